@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing Flusszehrung need.
+# Idempotent: packages already present are skipped; apt-get update runs once, only when needed.
+set -euo pipefail
+
+PAKETE=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation2 xvfb xauth poppler-utils
+)
+
+fehlend=()
+for p in "${PAKETE[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    fehlend+=("$p")
+  fi
+done
+
+if [ ${#fehlend[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installiere fehlende Pakete: ${fehlend[*]}"
+als_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  als_root=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${als_root[@]}" apt-get update -q
+"${als_root[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"

@@ -1,0 +1,129 @@
+#include "strang.h"
+
+#include "mediumdatei.h"
+#include "meldungen.h"
+#include "nachschlagen.h"
+#include "teile.h"
+#include "zahlen.h"
+#include "zustand.h"
+
+const QString Meldung_Keine_Teile = QStringLiteral("Es wurden keine Teile eingegeben !");
+const QString Meldung_Berechnungsfehler = QStringLiteral("Berechnungsfehler bei Teil Nr.:");
+
+void Berechnungsfehler_Melden(Projekt& P, int i)
+{
+    Meldung_Zeigen(Meldung_Berechnungsfehler + QString::number(i), Meldungsart::Fehler);
+    P.Teile[P.Akt_Strang] = P.Teile_Sicherung;
+    P.Akt() = P.Strang_Sicherung;
+}
+
+namespace {
+
+// Calculates part i from its inlet state; false when a routine of its kind fails.
+bool teil_berechnen(Projekt& P, int i, Real& dp, Real& dT, Real& zeta)
+{
+    TeilRecord& t = P.Teil(i);
+    const Real p = t.P_Anfang + 1;
+    const Real T = t.T_Anfang;
+    if (t.Typ == Typ_Rohr)
+        return Rohr_Berechnen(P, i, dp, dT, p, T, zeta);
+    if (t.Typ >= 1 && t.Typ <= 6) {
+        if (!T_Stueck_Zeta(P, i, zeta))
+            return false;
+        t.Zeta = zeta;
+        if (!Zeta_Element_Berechnen(P, i, dp, dT, p, T))
+            return false;
+        switch (t.Q2_Einheit) {
+        case Einheit_Nm3: return Q2_aus_Nm3(P, P.Akt_Strang, i);
+        case Einheit_Bm3: return Q2_aus_Bm3(P, P.Akt_Strang, i);
+        case Einheit_Kg: return Q2_aus_Kg(P, P.Akt_Strang, i);
+        default: return true;
+        }
+    }
+    if (t.Typ == Typ_Element)
+        return Zeta_Element_Berechnen(P, i, dp, dT, p, T);
+    return true;
+}
+
+} // namespace
+
+bool Strang_Berechnen(Projekt& P)
+{
+    const int s = P.Akt_Strang;
+    P.Teile_Sicherung = P.Teile[s];
+    P.Strang_Sicherung = P.Straenge[s];
+    const int n = P.Straenge[s].Anz_Teile;
+    if (n == 0) {
+        Meldung_Zeigen(Meldung_Keine_Teile, Meldungsart::Fehler);
+        return false;
+    }
+    if (P.Anz_Schleifen < 1) {
+        Meldung_Zeigen(QStringLiteral("Die Anzahl der Berechnungsschleifen ist %1; sie muss mindestens 1 "
+                                      "sein. Bitte stellen Sie sie in den Optionen ein.")
+                           .arg(P.Anz_Schleifen),
+                       Meldungsart::Fehler);
+        return false;
+    }
+    for (int i = 1; i <= n; ++i) {
+        Real dp = 0, dT = 0, zeta = 0;
+        if (i == 1) {
+            P.Teil(1).T_Anfang = P.Straenge[s].Trel;
+            P.Teil(1).P_Anfang = P.Straenge[s].Prel;
+        }
+        if (!teil_berechnen(P, i, dp, dT, zeta)) {
+            Berechnungsfehler_Melden(P, i);
+            return false;
+        }
+        TeilRecord& t = P.Teil(i);
+        if (i < Max_Teile) {
+            P.Teil(i + 1).T_Anfang = t.T_Anfang - dT;
+            P.Teil(i + 1).P_Anfang = t.P_Anfang - dp;
+        }
+        if (t.Typ != Typ_Element)
+            t.Zeta = zeta;
+        t.dp_Teil = dp;
+        t.dt_Teil = dT;
+    }
+    StrangRecord& r = P.Straenge[s];
+    const TeilRecord& letztes = P.Teil(n);
+    r.Tende = letztes.T_Anfang - letztes.dt_Teil;
+    r.Pende = letztes.P_Anfang - letztes.dp_Teil;
+    r.dt = r.Trel - r.Tende;
+    r.dp = r.Prel - r.Pende;
+    Strangtexte_Fuellen(P, s);
+    return true;
+}
+
+bool Medium_Lesen(Projekt& P, const QString& ordner, const QString& name)
+{
+    P.Mediumdateiname = name;
+    if (P.Akt().ist_Gas())
+        return Gas_Lesen(ordner, name, P.Akt_Gas);
+    return Fluessigkeit_Lesen(ordner, name, P.Akt_Fluessigkeit);
+}
+
+bool Strang_Auswaehlen(Projekt& P, const QString& ordner, int s)
+{
+    (void)P.Straenge[s]; // checks s before anything changes
+    P.Akt_Strang = s;
+    StrangRecord& r = P.Akt();
+    if (r.Mediumdatei == QStringLiteral("Kein Medium"))
+        return true;
+    if (!Medium_Lesen(P, ordner, r.Mediumdatei))
+        return false;
+    if (r.ist_Gas()) {
+        r.DichteNorm = P.Akt_Gas.DichteNorm;
+        r.c = P.Akt_Gas.c;
+        r.VdynNorm = P.Akt_Gas.VNorm;
+        Dichte_Betrieb_Gas(P);
+        QBetr_aus_QNorm(P);
+        Visk_Betrieb_Gas(P);
+    } else {
+        Dichte_Norm_Bestimmen(P, r.DichteNorm);
+        Dichte_Bei(P, r.DichteBetr, r.Trel);
+        QBetr_aus_QNorm(P);
+        Viskositaet_Bei(P, r.VkinBetr, r.Trel);
+        VkinNorm_Bestimmen(P);
+    }
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "projekt.h"
+
+// Calculates the parts of the current run in flow order and stores the results with the parts
+// and the run. On the first failure the part is reported and the run and its parts are put
+// back as they were. Returns true when the whole run was calculated.
+bool Strang_Berechnen(Projekt& P);
+
+// Reports part i as failed and restores the current run and its parts from the backups.
+void Berechnungsfehler_Melden(Projekt& P, int i);
+
+// Reads the medium file `name` from the data folder into the current gas or liquid, after
+// the state of the current run.
+bool Medium_Lesen(Projekt& P, const QString& ordner, const QString& name);
+
+// Makes run s the current run, reads its medium again and recomputes the run's densities,
+// operating flow and viscosities from it (velocity and regime stay). False when the medium
+// file could not be read.
+bool Strang_Auswaehlen(Projekt& P, const QString& ordner, int s);
+
+extern const QString Meldung_Keine_Teile;
+extern const QString Meldung_Berechnungsfehler;

@@ -1,0 +1,333 @@
+#include "teile.h"
+
+#include "arithmetik.h"
+#include "meldungen.h"
+#include "nachschlagen.h"
+#include "waerme.h"
+#include "zahlen.h"
+#include "zustand.h"
+
+#include <array>
+
+const QString Meldung_Druck_viel_groesser = QStringLiteral(
+    "Der Flusszehrung im gerade berechnetem Teil ist viel grösser als der vorhandene Druck");
+const QString Meldung_Druck_groesser =
+    QStringLiteral("Der Flusszehrung im gerade berechnetem Teil ist grösser als der vorhandene Druck");
+const QString Meldung_TStueck_Eingabe = QStringLiteral(
+    "Das gerade berechnete T-Stück kann nicht berechnet werden da die Eingabedaten fehlerhaft sind");
+const QString Meldung_TStueck_Laufzeit = QStringLiteral(
+    "Das gerade berechnete T-Stück kann nicht berechnet werden da ein Laufzeitfehler aufgetreten ist");
+
+namespace {
+
+Real querschnitt(Real d_mm)
+{
+    const Real d = d_mm / 1000;
+    return Pi / 4 * (d * d);
+}
+
+// Density at (p, T); false after showing the look-up's message when the table has no value.
+bool dichte_am_punkt(Projekt& P, Real& rho, Real p, Real T)
+{
+    const StrangRecord& r = P.Akt();
+    if (r.ist_Gas()) {
+        rho = Gasdichte(p, T, r.DichteNorm);
+        return true;
+    }
+    if (Dichte_Bei(P, rho, T))
+        return true;
+    Meldung_Zeigen(P.Tabellenmeldung, Meldungsart::Information);
+    return false;
+}
+
+// The state of the medium at one point of a part.
+struct Punkt {
+    Real A = 0;
+    Real rho = 0, Q = 0, w = 0, nu = 0, eta = 0;
+    std::uint8_t Bereich = Bereich_Leer;
+    Real Re = 0, La = 0;
+    bool reibung_ok = false;
+
+    // False after showing the look-up's message; throws Rechenfehler on an arithmetic fault.
+    bool berechnen(Projekt& P, Real p, Real T)
+    {
+        const StrangRecord& r = P.Akt();
+        if (!dichte_am_punkt(P, rho, p, T))
+            return false;
+        Q = pruefen(teilen(r.DichteNorm, rho) * r.QNorm);
+        w = teilen(teilen(Q, A), 3600);
+        if (!r.ist_Gas() && !Viskositaet_Bei(P, nu, T)) {
+            Meldung_Zeigen(P.Tabellenmeldung, Meldungsart::Information);
+            return false;
+        }
+        eta = Gasviskositaet(T, r.VdynNorm, r.c);
+        reibung_ok = Reibungszahl_Berechnen(P, Bereich, Re, La, w, rho, nu, eta);
+        return true;
+    }
+};
+
+void warnen(const QString& text)
+{
+    Meldung_Zeigen(text, Meldungsart::Warnung);
+}
+
+} // namespace
+
+bool Rohr_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real T, Real& Zeta)
+{
+    dp = dT = Zeta = 0;
+    const StrangRecord& r = P.Akt();
+    const Real D = r.D;
+    if (p < Vorhanden || T + 273 < Vorhanden || D < Vorhanden)
+        return false;
+    const Real L = P.Teil(i).Stueck;
+    const int N = P.Anz_Schleifen;
+    const bool gas = r.ist_Gas();
+    try {
+        Punkt z;
+        z.A = querschnitt(D);
+        if (!z.berechnen(P, p, T))
+            return false;
+        if (!z.reibung_ok) // no friction factor at the inlet: the pipe cannot be calculated
+            return false;
+        for (int j = 1; j <= N; ++j) {
+            const Real zeta_j = z.La * teilen(1000, D) / N;
+            Real dp_j;
+            if (!gas) {
+                dp_j = pruefen(L * z.La / D * z.w * z.w / 19.62L * 0.102L * z.rho / N);
+            } else {
+                const Real X = pruefen(z.La * (1000 / D) * (z.rho / 19.62L) *
+                                       teilen(2 * z.w * z.w, p * 10000));
+                const Real Y = 1 - X;
+                if (!(Y > 0)) {
+                    warnen(Meldung_Druck_viel_groesser);
+                    dp = dT = Zeta = 0;
+                    return false;
+                }
+                dp_j = pruefen((1 - wurzel(Y)) * L * p * 1.02L / N);
+            }
+            if (p - dp_j < 0) {
+                warnen(Meldung_Druck_groesser);
+                dp = dT = Zeta = 0;
+                return false;
+            }
+            Zeta += zeta_j;
+            dp += dp_j;
+            const Real dT_j = r.Waerme_berechnen ? pruefen(Temperaturabfall_je_Meter(P, T + 273) * L / N) : 0;
+            dT += dT_j;
+            p -= dp_j;
+            T -= dT_j;
+            if (!z.berechnen(P, p, T))
+                return false;
+        }
+        return true;
+    } catch (const Rechenfehler&) {
+        dp = dT = Zeta = 0;
+        return false;
+    }
+}
+
+bool Zeta_Element_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real T)
+{
+    dp = dT = 0;
+    const Real D = P.Akt().D;
+    if (p < Vorhanden || T + 273 < Vorhanden || D < Vorhanden)
+        return false;
+    const Real n = P.Teil(i).Stueck;
+    const Real zeta = P.Teil(i).Zeta;
+    const int N = P.Anz_Schleifen;
+    try {
+        Punkt z;
+        z.A = querschnitt(D);
+        if (!z.berechnen(P, p, T))
+            return false;
+        for (int j = 1; j <= N; ++j) {
+            const Real X = pruefen(teilen(2 * z.w * z.w, p * 10000) * (z.rho / 19.62L) * zeta);
+            const Real dp_j = pruefen((1 - wurzel(1 - X)) * n * p * 1.02L / N);
+            if (p - dp_j < Vorhanden) {
+                warnen(Meldung_Druck_groesser);
+                dp = dT = 0;
+                return false;
+            }
+            dp += dp_j;
+            p -= dp_j;
+            T -= dT;
+            if (!z.berechnen(P, p, T))
+                return false;
+        }
+        return true;
+    } catch (const Rechenfehler&) {
+        dp = dT = 0;
+        return false;
+    }
+}
+
+namespace {
+
+// Factor K of type 3 by r = A2 / A: the smallest bound not below r wins.
+Real faktor_typ3(Real r)
+{
+    struct Stufe {
+        Real bis, K;
+    };
+    static constexpr std::array<Stufe, 12> stufen = {{{0.02L, 1.4L},
+                                                      {0.05L, 1.2L},
+                                                      {0.1L, 1.1L},
+                                                      {0.2L, 1.0L},
+                                                      {0.3L, 0.87L},
+                                                      {0.4L, 0.8L},
+                                                      {0.5L, 0.75L},
+                                                      {0.6L, 0.67L},
+                                                      {0.7L, 0.66L},
+                                                      {0.8L, 0.64L},
+                                                      {0.9L, 0.62L},
+                                                      {1.0L, 0.6L}}};
+    for (const Stufe& s : stufen)
+        if (r <= s.bis)
+            return s.K;
+    return 0.6L; // a branch wider than the run: the factor of the widest row
+}
+
+Real quadrat(Real x)
+{
+    return pruefen(x * x);
+}
+
+Real tstueck_zeta(const TeilRecord& t, Real w, Real Q, Real Q2o, Real A, Real A2)
+{
+    const Real r = teilen(A2, A);
+    const Real cos_d = std::cos(t.Abzweigwinkel / Real(180) * 3.14L);
+    switch (t.Typ) {
+    case 1: {
+        const Real w2 = teilen(teilen(Q2o, A2), 3600);
+        const Real K = teilen(w2, w) > 0.8L ? 0.9L : 1.0L;
+        return teilen(K * (w * w + w2 * w2 - 2 * w * w2 * cos_d), quadrat(w));
+    }
+    case 2: {
+        const Real wx = teilen(teilen(Q2o, A), 3600);
+        return 0.35L * quadrat(teilen(w, wx) - 1) * quadrat(teilen(wx, w));
+    }
+    case 3: {
+        const Real w2 = teilen(teilen(Q2o, A2), 3600);
+        const Real w3 = teilen(teilen(Q - Q2o, A), 3600);
+        Real K = faktor_typ3(r);
+        if (t.Abzweigwinkel < 90)
+            K = 1;
+        return pruefen(K * (1 + quadrat(teilen(w, w2)) - 2 * quadrat(teilen(w3, w2)) - 2 * r * cos_d) *
+                       quadrat(teilen(w2, w)));
+    }
+    case 4: {
+        const Real wx = teilen(teilen(Q2o, A), 3600);
+        const Real wy = teilen(teilen(Q - Q2o, A2), 3600);
+        return pruefen((quadrat(teilen(w, wx)) - (1 + 2 * quadrat(teilen(wy, wx)) * r * cos_d)) *
+                       quadrat(teilen(wx, w)));
+    }
+    case 5: {
+        const Real w2 = teilen(teilen(Q2o, A2), 3600);
+        return pruefen((quadrat(teilen(w, w2)) + 0.3L) * quadrat(teilen(w2, w)));
+    }
+    case 6: {
+        const Real w2 = teilen(teilen(Q2o, A2), 3600);
+        const Real q = teilen(Q, Q2o);
+        return pruefen(((1 + r * r) * quadrat(q) + 3 * (1 - q)) * quadrat(teilen(w2, w)));
+    }
+    default:
+        throw Rechenfehler{};
+    }
+}
+
+} // namespace
+
+bool T_Stueck_Zeta(Projekt& P, int i, Real& Zeta)
+{
+    TeilRecord& t = P.Teil(i);
+    const StrangRecord& r = P.Akt();
+    if (t.d2_innen < Vorhanden || t.Q2 < Vorhanden) {
+        warnen(Meldung_TStueck_Eingabe);
+        t.Zeta = 0;
+        return false;
+    }
+    try {
+        const Real A = querschnitt(r.D);
+        const Real A2 = querschnitt(t.d2_innen);
+        Real rho = 0;
+        if (!dichte_am_punkt(P, rho, t.P_Anfang + 1, t.T_Anfang))
+            return false;
+        const Real Q = pruefen(teilen(r.DichteNorm, rho) * r.QNorm);
+        Real Q2o = 0;
+        switch (t.Q2_Einheit) {
+        case Einheit_Nm3: Q2o = pruefen(teilen(r.DichteNorm, rho) * t.Q2); break;
+        case Einheit_Kg: Q2o = teilen(t.Q2, rho); break;
+        case Einheit_Bm3: Q2o = t.Q2; break;
+        default: break; // no unit: no branch flow
+        }
+        const Real w = teilen(teilen(Q, A), 3600);
+        Zeta = tstueck_zeta(t, w, Q, Q2o, A, A2);
+        return true;
+    } catch (const Rechenfehler&) {
+        warnen(Meldung_TStueck_Laufzeit);
+        t.Zeta = 0;
+        return false;
+    }
+}
+
+namespace {
+
+// Copies Q2 into the field of its own unit, then computes the other two from the run's start state.
+template <typename Formel>
+bool q2_umrechnen(Projekt& P, int s, int i, Real TeilRecord::*eigenes, Real TeilRecord::*erstes,
+                  Real TeilRecord::*zweites, bool braucht_dichte_norm, Formel formel)
+{
+    TeilRecord& t = P.Teile[s][i];
+    const StrangRecord& r = P.Straenge[s];
+    t.*eigenes = t.Q2;
+    const Real dichte_norm = braucht_dichte_norm ? r.DichteNorm : 1;
+    if (!alle_vorhanden({r.Tabs, r.Pabs, t.*eigenes, dichte_norm, r.DichteBetr}))
+        return false;
+    try {
+        formel(r, t);
+    } catch (const Rechenfehler&) {
+        t.*erstes = 0;
+        t.*zweites = 0;
+        return false;
+    }
+    Strangtexte_Fuellen(P, P.Akt_Strang);
+    return true;
+}
+
+Real betr_aus_norm(const StrangRecord& r, Real norm)
+{
+    if (r.ist_Gas())
+        return pruefen(teilen(1, r.Pabs) * norm * r.Tabs / 273);
+    return teilen(norm * r.DichteNorm, r.DichteBetr);
+}
+
+} // namespace
+
+bool Q2_aus_Nm3(Projekt& P, int s, int i)
+{
+    return q2_umrechnen(P, s, i, &TeilRecord::Q2_Norm, &TeilRecord::Q2_Betr, &TeilRecord::Q2_Kg, true,
+                        [](const StrangRecord& r, TeilRecord& t) {
+                            t.Q2_Betr = betr_aus_norm(r, t.Q2_Norm);
+                            t.Q2_Kg = pruefen(r.DichteNorm * t.Q2_Norm);
+                        });
+}
+
+bool Q2_aus_Bm3(Projekt& P, int s, int i)
+{
+    return q2_umrechnen(P, s, i, &TeilRecord::Q2_Betr, &TeilRecord::Q2_Norm, &TeilRecord::Q2_Kg, false,
+                        [](const StrangRecord& r, TeilRecord& t) {
+                            t.Q2_Norm = r.ist_Gas() ? teilen(t.Q2_Betr, teilen(1, r.Pabs) * r.Tabs / 273)
+                                                    : teilen(t.Q2_Betr * r.DichteBetr, r.DichteNorm);
+                            t.Q2_Kg = pruefen(r.DichteNorm * t.Q2_Norm);
+                        });
+}
+
+bool Q2_aus_Kg(Projekt& P, int s, int i)
+{
+    return q2_umrechnen(P, s, i, &TeilRecord::Q2_Kg, &TeilRecord::Q2_Norm, &TeilRecord::Q2_Betr, true,
+                        [](const StrangRecord& r, TeilRecord& t) {
+                            t.Q2_Norm = teilen(t.Q2_Kg, r.DichteNorm);
+                            t.Q2_Betr = betr_aus_norm(r, t.Q2_Norm);
+                        });
+}

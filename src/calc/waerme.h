@@ -1,0 +1,16 @@
+#pragma once
+
+#include "projekt.h"
+
+// Heat flow q (W per metre of pipe) through one cylindrical layer from di to da (mm) with
+// conductivity lambda (W/(m K)) and an outer film at wind speed wWind (m/s), from the medium
+// at Tm to the air at Ta (both K).
+bool Waermestrom_Berechnen(Real& q, Real wWind, Real da, Real di, Real lambda, Real Ta, Real Tm);
+
+// Temperature drop dT (K/m) for a heat flow q (W/m), heat capacity cp (kJ/(kg K)) and mass
+// flow m (kg/h).
+bool Temperaturabfall_Berechnen(Real& dT, Real q, Real cp, Real m);
+
+// Temperature drop per metre of the current run at the medium temperature Tm (K); 0 when
+// there is none.
+Real Temperaturabfall_je_Meter(const Projekt& P, Real Tm);

@@ -1,0 +1,33 @@
+#include "meldungen.h"
+
+#include <QStringList>
+
+namespace {
+Meldungssammler standardausgabe;
+Meldungsausgabe* ausgabe = &standardausgabe;
+}
+
+QStringList Meldungssammler::texte() const
+{
+    QStringList t;
+    for (const auto& m : meldungen)
+        t << m.text;
+    return t;
+}
+
+Meldungsausgabe* Meldungsausgabe_Setzen(Meldungsausgabe* neu)
+{
+    Meldungsausgabe* alt = ausgabe;
+    ausgabe = neu ? neu : &standardausgabe;
+    return alt;
+}
+
+void Meldung_Zeigen(const QString& text, Meldungsart art, const QString& details)
+{
+    ausgabe->melden(Meldung{text, art, details});
+}
+
+void Signal_Geben(Signalton ton)
+{
+    ausgabe->piepen(ton);
+}

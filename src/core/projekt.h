@@ -1,0 +1,187 @@
+#pragma once
+
+#include "tabelle.h"
+#include "text.h"
+
+#include <QString>
+#include <cstdint>
+
+using Real = long double;
+
+constexpr int Max_Straenge = 50;
+constexpr int Max_Teile = 100;
+constexpr int Max_Tabellenzeilen = 50;
+
+// End mark of a liquid's temperature table.
+constexpr Real Tabellenende = 99999;
+
+// Part kinds (TeilRecord::Typ).
+constexpr int Typ_Leer = -1;
+constexpr int Typ_Rohr = 0;
+constexpr int Typ_Element = 100;
+
+// Flow regimes (StrangRecord::Stroemungsbereich).
+enum Stroemungsbereich : std::uint8_t {
+    Bereich_Laminar = 0,
+    Bereich_Uebergang = 1,
+    Bereich_Glatt = 2,
+    Bereich_Rauh = 3,
+    Bereich_Unberechenbar = 4,
+    Bereich_Leer = 5,
+};
+
+// Units of a T-piece's branch flow (TeilRecord::Q2_Einheit).
+enum Q2_Einheit : std::uint8_t { Einheit_Nm3 = 0, Einheit_Bm3 = 1, Einheit_Kg = 2, Einheit_Null = 3 };
+
+constexpr std::uint8_t Fluessig = 0;
+constexpr std::uint8_t Gasfoermig = 1;
+
+// One pipe run. The field order is the order of the run block in the project file.
+struct StrangRecord {
+    Real QBetr = 0;
+    Real QNorm = 0;
+    Real QKg = 0;
+    Real k = 0;
+    Real Ad = 0;
+    Real D = 0;
+    Real Querschnitt = 0;
+    Real Pabs = 0;
+    Real Prel = 0;
+    Real Trel = 0;
+    Real Tabs = 0;
+    Real DichteNorm = 0;
+    Real DichteBetr = 0;
+    Real VkinNorm = 0;
+    Real VkinBetr = 0;
+    Real VdynNorm = 0;
+    Real VdynBetr = 0;
+    Real La = 0;
+    Real Re = 0;
+    Real W = 0;
+    Real c = 0;
+    Text<40> Mediumdatei;
+    Text<30> Strangname;
+    bool Merker = false;
+    std::uint8_t Aggregatzustand = Fluessig;
+    std::uint8_t Stroemungsbereich = Bereich_Leer;
+    Real dp = 0;
+    Real dt = 0;
+    Real Tende = 0;
+    Real Pende = 0;
+    Real Wanddicke = 0;
+    Real Isolierdicke = 0;
+    bool Aussen = false;
+    Real Waermestrom = 0;
+    Real dtJeMeter = 0;
+    Text<30> Isoliermaterial;
+    Text<30> Rohrmaterial;
+    Real waermeleitfaehigkeit_Isolierung = 0;
+    Real waermeleitfaehigkeit_Rohr = 0;
+    Real wWind = 0;
+    Real Taussen = 0;
+    Real cp = 0;
+    std::int32_t Anz_Teile = 0;
+    bool Waerme_berechnen = false;
+
+    bool ist_Gas() const { return Aggregatzustand == Gasfoermig; }
+    bool operator==(const StrangRecord&) const = default;
+};
+
+// One part of a run. The field order is the order of the part block in the project file.
+struct TeilRecord {
+    Real Stueck = 0;
+    Text<60> Benennung;
+    Real Zeta = 0;
+    std::int32_t Typ = 0;
+    std::int32_t Abzweigwinkel = 0;
+    Real d2_innen = 0;
+    Real d2 = 0;
+    Real s2 = 0;
+    Real Q2 = 0;
+    Real Q2_Norm = 0;
+    Real Q2_Betr = 0;
+    Real Q2_Kg = 0;
+    std::uint8_t Q2_Einheit = Einheit_Null;
+    Real Reserve = 0;
+    Real T_Anfang = 0;
+    Real P_Anfang = 0;
+    Real dp_Teil = 0;
+    Real dt_Teil = 0;
+
+    bool operator==(const TeilRecord&) const = default;
+};
+
+// Display texts of one run, each the formatted value of the run field of the same name.
+struct Stringrecord {
+    QString QBetr, QNorm, QKg, k, Ad, D, Pabs, Prel, Trel, Tabs, DichteNorm, DichteBetr, VkinNorm,
+        VkinBetr, VdynNorm, VdynBetr, La, Re, W, dp, dt, Pende, Tende, Anz_Schleifen, Wanddicke,
+        Isolierdicke, Waermestrom, dtJeMeter, waermeleitfaehigkeit_Isolierung,
+        waermeleitfaehigkeit_Rohr, wWind, Taussen, cp, c;
+
+    bool operator==(const Stringrecord&) const = default;
+};
+
+// A liquid: name, norm density, temperature table (ended by the row with 99999), heat capacity.
+struct MediumFrecord {
+    Text<40> Mediumname;
+    Real DichteNorm = 0;
+    Tabelle<Real, Max_Tabellenzeilen> Temperatur;
+    Tabelle<Real, Max_Tabellenzeilen> Viskositaet;
+    Tabelle<Real, Max_Tabellenzeilen> Dichte;
+    Real cp = 0;
+
+    bool operator==(const MediumFrecord&) const = default;
+};
+
+// A gas: name, norm density, Sutherland constant, norm dynamic viscosity, heat capacity.
+struct MediumGrecord {
+    Text<40> Mediumname;
+    Real DichteNorm = 0;
+    Real c = 0;
+    Real VNorm = 0;
+    Real cp = 0;
+
+    bool operator==(const MediumGrecord&) const = default;
+};
+
+using Teiltabelle = Tabelle<TeilRecord, Max_Teile>;
+
+// The whole project: every table and project-wide variable. A plain value; copies are backups.
+struct Projekt {
+    Tabelle<StrangRecord, Max_Straenge> Straenge;
+    Tabelle<Teiltabelle, Max_Straenge> Teile;
+
+    std::int32_t Akt_Strang = 1;
+    std::int32_t Anzahl_Straenge = 1;
+    std::int32_t Anz_Schleifen = 100;
+    std::int32_t Wanddickenreihe = 3;
+    std::int32_t Stellenzahl = 7;
+    std::int32_t Nachkommastellen = 4;
+    QString Projektdateiname;
+    QString Mediumdateiname;
+
+    MediumGrecord Akt_Gas;
+    MediumFrecord Akt_Fluessigkeit;
+    MediumGrecord Editor_Gas;
+    MediumFrecord Editor_Fluessigkeit;
+
+    Stringrecord Strangtexte;
+    TeilRecord Zwischenspeicher;
+    StrangRecord Strang_Sicherung;
+    Teiltabelle Teile_Sicherung;
+    QString Tabellenmeldung;
+
+    Real Hoehe = 0;
+    Real Hoehenverlust = 0;
+
+    StrangRecord& Akt() { return Straenge[Akt_Strang]; }
+    const StrangRecord& Akt() const { return Straenge[Akt_Strang]; }
+    TeilRecord& Teil(int i) { return Teile[Akt_Strang][i]; }
+    const TeilRecord& Teil(int i) const { return Teile[Akt_Strang][i]; }
+};
+
+// Run and project defaults.
+void Strang_Initialisieren(Projekt& P, int s);
+void Projekt_Neu(Projekt& P);
+// The current gas and liquid as a new project has them: named "Keines", empty table.
+void Aktuelle_Medien_Leeren(Projekt& P);

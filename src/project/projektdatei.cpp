@@ -1,0 +1,273 @@
+#include "projektdatei.h"
+
+#include "fehler.h"
+#include "textdatei.h"
+#include "zahlen.h"
+
+#include <QDir>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+namespace {
+
+const std::array<QString, 6> Bereichswoerter = {
+    QStringLiteral("Laminar"), QStringLiteral("Uebergangsbereich"), QStringLiteral("Glatt"),
+    QStringLiteral("Rauh"),    QStringLiteral("Unberechenbar"),     QStringLiteral("Leer")};
+
+const std::array<QString, 4> Einheitswoerter = {QStringLiteral("Nm3"), QStringLiteral("Bm3"),
+                                                QStringLiteral("Kg"), QStringLiteral("Null")};
+
+// Composes the lines of a project file; stops at the first value that cannot be written.
+class Schreiber {
+public:
+    explicit Schreiber(QStringList& zeilen) : z_(zeilen) {}
+    bool ok = true;
+
+    void zahl(Real x)
+    {
+        QString t;
+        if (!Dateizahl_Schreiben(x, t))
+            ok = false;
+        z_ << t;
+    }
+    void ganz(std::int32_t i) { z_ << QString::number(i); }
+    void flag(bool b) { z_ << (b ? QStringLiteral("-1") : QStringLiteral("0")); }
+    void text(const QString& t) { z_ << t; }
+
+    template <std::size_t N>
+    void wort(const std::array<QString, N>& woerter, std::uint8_t code)
+    {
+        z_ << (code < N ? woerter[code] : woerter[N - 1]);
+    }
+
+private:
+    QStringList& z_;
+};
+
+// Reads the lines of a project file; the first failure ends it with the line and the reason.
+class Leser {
+public:
+    explicit Leser(const QStringList& zeilen) : z_(zeilen) {}
+    QString grund;
+
+    bool zahl(Real& x)
+    {
+        const QString* t = naechste();
+        return t && (Dateizahl_Lesen(*t, x) || fehler(QStringLiteral("„%1“ ist keine Zahl.").arg(t->left(60))));
+    }
+    bool ganz(std::int32_t& i)
+    {
+        const QString* t = naechste();
+        if (!t)
+            return false;
+        bool ok = false;
+        const int wert = t->trimmed().toInt(&ok, 10);
+        if (!ok)
+            return fehler(QStringLiteral("„%1“ ist keine ganze Zahl.").arg(t->left(60)));
+        i = wert;
+        return true;
+    }
+    bool flag(bool& b)
+    {
+        const QString* t = naechste();
+        if (!t)
+            return false;
+        const QString w = t->trimmed();
+        Real x = 0;
+        if (w.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+            b = true;
+        else if (w.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+            b = false;
+        else if (Dateizahl_Lesen(w, x))
+            b = x != 0;
+        else
+            return fehler(QStringLiteral("„%1“ ist kein Wahrheitswert (-1 oder 0).").arg(t->left(60)));
+        return true;
+    }
+    template <int N>
+    bool text(Text<N>& t)
+    {
+        const QString* z = naechste();
+        if (z)
+            t = *z;
+        return z != nullptr;
+    }
+    bool zustand(std::uint8_t& a)
+    {
+        const QString* t = naechste();
+        if (t)
+            a = (*t == QStringLiteral("Fluessig")) ? Fluessig : Gasfoermig;
+        return t != nullptr;
+    }
+    template <std::size_t N>
+    bool wort(const std::array<QString, N>& woerter, std::uint8_t& code)
+    {
+        const QString* t = naechste();
+        if (!t)
+            return false;
+        for (std::size_t i = 0; i < N; ++i)
+            if (*t == woerter[i])
+                code = static_cast<std::uint8_t>(i);
+        return true;
+    }
+    bool fehler(const QString& text)
+    {
+        grund = QStringLiteral("Zeile %1: %2").arg(nr_).arg(text);
+        return false;
+    }
+
+private:
+    const QString* naechste()
+    {
+        if (nr_ >= z_.size()) {
+            grund = QStringLiteral("Die Datei endet nach %1 Zeilen zu früh.").arg(z_.size());
+            return nullptr;
+        }
+        return &z_[nr_++];
+    }
+    const QStringList& z_;
+    qsizetype nr_ = 0;
+};
+
+bool strang_schreiben(Schreiber& w, const StrangRecord& r)
+{
+    for (Real x : {r.QBetr, r.QNorm, r.QKg, r.k, r.Ad, r.D, r.Querschnitt, r.Pabs, r.Prel, r.Trel,
+                   r.Tabs, r.DichteNorm, r.DichteBetr, r.VkinNorm, r.VkinBetr, r.VdynNorm,
+                   r.VdynBetr, r.La, r.Re, r.W, r.c})
+        w.zahl(x);
+    w.text(r.Mediumdatei);
+    w.text(r.Strangname);
+    w.flag(r.Merker);
+    w.text(r.Aggregatzustand == Fluessig ? QStringLiteral("Fluessig") : QStringLiteral("Gasfoermig"));
+    w.wort(Bereichswoerter, r.Stroemungsbereich);
+    for (Real x : {r.dp, r.dt, r.Tende, r.Pende, r.Wanddicke, r.Isolierdicke})
+        w.zahl(x);
+    w.flag(r.Aussen);
+    w.zahl(r.Waermestrom);
+    w.zahl(r.dtJeMeter);
+    w.text(r.Isoliermaterial);
+    w.text(r.Rohrmaterial);
+    for (Real x : {r.waermeleitfaehigkeit_Isolierung, r.waermeleitfaehigkeit_Rohr, r.wWind,
+                   r.Taussen, r.cp})
+        w.zahl(x);
+    w.ganz(r.Anz_Teile);
+    w.flag(r.Waerme_berechnen);
+    return w.ok;
+}
+
+bool teil_schreiben(Schreiber& w, const TeilRecord& t)
+{
+    w.zahl(t.Stueck);
+    w.text(t.Benennung);
+    w.zahl(t.Zeta);
+    w.ganz(t.Typ);
+    w.ganz(t.Abzweigwinkel);
+    for (Real x : {t.d2_innen, t.d2, t.s2, t.Q2, t.Q2_Norm, t.Q2_Betr, t.Q2_Kg})
+        w.zahl(x);
+    w.wort(Einheitswoerter, t.Q2_Einheit);
+    for (Real x : {t.Reserve, t.T_Anfang, t.P_Anfang, t.dp_Teil, t.dt_Teil})
+        w.zahl(x);
+    return w.ok;
+}
+
+bool strang_lesen(Leser& l, StrangRecord& r)
+{
+    bool ok = l.zahl(r.QBetr) && l.zahl(r.QNorm) && l.zahl(r.QKg) && l.zahl(r.k) && l.zahl(r.Ad) &&
+              l.zahl(r.D) && l.zahl(r.Querschnitt) && l.zahl(r.Pabs) && l.zahl(r.Prel) &&
+              l.zahl(r.Trel) && l.zahl(r.Tabs) && l.zahl(r.DichteNorm) && l.zahl(r.DichteBetr) &&
+              l.zahl(r.VkinNorm) && l.zahl(r.VkinBetr) && l.zahl(r.VdynNorm) &&
+              l.zahl(r.VdynBetr) && l.zahl(r.La) && l.zahl(r.Re) && l.zahl(r.W) && l.zahl(r.c) &&
+              l.text(r.Mediumdatei);
+    if (ok && r.Mediumdatei != QStringLiteral("Kein Medium")) {
+        const QString grund = Mediumname_Pruefen(r.Mediumdatei);
+        if (!grund.isEmpty())
+            return l.fehler(grund);
+    }
+    return ok && l.text(r.Strangname) && l.flag(r.Merker) && l.zustand(r.Aggregatzustand) &&
+           l.wort(Bereichswoerter, r.Stroemungsbereich) && l.zahl(r.dp) && l.zahl(r.dt) &&
+           l.zahl(r.Tende) && l.zahl(r.Pende) && l.zahl(r.Wanddicke) && l.zahl(r.Isolierdicke) &&
+           l.flag(r.Aussen) && l.zahl(r.Waermestrom) && l.zahl(r.dtJeMeter) &&
+           l.text(r.Isoliermaterial) && l.text(r.Rohrmaterial) &&
+           l.zahl(r.waermeleitfaehigkeit_Isolierung) && l.zahl(r.waermeleitfaehigkeit_Rohr) &&
+           l.zahl(r.wWind) && l.zahl(r.Taussen) && l.zahl(r.cp) && l.ganz(r.Anz_Teile) &&
+           l.flag(r.Waerme_berechnen);
+}
+
+bool teil_lesen(Leser& l, TeilRecord& t)
+{
+    std::int32_t typ = t.Typ, winkel = t.Abzweigwinkel;
+    const bool ok = l.zahl(t.Stueck) && l.text(t.Benennung) && l.zahl(t.Zeta) && l.ganz(typ) &&
+                    l.ganz(winkel) && l.zahl(t.d2_innen) && l.zahl(t.d2) && l.zahl(t.s2) &&
+                    l.zahl(t.Q2) && l.zahl(t.Q2_Norm) && l.zahl(t.Q2_Betr) && l.zahl(t.Q2_Kg) &&
+                    l.wort(Einheitswoerter, t.Q2_Einheit) && l.zahl(t.Reserve) &&
+                    l.zahl(t.T_Anfang) && l.zahl(t.P_Anfang) && l.zahl(t.dp_Teil) &&
+                    l.zahl(t.dt_Teil);
+    t.Typ = typ;
+    t.Abzweigwinkel = winkel;
+    return ok;
+}
+
+} // namespace
+
+bool Projekt_Zeilen(const Projekt& P, QStringList& zeilen)
+{
+    zeilen.clear();
+    Schreiber w(zeilen);
+    w.ganz(P.Anzahl_Straenge);
+    w.ganz(P.Anz_Schleifen);
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s)
+        strang_schreiben(w, P.Straenge[s]);
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s)
+        for (int p = 1; p <= P.Straenge[s].Anz_Teile; ++p)
+            teil_schreiben(w, P.Teile[s][p]);
+    return w.ok;
+}
+
+bool Projekt_Speichern(const Projekt& P)
+{
+    QStringList zeilen;
+    if (!Projekt_Zeilen(P, zeilen))
+        return false;
+    Zeilen_Schreiben(P.Projektdateiname, zeilen);
+    return true;
+}
+
+bool Projekt_Laden(Projekt& P, QString* grund)
+{
+    auto melden = [grund, &P](const QString& text) {
+        if (grund)
+            *grund = QStringLiteral("Die Projektdatei „%1“ kann nicht geladen werden.\n%2")
+                         .arg(QDir::toNativeSeparators(P.Projektdateiname), text);
+        return false;
+    };
+    QStringList zeilen;
+    QString dateigrund;
+    if (!Zeilen_Lesen(P.Projektdateiname, zeilen, dateigrund))
+        return melden(dateigrund);
+
+    auto neu = std::make_unique<Projekt>(P);
+    Leser l(zeilen);
+    if (!l.ganz(neu->Anzahl_Straenge) || !l.ganz(neu->Anz_Schleifen))
+        return melden(l.grund);
+    if (neu->Anzahl_Straenge < 1 || neu->Anzahl_Straenge > Max_Straenge)
+        return melden(QStringLiteral("Zeile 1: Die Anzahl der Stränge %1 liegt nicht zwischen 1 und %2.")
+                          .arg(neu->Anzahl_Straenge)
+                          .arg(Max_Straenge));
+    for (int s = 1; s <= neu->Anzahl_Straenge; ++s) {
+        if (!strang_lesen(l, neu->Straenge[s]))
+            return melden(l.grund);
+        const int n = neu->Straenge[s].Anz_Teile;
+        if (n < 0 || n > Max_Teile)
+            return melden(QStringLiteral("Strang %1: Die Anzahl der Teile %2 liegt nicht zwischen 0 und %3.")
+                              .arg(s)
+                              .arg(n)
+                              .arg(Max_Teile));
+    }
+    for (int s = 1; s <= neu->Anzahl_Straenge; ++s)
+        for (int p = 1; p <= neu->Straenge[s].Anz_Teile; ++p)
+            if (!teil_lesen(l, neu->Teile[s][p]))
+                return melden(l.grund);
+    P = std::move(*neu);
+    return true;
+}

@@ -1,0 +1,31 @@
+#include "testhilfen.h"
+
+#include <QFile>
+#include <stdexcept>
+
+std::unique_ptr<Projekt> neues_projekt()
+{
+    auto P = std::make_unique<Projekt>();
+    Projekt_Neu(*P);
+    return P;
+}
+
+void datei_schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        throw std::runtime_error("Testdatei nicht schreibbar");
+}
+
+QByteArray datei_lesen(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QString testdaten()
+{
+    return QStringLiteral(FZ_TESTDATEN);
+}

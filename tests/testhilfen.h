@@ -1,0 +1,37 @@
+#pragma once
+
+#include "projekt.h"
+
+#include <QLocale>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+// A fresh project as the program has it after start.
+std::unique_ptr<Projekt> neues_projekt();
+
+// Sets the locale for the lifetime of the object.
+class Gebietsschema {
+public:
+    explicit Gebietsschema(QLocale::Language sprache, QLocale::Territory land)
+    {
+        QLocale::setDefault(QLocale(sprache, land));
+    }
+    ~Gebietsschema() { QLocale::setDefault(QLocale::c()); }
+};
+
+inline Gebietsschema deutsch()
+{
+    return Gebietsschema(QLocale::German, QLocale::Germany);
+}
+inline Gebietsschema englisch()
+{
+    return Gebietsschema(QLocale::English, QLocale::UnitedStates);
+}
+
+// Writes bytes to a file (for hand-made medium and project files).
+void datei_schreiben(const QString& pfad, const QByteArray& inhalt);
+QByteArray datei_lesen(const QString& pfad);
+
+// The folder with the small test files.
+QString testdaten();
