@@ -1,1 +1,39 @@
+// Loading and saving a full project: 50 runs with 100 parts each.
 
+#include "beispielprojekt.h"
+#include "projektdatei.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+struct VollesProjekt {
+    QTemporaryDir ordner;
+    std::unique_ptr<Projekt> P = std::make_unique<Projekt>();
+    VollesProjekt()
+    {
+        Bench_Projekt_Fuellen(*P, Max_Straenge, Max_Teile);
+        P->Projektdateiname = ordner.filePath(QStringLiteral("Voll.Pro"));
+        Projekt_Speichern(*P);
+    }
+};
+
+void BM_Projekt_Speichern(benchmark::State& state)
+{
+    VollesProjekt v;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Projekt_Speichern(*v.P));
+}
+BENCHMARK(BM_Projekt_Speichern)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_Projekt_Laden(benchmark::State& state)
+{
+    VollesProjekt v;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Projekt_Laden(*v.P));
+}
+BENCHMARK(BM_Projekt_Laden)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+} // namespace

@@ -16,6 +16,10 @@ public:
 
     bool operator==(const Tabelle&) const = default;
 
+    // Unchecked view of all N entries, for loops that cover the whole table.
+    const T* begin() const { return a_.data(); }
+    const T* end() const { return a_.data() + N; }
+
 private:
     static std::size_t pruefen(int i)
     {

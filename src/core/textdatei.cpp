@@ -23,14 +23,12 @@ constexpr qint64 Hoechste_Dateigroesse = 16 * 1024 * 1024;
 
 QString Windows1252_Dekodieren(const QByteArray& bytes)
 {
-    QString s;
-    s.reserve(bytes.size());
+    QString s(bytes.size(), Qt::Uninitialized);
+    QChar* ziel = s.data();
     for (char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        if (u >= 0x80 && u <= 0x9F && cp1252_80_9F[u - 0x80] != 0)
-            s += QChar(cp1252_80_9F[u - 0x80]);
-        else
-            s += QChar(u);
+        const bool abweichend = u >= 0x80 && u <= 0x9F && cp1252_80_9F[u - 0x80] != 0;
+        *ziel++ = abweichend ? QChar(cp1252_80_9F[u - 0x80]) : QChar(u);
     }
     return s;
 }
@@ -69,20 +67,18 @@ QStringList Zeilen_Zerlegen(const QByteArray& inhalt)
         text = Windows1252_Dekodieren(inhalt);
     }
     QStringList zeilen;
-    QString zeile;
+    qsizetype anfang = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            zeilen << zeile;
-            zeile.clear();
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-        } else {
-            zeile += c;
-        }
+        if (c != u'\r' && c != u'\n')
+            continue;
+        zeilen << text.mid(anfang, i - anfang);
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        anfang = i + 1;
     }
-    if (!zeile.isEmpty())
-        zeilen << zeile;
+    if (anfang < text.size())
+        zeilen << text.mid(anfang);
     return zeilen;
 }
 

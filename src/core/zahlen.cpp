@@ -3,9 +3,23 @@
 #include <QLocale>
 #include <charconv>
 #include <cmath>
+#include <array>
 #include <string>
 
 namespace {
+
+// 10^k for k = 0..27, each exact in a long double.
+Real zehnerpotenz(int k)
+{
+    static const auto tabelle = [] {
+        std::array<Real, 28> t{};
+        t[0] = 1;
+        for (int i = 1; i < 28; ++i)
+            t[i] = t[i - 1] * 10;
+        return t;
+    }();
+    return tabelle[std::size_t(k)];
+}
 
 bool ist_ziffer(QChar c)
 {
@@ -38,8 +52,40 @@ Dezimal zerlegen(Real x, int stellen)
     return d;
 }
 
+// x * 10^n rounded to an integer, ties to even, from the exact product; false when it does
+// not fit into 63 bits.
+bool skaliert_runden(Real x, int n, long long& ganz)
+{
+    const Real p = zehnerpotenz(n);
+    const Real y = x * p;
+    if (!(std::abs(y) < Real(4e18)))
+        return false;
+    const Real rest = std::fma(x, p, -y); // x * p == y + rest exactly
+    Real r = std::nearbyint(y);
+    const Real d = (y - r) + rest;
+    if (d > 0.5L || (d == 0.5L && std::fmod(r, 2) != 0))
+        r += 1;
+    else if (d < -0.5L || (d == -0.5L && std::fmod(r, 2) != 0))
+        r -= 1;
+    ganz = std::llrint(r);
+    return true;
+}
+
 QString fest(Real x, int n)
 {
+    long long ganz = 0;
+    if (n <= 18 && skaliert_runden(x, n, ganz)) {
+        char puffer[40];
+        auto r = std::to_chars(puffer, puffer + sizeof puffer, ganz < 0 ? -ganz : ganz);
+        std::string z(puffer, r.ptr);
+        if (int(z.size()) <= n)
+            z.insert(0, std::size_t(n + 1 - z.size()), '0');
+        if (n > 0)
+            z.insert(z.size() - std::size_t(n), 1, '.');
+        if (ganz < 0 || (ganz == 0 && std::signbit(x)))
+            z.insert(0, 1, '-');
+        return QString::fromLatin1(z.data(), qsizetype(z.size()));
+    }
     char puffer[128];
     auto r = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, n);
     return QString::fromLatin1(puffer, int(r.ptr - puffer));
@@ -69,43 +115,63 @@ bool Zahl_Parsen(QStringView text, Real& v)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
+    auto ziffern_lesen = [&](std::string& ziel) {
+        while (i < n && ist_ziffer(text[i]))
+            ziel += char(text[i++].unicode());
+    };
     while (i < n && text[i] == u' ')
         ++i;
-    std::string norm;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-')
-            norm += '-';
-        ++i;
-    }
-    std::string ganz, bruch;
-    while (i < n && ist_ziffer(text[i]))
-        ganz += char(text[i++].unicode());
+    bool negativ = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        negativ = text[i++] == u'-';
+    std::string ganz, bruch, exp;
+    ziffern_lesen(ganz);
     bool punkt = false;
     if (i < n && text[i] == u'.') {
         punkt = true;
         ++i;
-        while (i < n && ist_ziffer(text[i]))
-            bruch += char(text[i++].unicode());
+        ziffern_lesen(bruch);
     }
     if (ganz.empty() && !punkt)
         return false;
-    norm += ganz.empty() ? "0" : ganz;
-    if (!bruch.empty())
-        norm += "." + bruch;
+    bool exp_negativ = false;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         ++i;
-        std::string exp = "e";
         if (i < n && (text[i] == u'+' || text[i] == u'-'))
-            exp += char(text[i++].unicode());
-        qsizetype anfang = i;
-        while (i < n && ist_ziffer(text[i]))
-            exp += char(text[i++].unicode());
-        if (i == anfang)
+            exp_negativ = text[i++] == u'-';
+        ziffern_lesen(exp);
+        if (exp.empty())
             return false;
-        norm += exp;
     }
     if (i != n)
         return false;
+
+    // Up to 19 significant digits and a small exponent give the correctly rounded value from
+    // one exact multiplication or division; everything else goes through from_chars.
+    const std::string ziffern = ganz + bruch;
+    const std::size_t erste = ziffern.find_first_not_of('0');
+    if (erste == std::string::npos) {
+        v = negativ ? -Real(0) : Real(0);
+        return true;
+    }
+    if (ziffern.size() - erste <= 19 && exp.size() <= 4) {
+        const int exponent = (exp.empty() ? 0 : std::stoi(exp)) * (exp_negativ ? -1 : 1) -
+                             int(bruch.size());
+        if (std::abs(exponent) <= 27) {
+            unsigned long long m = 0;
+            for (std::size_t k = erste; k < ziffern.size(); ++k)
+                m = m * 10 + unsigned(ziffern[k] - '0');
+            Real wert = Real(m);
+            wert = exponent >= 0 ? wert * zehnerpotenz(exponent) : wert / zehnerpotenz(-exponent);
+            v = negativ ? -wert : wert;
+            return true;
+        }
+    }
+    std::string norm = (negativ ? "-" : "") + (ganz.empty() ? std::string("0") : ganz);
+    if (!bruch.empty())
+        norm += "." + bruch;
+    if (!exp.empty())
+        norm += (exp_negativ ? "e-" : "e") + exp;
     Real wert = 0;
     auto r = std::from_chars(norm.data(), norm.data() + norm.size(), wert);
     if (r.ec == std::errc::result_out_of_range) {
@@ -232,7 +298,7 @@ QString Anzeigezahl(Real x, int n)
     } else {
         // At most 18 significant digits, then fixed with n decimals.
         Real gerundet = x;
-        if (x != 0) {
+        if (std::abs(x) >= zehnerpotenz(18 - n)) {
             const Dezimal d = zerlegen(x, 18);
             std::string t = (d.negativ ? "-0." : "0.") + d.ziffern + "e" + std::to_string(d.exponent + 1);
             std::from_chars(t.data(), t.data() + t.size(), gerundet);

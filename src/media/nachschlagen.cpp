@@ -17,16 +17,17 @@ Ergebnis nachschlagen(Projekt& P, const Tabelle<Real, Max_Tabellenzeilen>& Wert,
 {
     if (Ausserhalb_Tabelle(P, T))
         return Ergebnis::Ausserhalb;
-    const auto& Temp = P.Akt_Fluessigkeit.Temperatur;
-    for (int i = 1; i <= Max_Tabellenzeilen; ++i) {
+    const Real* Temp = P.Akt_Fluessigkeit.Temperatur.begin();
+    const Real* W = Wert.begin();
+    for (int i = 0; i < Max_Tabellenzeilen; ++i) {
         if (Temp[i] == T) {
-            aus = Wert[i];
+            aus = W[i];
             return Ergebnis::Gefunden;
         }
     }
-    for (int i = 1; i < Max_Tabellenzeilen; ++i) {
+    for (int i = 0; i + 1 < Max_Tabellenzeilen; ++i) {
         if (Temp[i] < T && T < Temp[i + 1]) {
-            const Real y = Linear_Interpolieren(Temp[i], T, Temp[i + 1], Wert[i], Wert[i + 1]);
+            const Real y = Linear_Interpolieren(Temp[i], T, Temp[i + 1], W[i], W[i + 1]);
             if (!std::isfinite(y))
                 throw Fehler(QStringLiteral("Rechenfehler bei der Interpolation in der Mediumstabelle."));
             aus = y;
@@ -66,15 +67,16 @@ bool wert_bei(Projekt& P, const Tabelle<Real, Max_Tabellenzeilen>& Wert, Real& a
 
 bool Ausserhalb_Tabelle(const Projekt& P, Real T)
 {
-    const auto& Temp = P.Akt_Fluessigkeit.Temperatur;
-    if (Temp[1] == Tabellenende)
+    const Real* Temp = P.Akt_Fluessigkeit.Temperatur.begin();
+    if (Temp[0] == Tabellenende)
         return true;
-    const Real Tmin = Temp[1];
-    int i = 1;
-    while (Temp[i + 1] != Tabellenende) // throws beyond row 50: no end mark
-        ++i;
-    const Real Tmax = Temp[i];
-    return T < Tmin || T > Tmax;
+    int ende = 1;
+    while (ende < Max_Tabellenzeilen && Temp[ende] != Tabellenende)
+        ++ende;
+    if (ende == Max_Tabellenzeilen)
+        throw Fehler(QStringLiteral("Die Tabelle der Flüssigkeit „%1“ hat keine Endmarke.")
+                         .arg(P.Akt_Fluessigkeit.Mediumname.str()));
+    return T < Temp[0] || T > Temp[ende - 1];
 }
 
 bool Dichte_Norm_Bestimmen(Projekt& P, Real& aus)

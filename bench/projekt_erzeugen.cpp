@@ -1,0 +1,25 @@
+// Writes the full benchmark project (50 runs x 100 parts) and its medium files into a folder,
+// for timing the command-line tool: projekt_erzeugen ORDNER
+#include "beispielprojekt.h"
+#include "projektdatei.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("Aufruf: projekt_erzeugen ORDNER\n", stderr);
+        return 2;
+    }
+    const QString ordner = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(ordner);
+    Bench_Medien_Schreiben(ordner);
+    auto P = std::make_unique<Projekt>();
+    Bench_Projekt_Fuellen(*P, Max_Straenge, Max_Teile);
+    P->Projektdateiname = QDir(ordner).filePath(QStringLiteral("Voll.Pro"));
+    return Projekt_Speichern(*P) ? 0 : 1;
+}
