@@ -111,6 +111,13 @@ bool Strang_Auswaehlen(Projekt& P, const QString& ordner, int s)
         return true;
     if (!Medium_Lesen(P, ordner, r.Mediumdatei))
         return false;
+    Strangzustand_aus_Medium(P);
+    return true;
+}
+
+void Strangzustand_aus_Medium(Projekt& P)
+{
+    StrangRecord& r = P.Akt();
     if (r.ist_Gas()) {
         r.DichteNorm = P.Akt_Gas.DichteNorm;
         r.c = P.Akt_Gas.c;
@@ -125,5 +132,4 @@ bool Strang_Auswaehlen(Projekt& P, const QString& ordner, int s)
         Viskositaet_Bei(P, r.VkinBetr, r.Trel);
         VkinNorm_Bestimmen(P);
     }
-    return true;
 }

@@ -19,5 +19,10 @@ bool Medium_Lesen(Projekt& P, const QString& ordner, const QString& name);
 // file could not be read.
 bool Strang_Auswaehlen(Projekt& P, const QString& ordner, int s);
 
+// Takes the current run's norm values from the medium just read and recomputes its densities,
+// operating flow and viscosities (gas: DichteNorm, c, VdynNorm from Akt_Gas; liquid: the
+// table look-ups at 20 °C and at Trel). Velocity, regime and cp are left alone.
+void Strangzustand_aus_Medium(Projekt& P);
+
 extern const QString Meldung_Keine_Teile;
 extern const QString Meldung_Berechnungsfehler;

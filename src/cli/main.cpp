@@ -156,7 +156,7 @@ void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
     const int n = P.Nachkommastellen;
     auto z = [n](Real x) { return Anzeigezahl(x, n); };
     aus << QStringLiteral("Strang %1: %2\n").arg(e.nr).arg(r.Strangname.str());
-    aus << QStringLiteral("  Medium:                    %1\n").arg(Mediumname_Anzeige(r.Mediumdatei));
+    aus << QStringLiteral("  Medium:                    %1\n").arg(Mediumname_Kurz(r.Mediumdatei));
     for (const QString& m : e.meldungen)
         aus << QStringLiteral("  Meldung: %1\n").arg(QString(m).replace(u'\r', u' '));
     if (!e.berechnet) {

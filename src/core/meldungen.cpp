@@ -31,3 +31,8 @@ void Signal_Geben(Signalton ton)
 {
     ausgabe->piepen(ton);
 }
+
+Antwort Frage_Stellen(const QString& text, bool mit_abbrechen)
+{
+    return ausgabe->fragen(text, mit_abbrechen);
+}

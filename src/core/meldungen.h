@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // How a message is shown: the icon of its box.
@@ -18,11 +19,15 @@ struct Meldung {
     QString details;
 };
 
+// The answer to a question with the buttons Ja / Nein / Abbrechen (or Ja / Nein).
+enum class Antwort { Ja, Nein, Abbrechen };
+
 class Meldungsausgabe {
 public:
     virtual ~Meldungsausgabe() = default;
     virtual void melden(const Meldung& m) = 0;
     virtual void piepen(Signalton ton) = 0;
+    virtual Antwort fragen(const QString& text, bool mit_abbrechen) = 0;
 };
 
 // Collects every message and beep; used by the command-line tool and by tests.
@@ -30,15 +35,23 @@ class Meldungssammler : public Meldungsausgabe {
 public:
     void melden(const Meldung& m) override { meldungen.push_back(m); }
     void piepen(Signalton ton) override { toene.push_back(ton); }
+    Antwort fragen(const QString& text, bool) override
+    {
+        fragen_gestellt << text;
+        return antwort;
+    }
     QStringList texte() const;
     void leeren()
     {
         meldungen.clear();
         toene.clear();
+        fragen_gestellt.clear();
     }
 
     std::vector<Meldung> meldungen;
     std::vector<Signalton> toene;
+    QStringList fragen_gestellt;
+    Antwort antwort = Antwort::Nein; // what the collector answers to every question
 };
 
 // Installs the output that receives the core's messages; nullptr restores the default,
@@ -47,6 +60,7 @@ Meldungsausgabe* Meldungsausgabe_Setzen(Meldungsausgabe* ausgabe);
 
 void Meldung_Zeigen(const QString& text, Meldungsart art, const QString& details = {});
 void Signal_Geben(Signalton ton = Signalton::Standard);
+Antwort Frage_Stellen(const QString& text, bool mit_abbrechen);
 
 // Installs a collector for the lifetime of the object (tests, the command-line tool).
 class Meldungen_Sammeln : public Meldungssammler {

@@ -108,7 +108,9 @@ void Zeilen_Schreiben(const QString& pfad, const QStringList& zeilen)
         inhalt += "\r\n";
     }
     QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit()) {
+    // Unbuffered, so that a failing write is seen here and not lost inside commit().
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(inhalt) != inhalt.size() ||
+        !f.flush() || !f.commit()) {
         throw Fehler(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
                          .arg(QDir::toNativeSeparators(pfad), f.errorString()));
     }

@@ -175,8 +175,12 @@ bool Zahl_Parsen(QStringView text, Real& v)
     Real wert = 0;
     auto r = std::from_chars(norm.data(), norm.data() + norm.size(), wert);
     if (r.ec == std::errc::result_out_of_range) {
-        // Too small to be represented: zero. Too large: no number.
-        if (std::abs(wert) > 1)
+        // Too small to be represented: zero. Too large: no number. The decimal exponent of
+        // the first significant digit tells which.
+        const long long e10 = (exp.size() > 18 ? 1000000 : (exp.empty() ? 0 : std::stoll(exp))) *
+                                  (exp_negativ ? -1 : 1) +
+                              (long long)(ganz.size()) - (long long)(erste);
+        if (e10 > 0)
             return false;
         wert = 0;
     } else if (r.ec != std::errc() || r.ptr != norm.data() + norm.size() || !std::isfinite(wert)) {
@@ -400,7 +404,7 @@ bool Dateizahl_Lesen(const QString& text, Real& v)
     return !t.isEmpty() && Zahl_Parsen(t, v);
 }
 
-QString Mediumname_Anzeige(const QString& Mediumdatei)
+QString Mediumname_Kurz(const QString& Mediumdatei)
 {
     QString s = Mediumdatei.section(u'.', 0, 0);
     if (!s.isEmpty() && s[0] >= u'a' && s[0] <= u'z')

@@ -41,4 +41,4 @@ bool Dateizahl_Lesen(const QString& text, Real& v);
 
 // The medium name shown for a medium file: cut before the first "." and with a capital first
 // letter a..z ("glykol.FLU" shows as "Glykol").
-QString Mediumname_Anzeige(const QString& Mediumdatei);
+QString Mediumname_Kurz(const QString& Mediumdatei);

@@ -1,1 +1,327 @@
 #include <gtest/gtest.h>
+
+#include "calc/rechenhilfen.h"
+#include "projektdatei.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+// Results of the two runs below, from the formulas by hand.
+// Run 1, liquid, 2 bar gauge: valve zeta 6 (X = 0.0815494, dp = (1 - sqrt(1 - X)) * 3 * 1.02),
+// then 100 m of pipe (100 * 0.02 / 100 * 2² / 19.62 * 0.102 * 1000).
+constexpr double dp_ventil = 0.127423714594150;
+constexpr double dp_rohr = 0.415902140672783;
+// Run 2, gas at 1 bar gauge and 0 °C: 10 m of pipe,
+// X = 0.02 * 10 * (2.5576 / 19.62) * (2 * 89.4019² / 20000), dp = (1 - sqrt(1 - X)) * 10 * 2
+// * 1.02.
+constexpr double dp_gasrohr = 0.213665376430797;
+
+const QString berechnungsfehler = QStringLiteral("Berechnungsfehler bei Teil Nr.:");
+
+void qt_anwendung()
+{
+    static int argc = 1;
+    static char name[] = "test_cli";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+}
+
+struct Lauf {
+    int code = -1;
+    QString aus;
+    QString fehler;
+};
+
+class Kommandozeile : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { qt_anwendung(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        // The medium files of the two runs: water with rho 1000 and nu 0.1 cSt from 0 to 100 °C,
+        // and air.
+        datei_schreiben(pfad("Wasser.FLU"), "Wasser\r\n1000\r\n"
+                                            "0\r\n0.1\r\n1000\r\n"
+                                            "100\r\n0.1\r\n1000\r\n"
+                                            "99999\r\n0\r\n0\r\n"
+                                            "4.19\r\n");
+        datei_schreiben(pfad("Luft.GAS"), "Luft\r\n1.293\r\n110\r\n0.0171\r\n1.005\r\n");
+
+        // Run 1: "Vorlauf Halle 3", liquid, a valve and a pipe. Run 2: "Druckluft", gas, a pipe.
+        P = wasserstrang();
+        P->Akt().Strangname = QStringLiteral("Vorlauf Halle 3");
+        P->Akt().Mediumdatei = QStringLiteral("Wasser.FLU");
+        TeilRecord klappe = element(6);
+        klappe.Benennung = QStringLiteral("Absperrklappe");
+        teile_setzen(*P, {klappe, rohr(100)});
+        const auto gas = luftstrang();
+        P->Anzahl_Straenge = 2;
+        P->Straenge[2] = gas->Straenge[1];
+        P->Teile[2][1] = rohr(10);
+        P->Straenge[2].Anz_Teile = 1;
+    }
+
+    QString pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
+
+    QString speichern(const QString& name = QStringLiteral("Anlage.Pro"))
+    {
+        P->Projektdateiname = pfad(name);
+        EXPECT_TRUE(Projekt_Speichern(*P));
+        return P->Projektdateiname;
+    }
+
+    Lauf starten(const QStringList& argumente, const QString& gebietsschema = "C.UTF-8")
+    {
+        QProcess prozess;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("LC_ALL"), gebietsschema);
+        umgebung.remove(QStringLiteral("FLUSSZEHRUNG_DATEN"));
+        prozess.setProcessEnvironment(umgebung);
+        prozess.start(QStringLiteral(FZ_CLI), argumente);
+        Lauf lauf;
+        if (!prozess.waitForFinished(60000) || prozess.exitStatus() != QProcess::NormalExit)
+            return lauf;
+        lauf.code = prozess.exitCode();
+        lauf.aus = QString::fromUtf8(prozess.readAllStandardOutput());
+        lauf.fehler = QString::fromUtf8(prozess.readAllStandardError());
+        return lauf;
+    }
+
+    // "berechnen" of the saved project with the data folder of the test and further options.
+    Lauf berechnen(const QStringList& optionen = {}, const QString& gebietsschema = "C.UTF-8")
+    {
+        return starten(QStringList{"berechnen", speichern(), "--daten", ordner.path()} + optionen,
+                       gebietsschema);
+    }
+
+    static QJsonArray straenge(const Lauf& lauf)
+    {
+        QJsonParseError fehler;
+        const QJsonDocument doc = QJsonDocument::fromJson(lauf.aus.toUtf8(), &fehler);
+        EXPECT_EQ(fehler.error, QJsonParseError::NoError) << lauf.aus.toStdString();
+        return doc.object().value("straenge").toArray();
+    }
+
+    QTemporaryDir ordner;
+    std::unique_ptr<Projekt> P;
+};
+
+TEST_F(Kommandozeile, JsonAllerStraenge)
+{
+    const Lauf lauf = berechnen({"--json"});
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    const QJsonArray s = straenge(lauf);
+    ASSERT_EQ(s.size(), 2);
+
+    const QStringList strangfelder = {"nr",    "name", "berechnet", "meldungen", "Tende",
+                                      "Pende", "dt",   "dp",        "teile"};
+    const QStringList teilfelder = {"nr",      "Typ",      "Benennung", "Stueck",
+                                    "Zeta",    "T_Anfang", "P_Anfang",  "dp_Teil",
+                                    "dt_Teil", "Q2_Norm",  "Q2_Betr",   "Q2_Kg"};
+    for (const QJsonValue& v : s) {
+        const QJsonObject strang = v.toObject();
+        for (const QString& feld : strangfelder)
+            EXPECT_TRUE(strang.contains(feld)) << feld.toStdString();
+        for (const QJsonValue& t : strang.value("teile").toArray())
+            for (const QString& feld : teilfelder)
+                EXPECT_TRUE(t.toObject().contains(feld)) << feld.toStdString();
+    }
+
+    const QJsonObject s1 = s[0].toObject();
+    EXPECT_EQ(s1.value("nr").toInt(), 1);
+    EXPECT_EQ(s1.value("name").toString(), QStringLiteral("Vorlauf Halle 3"));
+    EXPECT_TRUE(s1.value("berechnet").isBool());
+    EXPECT_TRUE(s1.value("berechnet").toBool());
+    EXPECT_TRUE(s1.value("meldungen").isArray());
+    EXPECT_TRUE(s1.value("meldungen").toArray().isEmpty());
+    EXPECT_NEAR(s1.value("Pende").toDouble(), 2 - dp_ventil - dp_rohr, 1e-12);
+    EXPECT_NEAR(s1.value("dp").toDouble(), dp_ventil + dp_rohr, 1e-12);
+    EXPECT_EQ(s1.value("Tende").toDouble(), 20);
+    EXPECT_EQ(s1.value("dt").toDouble(), 0);
+
+    const QJsonArray t1 = s1.value("teile").toArray();
+    ASSERT_EQ(t1.size(), 2);
+    const QJsonObject klappe = t1[0].toObject();
+    EXPECT_EQ(klappe.value("nr").toInt(), 1);
+    EXPECT_EQ(klappe.value("Typ").toInt(), 100);
+    EXPECT_EQ(klappe.value("Benennung").toString(), QStringLiteral("Absperrklappe"));
+    EXPECT_EQ(klappe.value("Stueck").toDouble(), 1);
+    EXPECT_EQ(klappe.value("Zeta").toDouble(), 6);
+    EXPECT_EQ(klappe.value("T_Anfang").toDouble(), 20);
+    EXPECT_EQ(klappe.value("P_Anfang").toDouble(), 2);
+    // Twelve digits agree only when the numbers are written at full precision.
+    EXPECT_NEAR(klappe.value("dp_Teil").toDouble(), dp_ventil, 1e-12);
+    EXPECT_EQ(klappe.value("dt_Teil").toDouble(), 0);
+    const QJsonObject rohr = t1[1].toObject();
+    EXPECT_EQ(rohr.value("nr").toInt(), 2);
+    EXPECT_EQ(rohr.value("Typ").toInt(), 0);
+    EXPECT_NEAR(rohr.value("Zeta").toDouble(), 0.2, 1e-12);
+    EXPECT_NEAR(rohr.value("P_Anfang").toDouble(), 2 - dp_ventil, 1e-12);
+    EXPECT_NEAR(rohr.value("dp_Teil").toDouble(), dp_rohr, 1e-12);
+
+    const QJsonObject s2 = s[1].toObject();
+    EXPECT_EQ(s2.value("nr").toInt(), 2);
+    EXPECT_EQ(s2.value("name").toString(), QStringLiteral("Druckluft"));
+    EXPECT_TRUE(s2.value("berechnet").toBool());
+    const QJsonArray t2 = s2.value("teile").toArray();
+    ASSERT_EQ(t2.size(), 1);
+    EXPECT_NEAR(t2[0].toObject().value("dp_Teil").toDouble(), dp_gasrohr, 1e-12);
+    EXPECT_NEAR(s2.value("Pende").toDouble(), 1 - dp_gasrohr, 1e-12);
+}
+
+TEST_F(Kommandozeile, FehlgeschlagenerStrangMitSeinenMeldungen)
+{
+    // No friction factor in run 2; its part keeps what the file holds.
+    P->Straenge[2].k = 0;
+    P->Teile[2][1].P_Anfang = 7;
+    P->Teile[2][1].dp_Teil = 0.5;
+    const Lauf lauf = berechnen({"--json"});
+    EXPECT_EQ(lauf.code, 1);
+    const QJsonArray s = straenge(lauf);
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_TRUE(s[0].toObject().value("berechnet").toBool());
+    EXPECT_TRUE(s[0].toObject().value("meldungen").toArray().isEmpty());
+    const QJsonObject s2 = s[1].toObject();
+    EXPECT_FALSE(s2.value("berechnet").toBool());
+    EXPECT_EQ(s2.value("meldungen").toArray(), QJsonArray{berechnungsfehler + "1"});
+    const QJsonObject teil = s2.value("teile").toArray()[0].toObject();
+    EXPECT_EQ(teil.value("P_Anfang").toDouble(), 7);
+    EXPECT_EQ(teil.value("dp_Teil").toDouble(), 0.5);
+}
+
+TEST_F(Kommandozeile, JederStrangBeginntOhneMedium)
+{
+    // Run 2 is a liquid without a medium file: it must not borrow the table of run 1.
+    StrangRecord& r2 = P->Straenge[2];
+    r2 = P->Straenge[1];
+    r2.Strangname = QStringLiteral("Ohne Medium");
+    r2.Mediumdatei = QStringLiteral("Kein Medium");
+    P->Teile[2][1] = element(6);
+    r2.Anz_Teile = 1;
+    const Lauf lauf = berechnen({"--json"});
+    EXPECT_EQ(lauf.code, 1);
+    const QJsonArray s = straenge(lauf);
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_TRUE(s[0].toObject().value("berechnet").toBool());
+    EXPECT_FALSE(s[1].toObject().value("berechnet").toBool());
+    EXPECT_EQ(s[1].toObject().value("meldungen").toArray(),
+              (QJsonArray{QStringLiteral("Für 20 °C liegt kein Dichtewert vor\rBite ergänzen Sie "
+                                         "die Mediendatei."),
+                          berechnungsfehler + "1"}));
+}
+
+TEST_F(Kommandozeile, UnlesbareMediumdatei)
+{
+    P->Straenge[1].Mediumdatei = QStringLiteral("Fehlt.FLU");
+    const Lauf lauf = berechnen({"--json"});
+    EXPECT_EQ(lauf.code, 1);
+    const QJsonArray s = straenge(lauf);
+    ASSERT_EQ(s.size(), 2);
+    const QJsonObject s1 = s[0].toObject();
+    EXPECT_FALSE(s1.value("berechnet").toBool());
+    EXPECT_TRUE(s1.value("meldungen")
+                    .toArray()
+                    .contains(QStringLiteral("Fehler beim Lesen der Mediumsdatei!")));
+    EXPECT_TRUE(s[1].toObject().value("berechnet").toBool());
+}
+
+TEST_F(Kommandozeile, NurEinStrang)
+{
+    // Run 1 would fail; only run 2 is calculated and counts for the exit code.
+    P->Straenge[1].k = 0;
+    const Lauf lauf = berechnen({"--strang", "2", "--json"});
+    EXPECT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    const QJsonArray s = straenge(lauf);
+    ASSERT_EQ(s.size(), 1);
+    EXPECT_EQ(s[0].toObject().value("nr").toInt(), 2);
+    EXPECT_TRUE(s[0].toObject().value("berechnet").toBool());
+}
+
+TEST_F(Kommandozeile, AusgabedateiMitDenErgebnissen)
+{
+    const QString eingabe = speichern();
+    const QByteArray eingabe_vorher = datei_lesen(eingabe);
+    const QString ausgabe = pfad("Ergebnis.Pro");
+    const Lauf lauf =
+        starten({"berechnen", eingabe, "-o", ausgabe, "--daten", ordner.path(), "--json"});
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(datei_lesen(eingabe), eingabe_vorher);
+
+    auto geladen = neues_projekt();
+    geladen->Projektdateiname = ausgabe;
+    QString grund;
+    ASSERT_TRUE(Projekt_Laden(*geladen, &grund)) << grund.toStdString();
+    EXPECT_EQ(geladen->Anzahl_Straenge, 2);
+    EXPECT_EQ(geladen->Straenge[1].Strangname, QStringLiteral("Vorlauf Halle 3"));
+    EXPECT_NEAR(geladen->Teile[1][1].dp_Teil, dp_ventil, 1e-12);
+    EXPECT_NEAR(geladen->Teile[1][2].dp_Teil, dp_rohr, 1e-12);
+    EXPECT_NEAR(geladen->Straenge[1].Pende, 2 - dp_ventil - dp_rohr, 1e-12);
+    EXPECT_NEAR(geladen->Teile[2][1].dp_Teil, dp_gasrohr, 1e-12);
+    EXPECT_NEAR(geladen->Straenge[2].Pende, 1 - dp_gasrohr, 1e-12);
+}
+
+TEST_F(Kommandozeile, AusgabedateiMitDemDezimaltrennerDesGebietsschemas)
+{
+    const QString ausgabe = pfad("Ergebnis.Pro");
+    const Lauf lauf = berechnen({"-o", ausgabe}, "de_DE.UTF-8");
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    const QString text = QString::fromLatin1(datei_lesen(ausgabe));
+    // The valve's pressure loss, with a comma.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\n)0,1274237145941"))));
+    const QRegularExpression zahl_mit_punkt(QStringLiteral("(^|\\n)-?\\d+\\.\\d+\\r?\\n"));
+    EXPECT_FALSE(text.contains(zahl_mit_punkt));
+}
+
+TEST_F(Kommandozeile, LesbareTabelle)
+{
+    const Lauf lauf = berechnen();
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    for (const char* text :
+         {"Vorlauf Halle 3", "Druckluft", "Wasser", "Anfangsdruck", "Anfangstemperatur",
+          "Differenzdruck", "Differenztemperatur", "Absperrklappe", "0.1274"})
+        EXPECT_TRUE(lauf.aus.contains(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(lauf.aus.trimmed().startsWith(u'{'));
+}
+
+TEST_F(Kommandozeile, FalscherAufruf)
+{
+    const QString datei = speichern();
+    const QList<QStringList> aufrufe = {
+        {},
+        {"rechnen", datei},
+        {"berechnen"},
+        {"berechnen", datei, "--unbekannt"},
+        {"berechnen", datei, "--strang"},
+        {"berechnen", datei, "--strang", "zwei"},
+        {"berechnen", datei, "-o"},
+        {"berechnen", datei, "--daten"},
+    };
+    for (const QStringList& argumente : aufrufe) {
+        const Lauf lauf = starten(argumente);
+        const std::string name = argumente.join(' ').toStdString();
+        EXPECT_EQ(lauf.code, 2) << name;
+        EXPECT_TRUE(lauf.fehler.contains(QStringLiteral("berechnen EINGABE.Pro"))) << name;
+        EXPECT_TRUE(lauf.aus.isEmpty()) << name;
+    }
+}
+
+TEST_F(Kommandozeile, UnlesbaresProjekt)
+{
+    datei_schreiben(pfad("Kaputt.Pro"), "zwei\r\n100\r\n");
+    for (const QString& datei : {pfad("Fehlt.Pro"), pfad("Kaputt.Pro")}) {
+        const Lauf lauf = starten({"berechnen", datei, "--daten", ordner.path(), "--json"});
+        EXPECT_EQ(lauf.code, 2) << datei.toStdString();
+        EXPECT_FALSE(lauf.fehler.trimmed().isEmpty()) << datei.toStdString();
+        EXPECT_TRUE(lauf.aus.isEmpty()) << datei.toStdString();
+    }
+}
+
+} // namespace

@@ -1,1 +1,603 @@
+#include "projektdatei.h"
+
+#include "meldungen.h"
+#include "pruefhilfen.h"
+#include "testhilfen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <random>
+
+namespace {
+
+// Three runs: a liquid with a pipe and a T-piece, a gas without parts, and a run with
+// awkward numbers and one element.
+std::unique_ptr<Projekt> beispielprojekt()
+{
+    auto P = neues_projekt();
+    P->Anzahl_Straenge = 3;
+    P->Anz_Schleifen = 250;
+    Strang_Initialisieren(*P, 2);
+    Strang_Initialisieren(*P, 3);
+
+    StrangRecord& a = P->Straenge[1];
+    a.QBetr = 12.5L;
+    a.QNorm = 12.48L;
+    a.QKg = 12475.3L;
+    a.k = 0.05L;
+    a.Ad = 60.3L;
+    a.Wanddicke = 2.9L;
+    a.D = 54.5L;
+    a.Querschnitt = 0.00233283L;
+    a.Prel = 4.5L;
+    a.Pabs = 5.5L;
+    a.Trel = 80;
+    a.Tabs = 353;
+    a.DichteNorm = 998.2L;
+    a.DichteBetr = 971.8L;
+    a.VkinNorm = 1.004L;
+    a.VkinBetr = 0.365L;
+    a.La = 0.0213L;
+    a.Re = 52000;
+    a.W = 1.49L;
+    a.Mediumdatei = QStringLiteral("Wasser.FLU");
+    a.Strangname = QStringLiteral("Vorlauf Süd");
+    a.Merker = true;
+    a.Stroemungsbereich = Bereich_Uebergang;
+    a.dp = 0.123L;
+    a.dt = 1.5L;
+    a.Tende = 78.5L;
+    a.Pende = 4.377L;
+    a.Isolierdicke = 40;
+    a.Aussen = false;
+    a.Waermestrom = 18.7L;
+    a.dtJeMeter = 0.0021L;
+    a.cp = 4.19L;
+    a.Anz_Teile = 2;
+
+    TeilRecord& rohr = P->Teile[1][1];
+    rohr.Stueck = 120;
+    rohr.Benennung = QStringLiteral("Rohr");
+    rohr.Zeta = 0.0213L;
+    rohr.Typ = Typ_Rohr;
+    rohr.T_Anfang = 80;
+    rohr.P_Anfang = 4.5L;
+    rohr.dp_Teil = 0.1L;
+    rohr.dt_Teil = 1.2L;
+
+    TeilRecord& t = P->Teile[1][2];
+    t.Stueck = 1;
+    t.Benennung = QStringLiteral("T-Stück 45° Abzweig");
+    t.Zeta = 1.2L;
+    t.Typ = 3;
+    t.Abzweigwinkel = 45;
+    t.d2_innen = 22.3L;
+    t.d2 = 26.9L;
+    t.s2 = 2.3L;
+    t.Q2 = 500;
+    t.Q2_Norm = 0.51L;
+    t.Q2_Betr = 0.5L;
+    t.Q2_Kg = 500;
+    t.Q2_Einheit = Einheit_Kg;
+    t.Reserve = 7;
+    t.T_Anfang = 78.8L;
+    t.P_Anfang = 4.4L;
+    t.dp_Teil = 0.023L;
+
+    StrangRecord& b = P->Straenge[2];
+    b.Mediumdatei = QStringLiteral("Luft.GAS");
+    b.Aggregatzustand = Gasfoermig;
+    b.Stroemungsbereich = Bereich_Glatt;
+    b.c = 113;
+    b.VdynNorm = 0.0181L;
+    b.Isoliermaterial = QString(); // an empty line in the file
+    b.Waerme_berechnen = false;
+
+    StrangRecord& c = P->Straenge[3];
+    c.Strangname = QStringLiteral("Strang mit „Zeichen“ € 30/40");
+    c.Stroemungsbereich = Bereich_Laminar;
+    c.QBetr = 1.0L / 3;
+    c.W = 1e-7L;
+    c.Re = 1e20L;
+    c.La = -2.0L / 3;
+    c.Anz_Teile = 1;
+    TeilRecord& e = P->Teile[3][1];
+    e.Stueck = 2;
+    e.Benennung = QStringLiteral("Schieber");
+    e.Zeta = 0.3L;
+    e.Typ = Typ_Element;
+    e.Q2_Einheit = Einheit_Nm3;
+    return P;
+}
+
+QByteArray crlf(const QList<QByteArray>& zeilen)
+{
+    QByteArray b;
+    for (const QByteArray& z : zeilen)
+        b += z + "\r\n";
+    return b;
+}
+
+QList<QByteArray> zeilen_von(const QByteArray& inhalt)
+{
+    QList<QByteArray> z = inhalt.split('\n');
+    if (!z.isEmpty() && z.back().isEmpty())
+        z.pop_back();
+    for (QByteArray& zeile : z)
+        if (zeile.endsWith('\r'))
+            zeile.chop(1);
+    return z;
+}
+
+class Projektdatei : public ::testing::Test {
+protected:
+    QString pfad(const QString& name) const { return ordner.filePath(name); }
+
+    // Saves P under `name` and returns the bytes written.
+    QByteArray speichern(Projekt& P, const QString& name = QStringLiteral("Anlage.Pro"))
+    {
+        P.Projektdateiname = pfad(name);
+        EXPECT_TRUE(Projekt_Speichern(P));
+        return datei_lesen(P.Projektdateiname);
+    }
+
+    QByteArray beispieldatei()
+    {
+        auto gs = deutsch();
+        auto B = beispielprojekt();
+        return speichern(*B, QStringLiteral("Beispiel.Pro"));
+    }
+
+    QTemporaryDir ordner;
+    Meldungen_Sammeln sammler;
+};
+
+// ------------------------------------------------------------------ layout
+
+TEST_F(Projektdatei, NewProjectGives46Lines)
+{
+    for (bool de : {true, false}) {
+        auto gs = de ? deutsch() : englisch();
+        const QByteArray k = de ? "0,3" : "0.3";
+        const QByteArray lambda = de ? "0,06" : "0.06";
+        const QList<QByteArray> erwartet{
+            "1", "100",
+            // QBetr QNorm QKg k Ad D Querschnitt Pabs Prel Trel Tabs
+            "0", "0", "0", k, "0", "0", "0", "2", "1", "20", "293",
+            // DichteNorm DichteBetr VkinNorm VkinBetr VdynNorm VdynBetr La Re W c
+            "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+            "Kein Medium", "Strang  1", "0", "Fluessig", "Leer",
+            // dp dt Tende Pende Wanddicke Isolierdicke Aussen Waermestrom dtJeMeter
+            "0", "0", "20", "1", "0", "0", "-1", "0", "0",
+            "Glaswolle", "C-Stahl",
+            // conductivities wWind Taussen cp Anz_Teile Waerme_berechnen
+            lambda, "50", "5", "-20", "0", "0", "-1"};
+        ASSERT_EQ(erwartet.size(), 46);
+        auto P = neues_projekt();
+        EXPECT_EQ(speichern(*P), crlf(erwartet)) << (de ? "deutsch" : "englisch");
+    }
+}
+
+TEST_F(Projektdatei, TwoPartsAdd36LinesAfterAllRuns)
+{
+    auto gs = deutsch();
+    auto P = neues_projekt();
+    Strang_Initialisieren(*P, 2);
+    P->Anzahl_Straenge = 2;
+    auto B = beispielprojekt();
+    P->Straenge[1].Anz_Teile = 2;
+    P->Teile[1][1] = B->Teile[1][1];
+    P->Teile[1][2] = B->Teile[1][2];
+
+    const QList<QByteArray> z = zeilen_von(speichern(*P));
+    ASSERT_EQ(z.size(), 2 + 2 * 44 + 36);
+    EXPECT_EQ(z[44], "2");          // Anz_Teile of run 1
+    EXPECT_EQ(z[46 + 22], "Strang  2"); // run 2 follows run 1 directly
+    const QList<QByteArray> rohr{"120", "Rohr", "0,0213", "0", "0", "-1", "-1", "-1", "-1",
+                                 "0", "0", "0", "Null", "0", "80", "4,5", "0,1", "1,2"};
+    const QList<QByteArray> tstueck{"1", "T-St\xFC" "ck 45\xB0 Abzweig", "1,2", "3", "45", "22,3",
+                                    "26,9", "2,3", "500", "0,51", "0,5", "500", "Kg", "7",
+                                    "78,8", "4,4", "0,023", "0"};
+    EXPECT_EQ(z.mid(90, 18), rohr);
+    EXPECT_EQ(z.mid(108, 18), tstueck);
+
+    auto L = neues_projekt();
+    L->Projektdateiname = P->Projektdateiname;
+    ASSERT_TRUE(Projekt_Laden(*L));
+    EXPECT_EQ(L->Anzahl_Straenge, 2);
+    EXPECT_TRUE(L->Straenge[1] == P->Straenge[1]);
+    EXPECT_TRUE(L->Straenge[2] == P->Straenge[2]);
+    EXPECT_TRUE(L->Teile[1][1] == B->Teile[1][1]);
+    EXPECT_TRUE(L->Teile[1][2] == B->Teile[1][2]);
+    EXPECT_TRUE(sammler.meldungen.empty());
+}
+
+TEST_F(Projektdatei, SaveLoadSaveGivesAnIdenticalFile)
+{
+    for (bool de : {true, false}) {
+        auto gs = de ? deutsch() : englisch();
+        auto P = beispielprojekt();
+        const QByteArray erste = speichern(*P, QStringLiteral("eins.Pro"));
+        EXPECT_EQ(zeilen_von(erste).size(), 2 + 3 * 44 + 3 * 18);
+        EXPECT_TRUE(erste.contains("Vorlauf S\xFC" "d\r\n")); // Windows-1252
+
+        auto L = neues_projekt();
+        L->Projektdateiname = P->Projektdateiname;
+        ASSERT_TRUE(Projekt_Laden(*L));
+        EXPECT_EQ(speichern(*L, QStringLiteral("zwei.Pro")), erste) << (de ? "deutsch" : "englisch");
+        EXPECT_EQ(L->Straenge[2].Isoliermaterial.str(), QString());
+        EXPECT_EQ(L->Straenge[3].Strangname.str(), P->Straenge[3].Strangname.str());
+        EXPECT_EQ(L->Straenge[1].Stroemungsbereich, Bereich_Uebergang);
+        EXPECT_EQ(L->Straenge[2].Stroemungsbereich, Bereich_Glatt);
+        EXPECT_EQ(L->Straenge[3].Stroemungsbereich, Bereich_Laminar);
+        EXPECT_EQ(L->Straenge[2].Aggregatzustand, Gasfoermig);
+        EXPECT_EQ(L->Teile[3][1].Q2_Einheit, Einheit_Nm3);
+    }
+}
+
+TEST_F(Projektdatei, LoadingKeepsWhatTheFileDoesNotHold)
+{
+    auto gs = deutsch();
+    auto P = beispielprojekt();
+    speichern(*P);
+    auto L = beispielprojekt();
+    L->Akt_Strang = 2;
+    L->Wanddickenreihe = 5;
+    L->Nachkommastellen = 2;
+    L->Akt_Fluessigkeit.Mediumname = QStringLiteral("geladen");
+    L->Zwischenspeicher.Benennung = QStringLiteral("Bogen");
+    for (int s = 1; s <= 3; ++s)
+        L->Straenge[s].QBetr = 99;
+    L->Projektdateiname = P->Projektdateiname;
+    ASSERT_TRUE(Projekt_Laden(*L));
+    EXPECT_EQ(L->Akt_Strang, 2);
+    EXPECT_EQ(L->Wanddickenreihe, 5);
+    EXPECT_EQ(L->Nachkommastellen, 2);
+    EXPECT_EQ(L->Akt_Fluessigkeit.Mediumname.str(), QStringLiteral("geladen"));
+    EXPECT_EQ(L->Zwischenspeicher.Benennung.str(), QStringLiteral("Bogen"));
+    EXPECT_EQ(L->Straenge[1].QBetr, 12.5L);
+    EXPECT_TRUE(sammler.meldungen.empty());
+}
+
+TEST_F(Projektdatei, RunsAndPartsBeyondTheFileKeepTheirContents)
+{
+    auto gs = englisch();
+    auto N = neues_projekt();
+    speichern(*N);
+    auto P = beispielprojekt();
+    const auto vorher = std::make_unique<Projekt>(*P);
+    P->Projektdateiname = N->Projektdateiname;
+    ASSERT_TRUE(Projekt_Laden(*P));
+    EXPECT_EQ(P->Anzahl_Straenge, 1);
+    EXPECT_EQ(P->Anz_Schleifen, 100);
+    EXPECT_TRUE(P->Straenge[1] == N->Straenge[1]);
+    EXPECT_TRUE(P->Straenge[2] == vorher->Straenge[2]);
+    EXPECT_TRUE(P->Straenge[3] == vorher->Straenge[3]);
+    EXPECT_TRUE(P->Teile == vorher->Teile); // run 1 now has no parts in use
+}
+
+TEST_F(Projektdatei, GermanFileLoadsUnderEnglishSettings)
+{
+    const QByteArray datei = beispieldatei();
+    ASSERT_TRUE(datei.contains("\r\n0,05\r\n"));
+    auto gs = englisch();
+    auto L = neues_projekt();
+    L->Projektdateiname = pfad(QStringLiteral("Beispiel.Pro"));
+    QString grund;
+    ASSERT_TRUE(Projekt_Laden(*L, &grund)) << grund.toStdString();
+    EXPECT_EQ(L->Anzahl_Straenge, 3);
+    EXPECT_EQ(L->Straenge[1].k, 0.05L);
+    EXPECT_EQ(L->Straenge[1].Pende, 4.377L);
+    EXPECT_TRUE(L->Teile[1][2] == beispielprojekt()->Teile[1][2]);
+    // Saved again it takes the English separator.
+    const QByteArray englisch_gespeichert = speichern(*L, QStringLiteral("englisch.Pro"));
+    EXPECT_TRUE(englisch_gespeichert.contains("\r\n0.05\r\n"));
+    EXPECT_FALSE(englisch_gespeichert.contains("0,05"));
+}
+
+// -------------------------------------------------------------- value forms
+
+struct Wertfall {
+    int zeile;          // 1-based line of the example file
+    const char* text;
+    bool ok;
+    std::function<bool(const Projekt&)> pruefen;
+};
+
+TEST_F(Projektdatei, WordsAndFlagsAreReadAsTheirKind)
+{
+    // Example file: line 26 Merker, 27 Aggregatzustand, 28 Stroemungsbereich of run 1;
+    // line 165 Q2_Einheit of the T-piece; line 45 Anz_Teile of run 1.
+    const QList<QByteArray> basis = zeilen_von(beispieldatei());
+    ASSERT_EQ(basis[27], "Uebergangsbereich");
+    ASSERT_EQ(basis[164], "Kg");
+    ASSERT_EQ(basis[25], "-1");
+
+    auto bereich = [](std::uint8_t b) { return [b](const Projekt& P) { return P.Straenge[1].Stroemungsbereich == b; }; };
+    auto einheit = [](std::uint8_t e) { return [e](const Projekt& P) { return P.Teile[1][2].Q2_Einheit == e; }; };
+    auto zustand = [](std::uint8_t a) { return [a](const Projekt& P) { return P.Straenge[1].Aggregatzustand == a; }; };
+    auto merker = [](bool m) { return [m](const Projekt& P) { return P.Straenge[1].Merker == m; }; };
+    // In memory before loading: run 1 is "Rauh", the T-piece's unit "Bm3".
+    const Wertfall faelle[] = {
+        {28, "laminar", true, bereich(Bereich_Rauh)},
+        {28, "LEER", true, bereich(Bereich_Rauh)},
+        {28, "Glatt ", true, bereich(Bereich_Rauh)},
+        {28, "", true, bereich(Bereich_Rauh)},
+        {28, "Laminar", true, bereich(Bereich_Laminar)},
+        {28, "Unberechenbar", true, bereich(Bereich_Unberechenbar)},
+        {165, "kg", true, einheit(Einheit_Bm3)},
+        {165, "NULL", true, einheit(Einheit_Bm3)},
+        {165, "Nm3", true, einheit(Einheit_Nm3)},
+        {165, "Null", true, einheit(Einheit_Null)},
+        {27, "Fluessig", true, zustand(Fluessig)},
+        {27, "fluessig", true, zustand(Gasfoermig)},
+        {27, "Gas", true, zustand(Gasfoermig)},
+        {26, "0", true, merker(false)},
+        {26, "-1", true, merker(true)},
+        {26, "2", true, merker(true)},
+        {26, "0,0", true, merker(false)},
+        {26, "0.5", true, merker(true)},
+        {26, "True", true, merker(true)},
+        {26, "FALSE", true, merker(false)},
+        {26, "true", true, merker(true)},
+        {26, "ja", false, nullptr},
+        {26, "", false, nullptr},
+        {45, "2.0", false, nullptr},
+        {45, "zwei", false, nullptr},
+        {45, "", false, nullptr},
+        {138, "3.0", false, nullptr}, // Typ of the pipe
+    };
+    auto gs = englisch();
+    for (const Wertfall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "line " << f.zeile << ": \"" << f.text << '"');
+        QList<QByteArray> z = basis;
+        z[f.zeile - 1] = f.text;
+        datei_schreiben(pfad(QStringLiteral("w.Pro")), crlf(z));
+        auto P = beispielprojekt();
+        P->Straenge[1].Stroemungsbereich = Bereich_Rauh;
+        P->Straenge[1].Merker = !P->Straenge[1].Merker;
+        P->Teile[1][2].Q2_Einheit = Einheit_Bm3;
+        const auto vorher = std::make_unique<Projekt>(*P);
+        P->Projektdateiname = pfad(QStringLiteral("w.Pro"));
+        QString grund;
+        EXPECT_EQ(Projekt_Laden(*P, &grund), f.ok) << grund.toStdString();
+        if (f.ok) {
+            EXPECT_TRUE(f.pruefen(*P));
+        } else {
+            EXPECT_FALSE(grund.isEmpty());
+            EXPECT_TRUE(P->Straenge == vorher->Straenge);
+            EXPECT_TRUE(P->Teile == vorher->Teile);
+        }
+    }
+}
+
+TEST_F(Projektdatei, OverlongTextLineIsCut)
+{
+    QList<QByteArray> z = zeilen_von(beispieldatei());
+    z[24] = QByteArray(1 << 20, 'R');    // Strangname of run 1
+    z[153] = QByteArray(100000, 'B');    // Benennung of the T-piece
+    datei_schreiben(pfad(QStringLiteral("lang.Pro")), crlf(z));
+    auto P = neues_projekt();
+    P->Projektdateiname = pfad(QStringLiteral("lang.Pro"));
+    ASSERT_TRUE(Projekt_Laden(*P));
+    EXPECT_EQ(P->Straenge[1].Strangname.str(), QString(30, u'R'));
+    EXPECT_EQ(P->Teile[1][2].Benennung.str(), QString(60, u'B'));
+}
+
+TEST_F(Projektdatei, LinesAfterTheLastPartAreIgnored)
+{
+    const QByteArray datei = beispieldatei() + "Notiz\r\n\r\n\x01\x02\r\n";
+    datei_schreiben(pfad(QStringLiteral("mehr.Pro")), datei);
+    auto P = neues_projekt();
+    P->Projektdateiname = pfad(QStringLiteral("mehr.Pro"));
+    EXPECT_TRUE(Projekt_Laden(*P));
+    EXPECT_EQ(P->Anzahl_Straenge, 3);
+}
+
+// ----------------------------------------------------------- failed loads
+
+// The project in memory differs from every file below, so a half-done load would show.
+class Kaputte_Projektdatei : public Projektdatei {
+protected:
+    void SetUp() override
+    {
+        P = neues_projekt();
+        Strang_Initialisieren(*P, 2);
+        P->Anzahl_Straenge = 2;
+        P->Anz_Schleifen = 33;
+        P->Akt_Strang = 2;
+        P->Straenge[1].Strangname = QStringLiteral("im Speicher");
+        P->Straenge[2].k = 0.7L;
+        P->Straenge[2].Anz_Teile = 1;
+        P->Teile[2][1].Benennung = QStringLiteral("Klappe");
+        P->Projektdateiname = pfad(QStringLiteral("kaputt.Pro"));
+        vorher = std::make_unique<Projekt>(*P);
+    }
+
+    // Loads `inhalt` and expects a refusal that leaves the project as it was.
+    void erwarte_abgelehnt(const QByteArray& inhalt, const std::string& was)
+    {
+        SCOPED_TRACE(was);
+        datei_schreiben(P->Projektdateiname, inhalt);
+        QString grund;
+        EXPECT_FALSE(Projekt_Laden(*P, &grund));
+        EXPECT_FALSE(grund.isEmpty());
+        EXPECT_TRUE(P->Straenge == vorher->Straenge);
+        EXPECT_TRUE(P->Teile == vorher->Teile);
+        EXPECT_EQ(P->Anzahl_Straenge, vorher->Anzahl_Straenge);
+        EXPECT_EQ(P->Anz_Schleifen, vorher->Anz_Schleifen);
+        EXPECT_EQ(P->Akt_Strang, vorher->Akt_Strang);
+        EXPECT_EQ(P->Projektdateiname, vorher->Projektdateiname);
+        EXPECT_TRUE(sammler.meldungen.empty());
+        *P = *vorher; // a wrongly accepted file must not spoil the next case
+    }
+
+    static QByteArray ersetzt(QList<QByteArray> z, int zeile, const QByteArray& text)
+    {
+        z[zeile - 1] = text;
+        return crlf(z);
+    }
+
+    std::unique_ptr<Projekt> P;
+    std::unique_ptr<Projekt> vorher;
+};
+
+TEST_F(Kaputte_Projektdatei, EveryTruncationIsRefused)
+{
+    const QList<QByteArray> z = zeilen_von(beispieldatei());
+    ASSERT_EQ(z.size(), 188);
+    for (int n = 0; n < z.size(); ++n)
+        erwarte_abgelehnt(crlf(z.mid(0, n)), "first " + std::to_string(n) + " lines");
+    // Cut inside a line, without its line end.
+    QByteArray halb = crlf(z.mid(0, 100));
+    halb.chop(2);
+    erwarte_abgelehnt(halb, "cut inside line 100");
+}
+
+TEST_F(Kaputte_Projektdatei, GarbageIsRefused)
+{
+    std::mt19937 zufall(20240611);
+    for (int runde = 0; runde < 8; ++runde) {
+        QByteArray muell(4096, '\0');
+        for (char& c : muell)
+            c = static_cast<char>(zufall() & 0xFF);
+        erwarte_abgelehnt(muell, "garbage " + std::to_string(runde));
+        erwarte_abgelehnt("1\r\n100\r\n" + muell, "valid head, garbage " + std::to_string(runde));
+    }
+    erwarte_abgelehnt(QByteArray(), "empty file");
+    erwarte_abgelehnt("\r\n\r\n\r\n", "blank lines");
+    erwarte_abgelehnt("\xEF\xBB\xBF", "byte order mark only");
+    erwarte_abgelehnt(QByteArray("1\0\r\n100\r\n", 9), "NUL in the count");
+}
+
+TEST_F(Kaputte_Projektdatei, CountsOutsideTheTablesAreRefused)
+{
+    const QList<QByteArray> z = zeilen_von(beispieldatei());
+    const std::pair<int, const char*> faelle[] = {
+        {1, "999999"}, {1, "51"}, {1, "0"}, {1, "-1"}, {1, "2147483648"}, {1, "1e3"},
+        {1, ""}, {1, "3,0"}, {1, "drei"},
+        {2, "abc"}, {2, "100.5"}, {2, ""},
+        {45, "101"}, {45, "-1"}, {45, "999999"}, {45, "-2147483648"},
+        {45, "3"}, // one part more than the file holds
+    };
+    for (const auto& [zeile, text] : faelle)
+        erwarte_abgelehnt(ersetzt(z, zeile, text), "line " + std::to_string(zeile) + " = " + text);
+    erwarte_abgelehnt(ersetzt(z, 1, "1" + QByteArray(100000, '0')), "overlong count");
+    // 51 runs written out in full are refused as well.
+    QList<QByteArray> viele{"51", "100"};
+    for (int s = 0; s < 51; ++s)
+        viele += z.mid(2, 44);
+    erwarte_abgelehnt(crlf(viele), "51 complete runs");
+}
+
+TEST_F(Kaputte_Projektdatei, BadValuesAreRefused)
+{
+    const QList<QByteArray> z = zeilen_von(beispieldatei());
+    const std::pair<int, QByteArray> faelle[] = {
+        {3, "1.234,5"},                 // thousands point
+        {3, "12 m3/h"},                 // unit
+        {3, ""},                        // empty real
+        {3, QByteArray("1\0", 2)},      // NUL byte
+        {3, "1e99999"},                 // beyond every real
+        {3, QByteArray(1 << 20, '1')},  // a megabyte of digits
+        {90, "nan"},                    // last line of run 2
+        {46, "vielleicht"},             // Waerme_berechnen
+        {188, "-"},                     // last line of the file
+    };
+    for (const auto& [zeile, text] : faelle)
+        erwarte_abgelehnt(ersetzt(z, zeile, text), "line " + std::to_string(zeile) + " = " + text.left(20).toStdString());
+}
+
+TEST_F(Kaputte_Projektdatei, MediumFileWithAPathIsRefused)
+{
+    const QList<QByteArray> z = zeilen_von(beispieldatei());
+    ASSERT_EQ(z[23], "Wasser.FLU");
+    for (const char* name : {"../x.FLU", "Daten/x.FLU", "..\\x.FLU", "/etc/passwd", "C:\\Daten\\x.FLU", ".."}) {
+        erwarte_abgelehnt(ersetzt(z, 24, name), name);
+        erwarte_abgelehnt(ersetzt(z, 68, name), std::string("run 2: ") + name);
+    }
+}
+
+TEST_F(Kaputte_Projektdatei, ReasonNamesTheLineAndTheText)
+{
+    const QList<QByteArray> z = zeilen_von(beispieldatei());
+    datei_schreiben(P->Projektdateiname, ersetzt(z, 10, "kaputt"));
+    QString grund;
+    ASSERT_FALSE(Projekt_Laden(*P, &grund));
+    EXPECT_TRUE(grund.contains(QStringLiteral("kaputt"))) << grund.toStdString();
+    QString ohne_pfad = grund;
+    ohne_pfad.remove(QDir::toNativeSeparators(P->Projektdateiname));
+    ohne_pfad.remove(P->Projektdateiname);
+    EXPECT_TRUE(ohne_pfad.contains(QRegularExpression(QStringLiteral("\\b10\\b")))) << grund.toStdString();
+}
+
+TEST_F(Kaputte_Projektdatei, FileThatCannotBeOpened)
+{
+    for (const QString& name : {pfad(QStringLiteral("fehlt.Pro")), ordner.path(), QString()}) {
+        SCOPED_TRACE(name.toStdString());
+        P->Projektdateiname = name;
+        vorher->Projektdateiname = name;
+        QString grund;
+        EXPECT_FALSE(Projekt_Laden(*P, &grund));
+        EXPECT_FALSE(grund.isEmpty());
+        EXPECT_TRUE(P->Straenge == vorher->Straenge);
+        EXPECT_TRUE(P->Teile == vorher->Teile);
+        EXPECT_EQ(P->Anzahl_Straenge, 2);
+        EXPECT_EQ(P->Anz_Schleifen, 33);
+    }
+    EXPECT_FALSE(Projekt_Laden(*P)); // without asking for the reason
+}
+
+// ------------------------------------------------------------ failed saves
+
+TEST_F(Projektdatei, ValueThatIsNoNumberWritesNothing)
+{
+    auto gs = deutsch();
+    auto P = beispielprojekt();
+    const QByteArray alt = speichern(*P);
+    for (Real x : {std::numeric_limits<Real>::quiet_NaN(), std::numeric_limits<Real>::infinity()}) {
+        auto Q = beispielprojekt();
+        Q->Teile[3][1].dt_Teil = x; // the very last value
+        Q->Projektdateiname = P->Projektdateiname;
+        EXPECT_FALSE(Projekt_Speichern(*Q));
+        EXPECT_EQ(datei_lesen(P->Projektdateiname), alt);
+        Q->Projektdateiname = pfad(QStringLiteral("neu.Pro"));
+        EXPECT_FALSE(Projekt_Speichern(*Q));
+        EXPECT_FALSE(QFileInfo::exists(Q->Projektdateiname));
+    }
+}
+
+TEST_F(Projektdatei, UnwritablePathThrows)
+{
+    auto P = neues_projekt();
+    P->Projektdateiname = pfad(QStringLiteral("fehlt/Anlage.Pro"));
+    EXPECT_THROW(Projekt_Speichern(*P), Fehler);
+    P->Projektdateiname = ordner.path();
+    EXPECT_THROW(Projekt_Speichern(*P), Fehler);
+    EXPECT_TRUE(QFileInfo(ordner.path()).isDir());
+}
+
+#if defined(Q_OS_UNIX)
+TEST_F(Projektdatei, InterruptedSaveLeavesThePreviousFile)
+{
+    auto gs = deutsch();
+    auto N = neues_projekt();
+    const QByteArray alt = speichern(*N);
+    auto P = beispielprojekt();
+    P->Projektdateiname = N->Projektdateiname;
+    {
+        Dateigroesse_Begrenzen grenze(alt.size());
+        EXPECT_THROW(Projekt_Speichern(*P), Fehler);
+    }
+    EXPECT_EQ(datei_lesen(N->Projektdateiname), alt);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("Anlage.Pro")});
+}
+#endif
+
+} // namespace

@@ -1,0 +1,52 @@
+// flusszehrung: the program with its main window.
+
+#include "anwendung.h"
+#include "datenordner.h"
+#include "hauptfenster.h"
+#include "meldungen.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFontDatabase>
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    Anwendung app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Flusszehrung"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Flusszehrung"));
+
+    QCommandLineParser optionen;
+    optionen.setApplicationDescription(QStringLiteral("Druck- und Temperaturverlust in Rohrleitungssträngen"));
+    optionen.addHelpOption();
+    optionen.addOption({QStringLiteral("daten"), QStringLiteral("Datenordner mit den Mediumsdateien"),
+                        QStringLiteral("ORDNER")});
+    optionen.addOption({QStringLiteral("bilder"),
+                        QStringLiteral("Bildet alle Seiten als PNG in ORDNER ab (leer und mit dem "
+                                       "berechneten Projekt) und beendet das Programm"),
+                        QStringLiteral("ORDNER")});
+    optionen.addPositionalArgument(QStringLiteral("projekt"), QStringLiteral("Projektdatei (*.Pro)"));
+    optionen.process(app);
+
+    Meldungsfenster meldungen;
+    Meldungsausgabe_Setzen(&meldungen);
+
+    auto projekt = std::make_unique<Projekt>();
+    TMainform hauptfenster(*projekt, Datenordner_Bestimmen(optionen.value(QStringLiteral("daten"))));
+    const QStringList argumente = optionen.positionalArguments();
+
+    if (optionen.isSet(QStringLiteral("bilder"))) {
+        const QString ordner = optionen.value(QStringLiteral("bilder"));
+        hauptfenster.show();
+        hauptfenster.FormActivate();
+        hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("neu_"), false);
+        if (!argumente.isEmpty() && hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.first())))
+            hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("beispiel_"), true);
+        return 0;
+    }
+
+    hauptfenster.show();
+    if (!argumente.isEmpty())
+        hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.first()));
+    return app.exec();
+}

@@ -1,0 +1,66 @@
+#include "anwendung.h"
+
+#include "fehler.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <exception>
+
+void Meldungsfenster::melden(const Meldung& m)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QStringLiteral("Flusszehrung"));
+    QString text = m.text;
+    box.setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
+    if (!m.details.isEmpty())
+        box.setInformativeText(m.details);
+    switch (m.art) {
+    case Meldungsart::Hinweis: box.setIcon(QMessageBox::NoIcon); break;
+    case Meldungsart::Information: box.setIcon(QMessageBox::Information); break;
+    case Meldungsart::Warnung: box.setIcon(QMessageBox::Warning); break;
+    case Meldungsart::Fehler: box.setIcon(QMessageBox::Critical); break;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void Meldungsfenster::piepen(Signalton)
+{
+    QApplication::beep();
+}
+
+Antwort Meldungsfenster::fragen(const QString& text, bool mit_abbrechen)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QStringLiteral("Flusszehrung"));
+    box.setIcon(QMessageBox::Question);
+    box.setText(text);
+    QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    if (mit_abbrechen)
+        box.setEscapeButton(box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole));
+    else
+        box.setEscapeButton(nein);
+    box.exec();
+    if (box.clickedButton() == ja)
+        return Antwort::Ja;
+    if (box.clickedButton() == nein)
+        return Antwort::Nein;
+    return mit_abbrechen ? Antwort::Abbrechen : Antwort::Nein;
+}
+
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis)
+{
+    QString text;
+    try {
+        return QApplication::notify(empfaenger, ereignis);
+    } catch (const Fehler& f) {
+        text = f.text();
+    } catch (const std::exception& e) {
+        text = QString::fromLocal8Bit(e.what());
+    }
+    Meldung_Zeigen(text, Meldungsart::Fehler);
+    return true;
+}

@@ -1,0 +1,324 @@
+#include "hauptfenster.h"
+
+#include "meldungen.h"
+#include "programm.h"
+#include "projektdatei.h"
+#include "strang.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+const QString Titel = QStringLiteral("Flusszehrung für Windows");
+const QString Dateifilter = QStringLiteral("Projektdateien (*.Pro *.PRO *.pro)");
+} // namespace
+
+TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* eltern)
+    : QMainWindow(eltern), P(projekt)
+{
+    // FormCreate
+    Programmdir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    Datendir = QDir(datenordner).absolutePath() + QLatin1Char('/');
+
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, Teal);
+    setPalette(farben);
+    setAutoFillBackground(true);
+    QFont schrift(QStringLiteral("Liberation Sans"));
+    schrift.setBold(true);
+    schrift.setPointSize(9);
+    setFont(schrift);
+
+    TB_1 = new QTabWidget(this);
+    TB_1->setDocumentMode(true);
+    TB_1->addTab(Eingabe_Strangdaten = Seite_Strangdaten_Eingabe_Bauen(), QStringLiteral("Eingabe der Strangdaten"));
+    TB_1->addTab(TabSheet2 = Seite_Strangdaten_Bauen(), QStringLiteral("Strangdaten"));
+    TB_1->addTab(TabSheet3 = Seite_Teile_Bauen(), QStringLiteral("Eingabe der Teile"));
+    TB_1->addTab(TabSheet4 = Seite_Berechnung_Bauen(), QStringLiteral("Flusszehrungberechnung"));
+    TB_1->addTab(TabSheet1 = Seite_Pumpe_Bauen(), QStringLiteral("Pumpenauslegung"));
+    setCentralWidget(TB_1);
+    Menue_Bauen();
+    Verbinden();
+
+    resize(947, 657 + menuBar()->sizeHint().height());
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+
+    Mediumdateien_Zeigen();
+    Projekt_Neu(P);
+    Beschriftung_Setzen(Titel + QStringLiteral("  -  Noname.PRO"));
+    Dialog_Strangdaten_Schreiben();
+    Gespeichert_Merken();
+}
+
+void TMainform::Menue_Bauen()
+{
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
+    Projektdateiladen1 = datei->addAction(QStringLiteral("Projektdatei laden"), this,
+                                          &TMainform::Projektdateiladen1Click);
+    Projektdateiladen1->setShortcut(QKeySequence::Open);
+    ProjektdateiSpeichern1 = datei->addAction(QStringLiteral("Projektdatei Speichern"), this,
+                                              &TMainform::ProjektdateiSpeichern1Click);
+    ProjektdateiSpeichern1->setShortcut(QKeySequence::Save);
+    ProjektdateiSpeichernunter1 = datei->addAction(QStringLiteral("Projektdatei Speichern unter"),
+                                                   this, &TMainform::ProjektdateiSpeichernunter1Click);
+    datei->addSeparator();
+    ProjektDrucken1 = datei->addAction(QStringLiteral("Drucken"));
+    ProjektDrucken1->setEnabled(false);
+    datei->addSeparator();
+    Beenden1 = datei->addAction(QStringLiteral("Beenden"), this, &TMainform::Beenden1Click);
+
+    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    Mediendateienbearbeiten1 = bearbeiten->addAction(QStringLiteral("Mediendateien bearbeiten"));
+    Mediendateienbearbeiten1->setEnabled(false);
+
+    Optionen1 = menuBar()->addAction(QStringLiteral("Optionen"));
+    Optionen1->setEnabled(false);
+    INFO01 = menuBar()->addAction(QStringLiteral("Hilfe"));
+    INFO01->setEnabled(false);
+}
+
+void TMainform::Verbinden()
+{
+    connect(TB_1, &QTabWidget::currentChanged, this, &TMainform::TB_1Change);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
+        if (alt && neu && TB_1->isAncestorOf(alt) && !TB_1->isAncestorOf(neu) && neu != TB_1)
+            TB_1Exit();
+    });
+    for (TEImage* b : {EImage1})
+        connect(b, &TEImage::clicked, this, &TMainform::Projektdateiladen1Click);
+    connect(EImage3, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichern1Click);
+    connect(EImage4, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichernunter1Click);
+    for (TEImage* b : {B_Ende_1, B_Ende2, EImage12, B_Ende, B_Beenden})
+        connect(b, &TEImage::clicked, this, &TMainform::Beenden1Click);
+    // Their windows are not part of the program yet.
+    for (TEImage* b : {EImage5, B_Drucken2, EImage7, B_Hilfe_0, B_Hilfe2, B_Hilfe_3, B_Hilfe_4,
+                       B_Drucken, B_Hilfe_5, B_Anzeige_aller_Ergebnisse, B_Berechnung_Pumpe,
+                       B_Werte_Holen, B_Berechnen_NPSH, B_Werte_aus_Projekt_NPSH})
+        b->setEnabled(false);
+}
+
+void TMainform::Beschriftung_Setzen(const QString& text)
+{
+    setWindowTitle(text);
+}
+
+void TMainform::Gespeichert_Merken()
+{
+    QStringList zeilen;
+    Projekt_Zeilen(P, zeilen);
+    gespeichert_ = zeilen.join(QLatin1Char('\n'));
+}
+
+bool TMainform::Projekt_Geaendert() const
+{
+    QStringList zeilen;
+    Projekt_Zeilen(P, zeilen);
+    return zeilen.join(QLatin1Char('\n')) != gespeichert_;
+}
+
+bool TMainform::Aenderungen_Sichern()
+{
+    if (!Projekt_Geaendert())
+        return true;
+    switch (Frage_Stellen(QStringLiteral("Das Projekt wurde geändert. Sollen die Änderungen "
+                                         "gespeichert werden?"),
+                         true)) {
+    case Antwort::Ja:
+        ProjektdateiSpeichern1Click();
+        return !Projekt_Geaendert();
+    case Antwort::Nein:
+        return true;
+    case Antwort::Abbrechen:
+        return false;
+    }
+    return false;
+}
+
+void TMainform::FormActivate()
+{
+    move(x(), 0);
+    Hilfe_Thema = 0;
+    Dialog_Strangdaten_Schreiben();
+    for (QLineEdit* e : {E_Hoehe, E_Dichte, E_Q, E_H, E_R, E_Dichte_NPSH, E_Q_NPSH, E_H_NPSH,
+                         E_R_NPSH, E_Eintritt_NPSH, E_Pe_NPSH, E_Pd_NPSH})
+        e->setText(QStringLiteral("0"));
+    for (QLabel* l : {L_Hoehenverluste, L_P_Welle, L_P_Motor, L_NPSH})
+        l->setText(QStringLiteral("0"));
+    E_N_Pumpe->setText(QStringLiteral("70"));
+    E_N_Motor->setText(QStringLiteral("90"));
+    E_PL_NPSH->setText(QStringLiteral("1,013"));
+}
+
+void TMainform::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow()) {
+        weg_zu_ = QApplication::activeWindow();
+        return;
+    }
+    // At start and on returning from another window of the program; not after a message box
+    // or a file dialog, so that what the user typed survives an error message.
+    const bool aus_programmfenster = weg_zu_ && weg_zu_->property("programmfenster").toBool();
+    if (erste_aktivierung_ || aus_programmfenster)
+        FormActivate();
+    erste_aktivierung_ = false;
+}
+
+void TMainform::TB_1Change()
+{
+    if (TB_1->currentWidget() == Eingabe_Strangdaten) {
+        const std::pair<QLineEdit*, void (TMainform::*)()> felder[] = {
+            {E_Wanddicke, &TMainform::E_WanddickeExit},
+            {E_Menge_Norm, &TMainform::E_Menge_NormExit},
+            {E_Menge_Betrieb, &TMainform::E_Menge_BetriebExit},
+            {E_Massestrom, &TMainform::E_MassestromExit},
+            {E_Rauhigkeitsfaktor, &TMainform::E_RauhigkeitsfaktorExit},
+            {E_Druck, &TMainform::E_DruckExit},
+            {E_Temperatur, &TMainform::E_TemperaturExit},
+            {E_Isolierdicke, &TMainform::E_IsolierdickeExit}};
+        for (const auto& [feld, handler] : felder)
+            if (feld->isModified())
+                (this->*handler)();
+    }
+    Dialog_Strangdaten_Schreiben();
+    Ergebnisse_Leeren();
+    Teilefelder_Zuruecksetzen();
+}
+
+void TMainform::TB_1Exit()
+{
+    Teilefelder_Zuruecksetzen();
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::Ergebnisse_Leeren()
+{
+    for (int z = 0; z < SG_Berechnung_Ergebniss->rowCount(); ++z)
+        for (int s = 0; s < SG_Berechnung_Ergebniss->columnCount(); ++s)
+            if (auto* zelle = SG_Berechnung_Ergebniss->item(z, s))
+                zelle->setText(QString());
+    for (int s = 0; s < SG_Berechnung_Ergebniss->columnCount(); ++s)
+        SG_Berechnung_Ergebniss->setHorizontalHeaderItem(s, new QTableWidgetItem(QString()));
+    for (QLabel* l : {L_Strangendtemp, L_Strangenddruck, L_Strangtemperaturverlust,
+                      L_Strangflusszehrung, L_Hoehenverluste})
+        l->clear();
+}
+
+void TMainform::Teilefelder_Zuruecksetzen()
+{
+    // The entry fields of the parts page arrive with that page's commands.
+}
+
+bool TMainform::Projekt_Laden_Aus(const QString& pfad)
+{
+    const QString alter_name = P.Projektdateiname;
+    P.Projektdateiname = pfad;
+    QString grund;
+    if (!Projekt_Laden(P, &grund)) {
+        P.Projektdateiname = alter_name;
+        Meldung_Zeigen(grund, Meldungsart::Fehler);
+        return false;
+    }
+    benannt_ = true;
+    if (P.Akt_Strang > P.Anzahl_Straenge)
+        P.Akt_Strang = 1;
+    Beschriftung_Setzen(Titel + QStringLiteral(" - ") + QFileInfo(pfad).fileName());
+    if (P.Akt().Mediumdatei != QLatin1String(Kein_Medium))
+        Medium_Lesen(P, Datendir, P.Akt().Mediumdatei);
+    Dialog_Strangdaten_Schreiben();
+    Gespeichert_Merken();
+    return true;
+}
+
+bool TMainform::Projekt_Speichern_Unter(const QString& pfad)
+{
+    const QString alter_name = P.Projektdateiname;
+    P.Projektdateiname = pfad;
+    try {
+        if (!Projekt_Speichern(P)) {
+            P.Projektdateiname = alter_name;
+            Meldung_Zeigen(QStringLiteral("Das Projekt enthält einen ungültigen Zahlenwert und "
+                                          "wurde nicht gespeichert."),
+                           Meldungsart::Fehler);
+            return false;
+        }
+    } catch (...) {
+        P.Projektdateiname = alter_name;
+        throw;
+    }
+    benannt_ = true;
+    Gespeichert_Merken();
+    return true;
+}
+
+void TMainform::Projektdateiladen1Click()
+{
+    if (!Aenderungen_Sichern())
+        return;
+    const QString pfad = QFileDialog::getOpenFileName(this, QStringLiteral("Projektdatei laden"),
+                                                      Datendir, Dateifilter);
+    if (!pfad.isEmpty())
+        Projekt_Laden_Aus(pfad);
+}
+
+void TMainform::ProjektdateiSpeichern1Click()
+{
+    if (!benannt_) {
+        ProjektdateiSpeichernunter1Click();
+        return;
+    }
+    Projekt_Speichern_Unter(P.Projektdateiname);
+}
+
+void TMainform::ProjektdateiSpeichernunter1Click()
+{
+    QFileDialog dlg(this, QStringLiteral("Projektdatei Speichern unter"), Datendir, Dateifilter);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(QStringLiteral("PRO"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return;
+    const QString pfad = dlg.selectedFiles().constFirst();
+    if (Projekt_Speichern_Unter(pfad))
+        Beschriftung_Setzen(Titel + QStringLiteral(" - ") + QDir::toNativeSeparators(pfad));
+}
+
+void TMainform::Beenden1Click()
+{
+    close();
+}
+
+void TMainform::closeEvent(QCloseEvent* e)
+{
+    if (Aenderungen_Sichern())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void TMainform::Seiten_Abbilden(const QString& ordner, const QString& praefix, bool berechnen)
+{
+    QDir().mkpath(ordner);
+    const int vorher = TB_1->currentIndex();
+    for (int i = 0; i < TB_1->count(); ++i) {
+        TB_1->setCurrentIndex(i);
+        if (berechnen && TB_1->currentWidget() == TabSheet4)
+            B_Berechnen_4Click();
+        grab().save(QDir(ordner).filePath(QStringLiteral("%1seite%2.png").arg(praefix).arg(i + 1)));
+    }
+    TB_1->setCurrentIndex(vorher);
+}

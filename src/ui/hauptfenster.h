@@ -1,0 +1,236 @@
+#pragma once
+
+#include "eimage.h"
+#include "projekt.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+// The main window: five pages around the current run of the one project.
+class TMainform : public QMainWindow {
+    Q_OBJECT
+public:
+    TMainform(Projekt& projekt, const QString& datenordner, QWidget* eltern = nullptr);
+
+    Projekt& P;
+    QString Programmdir;
+    QString Datendir;
+
+    // Loads or saves without a file dialog (the dialogs end in these).
+    bool Projekt_Laden_Aus(const QString& pfad);
+    bool Projekt_Speichern_Unter(const QString& pfad);
+
+    // True when the project differs from what was last loaded or saved.
+    bool Projekt_Geaendert() const;
+
+    // Renders every page into PNG files "<praefix>seite1.png" … in `ordner`; with `berechnen`
+    // the current run is calculated on its page before that page is rendered.
+    void Seiten_Abbilden(const QString& ordner, const QString& praefix, bool berechnen);
+
+    // Page "Eingabe der Strangdaten"
+    QLineEdit* E_Strang_1;
+    QListWidget* LB_Strang_1;
+    TEImage* B_Neu;
+    TEImage* B_Delete;
+    QLabel* L_Medium_1;
+    QGroupBox* GB_Aggregatzustand;
+    QRadioButton* RB_Fluessigkeiten_1;
+    QRadioButton* RB_Gase_1;
+    TEImage* B_Medium1;
+    QListWidget* LB_Medium_1;
+    QComboBox* CB_Durchmesser;
+    QLineEdit* E_Wanddicke;
+    QLabel* L_Menge_Norm;
+    QLineEdit* E_Menge_Norm;
+    QLabel* L_Menge_Betrieb;
+    QLineEdit* E_Menge_Betrieb;
+    QLineEdit* E_Massestrom;
+    QLineEdit* E_Rauhigkeitsfaktor;
+    QLineEdit* E_Druck;
+    QLineEdit* E_Temperatur;
+    QLabel* L_Stroemung_1;
+    QCheckBox* CBOX_Berechnen;
+    QCheckBox* CBOX_Aussen;
+    QLineEdit* E_Isolierdicke;
+    TEImage* EImage1;
+    TEImage* EImage3;
+    TEImage* EImage4;
+    TEImage* EImage5;
+    TEImage* B_Drucken2;
+    TEImage* EImage7;
+    TEImage* B_Hilfe_0;
+    TEImage* B_Ende_1;
+
+    // Page "Strangdaten"
+    QLabel* L_Strang_2;
+    QLabel* L_Innendurchmesser;
+    QLabel* L_Geschwindigkeit;
+    QLabel* L_Renoldszahl;
+    QLabel* L_Lamdawert;
+    QLabel* L_Stroemung;
+    QLabel* L_Waermestrom;
+    QLabel* L_Temperaturabfall;
+    QLabel* L_Windgeschwindigkeit;
+    QLabel* L_Aussentemperatur;
+    QLabel* L_Isoliermaterial;
+    QLabel* L_Waermeleitfaehigkeit_Isolierung;
+    QLabel* L_Rohrmaterial;
+    QLabel* L_Waermeleitfaehigkeit_Rohr;
+    QLabel* L_Medium_2;
+    QLabel* L_Visk_Norm;
+    QLabel* L_Visk_Norm_2;
+    QLabel* L_Visk_Betrieb;
+    QLabel* L_Visk_Betrieb_2;
+    QLabel* L_Dichte_Norm;
+    QLabel* L_Dichte_Norm_2;
+    QLabel* L_Dichte_Betrieb_2;
+    QLabel* L_Spez_Waermeinhalt_2;
+    TEImage* B_Hilfe2;
+    TEImage* B_Ende2;
+
+    // Page "Eingabe der Teile"
+    QLabel* L_Strang_3;
+    QTableWidget* SG_Teile;
+    TEImage* B_Hilfe_3;
+    TEImage* EImage12;
+
+    // Page "Flusszehrungberechnung"
+    QTableWidget* SG_Berechnung_Eingabe;
+    QTableWidget* SG_Berechnung_Ergebniss;
+    QLabel* L_Strangendtemp;
+    QLabel* L_Strangenddruck;
+    QLabel* L_Strangtemperaturverlust;
+    QLabel* L_Strangflusszehrung;
+    QLineEdit* E_Hoehe;
+    QLabel* L_Hoehenverluste;
+    TEImage* B_Berechnen_Hoehenverlust;
+    TEImage* B_Berechnen_4;
+    TEImage* B_Anzeige_aller_Ergebnisse;
+    TEImage* B_Drucken;
+    TEImage* B_Hilfe_4;
+    TEImage* B_Ende;
+
+    // Page "Pumpenauslegung"
+    QLineEdit* E_Dichte;
+    QLineEdit* E_Q;
+    QLineEdit* E_H;
+    QLineEdit* E_R;
+    QLineEdit* E_N_Pumpe;
+    QLineEdit* E_N_Motor;
+    QLabel* L_P_Welle;
+    QLabel* L_P_Motor;
+    TEImage* B_Berechnung_Pumpe;
+    TEImage* B_Werte_Holen;
+    QLineEdit* E_Dichte_NPSH;
+    QLineEdit* E_Q_NPSH;
+    QLineEdit* E_H_NPSH;
+    QLineEdit* E_R_NPSH;
+    QRadioButton* RB_Durchmesser;
+    QRadioButton* RB_Flaeche;
+    QLineEdit* E_Eintritt_NPSH;
+    QLineEdit* E_Pe_NPSH;
+    QLineEdit* E_PL_NPSH;
+    QLineEdit* E_Pd_NPSH;
+    QLabel* L_NPSH;
+    TEImage* B_Berechnen_NPSH;
+    TEImage* B_Werte_aus_Projekt_NPSH;
+    TEImage* B_Hilfe_5;
+    TEImage* B_Beenden;
+
+    QTabWidget* TB_1;
+    QWidget* Eingabe_Strangdaten;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
+    QWidget* TabSheet4;
+    QWidget* TabSheet1;
+
+    QAction* Projektdateiladen1;
+    QAction* ProjektdateiSpeichern1;
+    QAction* ProjektdateiSpeichernunter1;
+    QAction* ProjektDrucken1;
+    QAction* Beenden1;
+    QAction* Mediendateienbearbeiten1;
+    QAction* Optionen1;
+    QAction* INFO01;
+
+public Q_SLOTS:
+    void FormActivate();
+    void Dialog_Strangdaten_Schreiben();
+    void TB_1Change();
+    void TB_1Exit();
+
+    void Projektdateiladen1Click();
+    void ProjektdateiSpeichern1Click();
+    void ProjektdateiSpeichernunter1Click();
+    void Beenden1Click();
+
+    void LB_Strang1DblClick();
+    void B_NeuClick();
+    void B_DeleteClick();
+    void E_Strang_1Exit();
+    void RB_Fluessigkeiten_1Click();
+    void RB_Gase_1Click();
+    void LB_Medium_1DblClick();
+    void B_Medium1Click();
+    void CB_DurchmesserExit();
+    void E_WanddickeExit();
+    void E_Menge_NormExit();
+    void E_Menge_BetriebExit();
+    void E_MassestromExit();
+    void E_RauhigkeitsfaktorExit();
+    void E_DruckExit();
+    void E_TemperaturExit();
+    void E_IsolierdickeExit();
+    void CBOX_BerechnenClick();
+    void CBOX_AussenClick();
+
+    void E_HoeheExit();
+    void B_Berechnen_4Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    QWidget* Seite_Strangdaten_Eingabe_Bauen();
+    QWidget* Seite_Strangdaten_Bauen();
+    QWidget* Seite_Teile_Bauen();
+    QWidget* Seite_Berechnung_Bauen();
+    QWidget* Seite_Pumpe_Bauen();
+    void Menue_Bauen();
+    void Verbinden();
+
+    QLineEdit* Eingabefeld(void (TMainform::*handler)());
+    bool Zahl_Lesen(QLineEdit* feld, Real& v);
+    bool Medium_Vorhanden();
+    void Mediumdateien_Zeigen();
+    void Rohrgeometrie();
+    void Geschwindigkeit_und_Bereich();
+    void Betriebswerte();
+    void Betriebszustand_Neu(bool temperatur);
+    void Teilefelder_Zuruecksetzen();
+    void Ergebnisse_Leeren();
+    void Teilegitter_Fuellen();
+    void Beschriftung_Setzen(const QString& text);
+    void Gespeichert_Merken();
+    bool Aenderungen_Sichern();
+
+    QString gespeichert_; // the project file's lines as last loaded or saved
+    bool benannt_ = false;  // the project has a file the user chose
+    bool durchmesser_geaendert_ = false;
+    int durchmesser_index_ = -1;
+    bool schreibt_ = false; // the refresh is setting the controls
+    bool erste_aktivierung_ = true;
+    QPointer<QWidget> weg_zu_; // the window that became active when this one lost activation
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// The help topic that the next opening of the help viewer shows.
+inline int Hilfe_Thema = 0;
+
+inline constexpr const char* Kein_Medium = "Kein Medium";

@@ -1,0 +1,426 @@
+// Pages "Strangdaten", "Eingabe der Teile", "Flusszehrungberechnung" and "Pumpenauslegung",
+// and the refresh that brings every page into line with the current run.
+
+#include "hauptfenster.h"
+
+#include "meldungen.h"
+#include "programm.h"
+#include "strang.h"
+#include "waerme.h"
+#include "zahlen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QGroupBox* gruppe(const QString& titel)
+{
+    auto* g = new QGroupBox(titel);
+    g->setStyleSheet(QStringLiteral("QGroupBox { color: white; } QLabel { color: white; }"));
+    return g;
+}
+
+QTableWidget* gitter(const QStringList& kopf, const QList<int>& breiten)
+{
+    auto* g = new QTableWidget(1, int(kopf.size()));
+    g->setHorizontalHeaderLabels(kopf);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->setDefaultSectionSize(20);
+    g->verticalHeader()->setVisible(false);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (int i = 0; i < breiten.size(); ++i)
+        g->setColumnWidth(i, breiten[i]);
+    return g;
+}
+
+void zelle(QTableWidget* g, int zeile, int spalte, const QString& text)
+{
+    auto* z = g->item(zeile, spalte);
+    if (!z) {
+        z = new QTableWidgetItem;
+        g->setItem(zeile, spalte, z);
+    }
+    z->setText(text);
+}
+
+// Places value labels with their captions in two columns of a grid.
+QLabel* wertzeile(QGridLayout* g, const QString& beschriftung, QLabel* beschriftungslabel = nullptr)
+{
+    const int zeile = g->rowCount();
+    g->addWidget(beschriftungslabel ? beschriftungslabel : new QLabel(beschriftung), zeile, 0);
+    auto* wert = new QLabel;
+    wert->setMinimumWidth(120);
+    wert->setStyleSheet(QStringLiteral("QLabel { color: black; background: white; padding: 1px 4px; }"));
+    g->addWidget(wert, zeile, 1);
+    return wert;
+}
+
+} // namespace
+
+QWidget* TMainform::Seite_Strangdaten_Bauen()
+{
+    auto* seite = new QWidget;
+    auto* haupt = new QGridLayout(seite);
+    auto* kopf = new QHBoxLayout;
+    auto* akt = new QLabel(QStringLiteral("Akt. Strang : "));
+    akt->setStyleSheet(QStringLiteral("color: white;"));
+    L_Strang_2 = new QLabel;
+    L_Strang_2->setStyleSheet(QStringLiteral("color: yellow; font-size: 12pt;"));
+    kopf->addWidget(akt);
+    kopf->addWidget(L_Strang_2);
+    kopf->addStretch();
+    haupt->addLayout(kopf, 0, 0, 1, 2);
+
+    auto* gb_stroemung = gruppe(QStringLiteral("Strömungsdaten"));
+    auto* stroemung = new QGridLayout(gb_stroemung);
+    L_Innendurchmesser = wertzeile(stroemung, QStringLiteral("Innendurchm.[mm]"));
+    L_Geschwindigkeit = wertzeile(stroemung, QStringLiteral("Geschwindigkeit [m/s]"));
+    L_Renoldszahl = wertzeile(stroemung, QStringLiteral("Renoldszahl RE"));
+    L_Lamdawert = wertzeile(stroemung, QStringLiteral("Lamdawert"));
+    L_Stroemung = new QLabel(QStringLiteral("Keine Strömungsinformation verfügbar"));
+    L_Stroemung->setWordWrap(true);
+    stroemung->addWidget(L_Stroemung, stroemung->rowCount(), 0, 1, 2);
+    haupt->addWidget(gb_stroemung, 1, 0);
+
+    auto* gb_medium = gruppe(QStringLiteral("Medium"));
+    auto* medium = new QGridLayout(gb_medium);
+    L_Medium_2 = wertzeile(medium, QStringLiteral("Mediumname:"));
+    L_Medium_2->setText(QStringLiteral("Keines gewählt"));
+    L_Visk_Norm = new QLabel;
+    L_Visk_Norm_2 = wertzeile(medium, QString(), L_Visk_Norm);
+    L_Visk_Betrieb = new QLabel;
+    L_Visk_Betrieb_2 = wertzeile(medium, QString(), L_Visk_Betrieb);
+    L_Dichte_Norm = new QLabel;
+    L_Dichte_Norm_2 = wertzeile(medium, QString(), L_Dichte_Norm);
+    L_Dichte_Betrieb_2 = wertzeile(medium, QStringLiteral("Dichte im Betriebszustand [kg/m³]"));
+    L_Spez_Waermeinhalt_2 = wertzeile(medium, QStringLiteral("Spezifischer Wärmeinhalt [kj / kg °K]"));
+    haupt->addWidget(gb_medium, 2, 0);
+
+    auto* gb_waerme = gruppe(QStringLiteral("Wärmeverlust des Stranges"));
+    auto* waerme = new QGridLayout(gb_waerme);
+    L_Waermestrom = wertzeile(waerme, QStringLiteral("Wärmestrom [W/lfm]"));
+    L_Temperaturabfall = wertzeile(waerme, QStringLiteral("Temperaturabfall [°K/m]"));
+    L_Windgeschwindigkeit = wertzeile(waerme, QStringLiteral("Windgeschwindigkeit [m/s]"));
+    L_Aussentemperatur = wertzeile(waerme, QStringLiteral("Aussentemperatur [°C]"));
+    L_Isoliermaterial = wertzeile(waerme, QStringLiteral("Isoliermaterial"));
+    L_Waermeleitfaehigkeit_Isolierung = wertzeile(waerme, QStringLiteral("Wärmeleitfähigkeit Isol. [WmK]"));
+    L_Rohrmaterial = wertzeile(waerme, QStringLiteral("Rohrmaterial"));
+    L_Waermeleitfaehigkeit_Rohr = wertzeile(waerme, QStringLiteral("Wärmeleitfähigkeit [WmK]"));
+    haupt->addWidget(gb_waerme, 1, 1, 2, 1);
+
+    auto* knoepfe = new QHBoxLayout;
+    B_Hilfe2 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50});
+    B_Ende2 = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50});
+    knoepfe->addStretch();
+    knoepfe->addWidget(B_Hilfe2);
+    knoepfe->addWidget(B_Ende2);
+    haupt->addLayout(knoepfe, 3, 0, 1, 2);
+    haupt->setRowStretch(4, 1);
+    return seite;
+}
+
+QWidget* TMainform::Seite_Teile_Bauen()
+{
+    auto* seite = new QWidget;
+    auto* haupt = new QVBoxLayout(seite);
+    auto* kopf = new QHBoxLayout;
+    auto* akt = new QLabel(QStringLiteral("Akt. Strang : "));
+    akt->setStyleSheet(QStringLiteral("color: white;"));
+    L_Strang_3 = new QLabel;
+    L_Strang_3->setStyleSheet(QStringLiteral("color: yellow; font-size: 12pt;"));
+    kopf->addWidget(akt);
+    kopf->addWidget(L_Strang_3);
+    kopf->addStretch();
+    haupt->addLayout(kopf);
+    SG_Teile = gitter({QStringLiteral("Stück"), QStringLiteral("Benennung"), QStringLiteral("Zetawert")},
+                      {80, 300, 100});
+    haupt->addWidget(SG_Teile, 1);
+    auto* knoepfe = new QHBoxLayout;
+    B_Hilfe_3 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50});
+    EImage12 = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50});
+    knoepfe->addStretch();
+    knoepfe->addWidget(B_Hilfe_3);
+    knoepfe->addWidget(EImage12);
+    haupt->addLayout(knoepfe);
+    return seite;
+}
+
+QWidget* TMainform::Seite_Berechnung_Bauen()
+{
+    auto* seite = new QWidget;
+    auto* haupt = new QGridLayout(seite);
+    auto* gb_eingaben = gruppe(QStringLiteral("Eingaben"));
+    auto* eingaben = new QVBoxLayout(gb_eingaben);
+    SG_Berechnung_Eingabe = gitter({QStringLiteral("Stück"), QStringLiteral("Benennung"),
+                                    QStringLiteral("Zetawert"), QStringLiteral("Abzweigdm (innen)."),
+                                    QStringLiteral("Abzweigmenge"), QStringLiteral("Menge in:")},
+                                   {121, 182, 103, 140, 104, 72});
+    eingaben->addWidget(SG_Berechnung_Eingabe);
+    haupt->addWidget(gb_eingaben, 0, 0, 1, 2);
+
+    auto* gb_einzel = gruppe(QStringLiteral("Einzelergebnisse"));
+    auto* einzel = new QVBoxLayout(gb_einzel);
+    SG_Berechnung_Ergebniss = gitter({QStringLiteral("Anfangsdruck"), QStringLiteral("Anfangstemperatur"),
+                                      QStringLiteral("Differenzdruck"), QStringLiteral("Differenztemperatur")},
+                                     {94, 125, 99, 130});
+    einzel->addWidget(SG_Berechnung_Ergebniss);
+    haupt->addWidget(gb_einzel, 1, 0, 2, 1);
+
+    auto* gb_gesamt = gruppe(QStringLiteral("Gesammtergebnisse"));
+    auto* gesamt = new QGridLayout(gb_gesamt);
+    L_Strangendtemp = wertzeile(gesamt, QStringLiteral("Strangendtemp. [°C]:"));
+    L_Strangenddruck = wertzeile(gesamt, QStringLiteral("Strangenddruck [bar]:"));
+    L_Strangtemperaturverlust = wertzeile(gesamt, QStringLiteral("Strangtemp.verlust [°C]:"));
+    L_Strangflusszehrung = wertzeile(gesamt, QStringLiteral("Strangflusszehrung [bar]:"));
+    haupt->addWidget(gb_gesamt, 1, 1);
+
+    auto* gb_hoehe = gruppe(QStringLiteral("Hydrostatischer Druck"));
+    auto* hoehe = new QGridLayout(gb_hoehe);
+    E_Hoehe = new QLineEdit(QStringLiteral("0"));
+    hoehe->addWidget(new QLabel(QStringLiteral("Höhendifferenz [m]")), 0, 0);
+    hoehe->addWidget(E_Hoehe, 0, 1);
+    L_Hoehenverluste = wertzeile(hoehe, QStringLiteral("Flusszehrung [bar]"));
+    B_Berechnen_Hoehenverlust = new TEImage(QStringLiteral("Berechnen"), Symbol::Rechner, {140, 50});
+    hoehe->addWidget(B_Berechnen_Hoehenverlust, 2, 0, 1, 2, Qt::AlignRight);
+    haupt->addWidget(gb_hoehe, 2, 1);
+
+    auto* knoepfe = new QHBoxLayout;
+    B_Berechnen_4 = new TEImage(QStringLiteral("Strang berechnen"), Symbol::Rechner, {140, 50});
+    B_Anzeige_aller_Ergebnisse = new TEImage(QStringLiteral("Ansicht aller Ergebnisse"), Symbol::Bildschirm, {140, 50});
+    B_Drucken = new TEImage(QStringLiteral("Drucken"), Symbol::Drucker, {140, 50});
+    B_Hilfe_4 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50});
+    B_Ende = new TEImage(QStringLiteral("ENDE"), Symbol::Tuer, {140, 50});
+    for (TEImage* b : {B_Berechnen_4, B_Anzeige_aller_Ergebnisse, B_Drucken, B_Hilfe_4, B_Ende})
+        knoepfe->addWidget(b);
+    haupt->addLayout(knoepfe, 3, 0, 1, 2);
+    haupt->setRowStretch(0, 1);
+    haupt->setRowStretch(1, 1);
+
+    connect(E_Hoehe, &QLineEdit::editingFinished, this, &TMainform::E_HoeheExit);
+    connect(B_Berechnen_Hoehenverlust, &TEImage::clicked, this, &TMainform::E_HoeheExit);
+    connect(B_Berechnen_4, &TEImage::clicked, this, &TMainform::B_Berechnen_4Click);
+    return seite;
+}
+
+QWidget* TMainform::Seite_Pumpe_Bauen()
+{
+    auto* seite = new QWidget;
+    auto* haupt = new QHBoxLayout(seite);
+    auto feld = [](const QString& text) { return new QLineEdit(text); };
+
+    auto* gb_pumpe = gruppe(QStringLiteral("Berechnung der Pumpen und Pumpenmotorleistung"));
+    auto* pumpe = new QFormLayout(gb_pumpe);
+    pumpe->addRow(QStringLiteral("Dichte des Fördermediums [kg/m³]:"), E_Dichte = feld(QStringLiteral("0")));
+    pumpe->addRow(QStringLiteral("Förderstrom [m³/h]:"), E_Q = feld(QStringLiteral("0")));
+    pumpe->addRow(QStringLiteral("Höhendiff. der Ltg [m]:"), E_H = feld(QStringLiteral("0")));
+    pumpe->addRow(QStringLiteral("Reibungsverlust [bar]:"), E_R = feld(QStringLiteral("0")));
+    pumpe->addRow(QStringLiteral("Wirkungsgrad der Pumpe [%]"), E_N_Pumpe = feld(QStringLiteral("70")));
+    pumpe->addRow(QStringLiteral("Wirkungsgrad des Motors [%]"), E_N_Motor = feld(QStringLiteral("90")));
+    pumpe->addRow(QStringLiteral("Leistungsbedarf an der Welle [W]:"), L_P_Welle = new QLabel(QStringLiteral("0")));
+    pumpe->addRow(QStringLiteral("Leistungsbedarf Pumpenmotor [W]:"), L_P_Motor = new QLabel(QStringLiteral("0")));
+    auto* pk = new QHBoxLayout;
+    pk->addWidget(B_Berechnung_Pumpe = new TEImage(QStringLiteral("Berechnen"), Symbol::Rechner, {140, 50}));
+    pk->addWidget(B_Werte_Holen = new TEImage(QStringLiteral("Werte aus Projekt"), Symbol::Ordner, {140, 50}));
+    pumpe->addRow(pk);
+
+    auto* gb_npsh = gruppe(QStringLiteral("Errechnen des vorhandenen NPSH - Wertes einer Anlage"));
+    auto* npsh = new QFormLayout(gb_npsh);
+    npsh->addRow(QStringLiteral("Dichte des Fördermediums [kg/m³]:"), E_Dichte_NPSH = feld(QStringLiteral("0")));
+    npsh->addRow(QStringLiteral("Förderstrom [m³/h]:"), E_Q_NPSH = feld(QStringLiteral("0")));
+    npsh->addRow(QStringLiteral("Höhendiff. zwischen Eintritt der Anlage und Saugstutzen [m]:"), E_H_NPSH = feld(QStringLiteral("0")));
+    npsh->addRow(QStringLiteral("Reibungsverlust in der Saugleitung [bar]:"), E_R_NPSH = feld(QStringLiteral("0")));
+    auto* gb_eintritt = gruppe(QStringLiteral("Eintrittsquerschnitt der Anlage"));
+    auto* eintritt = new QVBoxLayout(gb_eintritt);
+    eintritt->addWidget(RB_Durchmesser = new QRadioButton(QStringLiteral("Eingabe als Durchmesser [m]")));
+    eintritt->addWidget(RB_Flaeche = new QRadioButton(QStringLiteral("Eingabe als Fläche [m²]")));
+    eintritt->addWidget(E_Eintritt_NPSH = feld(QStringLiteral("0")));
+    RB_Durchmesser->setChecked(true);
+    npsh->addRow(gb_eintritt);
+    npsh->addRow(QStringLiteral("Überdruck am Eintrittsquerschnitt der Anlage (zb. boosterpumpe, bei atm. Druck 0) [bar ü]:"),
+                 E_Pe_NPSH = feld(QStringLiteral("0")));
+    npsh->addRow(QStringLiteral("Luftdruck am Eintrittsquerschnitt der Anlage [bar abs.]:"), E_PL_NPSH = feld(QStringLiteral("1,013")));
+    npsh->addRow(QStringLiteral("Verdampfungsdruck des Fördermediums [bar abs.]:"), E_Pd_NPSH = feld(QStringLiteral("0")));
+    npsh->addRow(QStringLiteral("NPSH der Anlage [m]:"), L_NPSH = new QLabel(QStringLiteral("0")));
+    auto* nk = new QHBoxLayout;
+    nk->addWidget(B_Berechnen_NPSH = new TEImage(QStringLiteral("Berechnen"), Symbol::Rechner, {140, 50}));
+    nk->addWidget(B_Werte_aus_Projekt_NPSH = new TEImage(QStringLiteral("Werte aus Projekt"), Symbol::Ordner, {140, 50}));
+    npsh->addRow(nk);
+    for (QFormLayout* f : {pumpe, npsh})
+        for (int i = 0; i < f->rowCount(); ++i)
+            if (auto* l = qobject_cast<QLabel*>(f->itemAt(i, QFormLayout::LabelRole) ? f->itemAt(i, QFormLayout::LabelRole)->widget() : nullptr))
+                l->setWordWrap(true);
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(gb_pumpe);
+    links->addStretch();
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(B_Hilfe_5 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50}));
+    knoepfe->addWidget(B_Beenden = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50}));
+    links->addLayout(knoepfe);
+    haupt->addLayout(links, 1);
+    haupt->addWidget(gb_npsh, 1);
+    return seite;
+}
+
+void TMainform::Teilegitter_Fuellen()
+{
+    const int s = P.Akt_Strang;
+    const int n = P.Straenge[s].Anz_Teile;
+    const int z = P.Nachkommastellen;
+    auto zahl = [z](Real x) { return Anzeigezahl(x, z); };
+    auto oder_strich = [&](Real x) { return x == -1 ? QStringLiteral("-") : zahl(x); };
+    static const QString Einheiten[] = {QStringLiteral("Nm3"), QStringLiteral("Bm3"), QStringLiteral("kg"),
+                                        QStringLiteral("-")};
+
+    for (QTableWidget* g : {SG_Teile, SG_Berechnung_Eingabe, SG_Berechnung_Ergebniss}) {
+        g->setRowCount(n > 0 ? n : 1);
+        if (n == 0)
+            for (int spalte = 0; spalte < g->columnCount(); ++spalte)
+                zelle(g, 0, spalte, QString());
+    }
+    SG_Berechnung_Ergebniss->setHorizontalHeaderLabels({QStringLiteral("Anfangsdruck"), QStringLiteral("Anfangstemperatur"),
+                                                        QStringLiteral("Differenzdruck"), QStringLiteral("Differenztemperatur")});
+    for (int i = 1; i <= n; ++i) {
+        const TeilRecord& t = P.Teile[s][i];
+        const int zeile = i - 1;
+        zelle(SG_Teile, zeile, 0, zahl(t.Stueck));
+        zelle(SG_Teile, zeile, 1, t.Benennung);
+        zelle(SG_Teile, zeile, 2, oder_strich(t.Zeta));
+        zelle(SG_Berechnung_Eingabe, zeile, 0, zahl(t.Stueck));
+        zelle(SG_Berechnung_Eingabe, zeile, 1, t.Benennung);
+        zelle(SG_Berechnung_Eingabe, zeile, 2, oder_strich(t.Zeta));
+        zelle(SG_Berechnung_Eingabe, zeile, 3, oder_strich(t.d2_innen));
+        zelle(SG_Berechnung_Eingabe, zeile, 4, oder_strich(t.Q2));
+        zelle(SG_Berechnung_Eingabe, zeile, 5, Einheiten[std::min<int>(t.Q2_Einheit, 3)]);
+        zelle(SG_Berechnung_Ergebniss, zeile, 0, zahl(t.P_Anfang));
+        zelle(SG_Berechnung_Ergebniss, zeile, 1, zahl(t.T_Anfang));
+        zelle(SG_Berechnung_Ergebniss, zeile, 2, zahl(t.dp_Teil));
+        zelle(SG_Berechnung_Ergebniss, zeile, 3, zahl(t.dt_Teil));
+    }
+}
+
+void TMainform::Dialog_Strangdaten_Schreiben()
+{
+    StrangRecord& r = P.Akt();
+    // The heat flow comes first, so that the page shows the values of the current entries.
+    if (r.Waerme_berechnen) {
+        const bool isoliert = r.Isolierdicke != 0;
+        const Real di = isoliert ? r.Ad : r.D;
+        const Real da = isoliert ? r.Ad + 2 * r.Isolierdicke : r.Ad;
+        const Real lambda = isoliert ? r.waermeleitfaehigkeit_Isolierung : r.waermeleitfaehigkeit_Rohr;
+        if (!Waermestrom_Berechnen(r.Waermestrom, r.wWind, da, di, lambda, r.Taussen + 273, r.Tabs))
+            r.Waermestrom = 0;
+        if (!Temperaturabfall_Berechnen(r.dtJeMeter, r.Waermestrom, r.cp, r.QKg))
+            r.dtJeMeter = 0;
+    }
+    Strangtexte_Fuellen(P, P.Akt_Strang);
+    const Stringrecord& t = P.Strangtexte;
+    const bool gas = r.ist_Gas();
+
+    schreibt_ = true;
+    LB_Strang_1->clear();
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s)
+        LB_Strang_1->addItem(P.Straenge[s].Strangname);
+    E_Strang_1->setText(r.Strangname);
+    L_Strang_2->setText(r.Strangname);
+    L_Strang_3->setText(r.Strangname);
+    LB_Strang_1->setCurrentRow(P.Akt_Strang - 1);
+    (gas ? RB_Gase_1 : RB_Fluessigkeiten_1)->setChecked(true);
+
+    L_Menge_Betrieb->setText(gas ? QStringLiteral("Menge im Betriebszustand Bm3/h")
+                                 : QStringLiteral("Menge im Betriebszustand [Bm3/h]"));
+    L_Menge_Norm->setText(gas ? QStringLiteral("Menge im Normzustand Nm3/h")
+                              : QStringLiteral("Menge im Normzustand (20°C) [Nm3/h]"));
+    L_Visk_Norm->setText(gas ? QStringLiteral("Dyn Viskosität im Normzustand cSt")
+                             : QStringLiteral("Kin Viskosität im Normzustand (20°C) [cSt]"));
+    L_Dichte_Norm->setText(gas ? QStringLiteral("Dichte im Normzustand kg/m3")
+                               : QStringLiteral("Dichte im Normzustand (20°C) [kg/m3]"));
+    const QString mediumname = Mediumname_Kurz(r.Mediumdatei);
+    L_Medium_1->setText(mediumname);
+    L_Medium_2->setText(mediumname);
+    E_Menge_Betrieb->setText(t.QBetr);
+    Mediumdateien_Zeigen();
+
+    E_Rauhigkeitsfaktor->setText(t.k);
+    CB_Durchmesser->setEditText(t.Ad);
+    durchmesser_geaendert_ = false;
+    L_Geschwindigkeit->setText(t.W);
+    L_Renoldszahl->setText(t.Re);
+    L_Lamdawert->setText(t.La);
+    E_Wanddicke->setText(t.Wanddicke);
+    E_Isolierdicke->setText(t.Isolierdicke);
+    L_Innendurchmesser->setText(t.D);
+    L_Spez_Waermeinhalt_2->setText(t.cp);
+    schreibt_ = false;
+
+    // Showing a state different from the one shown runs the check box's handler.
+    CBOX_Aussen->setChecked(r.Aussen);
+
+    L_Windgeschwindigkeit->setText(P.Strangtexte.wWind);
+    L_Waermestrom->setText(P.Strangtexte.Waermestrom);
+    L_Temperaturabfall->setText(P.Strangtexte.dtJeMeter);
+    L_Aussentemperatur->setText(P.Strangtexte.Taussen);
+    L_Isoliermaterial->setText(P.Akt().Isoliermaterial);
+    L_Rohrmaterial->setText(P.Akt().Rohrmaterial);
+    L_Waermeleitfaehigkeit_Isolierung->setText(P.Strangtexte.waermeleitfaehigkeit_Isolierung);
+    L_Waermeleitfaehigkeit_Rohr->setText(P.Strangtexte.waermeleitfaehigkeit_Rohr);
+
+    static const QString Saetze[] = {QStringLiteral("Die Stroemung ist Laminar"),
+                                     QStringLiteral("Die Strömung ist im hydraulischen Übergangsbereich."),
+                                     QStringLiteral("Die Strömung ist im hydraulisch glatten Bereich"),
+                                     QStringLiteral("Die Strömung ist im hydraulisch rauhen Bereich"),
+                                     QStringLiteral("Die Stroemung ist unberechenbar"),
+                                     QStringLiteral("Die Berechnung der Stroemung ist unmöglich")};
+    if (P.Akt().Stroemungsbereich <= Bereich_Leer) {
+        L_Stroemung_1->setText(Saetze[P.Akt().Stroemungsbereich]);
+        L_Stroemung->setText(Saetze[P.Akt().Stroemungsbereich]);
+    }
+
+    L_Dichte_Betrieb_2->setText(P.Strangtexte.DichteBetr);
+    E_Druck->setText(P.Strangtexte.Prel);
+    E_Temperatur->setText(P.Strangtexte.Trel);
+    L_Dichte_Norm_2->setText(P.Strangtexte.DichteNorm);
+    E_Menge_Norm->setText(P.Strangtexte.QNorm);
+    E_Massestrom->setText(P.Strangtexte.QKg);
+
+    CBOX_Berechnen->setChecked(P.Akt().Waerme_berechnen);
+
+    const bool gas_jetzt = P.Akt().ist_Gas();
+    L_Visk_Betrieb_2->setText(gas_jetzt ? P.Strangtexte.VdynBetr : P.Strangtexte.VkinBetr);
+    L_Visk_Betrieb->setText(gas_jetzt ? QStringLiteral("Dyn Viskosität im Betriebszustand [cPoise]")
+                                      : QStringLiteral("Kin Viskosität im Betriebszustand [cSt]"));
+    L_Visk_Norm_2->setText(gas_jetzt ? P.Strangtexte.VdynNorm : P.Strangtexte.VkinNorm);
+
+    Teilegitter_Fuellen();
+
+    const StrangRecord& a = P.Akt();
+    L_Strangendtemp->setText(P.Strangtexte.Tende);
+    L_Strangenddruck->setText(P.Strangtexte.Pende);
+    L_Strangtemperaturverlust->setText(Anzeigezahl(a.Trel - a.Tende, P.Nachkommastellen));
+    L_Strangflusszehrung->setText(Anzeigezahl(a.Prel - a.Pende, P.Nachkommastellen));
+}
+
+void TMainform::E_HoeheExit()
+{
+    Zahl_Lesen(E_Hoehe, P.Hoehe);
+    P.Hoehenverlust = P.Akt().DichteBetr * 9.81L * P.Hoehe / 100000;
+    L_Hoehenverluste->setText(Anzeigezahl(P.Hoehenverlust, 4));
+}
+
+void TMainform::B_Berechnen_4Click()
+{
+    if (Strang_Berechnen(P))
+        Dialog_Strangdaten_Schreiben();
+}

@@ -1,0 +1,501 @@
+// Page "Eingabe der Strangdaten": run selection, medium choice and the run's entries.
+
+#include "hauptfenster.h"
+
+#include "meldungen.h"
+#include "nachschlagen.h"
+#include "programm.h"
+#include "rohrmasse.h"
+#include "strang.h"
+#include "zahlen.h"
+#include "zustand.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Kein_Medium_Text = QString::fromLatin1(Kein_Medium);
+
+// Runs a handler when the combo box loses the focus.
+class Fokusverlust : public QObject {
+public:
+    Fokusverlust(QObject* eltern, std::function<void()> handler)
+        : QObject(eltern), handler_(std::move(handler))
+    {
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            handler_();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+
+} // namespace
+
+QLineEdit* TMainform::Eingabefeld(void (TMainform::*handler)())
+{
+    auto* e = new QLineEdit;
+    if (handler)
+        connect(e, &QLineEdit::editingFinished, this, [this, e, handler] {
+            if (e->isModified())
+                (this->*handler)();
+        });
+    return e;
+}
+
+QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
+{
+    auto* seite = new QWidget;
+    auto* haupt = new QHBoxLayout(seite);
+
+    // Run selection and medium
+    auto* links = new QVBoxLayout;
+    auto* gb_strang = new QGroupBox(QStringLiteral("Strang auswählen"));
+    auto* strang = new QGridLayout(gb_strang);
+    E_Strang_1 = Eingabefeld(&TMainform::E_Strang_1Exit);
+    LB_Strang_1 = new QListWidget;
+    B_Neu = new TEImage(QStringLiteral("NEU"), Symbol::Stern, {140, 50});
+    B_Delete = new TEImage(QStringLiteral("Löschen"), Symbol::Muelleimer, {140, 50});
+    strang->addWidget(E_Strang_1, 0, 0, 1, 2);
+    strang->addWidget(LB_Strang_1, 1, 0, 1, 2);
+    strang->addWidget(B_Neu, 2, 0);
+    strang->addWidget(B_Delete, 2, 1);
+    links->addWidget(gb_strang, 1);
+
+    auto* gb_medium = new QGroupBox(QStringLiteral("Medium auswählen"));
+    auto* medium = new QGridLayout(gb_medium);
+    L_Medium_1 = new QLabel(Kein_Medium_Text);
+    medium->addWidget(new QLabel(QStringLiteral("Medium:")), 0, 0);
+    medium->addWidget(L_Medium_1, 0, 1, 1, 2);
+    GB_Aggregatzustand = new QGroupBox(QStringLiteral("Aggregatzustand"));
+    auto* zustand = new QVBoxLayout(GB_Aggregatzustand);
+    RB_Fluessigkeiten_1 = new QRadioButton(QStringLiteral("flüssig"));
+    RB_Gase_1 = new QRadioButton(QStringLiteral("gasförmig"));
+    RB_Fluessigkeiten_1->setChecked(true);
+    zustand->addWidget(RB_Fluessigkeiten_1);
+    zustand->addWidget(RB_Gase_1);
+    B_Medium1 = new TEImage(QString(), Symbol::Haken, {50, 50});
+    B_Medium1->setToolTip(QStringLiteral("Medium übernehmen"));
+    LB_Medium_1 = new QListWidget;
+    medium->addWidget(GB_Aggregatzustand, 1, 0, 1, 2);
+    medium->addWidget(B_Medium1, 1, 2, Qt::AlignCenter);
+    medium->addWidget(LB_Medium_1, 2, 0, 1, 3);
+    links->addWidget(gb_medium, 1);
+    haupt->addLayout(links, 3);
+
+    // The run's entries
+    auto* mitte = new QVBoxLayout;
+    auto* gb_daten = new QGroupBox(QStringLiteral("Eingabe der Strangdaten"));
+    auto* daten = new QFormLayout(gb_daten);
+    CB_Durchmesser = new QComboBox;
+    CB_Durchmesser->setEditable(true);
+    CB_Durchmesser->setInsertPolicy(QComboBox::NoInsert);
+    CB_Durchmesser->addItems(Durchmesserliste());
+    E_Wanddicke = Eingabefeld(&TMainform::E_WanddickeExit);
+    L_Menge_Norm = new QLabel;
+    E_Menge_Norm = Eingabefeld(&TMainform::E_Menge_NormExit);
+    L_Menge_Betrieb = new QLabel;
+    E_Menge_Betrieb = Eingabefeld(&TMainform::E_Menge_BetriebExit);
+    E_Massestrom = Eingabefeld(&TMainform::E_MassestromExit);
+    E_Rauhigkeitsfaktor = Eingabefeld(&TMainform::E_RauhigkeitsfaktorExit);
+    E_Druck = Eingabefeld(&TMainform::E_DruckExit);
+    E_Temperatur = Eingabefeld(&TMainform::E_TemperaturExit);
+    L_Stroemung_1 = new QLabel;
+    L_Stroemung_1->setWordWrap(true);
+    daten->addRow(QStringLiteral("Aussendurchmesser [mm]"), CB_Durchmesser);
+    daten->addRow(QStringLiteral("Wanddicke [mm]"), E_Wanddicke);
+    daten->addRow(L_Menge_Norm, E_Menge_Norm);
+    daten->addRow(L_Menge_Betrieb, E_Menge_Betrieb);
+    daten->addRow(QStringLiteral("Massestrom [kg/h]"), E_Massestrom);
+    daten->addRow(QStringLiteral("Rauhigkeitsfaktor k"), E_Rauhigkeitsfaktor);
+    daten->addRow(QStringLiteral("Überdruck am Stranganfang [bar]"), E_Druck);
+    daten->addRow(QStringLiteral("Temperatur am Stranganfang [°C]"), E_Temperatur);
+    daten->addRow(L_Stroemung_1);
+    mitte->addWidget(gb_daten);
+
+    auto* gb_waerme = new QGroupBox(QStringLiteral("Wärmeverluste"));
+    auto* waerme = new QFormLayout(gb_waerme);
+    CBOX_Berechnen = new QCheckBox(QStringLiteral("Berechnen"));
+    CBOX_Aussen = new QCheckBox(QStringLiteral("Aussen"));
+    E_Isolierdicke = Eingabefeld(&TMainform::E_IsolierdickeExit);
+    auto* boxen = new QHBoxLayout;
+    boxen->addWidget(CBOX_Berechnen);
+    boxen->addWidget(CBOX_Aussen);
+    waerme->addRow(boxen);
+    waerme->addRow(QStringLiteral("Isolierdicke [mm]"), E_Isolierdicke);
+    mitte->addWidget(gb_waerme);
+    mitte->addStretch();
+    haupt->addLayout(mitte, 4);
+
+    // File and program buttons
+    auto* rechts = new QVBoxLayout;
+    EImage1 = new TEImage(QStringLiteral("Projekt laden"), Symbol::Ordner, {210, 50});
+    EImage3 = new TEImage(QStringLiteral("Projekt speichern"), Symbol::Diskette, {210, 50});
+    EImage4 = new TEImage(QStringLiteral("Projekt speichern unter"), Symbol::Diskette, {210, 50});
+    EImage5 = new TEImage(QStringLiteral("Mediendatei bearbeiten"), Symbol::Stift, {210, 50});
+    B_Drucken2 = new TEImage(QStringLiteral("Drucken"), Symbol::Drucker, {210, 50});
+    EImage7 = new TEImage(QStringLiteral("Optionen"), Symbol::Buch, {210, 50});
+    B_Hilfe_0 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {210, 50});
+    B_Ende_1 = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {210, 50});
+    for (TEImage* b : {EImage1, EImage3, EImage4, EImage5, B_Drucken2, EImage7, B_Hilfe_0, B_Ende_1})
+        rechts->addWidget(b);
+    rechts->addStretch();
+    haupt->addLayout(rechts);
+
+    for (QGroupBox* g : {gb_strang, gb_medium, gb_daten, gb_waerme})
+        g->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"));
+
+    connect(LB_Strang_1, &QListWidget::itemClicked, this, &TMainform::LB_Strang1DblClick);
+    connect(LB_Strang_1, &QListWidget::itemDoubleClicked, this, &TMainform::LB_Strang1DblClick);
+    connect(B_Neu, &TEImage::clicked, this, &TMainform::B_NeuClick);
+    connect(B_Delete, &TEImage::clicked, this, &TMainform::B_DeleteClick);
+    connect(RB_Fluessigkeiten_1, &QRadioButton::clicked, this, &TMainform::RB_Fluessigkeiten_1Click);
+    connect(RB_Gase_1, &QRadioButton::clicked, this, &TMainform::RB_Gase_1Click);
+    connect(LB_Medium_1, &QListWidget::itemDoubleClicked, this, &TMainform::LB_Medium_1DblClick);
+    connect(B_Medium1, &TEImage::clicked, this, &TMainform::B_Medium1Click);
+    connect(CBOX_Berechnen, &QCheckBox::toggled, this, &TMainform::CBOX_BerechnenClick);
+    connect(CBOX_Aussen, &QCheckBox::toggled, this, &TMainform::CBOX_AussenClick);
+    connect(CB_Durchmesser, &QComboBox::activated, this, [this](int index) {
+        durchmesser_geaendert_ = true;
+        durchmesser_index_ = index;
+    });
+    connect(CB_Durchmesser, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        if (schreibt_)
+            return;
+        durchmesser_geaendert_ = true;
+        durchmesser_index_ = CB_Durchmesser->findText(text, Qt::MatchExactly);
+    });
+    auto* verlust = new Fokusverlust(this, [this] { CB_DurchmesserExit(); });
+    CB_Durchmesser->installEventFilter(verlust);
+    CB_Durchmesser->lineEdit()->installEventFilter(verlust);
+    connect(CB_Durchmesser->lineEdit(), &QLineEdit::returnPressed, this, &TMainform::CB_DurchmesserExit);
+    return seite;
+}
+
+void TMainform::Mediumdateien_Zeigen()
+{
+    const QString maske = P.Akt().ist_Gas() ? QStringLiteral("*.GAS") : QStringLiteral("*.FLU");
+    LB_Medium_1->clear();
+    QDir ordner(Datendir);
+    ordner.setNameFilters({maske});
+    ordner.setFilter(QDir::Files);
+    LB_Medium_1->addItems(ordner.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+bool TMainform::Zahl_Lesen(QLineEdit* feld, Real& v)
+{
+    QString text = feld->text();
+    const bool ok = ::Zahl_Lesen(P, text, v);
+    if (!ok)
+        feld->setText(text);
+    return ok;
+}
+
+bool TMainform::Medium_Vorhanden()
+{
+    if (P.Akt().Mediumdatei != Kein_Medium_Text)
+        return true;
+    Signal_Geben(Signalton::Warnung);
+    Meldung_Zeigen(QStringLiteral("Sie haben noch kein Medium gewählt"), Meldungsart::Warnung);
+    Dialog_Strangdaten_Schreiben();
+    return false;
+}
+
+void TMainform::Rohrgeometrie()
+{
+    StrangRecord& r = P.Akt();
+    if (r.Ad > 2 * r.Wanddicke)
+        r.D = r.Ad - 2 * r.Wanddicke;
+    else
+        r.Wanddicke = 0;
+    r.Querschnitt = (r.D / 1000) * (r.D / 1000) * 3.1417L / 4;
+}
+
+void TMainform::Geschwindigkeit_und_Bereich()
+{
+    StrangRecord& r = P.Akt();
+    Geschwindigkeit_Berechnen(P);
+    Reibungszahl_Berechnen(P, r.Stroemungsbereich, r.Re, r.La, r.W, r.DichteBetr, r.VkinBetr, r.VdynBetr);
+}
+
+void TMainform::Betriebswerte()
+{
+    StrangRecord& r = P.Akt();
+    if (r.ist_Gas()) {
+        Dichte_Betrieb_Gas(P);
+        QBetr_aus_QNorm(P);
+        Visk_Betrieb_Gas(P);
+    } else {
+        Dichte_Bei(P, r.DichteBetr, r.Trel);
+        QBetr_aus_QNorm(P);
+        Viskositaet_Bei(P, r.VkinBetr, r.Trel);
+    }
+}
+
+// The common steps after a new start pressure or temperature.
+void TMainform::Betriebszustand_Neu(bool temperatur)
+{
+    StrangRecord& r = P.Akt();
+    if (temperatur)
+        r.Tabs = r.Trel + 273;
+    else
+        r.Pabs = r.Prel + 1;
+    r.QBetr = r.VdynBetr = r.DichteBetr = r.W = r.Re = r.La = 0;
+    r.Stroemungsbereich = Bereich_Leer;
+    Betriebswerte();
+    Geschwindigkeit_und_Bereich();
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::CB_DurchmesserExit()
+{
+    // Only a changed entry counts: passing through the field keeps the wall thickness.
+    if (!durchmesser_geaendert_ || schreibt_)
+        return;
+    durchmesser_geaendert_ = false;
+    StrangRecord& r = P.Akt();
+    QString text = CB_Durchmesser->currentText();
+    if (!::Zahl_Lesen(P, text, r.Ad))
+        CB_Durchmesser->setEditText(text);
+    r.Wanddicke = Wanddicke_aus_Reihe(P.Wanddickenreihe, durchmesser_index_);
+    Rohrgeometrie();
+    Geschwindigkeit_und_Bereich();
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::E_WanddickeExit()
+{
+    Zahl_Lesen(E_Wanddicke, P.Akt().Wanddicke);
+    Rohrgeometrie();
+    Geschwindigkeit_und_Bereich();
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::E_Menge_NormExit()
+{
+    if (!Medium_Vorhanden())
+        return;
+    StrangRecord& r = P.Akt();
+    Zahl_Lesen(E_Menge_Norm, r.QNorm);
+    r.QBetr = r.La = r.W = r.Re = 0;
+    r.Stroemungsbereich = Bereich_Leer;
+    QBetr_aus_QNorm(P);
+    QKg_aus_QNorm(P);
+    Geschwindigkeit_und_Bereich();
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::E_Menge_BetriebExit()
+{
+    if (!Medium_Vorhanden())
+        return;
+    StrangRecord& r = P.Akt();
+    Zahl_Lesen(E_Menge_Betrieb, r.QBetr);
+    r.QNorm = r.La = r.W = r.Re = 0;
+    r.Stroemungsbereich = Bereich_Leer;
+    QNorm_aus_QBetr(P);
+    QKg_aus_QNorm(P);
+    Geschwindigkeit_und_Bereich();
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::E_MassestromExit()
+{
+    if (!Medium_Vorhanden())
+        return;
+    StrangRecord& r = P.Akt();
+    const Real vorher = r.QKg;
+    Zahl_Lesen(E_Massestrom, r.QKg);
+    if (!QNorm_aus_QKg(P)) {
+        r.QKg = vorher;
+        Dialog_Strangdaten_Schreiben();
+        Signal_Geben();
+        return;
+    }
+    QBetr_aus_QKg(P);
+    r.La = r.W = r.Re = 0;
+    r.Stroemungsbereich = Bereich_Leer;
+    QNorm_aus_QBetr(P);
+    Geschwindigkeit_und_Bereich();
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::E_RauhigkeitsfaktorExit()
+{
+    Zahl_Lesen(E_Rauhigkeitsfaktor, P.Akt().k);
+    Geschwindigkeit_und_Bereich();
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::E_DruckExit()
+{
+    Zahl_Lesen(E_Druck, P.Akt().Prel);
+    Betriebszustand_Neu(false);
+}
+
+void TMainform::E_TemperaturExit()
+{
+    Zahl_Lesen(E_Temperatur, P.Akt().Trel);
+    Betriebszustand_Neu(true);
+}
+
+void TMainform::E_IsolierdickeExit()
+{
+    StrangRecord& r = P.Akt();
+    Zahl_Lesen(E_Isolierdicke, r.Isolierdicke);
+    Geschwindigkeit_und_Bereich();
+    if (r.Isolierdicke < 0) {
+        r.Isolierdicke = 0;
+        Signal_Geben(Signalton::Warnung);
+    }
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::CBOX_BerechnenClick()
+{
+    StrangRecord& r = P.Akt();
+    if (CBOX_Berechnen->isChecked()) {
+        r.Waerme_berechnen = true;
+    } else {
+        r.Waerme_berechnen = false;
+        r.Waermestrom = r.dtJeMeter = 0;
+    }
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::CBOX_AussenClick()
+{
+    StrangRecord& r = P.Akt();
+    r.Aussen = CBOX_Aussen->isChecked();
+    r.wWind = r.Aussen ? 5.0L : 0.1L;
+    r.Taussen = r.Aussen ? -20.0L : 10.0L;
+    Dialog_Strangdaten_Schreiben();
+}
+
+namespace {
+
+// A run that changes its state loses its medium and its start state.
+void zustand_wechseln(StrangRecord& r, std::uint8_t zustand)
+{
+    r.Mediumdatei = Kein_Medium_Text;
+    r.DichteNorm = r.DichteBetr = r.VkinNorm = r.VkinBetr = r.VdynNorm = r.VdynBetr = 0;
+    r.La = r.Re = r.W = 0;
+    r.Trel = 20;
+    r.Prel = 1;
+    r.Tabs = 293;
+    r.Pabs = 2;
+    r.Aggregatzustand = zustand;
+    r.Stroemungsbereich = Bereich_Leer;
+}
+
+} // namespace
+
+void TMainform::RB_Fluessigkeiten_1Click()
+{
+    if (P.Akt().Aggregatzustand == Fluessig)
+        return;
+    zustand_wechseln(P.Akt(), Fluessig);
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::RB_Gase_1Click()
+{
+    if (P.Akt().Aggregatzustand == Gasfoermig)
+        return;
+    zustand_wechseln(P.Akt(), Gasfoermig);
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::LB_Medium_1DblClick()
+{
+    B_Medium1Click();
+}
+
+void TMainform::B_Medium1Click()
+{
+    QListWidgetItem* eintrag = LB_Medium_1->currentItem();
+    if (!eintrag || !eintrag->isSelected())
+        return;
+    StrangRecord& r = P.Akt();
+    r.Mediumdatei = eintrag->text();
+    if (!Medium_Lesen(P, Datendir, r.Mediumdatei))
+        return;
+    r.QBetr = r.c = r.VdynNorm = r.VkinNorm = r.DichteNorm = r.DichteBetr = r.W = r.Re = r.La = 0;
+    r.Stroemungsbereich = Bereich_Leer;
+    r.cp = r.ist_Gas() ? P.Akt_Gas.cp : P.Akt_Fluessigkeit.cp;
+    Strangzustand_aus_Medium(P);
+    Geschwindigkeit_und_Bereich();
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::LB_Strang1DblClick()
+{
+    const int zeile = LB_Strang_1->currentRow();
+    if (zeile < 0) {
+        Signal_Geben();
+        return;
+    }
+    E_Strang_1->setText(LB_Strang_1->item(zeile)->text());
+    if (!Strang_Auswaehlen(P, Datendir, zeile + 1))
+        return;
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::B_NeuClick()
+{
+    if (P.Anzahl_Straenge >= Max_Straenge) {
+        Signal_Geben(Signalton::Warnung);
+        Meldung_Zeigen(QStringLiteral("Ein Projekt kann höchstens %1 Stränge enthalten.").arg(Max_Straenge),
+                       Meldungsart::Warnung);
+        return;
+    }
+    P.Anzahl_Straenge += 1;
+    Strang_Initialisieren(P, P.Anzahl_Straenge);
+    P.Akt_Strang += 1;
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::B_DeleteClick()
+{
+    if (P.Anzahl_Straenge <= 1) {
+        Signal_Geben();
+        return;
+    }
+    const StrangRecord& r = P.Akt();
+    const QString frage = r.Anz_Teile == 1
+                              ? QStringLiteral("Soll der Strang „%1“ mit einem Teil gelöscht werden?").arg(r.Strangname.str())
+                              : QStringLiteral("Soll der Strang „%1“ mit %2 Teilen gelöscht werden?")
+                                    .arg(r.Strangname.str())
+                                    .arg(r.Anz_Teile);
+    if (Frage_Stellen(frage, false) != Antwort::Ja)
+        return;
+    for (int s = P.Akt_Strang; s < P.Anzahl_Straenge; ++s) {
+        P.Straenge[s] = P.Straenge[s + 1];
+        P.Teile[s] = P.Teile[s + 1];
+    }
+    P.Anzahl_Straenge -= 1;
+    P.Akt_Strang = 1;
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::E_Strang_1Exit()
+{
+    P.Akt().Strangname = E_Strang_1->text();
+    Dialog_Strangdaten_Schreiben();
+}
