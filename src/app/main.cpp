@@ -4,6 +4,8 @@
 #include "datenordner.h"
 #include "hauptfenster.h"
 #include "meldungen.h"
+#include "optionen.h"
+#include "summe.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -42,6 +44,12 @@ int main(int argc, char* argv[])
         hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("neu_"), false);
         if (!argumente.isEmpty() && hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.first())))
             hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("beispiel_"), true);
+        for (auto [fenster, name] : {std::pair<QWidget*, const char*>{hauptfenster.OptionenDlg, "optionen"},
+                                     {hauptfenster.SummeDlg, "summen"}}) {
+            fenster->show();
+            QMetaObject::invokeMethod(fenster, "FormActivate");
+            fenster->grab().save(QDir(ordner).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+        }
         return 0;
     }
 

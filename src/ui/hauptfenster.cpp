@@ -1,6 +1,8 @@
 #include "hauptfenster.h"
 
 #include "meldungen.h"
+#include "optionen.h"
+#include "summe.h"
 #include "programm.h"
 #include "projektdatei.h"
 #include "strang.h"
@@ -34,6 +36,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
 
     QPalette farben = palette();
     farben.setColor(QPalette::Window, Teal);
+    farben.setColor(QPalette::WindowText, Qt::white);
     setPalette(farben);
     setAutoFillBackground(true);
     QFont schrift(QStringLiteral("Liberation Sans"));
@@ -43,12 +46,19 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
 
     TB_1 = new QTabWidget(this);
     TB_1->setDocumentMode(true);
+    // A click on a tab takes the focus, so that an entry being typed is taken over first.
+    TB_1->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    QPalette reiter = TB_1->tabBar()->palette();
+    reiter.setColor(QPalette::WindowText, Qt::black);
+    TB_1->tabBar()->setPalette(reiter);
     TB_1->addTab(Eingabe_Strangdaten = Seite_Strangdaten_Eingabe_Bauen(), QStringLiteral("Eingabe der Strangdaten"));
     TB_1->addTab(TabSheet2 = Seite_Strangdaten_Bauen(), QStringLiteral("Strangdaten"));
     TB_1->addTab(TabSheet3 = Seite_Teile_Bauen(), QStringLiteral("Eingabe der Teile"));
     TB_1->addTab(TabSheet4 = Seite_Berechnung_Bauen(), QStringLiteral("Flusszehrungberechnung"));
     TB_1->addTab(TabSheet1 = Seite_Pumpe_Bauen(), QStringLiteral("Pumpenauslegung"));
     setCentralWidget(TB_1);
+    OptionenDlg = new TOptionenDlg(P, this);
+    SummeDlg = new TSummeDlg(P, this);
     Menue_Bauen();
     Verbinden();
 
@@ -84,8 +94,7 @@ void TMainform::Menue_Bauen()
     Mediendateienbearbeiten1 = bearbeiten->addAction(QStringLiteral("Mediendateien bearbeiten"));
     Mediendateienbearbeiten1->setEnabled(false);
 
-    Optionen1 = menuBar()->addAction(QStringLiteral("Optionen"));
-    Optionen1->setEnabled(false);
+    Optionen1 = menuBar()->addAction(QStringLiteral("Optionen"), this, &TMainform::Optionen1Click);
     INFO01 = menuBar()->addAction(QStringLiteral("Hilfe"));
     INFO01->setEnabled(false);
 }
@@ -103,10 +112,14 @@ void TMainform::Verbinden()
     connect(EImage4, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichernunter1Click);
     for (TEImage* b : {B_Ende_1, B_Ende2, EImage12, B_Ende, B_Beenden})
         connect(b, &TEImage::clicked, this, &TMainform::Beenden1Click);
+    connect(EImage7, &TEImage::clicked, this, &TMainform::Optionen1Click);
+    connect(B_Anzeige_aller_Ergebnisse, &TEImage::clicked, this, &TMainform::B_Anzeige_StrangergebnisseClick);
+    connect(B_Berechnung_Pumpe, &TEImage::clicked, this, &TMainform::Pumpenleistung_Rechnen);
+    connect(B_Berechnen_NPSH, &TEImage::clicked, this, &TMainform::NPSH_Rechnen);
+    connect(B_Werte_Holen, &TEImage::clicked, this, &TMainform::Werte_aus_Projekt_holen);
+    connect(B_Werte_aus_Projekt_NPSH, &TEImage::clicked, this, &TMainform::Werte_aus_Projekt_holen_NPSH);
     // Their windows are not part of the program yet.
-    for (TEImage* b : {EImage5, B_Drucken2, EImage7, B_Hilfe_0, B_Hilfe2, B_Hilfe_3, B_Hilfe_4,
-                       B_Drucken, B_Hilfe_5, B_Anzeige_aller_Ergebnisse, B_Berechnung_Pumpe,
-                       B_Werte_Holen, B_Berechnen_NPSH, B_Werte_aus_Projekt_NPSH})
+    for (TEImage* b : {EImage5, B_Drucken2, B_Hilfe_0, B_Hilfe2, B_Hilfe_3, B_Hilfe_4, B_Drucken, B_Hilfe_5})
         b->setEnabled(false);
 }
 
@@ -219,11 +232,6 @@ void TMainform::Ergebnisse_Leeren()
         l->clear();
 }
 
-void TMainform::Teilefelder_Zuruecksetzen()
-{
-    // The entry fields of the parts page arrive with that page's commands.
-}
-
 bool TMainform::Projekt_Laden_Aus(const QString& pfad)
 {
     const QString alter_name = P.Projektdateiname;
@@ -300,6 +308,25 @@ void TMainform::ProjektdateiSpeichernunter1Click()
 void TMainform::Beenden1Click()
 {
     close();
+}
+
+namespace {
+void zeigen(QWidget* fenster)
+{
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+} // namespace
+
+void TMainform::Optionen1Click()
+{
+    zeigen(OptionenDlg);
+}
+
+void TMainform::B_Anzeige_StrangergebnisseClick()
+{
+    zeigen(SummeDlg);
 }
 
 void TMainform::closeEvent(QCloseEvent* e)

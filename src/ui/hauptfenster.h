@@ -16,6 +16,9 @@ class QListWidget;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
+class TOptionenDlg;
+class TSummeDlg;
 
 // The main window: five pages around the current run of the one project.
 class TMainform : public QMainWindow {
@@ -101,7 +104,42 @@ public:
 
     // Page "Eingabe der Teile"
     QLabel* L_Strang_3;
+    QLineEdit* E_Meter;
+    TEImage* B_Meter;
+    QLineEdit* E_Stk_Armatur;
+    QListWidget* CB_Armatur;
+    TEImage* EImage2;
+    QLineEdit* E_Stk_Bogen;
+    QListWidget* CB_Bogen;
+    TEImage* B_Bogen90;
+    TEImage* B_Bogen45;
+    QLineEdit* E_Wanddicke_3;
+    QComboBox* CB_Dabzweig;
+    QLineEdit* E_Stk_T_Stuecke;
+    QLineEdit* E_Qabzweig;
+    QRadioButton* RB_Nm3;
+    QRadioButton* RB_Bm3;
+    QRadioButton* RB_kg;
+    QRadioButton* RB_45grd;
+    QRadioButton* RB_60grd;
+    QRadioButton* RB_90grd;
+    QToolButton* B_T1;
+    QToolButton* B_T2;
+    QToolButton* B_T3;
+    QToolButton* B_T4;
+    QToolButton* B_T5;
+    QToolButton* B_T6;
+    QLineEdit* E_Name_Element;
+    QLineEdit* E_Zetawert;
+    QLineEdit* E_Stk_Sonderteil;
+    TEImage* B_Sonderelement;
+    TEImage* B_Erweiterung;
+    TEImage* B_Verengung;
     QTableWidget* SG_Teile;
+    TEImage* B_Kopieren;
+    TEImage* B_Einfuegen;
+    TEImage* B_Loeschen1;
+    QLabel* I_Aktualisieren;
     TEImage* B_Hilfe_3;
     TEImage* EImage12;
 
@@ -155,6 +193,9 @@ public:
     QWidget* TabSheet4;
     QWidget* TabSheet1;
 
+    TOptionenDlg* OptionenDlg;
+    TSummeDlg* SummeDlg;
+
     QAction* Projektdateiladen1;
     QAction* ProjektdateiSpeichern1;
     QAction* ProjektdateiSpeichernunter1;
@@ -174,6 +215,8 @@ public Q_SLOTS:
     void ProjektdateiSpeichern1Click();
     void ProjektdateiSpeichernunter1Click();
     void Beenden1Click();
+    void Optionen1Click();
+    void B_Anzeige_StrangergebnisseClick();
 
     void LB_Strang1DblClick();
     void B_NeuClick();
@@ -197,6 +240,25 @@ public Q_SLOTS:
 
     void E_HoeheExit();
     void B_Berechnen_4Click();
+
+    void B_MeterClick();
+    void B_ArmaturenClick();
+    void B_Bogen90Click();
+    void B_Bogen45Click();
+    void B_SonderelementClick();
+    void B_ErweiterungClick();
+    void B_VerengungClick();
+    void T_Eingabe(int Typ);
+    void CB_DabzweigChange();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void B_Loeschen1Click();
+    void I_AktualisierenClick();
+
+    void Pumpenleistung_Rechnen();
+    void NPSH_Rechnen();
+    void Werte_aus_Projekt_holen();
+    void Werte_aus_Projekt_holen_NPSH();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -224,6 +286,10 @@ private:
     void Teilegitter_Fuellen();
     void Beschriftung_Setzen(const QString& text);
     void Gespeichert_Merken();
+    TeilRecord* Teil_Anhaengen();
+    void Anhaengen_Abweisen(QLineEdit* feld);
+    void Bogen_Anhaengen(bool neunzig);
+    int Gewaehlter_Teil() const;
     bool Aenderungen_Sichern();
 
     QString gespeichert_; // the project file's lines as last loaded or saved

@@ -4,6 +4,7 @@
 #include "hauptfenster.h"
 
 #include "meldungen.h"
+#include "seitenhilfen.h"
 #include "programm.h"
 #include "strang.h"
 #include "waerme.h"
@@ -23,16 +24,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QGroupBox* gruppe(const QString& titel)
-{
-    auto* g = new QGroupBox(titel);
-    g->setStyleSheet(QStringLiteral("QGroupBox { color: white; } QLabel { color: white; }"));
-    return g;
-}
-
-QTableWidget* gitter(const QStringList& kopf, const QList<int>& breiten)
+QTableWidget* Gitter_Bauen(const QStringList& kopf, const QList<int>& breiten)
 {
     auto* g = new QTableWidget(1, int(kopf.size()));
     g->setHorizontalHeaderLabels(kopf);
@@ -45,7 +37,7 @@ QTableWidget* gitter(const QStringList& kopf, const QList<int>& breiten)
     return g;
 }
 
-void zelle(QTableWidget* g, int zeile, int spalte, const QString& text)
+void Zelle_Setzen(QTableWidget* g, int zeile, int spalte, const QString& text)
 {
     auto* z = g->item(zeile, spalte);
     if (!z) {
@@ -53,6 +45,18 @@ void zelle(QTableWidget* g, int zeile, int spalte, const QString& text)
         g->setItem(zeile, spalte, z);
     }
     z->setText(text);
+}
+
+namespace {
+
+QGroupBox* gruppe(const QString& titel)
+{
+    return new QGroupBox(titel);
+}
+
+void zelle(QTableWidget* g, int zeile, int spalte, const QString& text)
+{
+    Zelle_Setzen(g, zeile, spalte, text);
 }
 
 // Places value labels with their captions in two columns of a grid.
@@ -75,7 +79,6 @@ QWidget* TMainform::Seite_Strangdaten_Bauen()
     auto* haupt = new QGridLayout(seite);
     auto* kopf = new QHBoxLayout;
     auto* akt = new QLabel(QStringLiteral("Akt. Strang : "));
-    akt->setStyleSheet(QStringLiteral("color: white;"));
     L_Strang_2 = new QLabel;
     L_Strang_2->setStyleSheet(QStringLiteral("color: yellow; font-size: 12pt;"));
     kopf->addWidget(akt);
@@ -131,39 +134,13 @@ QWidget* TMainform::Seite_Strangdaten_Bauen()
     return seite;
 }
 
-QWidget* TMainform::Seite_Teile_Bauen()
-{
-    auto* seite = new QWidget;
-    auto* haupt = new QVBoxLayout(seite);
-    auto* kopf = new QHBoxLayout;
-    auto* akt = new QLabel(QStringLiteral("Akt. Strang : "));
-    akt->setStyleSheet(QStringLiteral("color: white;"));
-    L_Strang_3 = new QLabel;
-    L_Strang_3->setStyleSheet(QStringLiteral("color: yellow; font-size: 12pt;"));
-    kopf->addWidget(akt);
-    kopf->addWidget(L_Strang_3);
-    kopf->addStretch();
-    haupt->addLayout(kopf);
-    SG_Teile = gitter({QStringLiteral("Stück"), QStringLiteral("Benennung"), QStringLiteral("Zetawert")},
-                      {80, 300, 100});
-    haupt->addWidget(SG_Teile, 1);
-    auto* knoepfe = new QHBoxLayout;
-    B_Hilfe_3 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50});
-    EImage12 = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50});
-    knoepfe->addStretch();
-    knoepfe->addWidget(B_Hilfe_3);
-    knoepfe->addWidget(EImage12);
-    haupt->addLayout(knoepfe);
-    return seite;
-}
-
 QWidget* TMainform::Seite_Berechnung_Bauen()
 {
     auto* seite = new QWidget;
     auto* haupt = new QGridLayout(seite);
     auto* gb_eingaben = gruppe(QStringLiteral("Eingaben"));
     auto* eingaben = new QVBoxLayout(gb_eingaben);
-    SG_Berechnung_Eingabe = gitter({QStringLiteral("Stück"), QStringLiteral("Benennung"),
+    SG_Berechnung_Eingabe = Gitter_Bauen({QStringLiteral("Stück"), QStringLiteral("Benennung"),
                                     QStringLiteral("Zetawert"), QStringLiteral("Abzweigdm (innen)."),
                                     QStringLiteral("Abzweigmenge"), QStringLiteral("Menge in:")},
                                    {121, 182, 103, 140, 104, 72});
@@ -172,7 +149,7 @@ QWidget* TMainform::Seite_Berechnung_Bauen()
 
     auto* gb_einzel = gruppe(QStringLiteral("Einzelergebnisse"));
     auto* einzel = new QVBoxLayout(gb_einzel);
-    SG_Berechnung_Ergebniss = gitter({QStringLiteral("Anfangsdruck"), QStringLiteral("Anfangstemperatur"),
+    SG_Berechnung_Ergebniss = Gitter_Bauen({QStringLiteral("Anfangsdruck"), QStringLiteral("Anfangstemperatur"),
                                       QStringLiteral("Differenzdruck"), QStringLiteral("Differenztemperatur")},
                                      {94, 125, 99, 130});
     einzel->addWidget(SG_Berechnung_Ergebniss);
@@ -218,49 +195,61 @@ QWidget* TMainform::Seite_Pumpe_Bauen()
 {
     auto* seite = new QWidget;
     auto* haupt = new QHBoxLayout(seite);
+    // A caption that may wrap, and its field of fixed width beside it.
+    auto zeile = [](QGridLayout* g, const QString& text, QWidget* feld) {
+        auto* l = new QLabel(text);
+        l->setWordWrap(true);
+        const int z = g->rowCount();
+        g->addWidget(l, z, 0);
+        feld->setFixedWidth(130);
+        g->addWidget(feld, z, 1);
+        return feld;
+    };
     auto feld = [](const QString& text) { return new QLineEdit(text); };
+    auto ergebnis = [] {
+        auto* l = new QLabel(QStringLiteral("0"));
+        l->setStyleSheet(QStringLiteral("QLabel { color: black; background: white; padding: 1px 4px; }"));
+        return l;
+    };
 
     auto* gb_pumpe = gruppe(QStringLiteral("Berechnung der Pumpen und Pumpenmotorleistung"));
-    auto* pumpe = new QFormLayout(gb_pumpe);
-    pumpe->addRow(QStringLiteral("Dichte des Fördermediums [kg/m³]:"), E_Dichte = feld(QStringLiteral("0")));
-    pumpe->addRow(QStringLiteral("Förderstrom [m³/h]:"), E_Q = feld(QStringLiteral("0")));
-    pumpe->addRow(QStringLiteral("Höhendiff. der Ltg [m]:"), E_H = feld(QStringLiteral("0")));
-    pumpe->addRow(QStringLiteral("Reibungsverlust [bar]:"), E_R = feld(QStringLiteral("0")));
-    pumpe->addRow(QStringLiteral("Wirkungsgrad der Pumpe [%]"), E_N_Pumpe = feld(QStringLiteral("70")));
-    pumpe->addRow(QStringLiteral("Wirkungsgrad des Motors [%]"), E_N_Motor = feld(QStringLiteral("90")));
-    pumpe->addRow(QStringLiteral("Leistungsbedarf an der Welle [W]:"), L_P_Welle = new QLabel(QStringLiteral("0")));
-    pumpe->addRow(QStringLiteral("Leistungsbedarf Pumpenmotor [W]:"), L_P_Motor = new QLabel(QStringLiteral("0")));
+    auto* pumpe = new QGridLayout(gb_pumpe);
+    E_Dichte = static_cast<QLineEdit*>(zeile(pumpe, QStringLiteral("Dichte des Fördermediums [kg/m³]:"), feld(QStringLiteral("0"))));
+    E_Q = static_cast<QLineEdit*>(zeile(pumpe, QStringLiteral("Förderstrom [m³/h]:"), feld(QStringLiteral("0"))));
+    E_H = static_cast<QLineEdit*>(zeile(pumpe, QStringLiteral("Höhendiff. der Ltg [m]:"), feld(QStringLiteral("0"))));
+    E_R = static_cast<QLineEdit*>(zeile(pumpe, QStringLiteral("Reibungsverlust [bar]:"), feld(QStringLiteral("0"))));
+    E_N_Pumpe = static_cast<QLineEdit*>(zeile(pumpe, QStringLiteral("Wirkungsgrad der Pumpe [%]"), feld(QStringLiteral("70"))));
+    E_N_Motor = static_cast<QLineEdit*>(zeile(pumpe, QStringLiteral("Wirkungsgrad des Motors [%]"), feld(QStringLiteral("90"))));
+    L_P_Welle = static_cast<QLabel*>(zeile(pumpe, QStringLiteral("Leistungsbedarf an der Welle [W]:"), ergebnis()));
+    L_P_Motor = static_cast<QLabel*>(zeile(pumpe, QStringLiteral("Leistungsbedarf Pumpenmotor [W]:"), ergebnis()));
     auto* pk = new QHBoxLayout;
     pk->addWidget(B_Berechnung_Pumpe = new TEImage(QStringLiteral("Berechnen"), Symbol::Rechner, {140, 50}));
     pk->addWidget(B_Werte_Holen = new TEImage(QStringLiteral("Werte aus Projekt"), Symbol::Ordner, {140, 50}));
-    pumpe->addRow(pk);
+    pumpe->addLayout(pk, pumpe->rowCount(), 0, 1, 2);
 
     auto* gb_npsh = gruppe(QStringLiteral("Errechnen des vorhandenen NPSH - Wertes einer Anlage"));
-    auto* npsh = new QFormLayout(gb_npsh);
-    npsh->addRow(QStringLiteral("Dichte des Fördermediums [kg/m³]:"), E_Dichte_NPSH = feld(QStringLiteral("0")));
-    npsh->addRow(QStringLiteral("Förderstrom [m³/h]:"), E_Q_NPSH = feld(QStringLiteral("0")));
-    npsh->addRow(QStringLiteral("Höhendiff. zwischen Eintritt der Anlage und Saugstutzen [m]:"), E_H_NPSH = feld(QStringLiteral("0")));
-    npsh->addRow(QStringLiteral("Reibungsverlust in der Saugleitung [bar]:"), E_R_NPSH = feld(QStringLiteral("0")));
+    auto* npsh = new QGridLayout(gb_npsh);
+    E_Dichte_NPSH = static_cast<QLineEdit*>(zeile(npsh, QStringLiteral("Dichte des Fördermediums [kg/m³]:"), feld(QStringLiteral("0"))));
+    E_Q_NPSH = static_cast<QLineEdit*>(zeile(npsh, QStringLiteral("Förderstrom [m³/h]:"), feld(QStringLiteral("0"))));
+    E_H_NPSH = static_cast<QLineEdit*>(zeile(npsh, QStringLiteral("Höhendiff. zwischen Eintritt der Anlage und Saugstutzen [m]:"), feld(QStringLiteral("0"))));
+    E_R_NPSH = static_cast<QLineEdit*>(zeile(npsh, QStringLiteral("Reibungsverlust in der Saugleitung [bar]:"), feld(QStringLiteral("0"))));
     auto* gb_eintritt = gruppe(QStringLiteral("Eintrittsquerschnitt der Anlage"));
-    auto* eintritt = new QVBoxLayout(gb_eintritt);
-    eintritt->addWidget(RB_Durchmesser = new QRadioButton(QStringLiteral("Eingabe als Durchmesser [m]")));
-    eintritt->addWidget(RB_Flaeche = new QRadioButton(QStringLiteral("Eingabe als Fläche [m²]")));
-    eintritt->addWidget(E_Eintritt_NPSH = feld(QStringLiteral("0")));
+    auto* eintritt = new QGridLayout(gb_eintritt);
+    eintritt->addWidget(RB_Durchmesser = new QRadioButton(QStringLiteral("Eingabe als Durchmesser [m]")), 0, 0);
+    eintritt->addWidget(RB_Flaeche = new QRadioButton(QStringLiteral("Eingabe als Fläche [m²]")), 1, 0);
+    eintritt->addWidget(E_Eintritt_NPSH = feld(QStringLiteral("0")), 0, 1, 2, 1);
+    E_Eintritt_NPSH->setFixedWidth(130);
     RB_Durchmesser->setChecked(true);
-    npsh->addRow(gb_eintritt);
-    npsh->addRow(QStringLiteral("Überdruck am Eintrittsquerschnitt der Anlage (zb. boosterpumpe, bei atm. Druck 0) [bar ü]:"),
-                 E_Pe_NPSH = feld(QStringLiteral("0")));
-    npsh->addRow(QStringLiteral("Luftdruck am Eintrittsquerschnitt der Anlage [bar abs.]:"), E_PL_NPSH = feld(QStringLiteral("1,013")));
-    npsh->addRow(QStringLiteral("Verdampfungsdruck des Fördermediums [bar abs.]:"), E_Pd_NPSH = feld(QStringLiteral("0")));
-    npsh->addRow(QStringLiteral("NPSH der Anlage [m]:"), L_NPSH = new QLabel(QStringLiteral("0")));
+    npsh->addWidget(gb_eintritt, npsh->rowCount(), 0, 1, 2);
+    E_Pe_NPSH = static_cast<QLineEdit*>(zeile(npsh, QStringLiteral("Überdruck am Eintrittsquerschnitt der Anlage (zb. boosterpumpe, bei atm. Druck 0) [bar ü]:"), feld(QStringLiteral("0"))));
+    E_PL_NPSH = static_cast<QLineEdit*>(zeile(npsh, QStringLiteral("Luftdruck am Eintrittsquerschnitt der Anlage [bar abs.]:"), feld(QStringLiteral("1,013"))));
+    E_Pd_NPSH = static_cast<QLineEdit*>(zeile(npsh, QStringLiteral("Verdampfungsdruck des Fördermediums [bar abs.]:"), feld(QStringLiteral("0"))));
+    L_NPSH = static_cast<QLabel*>(zeile(npsh, QStringLiteral("NPSH der Anlage [m]:"), ergebnis()));
     auto* nk = new QHBoxLayout;
     nk->addWidget(B_Berechnen_NPSH = new TEImage(QStringLiteral("Berechnen"), Symbol::Rechner, {140, 50}));
     nk->addWidget(B_Werte_aus_Projekt_NPSH = new TEImage(QStringLiteral("Werte aus Projekt"), Symbol::Ordner, {140, 50}));
-    npsh->addRow(nk);
-    for (QFormLayout* f : {pumpe, npsh})
-        for (int i = 0; i < f->rowCount(); ++i)
-            if (auto* l = qobject_cast<QLabel*>(f->itemAt(i, QFormLayout::LabelRole) ? f->itemAt(i, QFormLayout::LabelRole)->widget() : nullptr))
-                l->setWordWrap(true);
+    npsh->addLayout(nk, npsh->rowCount(), 0, 1, 2);
+    npsh->setRowStretch(npsh->rowCount(), 1);
 
     auto* links = new QVBoxLayout;
     links->addWidget(gb_pumpe);

@@ -158,8 +158,6 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
     rechts->addStretch();
     haupt->addLayout(rechts);
 
-    for (QGroupBox* g : {gb_strang, gb_medium, gb_daten, gb_waerme})
-        g->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"));
 
     connect(LB_Strang_1, &QListWidget::itemClicked, this, &TMainform::LB_Strang1DblClick);
     connect(LB_Strang_1, &QListWidget::itemDoubleClicked, this, &TMainform::LB_Strang1DblClick);

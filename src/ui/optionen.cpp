@@ -1,0 +1,132 @@
+#include "optionen.h"
+
+#include "programmfenster.h"
+#include "rohrmasse.h"
+#include "zahlen.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), P(projekt)
+{
+    Programmfenster_Einrichten(this, QStringLiteral("Optionen"), Marine);
+    PageControl1 = new QTabWidget;
+    PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
+
+    TabSheet2 = new QWidget;
+    auto* rohrart = new QVBoxLayout(TabSheet2);
+    auto* GroupBox1 = new QGroupBox(QStringLiteral("Wanddickenreihe"));
+    auto* reihen = new QVBoxLayout(GroupBox1);
+    for (QRadioButton** rb : {&RB_WD1, &RB_WD2, &RB_WD3, &RB_WD4, &RB_WD5}) {
+        *rb = new QRadioButton(Wanddickenreihen()[int(reihen_.size())]);
+        reihen_ << *rb;
+        reihen->addWidget(*rb);
+    }
+    rohrart->addWidget(GroupBox1);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(OKBtn = new TEImage(QStringLiteral("OK"), Symbol::Haken, {140, 50}));
+    knoepfe->addWidget(HelpBtn = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50}));
+    knoepfe->addWidget(CancelBtn = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50}));
+    rohrart->addLayout(knoepfe);
+
+    TabSheet1 = new QWidget;
+    auto* berechnung = new QVBoxLayout(TabSheet1);
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(new QLabel(QStringLiteral("Anzahl der Berechnungschleifen :")));
+    zeile->addWidget(E_Schleifen = new QLineEdit);
+    E_Schleifen->setMaxLength(30);
+    berechnung->addLayout(zeile);
+    berechnung->addStretch();
+    auto* knoepfe2 = new QHBoxLayout;
+    knoepfe2->addStretch();
+    knoepfe2->addWidget(B_Hilfe_7 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50}));
+    knoepfe2->addWidget(EImage1 = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50}));
+    berechnung->addLayout(knoepfe2);
+
+    PageControl1->addTab(TabSheet2, QStringLiteral("Rohrart"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Berechnung"));
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addWidget(PageControl1);
+    setFixedSize(570, 298);
+
+    for (TEImage* hilfe : {HelpBtn, B_Hilfe_7})
+        hilfe->setEnabled(false); // the help viewer is not part of the program yet
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TOptionenDlg::PageControl1Change);
+    connect(E_Schleifen, &QLineEdit::editingFinished, this, [this] {
+        if (E_Schleifen->isModified())
+            E_SchleifenExit();
+    });
+    connect(OKBtn, &TEImage::clicked, this, &TOptionenDlg::OKBtnClick);
+    connect(CancelBtn, &TEImage::clicked, this, &TOptionenDlg::CancelBtnClick);
+    connect(EImage1, &TEImage::clicked, this, &TOptionenDlg::CancelBtnClick);
+}
+
+void TOptionenDlg::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TOptionenDlg::FormActivate()
+{
+    Schleifen_Eingabe = P.Anz_Schleifen;
+    Dialog_Schreiben();
+}
+
+void TOptionenDlg::Dialog_Schreiben()
+{
+    E_Schleifen->setText(QString::number(Schleifen_Eingabe));
+    for (int n = 1; n <= 5; ++n)
+        reihen_[n - 1]->setChecked(n == P.Wanddickenreihe);
+    if (P.Wanddickenreihe < 1 || P.Wanddickenreihe > 5) {
+        for (QRadioButton* rb : reihen_) {
+            rb->setAutoExclusive(false);
+            rb->setChecked(false);
+            rb->setAutoExclusive(true);
+        }
+    }
+}
+
+void TOptionenDlg::PageControl1Change()
+{
+    Dialog_Schreiben();
+}
+
+void TOptionenDlg::E_SchleifenExit()
+{
+    QString text = E_Schleifen->text();
+    std::int32_t wert = Schleifen_Eingabe;
+    // At least one loop: the calculation divides every part into that many sub-steps.
+    if (Ganzzahl_Lesen(P, text, wert) && wert < 1) {
+        wert = Schleifen_Eingabe;
+        text = Zahl_Formatieren(wert, P.Stellenzahl, 0);
+    }
+    Schleifen_Eingabe = wert;
+    if (text != E_Schleifen->text())
+        E_Schleifen->setText(text);
+}
+
+void TOptionenDlg::OKBtnClick()
+{
+    if (E_Schleifen->isModified())
+        E_SchleifenExit();
+    P.Anz_Schleifen = Schleifen_Eingabe;
+    for (int n = 1; n <= 5; ++n)
+        if (reihen_[n - 1]->isChecked())
+            P.Wanddickenreihe = n;
+    close();
+}
+
+void TOptionenDlg::CancelBtnClick()
+{
+    close();
+}

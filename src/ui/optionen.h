@@ -1,0 +1,50 @@
+#pragma once
+
+#include "eimage.h"
+#include "projekt.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+
+// The options: wall-thickness series and number of calculation loops. Every activation loads
+// the stored settings again; only OK stores them.
+class TOptionenDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit TOptionenDlg(Projekt& projekt, QWidget* eltern = nullptr);
+
+    Projekt& P;
+    std::int32_t Schleifen_Eingabe = 0;
+
+    QTabWidget* PageControl1;
+    QWidget* TabSheet2;
+    QWidget* TabSheet1;
+    QRadioButton* RB_WD1;
+    QRadioButton* RB_WD2;
+    QRadioButton* RB_WD3;
+    QRadioButton* RB_WD4;
+    QRadioButton* RB_WD5;
+    TEImage* OKBtn;
+    TEImage* HelpBtn;
+    TEImage* CancelBtn;
+    QLineEdit* E_Schleifen;
+    TEImage* B_Hilfe_7;
+    TEImage* EImage1;
+
+public Q_SLOTS:
+    void FormActivate();
+    void Dialog_Schreiben();
+    void PageControl1Change();
+    void E_SchleifenExit();
+    void OKBtnClick();
+    void CancelBtnClick();
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    QList<QRadioButton*> reihen_;
+};

@@ -1,0 +1,19 @@
+#include "programmfenster.h"
+
+#include <QPalette>
+
+void Programmfenster_Einrichten(QWidget* fenster, const QString& titel, const QColor& hintergrund)
+{
+    // The main window runs its activation steps when the user comes back from such a window.
+    fenster->setProperty("programmfenster", true);
+    fenster->setWindowTitle(titel);
+    QPalette farben = fenster->palette();
+    farben.setColor(QPalette::Window, hintergrund);
+    farben.setColor(QPalette::WindowText, Qt::white);
+    fenster->setPalette(farben);
+    fenster->setAutoFillBackground(true);
+    QFont schrift(QStringLiteral("Liberation Sans"));
+    schrift.setBold(true);
+    schrift.setPointSize(9);
+    fenster->setFont(schrift);
+}

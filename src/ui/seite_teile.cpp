@@ -1,0 +1,600 @@
+// Page "Eingabe der Teile": appending, copying, pasting and deleting the parts of a run.
+
+#include "hauptfenster.h"
+
+#include "meldungen.h"
+#include "rohrmasse.h"
+#include "seitenhilfen.h"
+#include "zahlen.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+
+namespace {
+
+struct Element {
+    const char* name;
+    Real zeta;
+};
+
+const std::array<Element, 11> Armaturen = {{{"Geradesitzventil", 6.0L},
+                                            {"Schrägsitzventil", 2.0L},
+                                            {"Eckventil", 4.0L},
+                                            {"Hahn", 1.2L},
+                                            {"Eckhahn", 3.0L},
+                                            {"Kugelhahn", 0.5L},
+                                            {"Schieber", 0.5L},
+                                            {"Klappe", 1.0L},
+                                            {"Rückschlagklappe", 1.5L},
+                                            {"Rückschlagventil", 8.0L},
+                                            {"Schmutzfänger", 2.0L}}};
+
+struct Bogen {
+    const char* liste;
+    Element grad45, grad90;
+};
+
+const std::array<Bogen, 6> Boegen = {{
+    {"Bogen  r = 1 x d", {"Bogen 45° r = 1 x d", 0.3L}, {"Bogen 90° r = 1 x d", 0.5L}},
+    {"Bogen  r = 1,5 x d", {"Bogen 45° r = 1,5 x d", 0.24L}, {"Bogen 90° r = 1,5 x d", 0.4L}},
+    {"Bogen  r = 3 x d", {"Bogen 45° r = 3 x d", 0.18L}, {"Bogen 90° r = 3 x d", 0.3L}},
+    {"Bogen  r = 5 x d", {"Bogen 45° r = 5 x d", 0.15L}, {"Bogen 90° r = 5 x d", 0.25L}},
+    {"Bogen  r = 10 x d", {"Bogen 45° r = 10 x d", 0.12L}, {"Bogen 90° r = 10 x d", 0.2L}},
+    {"Winkel", {"Winkel 45° ", 0.5L}, {"Winkel 90° ", 1.5L}},
+}};
+
+const QString Voll = QStringLiteral("Ein Strang kann höchstens 100 Teile enthalten.");
+
+// The arrows of a T-piece picture: the flow path whose loss the type describes ("dp") and the other.
+struct Pfeile {
+    QList<QPointF> dp, anderer;
+};
+
+const std::array<Pfeile, 6> T_Pfeile = {{
+    {{{3, 29}, {15, 29}, {15, 5}}, {{3, 34}, {37, 34}}},
+    {{{3, 34}, {37, 34}}, {{3, 29}, {15, 29}, {15, 5}}},
+    {{{15, 5}, {15, 29}, {3, 29}}, {{37, 34}, {3, 34}}},
+    {{{37, 34}, {3, 34}}, {{15, 5}, {15, 29}, {3, 29}}},
+    {{{17, 4}, {17, 30}, {3, 30}}, {{23, 4}, {23, 30}, {37, 30}}},
+    {{{3, 30}, {17, 30}, {17, 4}}, {{37, 30}, {23, 30}, {23, 4}}},
+}};
+
+void pfeil(QPainter& p, const QList<QPointF>& punkte, const QColor& farbe)
+{
+    p.setPen(QPen(farbe, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(punkte.data(), int(punkte.size()));
+    const QPointF ende = punkte.last();
+    QPointF r = ende - punkte[punkte.size() - 2];
+    r /= std::hypot(r.x(), r.y());
+    const QPointF n(-r.y(), r.x());
+    p.setBrush(farbe);
+    p.drawPolygon(QPolygonF({ende, ende - 4 * r + 3 * n, ende - 4 * r - 3 * n}));
+}
+
+// The 40 x 40 picture of a T-piece type: the T, its number and the two flow arrows.
+QPixmap t_bild(int typ)
+{
+    QPixmap bild(40, 40);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(QPointF(0, 24), QPointF(11, 24));
+    p.drawLine(QPointF(29, 24), QPointF(40, 24));
+    p.drawLine(QPointF(0, 38), QPointF(40, 38));
+    p.drawLine(QPointF(11, 24), QPointF(11, 1));
+    p.drawLine(QPointF(29, 24), QPointF(29, 1));
+    const Pfeile& f = T_Pfeile[std::size_t(typ - 1)];
+    pfeil(p, f.anderer, QColor(0, 90, 200));
+    pfeil(p, f.dp, QColor(200, 0, 0));
+    QFont schrift(QStringLiteral("Liberation Sans"));
+    schrift.setPixelSize(9);
+    schrift.setBold(true);
+    p.setFont(schrift);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(30, 1, 10, 12), Qt::AlignCenter, QStringLiteral("T%1").arg(typ));
+    p.setPen(QColor(200, 0, 0));
+    const QPointF start = f.dp.first();
+    p.drawText(QRectF(std::clamp(start.x() - 1, 0.0, 28.0), start.y() < 20 ? 10 : 12, 12, 10),
+               Qt::AlignCenter, QStringLiteral("dp"));
+    return bild;
+}
+
+// Where the labels of the legs stand beside each T-piece button.
+struct Beschriftung {
+    const char* links;
+    const char* oben;
+    const char* rechts;
+};
+
+const std::array<Beschriftung, 6> T_Beschriftungen = {{{"Qges", "d2,Q2", ""},
+                                                       {"Qges", "d2", "Q2"},
+                                                       {"Qges", "d2,Q2", ""},
+                                                       {"Qges", "d2", "Q2"},
+                                                       {"d2,Q2", "Qges", ""},
+                                                       {"d2,Q2", "Qges", ""}}};
+
+// A plain picture that acts on a click, without the press effect of the image buttons.
+class Bildknopf : public QLabel {
+public:
+    Bildknopf(std::function<void()> aktion) : aktion_(std::move(aktion))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (rect().contains(e->position().toPoint()))
+            aktion_();
+    }
+
+private:
+    std::function<void()> aktion_;
+};
+
+QLabel* klein(const char* text)
+{
+    auto* l = new QLabel(QString::fromUtf8(text));
+    QFont f = l->font();
+    f.setPointSize(7);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+QWidget* TMainform::Seite_Teile_Bauen()
+{
+    auto* seite = new QWidget;
+    auto* haupt = new QGridLayout(seite);
+    haupt->setVerticalSpacing(2);
+    auto ok_knopf = [](const QString& text) { return new TEImage(text, Symbol::Haken, {140, 50}); };
+    auto eng = [](QLayout* l) {
+        l->setContentsMargins(6, 2, 6, 4);
+        l->setSpacing(3);
+        return l;
+    };
+
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(new QLabel(QStringLiteral("Akt. Strang:")));
+    L_Strang_3 = new QLabel;
+    L_Strang_3->setStyleSheet(QStringLiteral("color: yellow; font-size: 12pt;"));
+    kopf->addWidget(L_Strang_3);
+    kopf->addStretch();
+    haupt->addLayout(kopf, 0, 0, 1, 3);
+
+    // First column: pipes, valves, special elements
+    auto* spalte0 = new QVBoxLayout;
+    auto* gb_rohre = new QGroupBox(QStringLiteral("Rohre"));
+    auto* rohre = new QHBoxLayout(gb_rohre);
+    eng(rohre);
+    rohre->addWidget(new QLabel(QStringLiteral("Meter:")));
+    rohre->addWidget(E_Meter = new QLineEdit(QStringLiteral("1")));
+    rohre->addWidget(B_Meter = ok_knopf(QStringLiteral("OK")));
+    spalte0->addWidget(gb_rohre);
+
+    auto* gb_armaturen = new QGroupBox(QStringLiteral("Armaturen"));
+    auto* armaturen = new QGridLayout(gb_armaturen);
+    eng(armaturen);
+    CB_Armatur = new QListWidget;
+    for (const Element& a : Armaturen)
+        CB_Armatur->addItem(QString::fromUtf8(a.name));
+    armaturen->addWidget(new QLabel(QStringLiteral("Stück:")), 0, 0);
+    armaturen->addWidget(E_Stk_Armatur = new QLineEdit(QStringLiteral("1")), 0, 1);
+    armaturen->addWidget(CB_Armatur, 1, 0, 1, 2);
+    armaturen->addWidget(EImage2 = ok_knopf(QStringLiteral("OK")), 2, 0, 1, 2, Qt::AlignRight);
+    spalte0->addWidget(gb_armaturen, 1);
+
+    auto* gb_sonder = new QGroupBox(QStringLiteral("Sonderelemente"));
+    auto* sonder = new QGridLayout(gb_sonder);
+    eng(sonder);
+    sonder->addWidget(new QLabel(QStringLiteral("Name:")), 0, 0);
+    sonder->addWidget(E_Name_Element = new QLineEdit, 0, 1);
+    sonder->addWidget(new QLabel(QStringLiteral("Zetawert:")), 1, 0);
+    sonder->addWidget(E_Zetawert = new QLineEdit(QStringLiteral("0")), 1, 1);
+    sonder->addWidget(new QLabel(QStringLiteral("Stück:")), 2, 0);
+    sonder->addWidget(E_Stk_Sonderteil = new QLineEdit(QStringLiteral("1")), 2, 1);
+    sonder->addWidget(B_Sonderelement = ok_knopf(QStringLiteral("OK")), 3, 0, 1, 2, Qt::AlignRight);
+    auto* formteile = new QHBoxLayout;
+    formteile->addWidget(B_Erweiterung = new TEImage(QStringLiteral("Erweiterung"), Symbol::Haken, {140, 50}));
+    formteile->addWidget(B_Verengung = new TEImage(QStringLiteral("Verengung"), Symbol::Haken, {140, 50}));
+    sonder->addLayout(formteile, 4, 0, 1, 2);
+    spalte0->addWidget(gb_sonder);
+    haupt->addLayout(spalte0, 1, 0);
+
+    // Second column: bends and T-pieces
+    auto* spalte1 = new QVBoxLayout;
+    auto* gb_boegen = new QGroupBox(QStringLiteral("Bögen, Winkel"));
+    auto* boegen = new QGridLayout(gb_boegen);
+    eng(boegen);
+    CB_Bogen = new QListWidget;
+    for (const Bogen& b : Boegen)
+        CB_Bogen->addItem(QString::fromUtf8(b.liste));
+    CB_Bogen->setFixedHeight(6 * 17 + 6);
+    boegen->addWidget(new QLabel(QStringLiteral("Stück:")), 0, 0);
+    boegen->addWidget(E_Stk_Bogen = new QLineEdit(QStringLiteral("1")), 0, 1);
+    boegen->addWidget(CB_Bogen, 1, 0, 1, 2);
+    auto* bogenknoepfe = new QHBoxLayout;
+    bogenknoepfe->addWidget(B_Bogen90 = new TEImage(QStringLiteral("90 Grad"), Symbol::Haken, {140, 50}));
+    bogenknoepfe->addWidget(B_Bogen45 = new TEImage(QStringLiteral("45 Grad"), Symbol::Haken, {140, 50}));
+    boegen->addLayout(bogenknoepfe, 2, 0, 1, 2);
+    spalte1->addWidget(gb_boegen);
+
+    auto* gb_t = new QGroupBox(QStringLiteral("T-Stücke"));
+    auto* t = new QGridLayout(gb_t);
+    eng(t);
+    CB_Dabzweig = new QComboBox;
+    CB_Dabzweig->setEditable(true);
+    CB_Dabzweig->setInsertPolicy(QComboBox::NoInsert);
+    CB_Dabzweig->addItems(Durchmesserliste());
+    CB_Dabzweig->setMaxVisibleItems(20);
+    CB_Dabzweig->setCurrentIndex(-1);
+    t->addWidget(new QLabel(QStringLiteral("D2 [mm]")), 0, 0);
+    t->addWidget(CB_Dabzweig, 0, 1);
+    t->addWidget(new QLabel(QStringLiteral("Wanddicke  Abzw. [mm]")), 1, 0);
+    t->addWidget(E_Wanddicke_3 = new QLineEdit(QStringLiteral("0")), 1, 1);
+    t->addWidget(new QLabel(QStringLiteral("Stück:")), 2, 0);
+    t->addWidget(E_Stk_T_Stuecke = new QLineEdit(QStringLiteral("1")), 2, 1);
+    t->addWidget(new QLabel(QStringLiteral("Q2")), 3, 0);
+    t->addWidget(E_Qabzweig = new QLineEdit(QStringLiteral("0")), 3, 1);
+    auto* gb_menge = new QGroupBox(QStringLiteral("Abzweigmenge "));
+    auto* menge = new QHBoxLayout(gb_menge);
+    eng(menge);
+    menge->addWidget(RB_Nm3 = new QRadioButton(QStringLiteral("Nm³")));
+    menge->addWidget(RB_Bm3 = new QRadioButton(QStringLiteral("Bm³")));
+    menge->addWidget(RB_kg = new QRadioButton(QStringLiteral("kg")));
+    RB_Nm3->setChecked(true);
+    auto* gb_winkel = new QGroupBox(QStringLiteral("Abzweigwinkel:"));
+    auto* winkel = new QHBoxLayout(gb_winkel);
+    eng(winkel);
+    winkel->addWidget(RB_45grd = new QRadioButton(QStringLiteral("45°")));
+    winkel->addWidget(RB_60grd = new QRadioButton(QStringLiteral("60°")));
+    winkel->addWidget(RB_90grd = new QRadioButton(QStringLiteral("90°")));
+    RB_90grd->setChecked(true);
+    t->addWidget(gb_menge, 4, 0, 1, 2);
+    t->addWidget(gb_winkel, 5, 0, 1, 2);
+    auto* typen = new QGridLayout;
+    typen->setSpacing(1);
+    QToolButton** knoepfe[] = {&B_T1, &B_T2, &B_T3, &B_T4, &B_T5, &B_T6};
+    for (int typ = 1; typ <= 6; ++typ) {
+        auto* k = new QToolButton;
+        k->setIcon(t_bild(typ));
+        k->setIconSize({40, 40});
+        k->setFixedSize(44, 44);
+        k->setToolTip(QStringLiteral("T-Stück Type T%1 anhängen").arg(typ));
+        connect(k, &QToolButton::clicked, this, [this, typ] { T_Eingabe(typ); });
+        *knoepfe[typ - 1] = k;
+        const Beschriftung& b = T_Beschriftungen[std::size_t(typ - 1)];
+        const int zeile = (typ - 1) / 3 * 2, spalte = (typ - 1) % 3 * 3;
+        typen->addWidget(klein(b.oben), zeile, spalte + 1, Qt::AlignCenter);
+        typen->addWidget(klein(b.links), zeile + 1, spalte, Qt::AlignRight | Qt::AlignVCenter);
+        typen->addWidget(k, zeile + 1, spalte + 1);
+        typen->addWidget(klein(b.rechts), zeile + 1, spalte + 2, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    t->addLayout(typen, 6, 0, 1, 2);
+    spalte1->addWidget(gb_t);
+    spalte1->addStretch();
+    haupt->addLayout(spalte1, 1, 1);
+
+    // Third column: the parts of the run and the list commands
+    auto* spalte2 = new QVBoxLayout;
+    SG_Teile = Gitter_Bauen({QStringLiteral("Stück"), QStringLiteral("Benennung"), QStringLiteral("Zetawert")},
+                            {60, 150, 62});
+    SG_Teile->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed);
+    SG_Teile->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SG_Teile->setSelectionMode(QAbstractItemView::SingleSelection);
+    spalte2->addWidget(SG_Teile, 1);
+    auto* liste = new QGridLayout;
+    liste->setSpacing(4);
+    liste->addWidget(B_Kopieren = new TEImage(QStringLiteral("In Ablage kopieren"), Symbol::Diskette, {140, 50}), 0, 0);
+    liste->addWidget(B_Einfuegen = new TEImage(QStringLiteral("Aus Ablage einfügen"), Symbol::Ordner, {140, 50}), 0, 1);
+    liste->addWidget(B_Loeschen1 = new TEImage(QStringLiteral("Eintrag löschen"), Symbol::Muelleimer, {140, 50}), 1, 0);
+    I_Aktualisieren = new Bildknopf([this] { I_AktualisierenClick(); });
+    I_Aktualisieren->setPixmap(QPixmap::fromImage(
+        TEImage::Knopfbild({140, 50}, QStringLiteral("Stückzahlen übernehmen"), Symbol::Rechner)));
+    I_Aktualisieren->setToolTip(QStringLiteral("Stückzahlen übernehmen"));
+    liste->addWidget(I_Aktualisieren, 1, 1);
+    liste->addWidget(B_Hilfe_3 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50}), 2, 0);
+    liste->addWidget(EImage12 = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50}), 2, 1);
+    spalte2->addLayout(liste);
+    haupt->addLayout(spalte2, 1, 2);
+    haupt->setColumnStretch(0, 1);
+    haupt->setColumnStretch(1, 1);
+    haupt->setColumnStretch(2, 1);
+
+    connect(B_Meter, &TEImage::clicked, this, &TMainform::B_MeterClick);
+    connect(EImage2, &TEImage::clicked, this, &TMainform::B_ArmaturenClick);
+    connect(B_Bogen90, &TEImage::clicked, this, &TMainform::B_Bogen90Click);
+    connect(B_Bogen45, &TEImage::clicked, this, &TMainform::B_Bogen45Click);
+    connect(B_Sonderelement, &TEImage::clicked, this, &TMainform::B_SonderelementClick);
+    connect(B_Erweiterung, &TEImage::clicked, this, &TMainform::B_ErweiterungClick);
+    connect(B_Verengung, &TEImage::clicked, this, &TMainform::B_VerengungClick);
+    connect(CB_Dabzweig, &QComboBox::currentTextChanged, this, &TMainform::CB_DabzweigChange);
+    connect(B_Kopieren, &TEImage::clicked, this, &TMainform::BitBtn6Click);
+    connect(B_Einfuegen, &TEImage::clicked, this, &TMainform::BitBtn7Click);
+    connect(B_Loeschen1, &TEImage::clicked, this, &TMainform::B_Loeschen1Click);
+    Teilefelder_Zuruecksetzen();
+    return seite;
+}
+
+void TMainform::Teilefelder_Zuruecksetzen()
+{
+    for (QLineEdit* e : {E_Meter, E_Stk_Bogen, E_Stk_Armatur, E_Stk_T_Stuecke, E_Stk_Sonderteil})
+        e->setText(QStringLiteral("1"));
+    E_Wanddicke_3->setText(QStringLiteral("0"));
+    E_Name_Element->clear();
+    E_Zetawert->setText(QStringLiteral("0"));
+    E_Qabzweig->setText(QStringLiteral("0"));
+    CB_Bogen->setCurrentRow(1);
+    CB_Armatur->setCurrentRow(0);
+}
+
+// Appends an empty part to the current run, or refuses when the run is full.
+TeilRecord* TMainform::Teil_Anhaengen()
+{
+    StrangRecord& r = P.Akt();
+    if (r.Anz_Teile >= Max_Teile) {
+        Signal_Geben(Signalton::Warnung);
+        Meldung_Zeigen(Voll, Meldungsart::Warnung);
+        return nullptr;
+    }
+    r.Anz_Teile += 1;
+    return &P.Teil(r.Anz_Teile);
+}
+
+// Takes an append back: the entry field shows "1" again and the warning beep sounds.
+void TMainform::Anhaengen_Abweisen(QLineEdit* feld)
+{
+    P.Akt().Anz_Teile -= 1;
+    if (feld)
+        feld->setText(QStringLiteral("1"));
+    Signal_Geben(Signalton::Warnung);
+}
+
+namespace {
+// A count or zeta value counts when it is a number other than -1.
+bool gueltig(bool gelesen, Real wert)
+{
+    return gelesen && wert != -1;
+}
+} // namespace
+
+void TMainform::B_MeterClick()
+{
+    TeilRecord* t = Teil_Anhaengen();
+    if (!t)
+        return;
+    if (!gueltig(Zahl_Lesen(E_Meter, t->Stueck), t->Stueck)) {
+        Anhaengen_Abweisen(E_Meter);
+        return;
+    }
+    t->Benennung = QStringLiteral("Rohr");
+    t->Zeta = -1;
+    t->Typ = Typ_Rohr;
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::B_ArmaturenClick()
+{
+    const int index = CB_Armatur->currentRow();
+    if (index < 0) {
+        Signal_Geben(Signalton::Warnung);
+        return;
+    }
+    TeilRecord* t = Teil_Anhaengen();
+    if (!t)
+        return;
+    if (!gueltig(Zahl_Lesen(E_Stk_Armatur, t->Stueck), t->Stueck)) {
+        Anhaengen_Abweisen(E_Stk_Armatur);
+        return;
+    }
+    t->Typ = Typ_Element;
+    t->Benennung = QString::fromUtf8(Armaturen[std::size_t(index)].name);
+    t->Zeta = Armaturen[std::size_t(index)].zeta;
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::Bogen_Anhaengen(bool neunzig)
+{
+    const int index = CB_Bogen->currentRow();
+    if (index < 0) {
+        Signal_Geben(Signalton::Warnung);
+        return;
+    }
+    TeilRecord* t = Teil_Anhaengen();
+    if (!t)
+        return;
+    if (!gueltig(Zahl_Lesen(E_Stk_Bogen, t->Stueck), t->Stueck)) {
+        Anhaengen_Abweisen(E_Stk_Bogen);
+        return;
+    }
+    const Element& e = neunzig ? Boegen[std::size_t(index)].grad90 : Boegen[std::size_t(index)].grad45;
+    t->Typ = Typ_Element;
+    t->Benennung = QString::fromUtf8(e.name);
+    t->Zeta = e.zeta;
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::B_Bogen90Click()
+{
+    Bogen_Anhaengen(true);
+}
+
+void TMainform::B_Bogen45Click()
+{
+    Bogen_Anhaengen(false);
+}
+
+void TMainform::B_SonderelementClick()
+{
+    TeilRecord* t = Teil_Anhaengen();
+    if (!t)
+        return;
+    const bool stueck = gueltig(Zahl_Lesen(E_Stk_Sonderteil, t->Stueck), t->Stueck);
+    const bool zeta = gueltig(Zahl_Lesen(E_Zetawert, t->Zeta), t->Zeta);
+    t->Typ = Typ_Element;
+    if (!stueck || !zeta) {
+        E_Zetawert->setText(QStringLiteral("1"));
+        Anhaengen_Abweisen(E_Stk_Sonderteil);
+        return;
+    }
+    t->Benennung = E_Name_Element->text();
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::B_ErweiterungClick()
+{
+    TeilRecord* t = Teil_Anhaengen();
+    if (!t)
+        return;
+    t->Typ = Typ_Element;
+    t->Stueck = 1;
+    t->Benennung = QStringLiteral("Erweiterung stetig");
+    t->Zeta = 0.6L;
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::B_VerengungClick()
+{
+    TeilRecord* t = Teil_Anhaengen();
+    if (!t)
+        return;
+    t->Typ = Typ_Element;
+    t->Stueck = 1;
+    t->Benennung = QStringLiteral("Verengung stetig");
+    t->Zeta = 0.02L;
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::T_Eingabe(int Typ)
+{
+    TeilRecord* t = Teil_Anhaengen();
+    if (!t)
+        return;
+    QString d2_text = CB_Dabzweig->currentText();
+    const bool s2 = gueltig(Zahl_Lesen(E_Wanddicke_3, t->s2), t->s2);
+    const bool d2 = gueltig(::Zahl_Lesen(P, d2_text, t->d2), t->d2);
+    const bool stueck = gueltig(Zahl_Lesen(E_Stk_T_Stuecke, t->Stueck), t->Stueck);
+    const bool q2 = gueltig(Zahl_Lesen(E_Qabzweig, t->Q2), t->Q2);
+    if (!s2 || !d2 || !stueck || !q2) {
+        E_Wanddicke_3->setText(QStringLiteral("1"));
+        CB_Dabzweig->setCurrentIndex(-1);
+        CB_Dabzweig->setEditText(QString());
+        E_Qabzweig->clear();
+        Anhaengen_Abweisen(E_Stk_T_Stuecke);
+        return;
+    }
+    t->d2_innen = t->d2 - 2 * t->s2;
+    t->Typ = Typ;
+    const int winkel = RB_45grd->isChecked() ? 45 : RB_60grd->isChecked() ? 60 : 90;
+    t->Abzweigwinkel = winkel;
+    t->Benennung = QStringLiteral("T-Stück %1° , Type T%2").arg(winkel).arg(Typ);
+    t->Q2_Einheit = RB_Nm3->isChecked() ? Einheit_Nm3 : RB_Bm3->isChecked() ? Einheit_Bm3 : Einheit_Kg;
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::CB_DabzweigChange()
+{
+    const QString text = CB_Dabzweig->currentText();
+    const Real s = Wanddicke_aus_Reihe(P.Wanddickenreihe, CB_Dabzweig->findText(text, Qt::MatchExactly));
+    Real d = 0;
+    if (Zahl_Parsen(Komma_Zu_Punkt(text), d) && d > 2 * s)
+        E_Wanddicke_3->setText(QLocale().toString(double(s), 'g', QLocale::FloatingPointShortest));
+    else
+        E_Wanddicke_3->setText(QStringLiteral("0"));
+}
+
+// The part in the grid's selected row, or 0 when no row is selected.
+int TMainform::Gewaehlter_Teil() const
+{
+    const auto auswahl = SG_Teile->selectionModel()->selectedRows();
+    if (!auswahl.isEmpty())
+        return auswahl.first().row() + 1;
+    return SG_Teile->currentRow() + 1;
+}
+
+void TMainform::BitBtn6Click()
+{
+    const int i = Gewaehlter_Teil();
+    if (i < 1 || i > P.Akt().Anz_Teile || P.Teil(i).Benennung == QStringLiteral("Leer")) {
+        Meldung_Zeigen(QStringLiteral("Der Eintrag ist leer"), Meldungsart::Warnung);
+        Signal_Geben();
+        return;
+    }
+    P.Zwischenspeicher = P.Teil(i);
+}
+
+void TMainform::BitBtn7Click()
+{
+    const TeilRecord& ablage = P.Zwischenspeicher;
+    if (ablage.Stueck == -1 || ablage.Benennung == QStringLiteral("Leer")) {
+        Signal_Geben();
+        Meldung_Zeigen(QStringLiteral("Der Zwischenspeicher ist leer"), Meldungsart::Warnung);
+        return;
+    }
+    StrangRecord& r = P.Akt();
+    if (r.Anz_Teile >= Max_Teile) {
+        Signal_Geben(Signalton::Warnung);
+        Meldung_Zeigen(Voll, Meldungsart::Warnung);
+        return;
+    }
+    int hinter = Gewaehlter_Teil();
+    if (hinter < 1 || hinter > r.Anz_Teile)
+        hinter = r.Anz_Teile;
+    for (int i = r.Anz_Teile; i > hinter; --i)
+        P.Teil(i + 1) = P.Teil(i);
+    P.Teil(hinter + 1) = ablage;
+    r.Anz_Teile += 1;
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::B_Loeschen1Click()
+{
+    StrangRecord& r = P.Akt();
+    const int i = Gewaehlter_Teil();
+    if (i < 1 || r.Anz_Teile == 0 || i > r.Anz_Teile)
+        return;
+    if (r.Anz_Teile == 1) {
+        r.Anz_Teile = 0;
+    } else {
+        for (int k = i; k < r.Anz_Teile; ++k)
+            P.Teil(k) = P.Teil(k + 1);
+        P.Teil(r.Anz_Teile).Stueck = -1;
+        P.Teil(r.Anz_Teile).Benennung = QStringLiteral("Leer");
+        r.Anz_Teile -= 1;
+    }
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::I_AktualisierenClick()
+{
+    bool alle = true;
+    for (int i = 1; i <= P.Akt().Anz_Teile; ++i) {
+        const QTableWidgetItem* z = SG_Teile->item(i - 1, 0);
+        Real wert = 0;
+        if (z && Zahl_Parsen(Komma_Zu_Punkt(z->text().trimmed()), wert))
+            P.Teil(i).Stueck = wert;
+        else
+            alle = false;
+    }
+    if (!alle)
+        Signal_Geben();
+    Dialog_Strangdaten_Schreiben();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "eimage.h"
+#include "projekt.h"
+
+#include <QWidget>
+
+class QTableWidget;
+
+// The start values and losses of every run with the sums of the losses; rebuilt on every
+// activation from what the last calculation of each run left.
+class TSummeDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSummeDlg(Projekt& projekt, QWidget* eltern = nullptr);
+
+    Projekt& P;
+    QTableWidget* SG_Summe;
+    TEImage* OKBtn;
+    TEImage* CancelBtn;
+    TEImage* HelpBtn;
+
+public Q_SLOTS:
+    void FormActivate();
+
+protected:
+    void changeEvent(QEvent* e) override;
+};
