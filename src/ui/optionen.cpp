@@ -19,7 +19,11 @@ TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
 {
     Programmfenster_Einrichten(this, QStringLiteral("Optionen"), Marine);
     PageControl1 = new QTabWidget;
+    PageControl1->setDocumentMode(true);
     PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    QPalette reiter = PageControl1->tabBar()->palette();
+    reiter.setColor(QPalette::WindowText, Qt::black);
+    PageControl1->tabBar()->setPalette(reiter);
 
     TabSheet2 = new QWidget;
     auto* rohrart = new QVBoxLayout(TabSheet2);
