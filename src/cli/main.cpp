@@ -1,6 +1,8 @@
 // flusszehrung-cli: calculates the runs of a project file without windows.
 
+#include "berichte.h"
 #include "datenordner.h"
+#include "maler.h"
 #include "fehler.h"
 #include "meldungen.h"
 #include "projektdatei.h"
@@ -8,6 +10,11 @@
 #include "zahlen.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <cstring>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,20 +28,45 @@ namespace {
 const char* const Aufruf =
     "Aufruf:\n"
     "  flusszehrung-cli berechnen EINGABE.Pro [-o AUSGABE.Pro] [--daten ORDNER] [--strang N] [--json]\n"
+    "  flusszehrung-cli drucken EINGABE.Pro -o AUSGABE.pdf [--strang N]\n"
+    "                   [--berichte strangdaten,teile,mediendaten,summen] [--daten ORDNER]\n"
     "\n"
-    "Berechnet die Stränge eines Projekts wie der Befehl \"Strang berechnen\" des Programms.\n"
+    "berechnen: berechnet die Stränge eines Projekts wie der Befehl \"Strang berechnen\" des Programms.\n"
     "  -o AUSGABE.Pro   schreibt das Projekt mit den Ergebnissen in eine Projektdatei\n"
     "  --daten ORDNER   Datenordner mit den Mediumsdateien\n"
     "  --strang N       berechnet nur Strang N\n"
     "  --json           gibt die Ergebnisse als JSON aus\n"
-    "Rückgabewert: 0 alle Stränge berechnet, 1 mindestens ein Strang fehlgeschlagen,\n"
-    "2 falscher Aufruf oder Projektdatei nicht lesbar.\n";
+    "drucken: schreibt die Berichte eines Stranges (Vorgabe: Strang 1, alle vier Berichte)\n"
+    "  als PDF-Datei, so wie sie der Druckdialog des Programms druckt.\n"
+    "Rückgabewert: 0 alles erledigt, 1 mindestens ein Strang fehlgeschlagen bzw. Medium nicht\n"
+    "lesbar, 2 falscher Aufruf oder Projektdatei nicht lesbar.\n";
 
 struct Optionen {
-    QString eingabe, ausgabe, daten;
+    QString befehl, eingabe, ausgabe, daten;
     std::optional<int> strang;
     bool json = false;
+    Berichtsauswahl berichte{true, true, true, true};
 };
+
+// Reads "strangdaten,teile,mediendaten,summen" (any subset, any order).
+bool berichte_lesen(const QString& text, Berichtsauswahl& a)
+{
+    a = Berichtsauswahl{};
+    for (const QString& w : text.split(u',', Qt::SkipEmptyParts)) {
+        const QString wort = w.trimmed().toLower();
+        if (wort == QStringLiteral("strangdaten"))
+            a.Strangdaten = true;
+        else if (wort == QStringLiteral("teile"))
+            a.Teiledaten = true;
+        else if (wort == QStringLiteral("mediendaten"))
+            a.Mediendaten = true;
+        else if (wort == QStringLiteral("summen"))
+            a.Strangsummen = true;
+        else
+            return false;
+    }
+    return !a.keine();
+}
 
 QTextStream& fehlerausgabe()
 {
@@ -54,8 +86,10 @@ int falscher_aufruf(const QString& grund)
 // Reads the arguments; returns an exit code when the call is not usable.
 std::optional<int> optionen_lesen(const QStringList& args, Optionen& o)
 {
-    if (args.size() < 2 || args[1] != QStringLiteral("berechnen"))
+    if (args.size() < 2 || (args[1] != QStringLiteral("berechnen") && args[1] != QStringLiteral("drucken")))
         return falscher_aufruf(args.size() < 2 ? QString() : QStringLiteral("Unbekannter Befehl „%1“.").arg(args[1]));
+    o.befehl = args[1];
+    const bool drucken = o.befehl == QStringLiteral("drucken");
     for (int i = 2; i < args.size(); ++i) {
         const QString& a = args[i];
         auto wert = [&](QString& ziel) {
@@ -75,8 +109,12 @@ std::optional<int> optionen_lesen(const QStringList& args, Optionen& o)
             bool ok = false;
             if (!wert(w) || (o.strang = w.toInt(&ok), !ok))
                 return falscher_aufruf(QStringLiteral("Nach --strang fehlt die Nummer des Strangs."));
-        } else if (a == QStringLiteral("--json")) {
+        } else if (a == QStringLiteral("--json") && !drucken) {
             o.json = true;
+        } else if (a == QStringLiteral("--berichte") && drucken) {
+            if (!wert(w) || !berichte_lesen(w, o.berichte))
+                return falscher_aufruf(QStringLiteral("Nach --berichte folgen Berichte aus: strangdaten, teile, "
+                                                      "mediendaten, summen (mit Komma getrennt)."));
         } else if (a.startsWith(u'-') || !o.eingabe.isEmpty()) {
             return falscher_aufruf(QStringLiteral("Unbekannte Angabe „%1“.").arg(a));
         } else {
@@ -85,6 +123,8 @@ std::optional<int> optionen_lesen(const QStringList& args, Optionen& o)
     }
     if (o.eingabe.isEmpty())
         return falscher_aufruf(QStringLiteral("Die Projektdatei fehlt."));
+    if (drucken && o.ausgabe.isEmpty())
+        return falscher_aufruf(QStringLiteral("Die PDF-Datei fehlt: drucken braucht -o AUSGABE.pdf."));
     return std::nullopt;
 }
 
@@ -191,21 +231,64 @@ void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
     aus << "\n";
 }
 
-int berechnen(const Optionen& o)
+// Loads the project of the call; returns an exit code when that fails.
+std::optional<int> projekt_laden(const Optionen& o, Projekt& P)
 {
-    auto P = std::make_unique<Projekt>();
-    Projekt_Neu(*P);
-    P->Projektdateiname = o.eingabe;
+    Projekt_Neu(P);
+    P.Projektdateiname = QFileInfo(o.eingabe).absoluteFilePath();
     QString grund;
-    if (!Projekt_Laden(*P, &grund)) {
+    if (!Projekt_Laden(P, &grund)) {
         fehlerausgabe() << grund << "\n";
         return 2;
     }
-    if (o.strang && (*o.strang < 1 || *o.strang > P->Anzahl_Straenge)) {
+    if (o.strang && (*o.strang < 1 || *o.strang > P.Anzahl_Straenge)) {
         return falscher_aufruf(QStringLiteral("Das Projekt hat keinen Strang %1; es hat %2 Stränge.")
                                    .arg(*o.strang)
-                                   .arg(P->Anzahl_Straenge));
+                                   .arg(P.Anzahl_Straenge));
     }
+    return std::nullopt;
+}
+
+int drucken(const Optionen& o)
+{
+    auto P = std::make_unique<Projekt>();
+    if (auto code = projekt_laden(o, *P))
+        return *code;
+    const QString ordner = Datenordner_Bestimmen(o.daten);
+    Meldungen_Sammeln sammler;
+    Aktuelle_Medien_Leeren(*P);
+    const bool medium_gelesen = Strang_Auswaehlen(*P, ordner, o.strang.value_or(1));
+    Strangtexte_Fuellen(*P, P->Akt_Strang);
+
+    QSaveFile datei(o.ausgabe);
+    if (!datei.open(QIODevice::WriteOnly)) {
+        fehlerausgabe() << QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2\n").arg(o.ausgabe, datei.errorString());
+        return 2;
+    }
+    {
+        QPdfWriter pdf(&datei);
+        pdf.setTitle(QStringLiteral("Flusszehrung für Windows"));
+        pdf.setCreator(QStringLiteral("Flusszehrung"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        pdf.setResolution(1200);
+        Malerflaeche flaeche(pdf);
+        Berichte_Drucken(flaeche, *P, o.berichte);
+    }
+    if (!datei.commit()) {
+        fehlerausgabe() << QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2\n").arg(o.ausgabe, datei.errorString());
+        return 2;
+    }
+    for (const Meldung& m : sammler.meldungen)
+        fehlerausgabe() << QString(m.text).replace(u'\r', u' ') << (m.details.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m.details)) << "\n";
+    return medium_gelesen ? 0 : 1;
+}
+
+int berechnen(const Optionen& o)
+{
+    auto P = std::make_unique<Projekt>();
+    if (auto code = projekt_laden(o, *P))
+        return *code;
     const QString ordner = Datenordner_Bestimmen(o.daten);
 
     Meldungen_Sammeln sammler;
@@ -250,13 +333,21 @@ int berechnen(const Optionen& o)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Printing needs fonts and a paint device, but never a window.
+    const bool drucken_befehl = argc > 1 && std::strcmp(argv[1], "drucken") == 0;
+    if (drucken_befehl && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app;
+    if (drucken_befehl)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Flusszehrung"));
     try {
         Optionen o;
         if (auto code = optionen_lesen(QCoreApplication::arguments(), o))
             return *code;
-        return berechnen(o);
+        return drucken_befehl ? drucken(o) : berechnen(o);
     } catch (const Fehler& f) {
         fehlerausgabe() << f.text() << "\n";
         return 2;

@@ -1,6 +1,7 @@
 #include "hauptfenster.h"
 
 #include "meldungen.h"
+#include "druckdialog.h"
 #include "optionen.h"
 #include "summe.h"
 #include "programm.h"
@@ -57,6 +58,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     TB_1->addTab(TabSheet4 = Seite_Berechnung_Bauen(), QStringLiteral("Flusszehrungberechnung"));
     TB_1->addTab(TabSheet1 = Seite_Pumpe_Bauen(), QStringLiteral("Pumpenauslegung"));
     setCentralWidget(TB_1);
+    Druckdlg = new TDruckdlg(P, this);
     OptionenDlg = new TOptionenDlg(P, this);
     SummeDlg = new TSummeDlg(P, this);
     Menue_Bauen();
@@ -85,8 +87,8 @@ void TMainform::Menue_Bauen()
     ProjektdateiSpeichernunter1 = datei->addAction(QStringLiteral("Projektdatei Speichern unter"),
                                                    this, &TMainform::ProjektdateiSpeichernunter1Click);
     datei->addSeparator();
-    ProjektDrucken1 = datei->addAction(QStringLiteral("Drucken"));
-    ProjektDrucken1->setEnabled(false);
+    ProjektDrucken1 = datei->addAction(QStringLiteral("Drucken"), this, &TMainform::ProjektDrucken1Click);
+    ProjektDrucken1->setShortcut(QKeySequence::Print);
     datei->addSeparator();
     Beenden1 = datei->addAction(QStringLiteral("Beenden"), this, &TMainform::Beenden1Click);
 
@@ -112,6 +114,8 @@ void TMainform::Verbinden()
     connect(EImage4, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichernunter1Click);
     for (TEImage* b : {B_Ende_1, B_Ende2, EImage12, B_Ende, B_Beenden})
         connect(b, &TEImage::clicked, this, &TMainform::Beenden1Click);
+    for (TEImage* b : {B_Drucken2, B_Drucken})
+        connect(b, &TEImage::clicked, this, &TMainform::ProjektDrucken1Click);
     connect(EImage7, &TEImage::clicked, this, &TMainform::Optionen1Click);
     connect(B_Anzeige_aller_Ergebnisse, &TEImage::clicked, this, &TMainform::B_Anzeige_StrangergebnisseClick);
     connect(B_Berechnung_Pumpe, &TEImage::clicked, this, &TMainform::Pumpenleistung_Rechnen);
@@ -119,7 +123,7 @@ void TMainform::Verbinden()
     connect(B_Werte_Holen, &TEImage::clicked, this, &TMainform::Werte_aus_Projekt_holen);
     connect(B_Werte_aus_Projekt_NPSH, &TEImage::clicked, this, &TMainform::Werte_aus_Projekt_holen_NPSH);
     // Their windows are not part of the program yet.
-    for (TEImage* b : {EImage5, B_Drucken2, B_Hilfe_0, B_Hilfe2, B_Hilfe_3, B_Hilfe_4, B_Drucken, B_Hilfe_5})
+    for (TEImage* b : {EImage5, B_Hilfe_0, B_Hilfe2, B_Hilfe_3, B_Hilfe_4, B_Hilfe_5})
         b->setEnabled(false);
 }
 
@@ -322,6 +326,11 @@ void zeigen(QWidget* fenster)
 void TMainform::Optionen1Click()
 {
     zeigen(OptionenDlg);
+}
+
+void TMainform::ProjektDrucken1Click()
+{
+    zeigen(Druckdlg);
 }
 
 void TMainform::B_Anzeige_StrangergebnisseClick()

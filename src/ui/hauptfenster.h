@@ -17,6 +17,7 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class TDruckdlg;
 class TOptionenDlg;
 class TSummeDlg;
 
@@ -193,6 +194,7 @@ public:
     QWidget* TabSheet4;
     QWidget* TabSheet1;
 
+    TDruckdlg* Druckdlg;
     TOptionenDlg* OptionenDlg;
     TSummeDlg* SummeDlg;
 
@@ -216,6 +218,7 @@ public Q_SLOTS:
     void ProjektdateiSpeichernunter1Click();
     void Beenden1Click();
     void Optionen1Click();
+    void ProjektDrucken1Click();
     void B_Anzeige_StrangergebnisseClick();
 
     void LB_Strang1DblClick();

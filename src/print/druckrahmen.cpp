@@ -1,0 +1,98 @@
+#include "druckrahmen.h"
+
+#include "zahlen.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+const QString Hinweiszeile =
+    QStringLiteral("Berechnet mit Flusszehrung – die Ergebnisse sind vor ihrer Verwendung fachlich zu prüfen.");
+}
+
+Druckrahmen::Druckrahmen(Druckflaeche& flaeche, Projekt& projekt) : F(flaeche), P(projekt) {}
+
+void Druckrahmen::einrichten()
+{
+    const long long pw = F.Pixelbreite(), ph = F.Pixelhoehe();
+    Seitenbreite = int(((pw - 1) * 2540) / F.DpiX());
+    Seitenhoehe = int(((ph - 1) * 2540) / F.DpiY());
+    Seitenmitte = Seitenbreite / 2;
+    F.Schrift_Setzen(punkte_, stil_);
+}
+
+void Druckrahmen::Druck_Beginnen()
+{
+    Seite = 1;
+    einrichten();
+}
+
+void Druckrahmen::Neue_Seite()
+{
+    F.Neue_Seite();
+    ++Seite;
+    einrichten();
+}
+
+void Druckrahmen::Schriftgroesse_Punkt(int n)
+{
+    punkte_ = std::abs(n);
+    F.Schrift_Setzen(punkte_, stil_);
+}
+
+int Punkte_aus_mm(Real h)
+{
+    return int(std::nearbyint(h / (25.4L / 72)));
+}
+
+void Druckrahmen::Schriftgroesse_mm(Real h)
+{
+    Schriftgroesse_Punkt(Punkte_aus_mm(h));
+}
+
+void Druckrahmen::Stil(Schriftstil s)
+{
+    stil_ = s;
+    F.Schrift_Setzen(punkte_, stil_);
+}
+
+void Druckrahmen::Titelzeile_Drucken()
+{
+    Schriftgroesse_mm(3);
+    Text(1000, 800, QStringLiteral("Datum: ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    Text(4500, 800, QStringLiteral("Dateiname: ") + QFileInfo(P.Projektdateiname).fileName());
+    Text(Seitenbreite - 2000, 800, QStringLiteral("Seite%1").arg(Seite));
+    Text(1000, 1200, QStringLiteral("Pfad: ") + Pfad_Abschneiden(P.Projektdateiname));
+    Schriftgroesse_mm(6);
+    Zentriert(Seitenmitte, 2000, QStringLiteral("Flusszehrung für Windows"));
+    Schriftgroesse_mm(3);
+    Zentriert(Seitenmitte, 2700, Hinweiszeile);
+}
+
+void Druckrahmen::Ueberschrift(const QString& titel, Real mm)
+{
+    Schriftgroesse_mm(mm);
+    Stil(Schriftstil::Unterstrichen);
+    Zentriert(Seitenmitte, 3900, titel);
+    Stil(Schriftstil::Fett);
+    Schriftgroesse_mm(4);
+}
+
+void Druckrahmen::Wertzeile(const QString& label, const QString& wert)
+{
+    Text(Linker_Rand, Zeile_Y, label);
+    Rechts(Seitenbreite - Rechter_Rand, Zeile_Y, wert);
+}
+
+QString Mediumname_Anzeige(const QString& name)
+{
+    QString s = name.left(40);
+    const qsizetype punkt = s.indexOf(u'.');
+    if (punkt >= 0 && punkt < 12)
+        s.truncate(punkt);
+    if (!s.isEmpty() && s[0] >= u'a' && s[0] <= u'z')
+        s[0] = s[0].toUpper();
+    return s;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "druckflaeche.h"
+#include "projekt.h"
+
+// Layout constants of the reports, in 0.01 mm.
+constexpr int Zeilenabstand = 500;
+constexpr int Linker_Rand = 2900;
+constexpr int Rechter_Rand = 2700;
+
+// The page frame of a print job: page metrics, fonts, the title block, headings and
+// label/value lines. Every report draws through it.
+class Druckrahmen {
+public:
+    Druckrahmen(Druckflaeche& flaeche, Projekt& projekt);
+
+    Druckflaeche& F;
+    Projekt& P;
+
+    int Seitenbreite = 0;
+    int Seitenhoehe = 0;
+    int Seitenmitte = 0;
+    int Zeile_Y = 0;
+    int Druck_Strang = 1;
+    int Seite = 1;
+
+    void Druck_Beginnen();
+    void Neue_Seite();
+    void Schriftgroesse_Punkt(int n);
+    void Schriftgroesse_mm(Real h);
+    void Stil(Schriftstil s);
+    void Titelzeile_Drucken();
+
+    // The heading of a report: title underlined and centred at y = 3900 in `mm`, then bold, 4 mm.
+    void Ueberschrift(const QString& titel, Real mm = 5);
+    // Label at the left margin, value right-aligned at the right margin, both at Zeile_Y.
+    void Wertzeile(const QString& label, const QString& wert);
+
+    void Text(int x, int y, const QString& text) { F.Text(x, y, text); }
+    void Rechts(int x, int y, const QString& text) { F.Text(x - F.Textbreite(text), y, text); }
+    void Zentriert(int x, int y, const QString& text) { F.Text(x - F.Textbreite(text) / 2, y, text); }
+    int Breite(const QString& text) const { return F.Textbreite(text); }
+
+private:
+    void einrichten();
+    int punkte_ = 10;
+    Schriftstil stil_ = Schriftstil::Normal;
+};
+
+// The display form of a medium name in the reports: cut before a "." among its first
+// 12 characters, first letter a..z made upper case.
+QString Mediumname_Anzeige(const QString& name);
+
+// Whole points for a font height in mm, rounded half to even.
+int Punkte_aus_mm(Real h);

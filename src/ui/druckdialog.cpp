@@ -1,0 +1,101 @@
+#include "druckdialog.h"
+
+#include "berichte.h"
+#include "maler.h"
+#include "programmfenster.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+TDruckdlg::TDruckdlg(Projekt& projekt, QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), P(projekt)
+{
+    Programmfenster_Einrichten(this, QStringLiteral("Drucken"), Marine);
+    auto* haupt = new QVBoxLayout(this);
+    LStrangnr = new QLabel;
+    LStrangnr->setStyleSheet(QStringLiteral("color: red;"));
+    haupt->addWidget(LStrangnr);
+    GroupBox1 = new QGroupBox(QStringLiteral("Druckauswahl"));
+    auto* auswahl = new QGridLayout(GroupBox1);
+    auswahl->addWidget(CB_Strangdaten = new QCheckBox(QStringLiteral("Strangdaten drucken")), 0, 0);
+    auswahl->addWidget(CB_Teiledaten = new QCheckBox(QStringLiteral("Teiledaten drucken")), 1, 0);
+    auswahl->addWidget(CB_Mediendaten = new QCheckBox(QStringLiteral("Mediendaten drucken")), 0, 1);
+    auswahl->addWidget(CB_Strangsummen = new QCheckBox(QStringLiteral("Strangsummen drucken")), 1, 1);
+    haupt->addWidget(GroupBox1);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(2);
+    knoepfe->addWidget(OKBtn = new TEImage(QStringLiteral("OK"), Symbol::Drucker, {110, 50}));
+    knoepfe->addWidget(B_Vorschau = new TEImage(QStringLiteral("Vorschau"), Symbol::Bildschirm, {110, 50}));
+    knoepfe->addWidget(HelpBtn6 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {110, 50}));
+    knoepfe->addWidget(CancelBtn = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {110, 50}));
+    haupt->addLayout(knoepfe);
+    setFixedSize(456, 224);
+    HelpBtn6->setEnabled(false); // the help viewer is not part of the program yet
+    connect(OKBtn, &TEImage::clicked, this, &TDruckdlg::OKBtnClick);
+    connect(B_Vorschau, &TEImage::clicked, this, &TDruckdlg::B_VorschauClick);
+    connect(CancelBtn, &TEImage::clicked, this, &TDruckdlg::CancelBtnClick);
+}
+
+void TDruckdlg::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TDruckdlg::FormActivate()
+{
+    LStrangnr->setText(QStringLiteral("Strangnummer: %1").arg(P.Akt_Strang));
+}
+
+Berichtsauswahl TDruckdlg::Auswahl() const
+{
+    Berichtsauswahl a;
+    a.Strangdaten = CB_Strangdaten->isChecked();
+    a.Teiledaten = CB_Teiledaten->isChecked();
+    a.Mediendaten = CB_Mediendaten->isChecked();
+    a.Strangsummen = CB_Strangsummen->isChecked();
+    return a;
+}
+
+void TDruckdlg::Drucken_Auf(QPrinter& drucker)
+{
+    drucker.setDocName(QStringLiteral("Flusszehrung für Windows"));
+    Malerflaeche flaeche(drucker);
+    if (flaeche.aktiv())
+        Berichte_Drucken(flaeche, P, Auswahl());
+}
+
+void TDruckdlg::OKBtnClick()
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    QPrintDialog dialog(&drucker, this);
+    if (dialog.exec() != QDialog::Accepted || Auswahl().keine())
+        return;
+    Drucken_Auf(drucker);
+    close();
+}
+
+void TDruckdlg::B_VorschauClick()
+{
+    if (Auswahl().keine())
+        return;
+    QPrinter drucker(QPrinter::HighResolution);
+    QPrintPreviewDialog vorschau(&drucker, this);
+    vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
+    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Drucken_Auf(*p); });
+    vorschau.resize(900, 1000);
+    vorschau.exec();
+}
+
+void TDruckdlg::CancelBtnClick()
+{
+    close();
+}

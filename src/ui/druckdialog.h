@@ -1,0 +1,44 @@
+#pragma once
+
+#include "eimage.h"
+#include "projekt.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPrinter;
+struct Berichtsauswahl;
+
+// The print dialog: which reports of the current run go into one print job.
+class TDruckdlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDruckdlg(Projekt& projekt, QWidget* eltern = nullptr);
+
+    Projekt& P;
+    QLabel* LStrangnr;
+    QGroupBox* GroupBox1;
+    QCheckBox* CB_Strangdaten;
+    QCheckBox* CB_Teiledaten;
+    QCheckBox* CB_Mediendaten;
+    QCheckBox* CB_Strangsummen;
+    TEImage* OKBtn;
+    TEImage* B_Vorschau;
+    TEImage* HelpBtn6;
+    TEImage* CancelBtn;
+
+    Berichtsauswahl Auswahl() const;
+    // Prints the chosen reports on a printer (or PDF printer) that is already set up.
+    void Drucken_Auf(QPrinter& drucker);
+
+public Q_SLOTS:
+    void FormActivate();
+    void OKBtnClick();
+    void B_VorschauClick();
+    void CancelBtnClick();
+
+protected:
+    void changeEvent(QEvent* e) override;
+};
