@@ -2,7 +2,10 @@
 
 #include "anwendung.h"
 #include "datenordner.h"
+#include "druckdialog.h"
 #include "hauptfenster.h"
+#include "hilfe.h"
+#include "programm.h"
 #include "meldungen.h"
 #include "optionen.h"
 #include "summe.h"
@@ -44,8 +47,11 @@ int main(int argc, char* argv[])
         hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("neu_"), false);
         if (!argumente.isEmpty() && hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.first())))
             hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("beispiel_"), true);
+        Hilfe_Thema = 4;
         for (auto [fenster, name] : {std::pair<QWidget*, const char*>{hauptfenster.OptionenDlg, "optionen"},
-                                     {hauptfenster.SummeDlg, "summen"}}) {
+                                     {hauptfenster.SummeDlg, "summen"},
+                                     {hauptfenster.Druckdlg, "drucken"},
+                                     {hauptfenster.F_Hilfe, "hilfe"}}) {
             fenster->show();
             QMetaObject::invokeMethod(fenster, "FormActivate");
             fenster->grab().save(QDir(ordner).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));

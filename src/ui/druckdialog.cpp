@@ -2,6 +2,7 @@
 
 #include "berichte.h"
 #include "maler.h"
+#include "hilfe.h"
 #include "programmfenster.h"
 
 #include <QCheckBox>
@@ -37,7 +38,7 @@ TDruckdlg::TDruckdlg(Projekt& projekt, QWidget* eltern)
     knoepfe->addWidget(CancelBtn = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {110, 50}));
     haupt->addLayout(knoepfe);
     setFixedSize(456, 224);
-    HelpBtn6->setEnabled(false); // the help viewer is not part of the program yet
+    connect(HelpBtn6, &TEImage::clicked, this, [] { Hilfe_Zeigen(6); });
     connect(OKBtn, &TEImage::clicked, this, &TDruckdlg::OKBtnClick);
     connect(B_Vorschau, &TEImage::clicked, this, &TDruckdlg::B_VorschauClick);
     connect(CancelBtn, &TEImage::clicked, this, &TDruckdlg::CancelBtnClick);

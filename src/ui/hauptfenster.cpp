@@ -2,6 +2,7 @@
 
 #include "meldungen.h"
 #include "druckdialog.h"
+#include "hilfe.h"
 #include "optionen.h"
 #include "summe.h"
 #include "programm.h"
@@ -35,6 +36,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     Programmdir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     Datendir = QDir(datenordner).absolutePath() + QLatin1Char('/');
 
+    setProperty("programmfenster", true);
     QPalette farben = palette();
     farben.setColor(QPalette::Window, Teal);
     farben.setColor(QPalette::WindowText, Qt::white);
@@ -59,6 +61,8 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     TB_1->addTab(TabSheet1 = Seite_Pumpe_Bauen(), QStringLiteral("Pumpenauslegung"));
     setCentralWidget(TB_1);
     Druckdlg = new TDruckdlg(P, this);
+    F_Hilfe = new TF_Hilfe(Datendir, this);
+    Hilfefenster_Setzen(F_Hilfe);
     OptionenDlg = new TOptionenDlg(P, this);
     SummeDlg = new TSummeDlg(P, this);
     Menue_Bauen();
@@ -97,8 +101,11 @@ void TMainform::Menue_Bauen()
     Mediendateienbearbeiten1->setEnabled(false);
 
     Optionen1 = menuBar()->addAction(QStringLiteral("Optionen"), this, &TMainform::Optionen1Click);
-    INFO01 = menuBar()->addAction(QStringLiteral("Hilfe"));
-    INFO01->setEnabled(false);
+    INFO01 = menuBar()->addAction(QStringLiteral("Hilfe"), this, &TMainform::INFO01Click);
+    auto* f1 = new QAction(this);
+    f1->setShortcut(QKeySequence::HelpContents);
+    connect(f1, &QAction::triggered, this, &TMainform::Hilfe_zur_Seite);
+    addAction(f1);
 }
 
 void TMainform::Verbinden()
@@ -122,9 +129,12 @@ void TMainform::Verbinden()
     connect(B_Berechnen_NPSH, &TEImage::clicked, this, &TMainform::NPSH_Rechnen);
     connect(B_Werte_Holen, &TEImage::clicked, this, &TMainform::Werte_aus_Projekt_holen);
     connect(B_Werte_aus_Projekt_NPSH, &TEImage::clicked, this, &TMainform::Werte_aus_Projekt_holen_NPSH);
-    // Their windows are not part of the program yet.
-    for (TEImage* b : {EImage5, B_Hilfe_0, B_Hilfe2, B_Hilfe_3, B_Hilfe_4, B_Hilfe_5})
-        b->setEnabled(false);
+    const std::pair<TEImage*, int> hilfeknoepfe[] = {{B_Hilfe_0, 1}, {B_Hilfe2, 2}, {B_Hilfe_3, 3},
+                                                     {B_Hilfe_4, 4}, {B_Hilfe_5, 5}};
+    for (auto [knopf, thema] : hilfeknoepfe)
+        connect(knopf, &TEImage::clicked, this, [thema] { Hilfe_Zeigen(thema); });
+    // The medium editor is not part of the program yet.
+    EImage5->setEnabled(false);
 }
 
 void TMainform::Beschriftung_Setzen(const QString& text)
@@ -182,18 +192,8 @@ void TMainform::FormActivate()
 void TMainform::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange)
-        return;
-    if (!isActiveWindow()) {
-        weg_zu_ = QApplication::activeWindow();
-        return;
-    }
-    // At start and on returning from another window of the program; not after a message box
-    // or a file dialog, so that what the user typed survives an error message.
-    const bool aus_programmfenster = weg_zu_ && weg_zu_->property("programmfenster").toBool();
-    if (erste_aktivierung_ || aus_programmfenster)
+    if (e->type() == QEvent::ActivationChange && aktivierung_.pruefen(this))
         FormActivate();
-    erste_aktivierung_ = false;
 }
 
 void TMainform::TB_1Change()
@@ -326,6 +326,17 @@ void zeigen(QWidget* fenster)
 void TMainform::Optionen1Click()
 {
     zeigen(OptionenDlg);
+}
+
+void TMainform::INFO01Click()
+{
+    Hilfe_Zeigen(0);
+}
+
+void TMainform::Hilfe_zur_Seite()
+{
+    // The topic of the page in front, as its help button has it.
+    Hilfe_Zeigen(TB_1->currentIndex() + 1);
 }
 
 void TMainform::ProjektDrucken1Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eimage.h"
+#include "programmfenster.h"
 #include "projekt.h"
 
 #include <QMainWindow>
@@ -18,6 +19,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TDruckdlg;
+class TF_Hilfe;
 class TOptionenDlg;
 class TSummeDlg;
 
@@ -195,6 +197,7 @@ public:
     QWidget* TabSheet1;
 
     TDruckdlg* Druckdlg;
+    TF_Hilfe* F_Hilfe;
     TOptionenDlg* OptionenDlg;
     TSummeDlg* SummeDlg;
 
@@ -219,6 +222,8 @@ public Q_SLOTS:
     void Beenden1Click();
     void Optionen1Click();
     void ProjektDrucken1Click();
+    void INFO01Click();
+    void Hilfe_zur_Seite();
     void B_Anzeige_StrangergebnisseClick();
 
     void LB_Strang1DblClick();
@@ -300,6 +305,5 @@ private:
     bool durchmesser_geaendert_ = false;
     int durchmesser_index_ = -1;
     bool schreibt_ = false; // the refresh is setting the controls
-    bool erste_aktivierung_ = true;
-    QPointer<QWidget> weg_zu_; // the window that became active when this one lost activation
+    Aktivierung aktivierung_;
 };

@@ -1,5 +1,6 @@
 #include "optionen.h"
 
+#include "hilfe.h"
 #include "programmfenster.h"
 #include "rohrmasse.h"
 #include "zahlen.h"
@@ -62,7 +63,7 @@ TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
     setFixedSize(570, 298);
 
     for (TEImage* hilfe : {HelpBtn, B_Hilfe_7})
-        hilfe->setEnabled(false); // the help viewer is not part of the program yet
+        connect(hilfe, &TEImage::clicked, this, [] { Hilfe_Zeigen(7); });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TOptionenDlg::PageControl1Change);
     connect(E_Schleifen, &QLineEdit::editingFinished, this, [this] {
         if (E_Schleifen->isModified())

@@ -1,5 +1,6 @@
 #include "programmfenster.h"
 
+#include <QApplication>
 #include <QPalette>
 
 void Programmfenster_Einrichten(QWidget* fenster, const QString& titel, const QColor& hintergrund)
@@ -16,4 +17,15 @@ void Programmfenster_Einrichten(QWidget* fenster, const QString& titel, const QC
     schrift.setBold(true);
     schrift.setPointSize(9);
     fenster->setFont(schrift);
+}
+
+bool Aktivierung::pruefen(const QWidget* fenster)
+{
+    if (!fenster->isActiveWindow()) {
+        weg_zu_ = QApplication::activeWindow();
+        return false;
+    }
+    const bool laufen = erste_ || (weg_zu_ && weg_zu_->property("programmfenster").toBool());
+    erste_ = false;
+    return laufen;
 }

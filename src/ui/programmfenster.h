@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 // The navy background of the dialogs.
@@ -8,3 +9,16 @@ inline const QColor Marine(0, 0, 128);
 
 // Marks a window as one of the program's own, sets its caption, background and font.
 void Programmfenster_Einrichten(QWidget* fenster, const QString& titel, const QColor& hintergrund);
+
+// Decides when a window runs its activation steps: at its first activation and whenever the
+// user comes back to it from another window of the program, but not when a message box or a
+// file dialog closes (what the user typed must survive an error message).
+class Aktivierung {
+public:
+    // Call on every ActivationChange of `fenster`; true when its activation steps should run.
+    bool pruefen(const QWidget* fenster);
+
+private:
+    bool erste_ = true;
+    QPointer<QWidget> weg_zu_; // the window that became active when this one lost activation
+};

@@ -1,5 +1,6 @@
 #include "summe.h"
 
+#include "hilfe.h"
 #include "programmfenster.h"
 #include "seitenhilfen.h"
 #include "zahlen.h"
@@ -27,7 +28,7 @@ TSummeDlg::TSummeDlg(Projekt& projekt, QWidget* eltern)
     knoepfe->addWidget(HelpBtn = new TEImage(QStringLiteral("Hilfe zum akt. Eintrag"), Symbol::Fragezeichen, {140, 50}));
     haupt->addLayout(knoepfe);
     setFixedSize(626, 384);
-    HelpBtn->setEnabled(false); // the help viewer is not part of the program yet
+    connect(HelpBtn, &TEImage::clicked, this, [] { Hilfe_Zeigen(12); });
     connect(OKBtn, &TEImage::clicked, this, &QWidget::close);
     connect(CancelBtn, &TEImage::clicked, this, &QWidget::close);
 }

@@ -1,0 +1,122 @@
+#include "hilfe.h"
+
+#include "meldungen.h"
+#include "programm.h"
+#include "programmfenster.h"
+#include "rtf_leser.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QListWidget>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace {
+QPointer<TF_Hilfe> hilfefenster;
+}
+
+void Hilfefenster_Setzen(TF_Hilfe* fenster)
+{
+    hilfefenster = fenster;
+}
+
+void Hilfe_Zeigen(int thema)
+{
+    Hilfe_Thema = thema;
+    if (!hilfefenster)
+        return;
+    hilfefenster->show();
+    hilfefenster->raise();
+    hilfefenster->activateWindow();
+}
+
+const QStringList& TF_Hilfe::Themen()
+{
+    static const QStringList themen = {
+        QStringLiteral("Allgemeines über das Programm"),
+        QStringLiteral("Eingeben der Strangdaten"),
+        QStringLiteral("Anzeige der Strangdaten"),
+        QStringLiteral("Eingeben der Teile"),
+        QStringLiteral("Flusszehrungberechnung"),
+        QStringLiteral("Pumpenauslegung"),
+        QStringLiteral("Druckendialog"),
+        QStringLiteral("Optionendialog"),
+        QStringLiteral("Mediendialog für Flüssigkeiten"),
+        QStringLiteral("Mediendialog für Gase"),
+        QStringLiteral("Berechnen der Ausdehnungskonstante für Flüssigkeiten"),
+        QStringLiteral("Berechnen der Sutterlandkonstante"),
+        QStringLiteral("Ansicht aller Ergebnisse"),
+        QStringLiteral(" "),
+        QStringLiteral(" ")};
+    return themen;
+}
+
+TF_Hilfe::TF_Hilfe(const QString& datenordner, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), datenordner_(datenordner)
+{
+    Programmfenster_Einrichten(this, QStringLiteral("Hilfe"), Teal);
+    RE_1 = new QTextEdit;
+    RE_1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RE_1->setMinimumSize(400, 300);
+    QPalette seite = RE_1->palette();
+    seite.setColor(QPalette::Text, Qt::black);
+    RE_1->setPalette(seite);
+    LB_Hilfe = new QListWidget;
+    LB_Hilfe->addItems(Themen());
+    LB_Hilfe->setFixedWidth(273);
+    B_Ende = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {210, 50});
+    auto* haupt = new QGridLayout(this);
+    haupt->addWidget(RE_1, 0, 0, 2, 1);
+    haupt->addWidget(LB_Hilfe, 0, 1);
+    haupt->addWidget(B_Ende, 1, 1, Qt::AlignBottom | Qt::AlignHCenter);
+    haupt->setColumnStretch(0, 1);
+    resize(981, 716);
+    connect(LB_Hilfe, &QListWidget::itemClicked, this, &TF_Hilfe::LB_HilfeClick);
+    connect(B_Ende, &TEImage::clicked, this, &TF_Hilfe::B_EndeClick);
+}
+
+QString TF_Hilfe::Seitendatei(int thema) const
+{
+    return QDir(datenordner_).filePath(Themen().value(thema) + QStringLiteral(".RTF"));
+}
+
+bool TF_Hilfe::seite_laden(int thema)
+{
+    QFile datei(Seitendatei(thema));
+    if (thema >= 0 && thema < Themen().size() && datei.open(QIODevice::ReadOnly)) {
+        QTextDocument dokument;
+        if (Rtf_Lesen(datei.readAll(), dokument)) {
+            RE_1->setDocument(dokument.clone(RE_1));
+            return true;
+        }
+    }
+    Meldung_Zeigen(QStringLiteral("Die Hilfedateien fehlen oder sind unvollständig!"), Meldungsart::Fehler);
+    return false;
+}
+
+void TF_Hilfe::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && aktivierung_.pruefen(this))
+        FormActivate();
+}
+
+void TF_Hilfe::FormActivate()
+{
+    Akt_Seite = Hilfe_Thema;
+    LB_Hilfe->setCurrentRow(Akt_Seite);
+    seite_laden(LB_Hilfe->currentRow());
+}
+
+void TF_Hilfe::LB_HilfeClick()
+{
+    RE_1->clear();
+    seite_laden(LB_Hilfe->currentRow());
+}
+
+void TF_Hilfe::B_EndeClick()
+{
+    close();
+}
