@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "calc/rechenhilfen.h"
+#include "druckrahmen.h"
+#include "maler.h"
+#include "mediumdatei.h"
+#include "projektdatei.h"
+#include "pruefhilfen.h"
+#include "strang.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Lauf {
+    int code = -1;
+    QString aus;
+    QString fehler;
+};
+
+Lauf starten(const QString& programm, const QStringList& argumente)
+{
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    umgebung.remove(QStringLiteral("FLUSSZEHRUNG_DATEN"));
+    prozess.setProcessEnvironment(umgebung);
+    prozess.start(programm, argumente);
+    Lauf lauf;
+    if (!prozess.waitForFinished(120000) || prozess.exitStatus() != QProcess::NormalExit)
+        return lauf;
+    lauf.code = prozess.exitCode();
+    lauf.aus = QString::fromUtf8(prozess.readAllStandardOutput());
+    lauf.fehler = QString::fromUtf8(prozess.readAllStandardError());
+    return lauf;
+}
+
+// A value as the reports show it under the C locale.
+QString zahl(Real x, int stellen = 4)
+{
+    return QString::number(double(x), 'f', stellen);
+}
+
+// The text of each page of a PDF, as pdftotext lays it out.
+QStringList seitentexte(const QString& pdf)
+{
+    const Lauf l = starten(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+    EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
+    QStringList seiten = l.aus.split(u'\f');
+    if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty())
+        seiten.removeLast();
+    return seiten;
+}
+
+int pdf_seiten(const QString& pdf)
+{
+    const Lauf l = starten(QStringLiteral("pdfinfo"), {pdf});
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(l.aus);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+class PdfDruck : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        // A water run with a valve, two pipes and a T-piece, calculated, then a copy of it as a
+        // second run for the sums.
+        P = wasserstrang();
+        P->Akt_Fluessigkeit.Mediumname = QStringLiteral("Wasser");
+        P->Akt_Fluessigkeit.cp = 4.19L;
+        ASSERT_TRUE(Fluessigkeit_Schreiben(ordner.path(), QStringLiteral("Wasser.FLU"),
+                                           P->Akt_Fluessigkeit));
+        StrangRecord& r = P->Akt();
+        r.Strangname = QStringLiteral("Vorlauf Halle 3");
+        r.Mediumdatei = QStringLiteral("Wasser.FLU");
+        TeilRecord klappe = element(6);
+        klappe.Benennung = QStringLiteral("Absperrklappe");
+        TeilRecord abzweig = tstueck(2, 90, 100, r.QNorm / 2, Einheit_Nm3);
+        abzweig.Benennung = QStringLiteral("Abzweig Kessel");
+        TeilRecord rohr1 = rohr(100);
+        rohr1.Zeta = -1;
+        TeilRecord rohr2 = rohr(50);
+        rohr2.Zeta = -1;
+        rohr2.Benennung = QStringLiteral("Rohrleitung Ost");
+        teile_setzen(*P, {klappe, rohr1, abzweig, rohr2});
+        Meldungen_Sammeln sammler;
+        ASSERT_TRUE(Strang_Berechnen(*P));
+        P->Anzahl_Straenge = 2;
+        P->Straenge[2] = P->Straenge[1];
+        P->Straenge[2].Strangname = QString::fromUtf8("Rücklauf Halle 3");
+        P->Teile[2] = P->Teile[1];
+        P->Projektdateiname = pfad(QStringLiteral("Anlage.Pro"));
+        ASSERT_TRUE(Projekt_Speichern(*P));
+    }
+
+    QString pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
+
+    Lauf drucken(const QStringList& weitere)
+    {
+        return starten(QStringLiteral(FZ_CLI),
+                       QStringList{"drucken", P->Projektdateiname, "--daten", ordner.path()} +
+                           weitere);
+    }
+
+    QTemporaryDir ordner;
+    std::unique_ptr<Projekt> P;
+};
+
+void enthaelt(const QString& seite, const QStringList& texte, int nr)
+{
+    for (const QString& t : texte)
+        EXPECT_TRUE(seite.contains(t)) << "Seite " << nr << " ohne \"" << t.toStdString() << "\":\n"
+                                       << seite.toStdString();
+}
+
+TEST_F(PdfDruck, AlleVierBerichte)
+{
+    const QString pdf = pfad(QStringLiteral("Anlage.pdf"));
+    const Lauf l = drucken({"-o", pdf});
+    ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
+    EXPECT_EQ(pdf_seiten(pdf), 4);
+    const QStringList seiten = seitentexte(pdf);
+    ASSERT_EQ(seiten.size(), 4);
+
+    const StrangRecord& r = P->Straenge[1];
+    const TeilRecord& t = P->Teile[1][3];
+    for (int s = 0; s < 4; ++s)
+        enthaelt(seiten[s],
+                 {QStringLiteral("Seite%1").arg(s + 1), QStringLiteral("Dateiname: Anlage.Pro"),
+                  QStringLiteral("Pfad: ") + ordner.path() + u'/',
+                  QString::fromUtf8("Flusszehrung für Windows")},
+                 s + 1);
+    enthaelt(seiten[0],
+             {"Strangdaten", "Strangname:", "Vorlauf Halle 3", "Medium:", "Wasser",
+              QString::fromUtf8("flüssig"), "Massestrom [kg/h]", zahl(r.QKg),
+              "Innendurchmesser [mm]", "100.0000",
+              QString::fromUtf8("Die Berechnung der Wärmeverluste ist ausgeschaltet!"),
+              QString::fromUtf8("Überdruck am Strangende [bar]"), zahl(r.Pende),
+              "Gesamter Flusszehrung im Strang [bar]", zahl(r.dp)},
+             1);
+    enthaelt(seiten[1],
+             {"Teiledaten", "Stk", "Bezeichnung", "Absperrklappe", "Abzweig Kessel",
+              "Rohrleitung Ost", "Zetawert:", zahl(P->Teile[1][2].Zeta), "Durchmesser D2 [mm]:",
+              zahl(t.Zeta), zahl(t.Q2_Norm), zahl(P->Teile[1][2].dp_Teil), "Strangdurchm.",
+              "Durchmesser 2", "Flusszehrung", "Strangende", zahl(r.Tende), zahl(r.Pende)},
+             2);
+    enthaelt(seiten[2],
+             {"Mediumdaten", "Medium:", "Wasser", QString::fromUtf8("flüssig"), "4.1900",
+              "1000.0000", "Temp. [°C]", "Visk. [cSt]", "0.1000", "100.0000"},
+             3);
+    enthaelt(seiten[3],
+             {QString::fromUtf8("Summe aller Stränge"), "Vorlauf Halle 3",
+              QString::fromUtf8("Rücklauf Halle 3"), "Anfangsdruck [bar]", "Summe:", zahl(2 * r.dp),
+              zahl(r.Prel)},
+             4);
+    EXPECT_FALSE(seiten[1].contains(QStringLiteral("Mediumdaten")));
+}
+
+TEST_F(PdfDruck, AusgewaehlteBerichte)
+{
+    const QString pdf = pfad(QStringLiteral("Teile.pdf"));
+    const Lauf l = drucken({"-o", pdf, "--berichte", "summen,teile"});
+    ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
+    const QStringList seiten = seitentexte(pdf);
+    ASSERT_EQ(seiten.size(), 2);
+    // Always in the fixed order, whatever the order of the option.
+    enthaelt(seiten[0], {"Teiledaten", "Seite1"}, 1);
+    enthaelt(seiten[1], {QString::fromUtf8("Summe aller Stränge"), "Seite2"}, 2);
+}
+
+TEST_F(PdfDruck, FalscherAufrufOderUnlesbaresProjekt)
+{
+    datei_schreiben(pfad(QStringLiteral("kaputt.Pro")), "kein Projekt\r\n");
+    const QString pdf = pfad(QStringLiteral("aus.pdf"));
+    const QStringList faelle[] = {
+        {"drucken", P->Projektdateiname, "--daten", ordner.path()},
+        {"drucken", pfad(QStringLiteral("kaputt.Pro")), "-o", pdf, "--daten", ordner.path()},
+        {"drucken", pfad(QStringLiteral("fehlt.Pro")), "-o", pdf, "--daten", ordner.path()},
+    };
+    for (const QStringList& argumente : faelle) {
+        const Lauf l = starten(QStringLiteral(FZ_CLI), argumente);
+        EXPECT_EQ(l.code, 2) << argumente.join(u' ').toStdString();
+        EXPECT_FALSE(l.fehler.isEmpty());
+    }
+}
+
+// ---- Painting on PDF at several resolutions
+// ------------------------------------------------------
+
+struct Wort {
+    double x_min = -1, x_max = -1;
+};
+
+Wort wort_lage(const QString& pdf, const QString& wort)
+{
+    const Lauf l = starten(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    const QRegularExpression muster(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" "
+                                                   "xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">%1</word>")
+                                        .arg(wort));
+    const auto m = muster.match(l.aus);
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+}
+
+double punkte_aus_mm(double mm)
+{
+    return mm / 25.4 * 72;
+}
+
+TEST(Malerflaeche, HundertstelMillimeterBeiJederAufloesung)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    for (int dpi : {300, 600, 1200, 1440}) {
+        SCOPED_TRACE(dpi);
+        const QString datei = QDir(ordner.path()).filePath(QStringLiteral("r%1.pdf").arg(dpi));
+        QRectF flaeche_pt; // the printable area in points, as the writer lays out the page
+        {
+            QPdfWriter pdf(datei);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+            pdf.setResolution(dpi);
+            flaeche_pt = pdf.pageLayout().paintRect(QPageLayout::Point);
+            Malerflaeche flaeche(pdf);
+            Projekt P;
+            Projekt_Neu(P);
+            Druckrahmen R(flaeche, P);
+            R.Druck_Beginnen();
+            // The printable area in 0.01 mm, less at most one device pixel.
+            const double pixel = 2540.0 / dpi;
+            EXPECT_NEAR(R.Seitenbreite, flaeche_pt.width() / 72 * 2540, 2 * pixel + 1);
+            EXPECT_NEAR(R.Seitenhoehe, flaeche_pt.height() / 72 * 2540, 2 * pixel + 1);
+            R.Schriftgroesse_mm(4);
+            R.Text(10000, 5000, QStringLiteral("Marke"));
+            R.Rechts(R.Seitenbreite, 8000, QStringLiteral("Ende"));
+        }
+        const Wort marke = wort_lage(datei, QStringLiteral("Marke"));
+        const Wort ende = wort_lage(datei, QStringLiteral("Ende"));
+        // 100 mm right of the margin; the right-aligned word ends at the right margin.
+        EXPECT_NEAR(marke.x_min, flaeche_pt.left() + punkte_aus_mm(100), 0.5);
+        EXPECT_NEAR(ende.x_max, flaeche_pt.right(), 1.0);
+    }
+}
+
+} // namespace
