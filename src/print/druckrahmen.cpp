@@ -3,7 +3,6 @@
 #include "zahlen.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QLocale>
 #include <cmath>
 
@@ -62,7 +61,9 @@ void Druckrahmen::Titelzeile_Drucken()
 {
     Schriftgroesse_mm(3);
     Text(1000, 800, QStringLiteral("Datum: ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    Text(4500, 800, QStringLiteral("Dateiname: ") + QFileInfo(P.Projektdateiname).fileName());
+    const QString& pfad = P.Projektdateiname;
+    const qsizetype trenner = std::max(pfad.lastIndexOf(u'/'), pfad.lastIndexOf(u'\\'));
+    Text(4500, 800, QStringLiteral("Dateiname: ") + pfad.mid(trenner + 1));
     Text(Seitenbreite - 2000, 800, QStringLiteral("Seite%1").arg(Seite));
     Text(1000, 1200, QStringLiteral("Pfad: ") + Pfad_Abschneiden(P.Projektdateiname));
     Schriftgroesse_mm(6);
