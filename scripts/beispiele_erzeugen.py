@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Writes the example projects of Daten/Beispiele from the shipped medium files.
 
-The run state is derived as the program derives it when a medium is chosen; the results are
-left empty: the program or `flusszehrung-cli berechnen` calculates them.
+The run state at the start (flows, densities, viscosities, velocity, Reynolds number, flow
+regime, friction factor, heat loss) is derived as the program derives it while the data is
+entered, and the parts carry the names and zeta values of the parts page; the results are left
+empty: the program or `flusszehrung-cli berechnen` calculates them.
 Run: /usr/bin/python3 scripts/beispiele_erzeugen.py Daten
 """
 import math
@@ -42,6 +44,29 @@ def gas_lesen(pfad):
     return float(z[1]), float(z[2]), float(z[3]), float(z[4])
 
 
+def reibungszahl(gasfoermig, w, d, k, rho, nu, eta):
+    """Reynolds number, regime word and friction factor of the run's start state."""
+    if gasfoermig:
+        re = w * (d * 0.001) * rho / eta * 1000
+    else:
+        re = w * (d * 0.001) / nu * 1000000
+    if re < 2320:
+        return re, "Laminar", 64 / re
+    if re < 65 * d / k:
+        return re, "Glatt", 0.309 / math.log10(re / 7) ** 2
+    if re <= 1300 * d / k:
+        return re, "Uebergangsbereich", 0.0055 * (1 + (20000 * k / d + 1000000 / re) ** 0.333333333333)
+    return re, "Rauh", 0.25 / math.log10(3.715 * d / k) ** 2
+
+
+def waermeverlust(ad, iso, trel, cp, qkg, wwind=5.0, taussen=-20.0, lam=0.06):
+    """Heat flow per metre through the insulation and the temperature drop per metre."""
+    da, di = (ad + 2 * iso) / 1000, ad / 1000
+    alpha = 4.16 * wwind ** 0.8 / da ** 0.2
+    q = math.pi * (trel + 273 - (taussen + 273)) / (math.log(da / di) / (2 * lam) + 1 / (alpha * da))
+    return q, q / (cp * 1000 * qkg / 3600)
+
+
 def strang(name, medium, gasfoermig, ad, wand, k, prel, trel, qnorm, dn, dnb, vkn, vkb, vdn, vdb,
            c, cp, iso, waerme, teile):
     d = ad - 2 * wand
@@ -51,11 +76,14 @@ def strang(name, medium, gasfoermig, ad, wand, k, prel, trel, qnorm, dn, dnb, vk
     else:
         qbetr = qnorm * dn / dnb
     w = qbetr / quer / 3600
-    felder = [qbetr, qnorm, dn * qnorm, k, ad, d, quer, prel + 1, prel, trel, trel + 273, dn, dnb,
-              vkn, vkb, vdn, vdb, 0, 0, w, c]
+    re, bereich, la = reibungszahl(gasfoermig, w, d, k, dnb, vkb, vdb)
+    qkg = dn * qnorm
+    q, dtm = waermeverlust(ad, iso, trel, cp, qkg) if waerme else (0, 0)
+    felder = [qbetr, qnorm, qkg, k, ad, d, quer, prel + 1, prel, trel, trel + 273, dn, dnb,
+              vkn, vkb, vdn, vdb, la, re, w, c]
     zeilen = [zahl(x) for x in felder]
-    zeilen += [medium, name, "0", "Gasfoermig" if gasfoermig else "Fluessig", "Leer",
-               "0", "0", zahl(trel), zahl(prel), zahl(wand), zahl(iso), "-1", "0", "0",
+    zeilen += [medium, name, "0", "Gasfoermig" if gasfoermig else "Fluessig", bereich,
+               "0", "0", zahl(trel), zahl(prel), zahl(wand), zahl(iso), "-1", zahl(q), zahl(dtm),
                "Glaswolle", "C-Stahl", "0.06", "50", "5", "-20", zahl(cp), str(len(teile)),
                "-1" if waerme else "0"]
     return zeilen
@@ -85,14 +113,17 @@ def main():
     tab, cp = fluessigkeit_lesen(os.path.join(daten, "Wasser.FLU"))
     t = 90
     heizung_teile = [
-        teil(1, "Schieber", 0.3),
+        teil(1, "Schieber", 0.5),
+        teil(1, "Schmutzfänger", 2.0),
         teil(40, "Rohr", -1, typ=0),
-        teil(2, "Bogen 90° r = 1 x d", 0.5),
+        teil(2, "Bogen 90° r = 1,5 x d", 0.4),
         teil(1, "T-Stück 90° , Type T1", -1, typ=1, winkel=90, d2=60.3, s2=2.9, q2=4,
              einheit="Nm3"),
         teil(60, "Rohr", -1, typ=0),
+        teil(3, "Bogen 45° r = 1,5 x d", 0.24),
         teil(1, "Rückschlagklappe", 1.5),
         teil(25, "Rohr", -1, typ=0),
+        teil(1, "Schieber", 0.5),
     ]
     heizung = strang("Vorlauf Halle 2", "Wasser.FLU", False, 114.3, 3.6, 0.05, 4, t, 20,
                      interpolieren(tab, 20, 2), interpolieren(tab, t, 2),
@@ -103,16 +134,20 @@ def main():
     dn, c, vn, cpg = gas_lesen(os.path.join(daten, "Luft.GAS"))
     prel, tl = 7, 20
     luft_teile = [
-        teil(1, "Kugelhahn", 0.1),
+        teil(1, "Kugelhahn", 0.5),
         teil(30, "Rohr", -1, typ=0),
         teil(1, "T-Stück 90° , Type T1", -1, typ=1, winkel=90, d2=33.7, s2=2.6, q2=60,
              einheit="Nm3"),
         teil(25, "Rohr", -1, typ=0),
-        teil(3, "Winkel 90° ", 1.3),
-        teil(1, "T-Stück 45° , Type T3", -1, typ=3, winkel=45, d2=26.9, s2=2.3, q2=40,
+        teil(3, "Winkel 90° ", 1.5),
+        teil(1, "T-Stück 90° , Type T3", -1, typ=3, winkel=90, d2=42.4, s2=2.6, q2=100,
              einheit="Nm3"),
+        teil(2, "Bogen 90° r = 3 x d", 0.3),
         teil(15, "Rohr", -1, typ=0),
-        teil(1, "Absperrventil", 4.0),
+        teil(1, "T-Stück 90° , Type T2", -1, typ=2, winkel=90, d2=33.7, s2=2.6, q2=250,
+             einheit="Nm3"),
+        teil(8, "Rohr", -1, typ=0),
+        teil(1, "Eckventil", 4.0),
     ]
     dichte = (prel + 1) * 270 / (tl + 273) * dn
     vdb = math.sqrt((tl + 273) / 273) * vn * (1 + c / 273) / (1 + c / (tl + 273))

@@ -86,11 +86,8 @@ bool TF_Hilfe::seite_laden(int thema)
 {
     QFile datei(Seitendatei(thema));
     if (thema >= 0 && thema < Themen().size() && datei.open(QIODevice::ReadOnly)) {
-        QTextDocument dokument;
-        if (Rtf_Lesen(datei.readAll(), dokument)) {
-            RE_1->setDocument(dokument.clone(RE_1));
+        if (Rtf_Lesen(datei.readAll(), *RE_1->document()))
             return true;
-        }
     }
     Meldung_Zeigen(QStringLiteral("Die Hilfedateien fehlen oder sind unvollständig!"), Meldungsart::Fehler);
     return false;

@@ -68,6 +68,7 @@ struct Zustand {
 // Destinations whose contents are never shown.
 const QSet<QByteArray>& Uebersprungene_Ziele()
 {
+    // clang-format off
     static const QSet<QByteArray> ziele = {
         "fonttbl",   "stylesheet", "info",      "pict",     "header",     "headerl",
         "headerr",   "headerf",    "footer",    "footerl",  "footerr",    "footerf",
@@ -78,15 +79,15 @@ const QSet<QByteArray>& Uebersprungene_Ziele()
         "bkmkstart", "bkmkend",    "xe",        "tc",       "txe",        "private",
         "pn",        "pntxta",     "pntxtb",    "ftnsep",   "ftnsepc",    "aftnsep",
         "aftnsepc",  "do",         "template",  "userprops", "docvar",    "wgrffmtfilter"};
+    // clang-format on
     return ziele;
 }
 
 const QSet<QByteArray>& Unterstreichungen()
 {
-    static const QSet<QByteArray> arten = {"ul",     "uld",     "uldash",   "uldashd",
-                                           "uldashdd", "uldb",  "ulth",     "ulw",
-                                           "ulwave", "ulhwave", "ulldash",  "ulthd",
-                                           "ulthdash", "ululdbwave"};
+    static const QSet<QByteArray> arten = {"ul",      "uld",   "uldash",   "uldashd",   "uldashdd",
+                                           "uldb",    "ulth",  "ulw",      "ulwave",    "ulhwave",
+                                           "ulldash", "ulthd", "ulthdash", "ululdbwave"};
     return arten;
 }
 
@@ -117,7 +118,7 @@ int hexwert(char c)
 }
 
 class Leser {
-public:
+  public:
     Leser(const QByteArray& daten, QTextDocument& dokument) : daten_(daten), cursor_(&dokument)
     {
         stapel_.emplace_back();
@@ -144,7 +145,7 @@ public:
             cursor_.setBlockFormat(blockformat(oben().absatz));
     }
 
-private:
+  private:
     Zustand& oben() { return stapel_.back(); }
 
     void gruppe_auf()
@@ -393,10 +394,9 @@ private:
     void sonderzeichen(const QByteArray& w)
     {
         static const QList<std::pair<QByteArray, char16_t>> zeichenwoerter = {
-            {"emdash", 0x2014},    {"endash", 0x2013},    {"bullet", 0x2022},
-            {"lquote", 0x2018},    {"rquote", 0x2019},    {"ldblquote", 0x201C},
-            {"rdblquote", 0x201D}, {"emspace", 0x2003},   {"enspace", 0x2002},
-            {"qmspace", 0x2005}};
+            {"emdash", 0x2014},  {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018},
+            {"rquote", 0x2019},  {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+            {"enspace", 0x2002}, {"qmspace", 0x2005}};
         for (const auto& [wort, code] : zeichenwoerter)
             if (w == wort) {
                 zeichen(QChar(code));
@@ -420,9 +420,9 @@ private:
         // An entry without any component is the default colour.
         if (farben_.size() < Hoechste_Farben) {
             const bool gesetzt = rot_ >= 0 || gruen_ >= 0 || blau_ >= 0;
-            farben_.push_back(gesetzt ? QColor(std::max(rot_, 0), std::max(gruen_, 0),
-                                               std::max(blau_, 0))
-                                      : QColor());
+            farben_.push_back(
+                gesetzt ? QColor(std::max(rot_, 0), std::max(gruen_, 0), std::max(blau_, 0))
+                        : QColor());
         }
         rot_ = gruen_ = blau_ = -1;
     }
@@ -531,8 +531,8 @@ private:
 qsizetype Rtf_Anfang(const QByteArray& rtf)
 {
     qsizetype pos = rtf.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (pos < rtf.size() && (rtf[pos] == ' ' || rtf[pos] == '\t' || rtf[pos] == '\r' ||
-                                rtf[pos] == '\n'))
+    while (pos < rtf.size() &&
+           (rtf[pos] == ' ' || rtf[pos] == '\t' || rtf[pos] == '\r' || rtf[pos] == '\n'))
         ++pos;
     return rtf.mid(pos, 5) == "{\\rtf" ? pos : -1;
 }

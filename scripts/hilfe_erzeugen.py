@@ -1,0 +1,836 @@
+#!/usr/bin/python3
+"""Writes the help pages of the data folder as RTF (Windows-1252, as word processors save it).
+
+One page per topic of the help viewer; the file name is the topic text followed by ".RTF".
+Run: /usr/bin/python3 scripts/hilfe_erzeugen.py Daten
+"""
+import os
+import re
+import sys
+
+from iapws.iapws97 import _PSat_T
+
+# Twips (1/1440 inch); the viewer shows the page about 665 pixels = 9975 twips wide.
+FELDSPALTE = 2835
+KOPF = (r"{\rtf1\ansi\ansicpg1252\deff0\deflang1031"
+        r"{\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fmodern\fcharset0 Courier New;}}"
+        "\r\n"
+        r"{\colortbl ;\red0\green64\blue128;\red0\green112\blue112;}"
+        "\r\n"
+        r"{\*\generator Flusszehrung hilfe_erzeugen.py;}\viewkind4\uc1"
+        "\r\n")
+
+
+# ------------------------------------------------------------------- RTF
+
+def zeichen(text):
+    """Plain text as RTF: Windows-1252 as \\'hh, everything else as \\uN with a '?' fallback."""
+    aus = []
+    for c in text:
+        if c in "\\{}":
+            aus.append("\\" + c)
+        elif c == "\t":
+            aus.append(r"\tab ")
+        elif ord(c) < 0x80:
+            aus.append(c)
+        else:
+            try:
+                b = c.encode("cp1252")
+                aus.append("\\'%02x" % b[0])
+            except UnicodeEncodeError:
+                n = ord(c)
+                aus.append("\\u%d?" % (n if n < 0x8000 else n - 0x10000))
+    return "".join(aus)
+
+
+def inline(text):
+    """**bold** and *italic* inside a paragraph."""
+    aus = []
+    for teil in re.split(r"(\*\*.+?\*\*|\*[^*]+?\*)", text):
+        if teil.startswith("**"):
+            aus.append(r"\b " + zeichen(teil[2:-2]) + r"\b0 ")
+        elif teil.startswith("*") and len(teil) > 1:
+            aus.append(r"\i " + zeichen(teil[1:-1]) + r"\i0 ")
+        else:
+            aus.append(zeichen(teil))
+    return "".join(aus)
+
+
+def absatz(format_, inhalt):
+    return r"\pard" + format_ + " " + inhalt + "\\par\r\n"
+
+
+def titel(text):
+    return absatz(r"\sa160\cf1\b\fs32", zeichen(text) + r"\cf0\b0\fs20")
+
+
+def U(text):
+    """Subheading."""
+    return absatz(r"\sb200\sa80\keepn\cf1\b\fs24", zeichen(text) + r"\cf0\b0\fs20")
+
+
+def T(text):
+    """Paragraph."""
+    return absatz(r"\sa120", inline(text))
+
+
+def F(name, text):
+    """A field or term with its explanation, in two columns; a name too wide for its column
+    stands on a line of its own."""
+    trenner = r"\line " if len(name) > 26 else r"\tab "
+    return absatz(r"\li%d\fi-%d\tx%d\sa80" % (FELDSPALTE, FELDSPALTE, FELDSPALTE),
+                  r"\b " + zeichen(name) + r"\b0" + trenner + inline(text))
+
+
+def L(*punkte):
+    return "".join(absatz(r"\li360\fi-360\tx360\sa60", r"\'95\tab " + inline(p)) for p in punkte)
+
+
+def N(*schritte):
+    return "".join(absatz(r"\li360\fi-360\tx360\sa60", "%d.\\tab " % (i + 1) + inline(s))
+                   for i, s in enumerate(schritte))
+
+
+def M(*formeln):
+    """Formulas, indented."""
+    return "".join(absatz(r"\li567\sa60\cf2", inline(f) + r"\cf0") for f in formeln)
+
+
+def H(text):
+    """A note the user should not miss."""
+    return absatz(r"\li284\sa120\cf2", r"\b Hinweis:\b0  " + inline(text) + r"\cf0")
+
+
+def TAB(spalten, zeilen):
+    """A table aligned on tab stops; spalten are the stop positions in twips, row 1 is bold."""
+    stopps = "".join(r"\tx%d" % s for s in spalten)
+    aus = []
+    for i, zeile in enumerate(zeilen):
+        letzte = i == len(zeilen) - 1
+        text = r"\tab ".join(zeichen(z) for z in zeile)
+        if i == 0:
+            text = r"\b " + text + r"\b0"
+        aus.append(absatz(r"\li113" + stopps + (r"\sa160" if letzte else r"\sa20"), text))
+    return "".join(aus)
+
+
+def seite(name, *bloecke):
+    return name, KOPF + titel(name) + "".join(bloecke) + "}\r\n"
+
+
+# ------------------------------------------------------------------ data
+
+WANDDICKEN = [  # outer diameter, series 1 to 5 (mm)
+    ("17,2", "1,6", "1,8", "2,0", "2,0", "4,0"), ("21,3", "1,6", "2,0", "2,0", "3,2", "4,0"),
+    ("26,9", "1,6", "2,0", "2,3", "3,2", "4,0"), ("33,7", "2,0", "2,0", "2,6", "3,2", "4,0"),
+    ("42,4", "2,0", "2,3", "2,6", "3,6", "4,0"), ("48,3", "2,0", "2,3", "2,6", "4,0", "5,0"),
+    ("60,3", "2,0", "2,3", "2,9", "4,5", "5,6"), ("76,1", "2,3", "2,6", "2,9", "5,0", "7,1"),
+    ("88,9", "2,3", "2,9", "3,2", "5,6", "8,0"), ("114,3", "2,6", "3,2", "3,6", "6,3", "8,8"),
+    ("139,7", "2,6", "3,6", "4,0", "6,3", "10,0"), ("168,3", "2,6", "4,0", "4,5", "7,1", "11,0"),
+    ("219,1", "2,9", "4,5", "6,3", "8,0", "12,5"), ("273", "2,9", "5,0", "6,3", "8,8", "12,5"),
+    ("323,9", "2,9", "5,6", "7,1", "10,0", "12,5"), ("355,6", "3,2", "5,6", "8,0", "11,0", "12,5"),
+    ("406,4", "3,2", "6,3", "8,8", "12,5", "12,5"), ("457", "4,0", "6,3", "10,0", "12,5", "12,5"),
+    ("508", "4,0", "6,3", "11,0", "12,5", "12,5"), ("610", "5,0", "6,3", "12,5", "12,5", "12,5"),
+]
+
+
+def dampfdruck_wasser():
+    """Saturation pressure of water in bar (IAPWS-IF97)."""
+    zeilen = [("Temperatur [°C]", "Dampfdruck [bar abs.]")]
+    for t in (10, 20, 30, 40, 50, 60, 70, 80, 90, 100):
+        zeilen.append(("%d" % t, ("%.4f" % (_PSat_T(t + 273.15) * 10)).replace(".", ",")))
+    return zeilen
+
+
+# ----------------------------------------------------------------- pages
+
+def seiten():
+    s = []
+    s.append(seite(
+        "Allgemeines über das Programm",
+        T("**Flusszehrung** berechnet den Druckverlust (die *Flusszehrung*) und den "
+          "Temperaturverlust entlang von Rohrleitungen, in denen eine Flüssigkeit oder ein Gas "
+          "strömt: Heizungs- und Kühlwasserleitungen, Sole- und Ölleitungen, Druckluft-, "
+          "Stickstoff- oder Gasleitungen. Dazu kommen kleine Rechner für den hydrostatischen "
+          "Druck, die Pumpenleistung und den NPSH-Wert einer Anlage."),
+        U("Begriffe"),
+        F("Strang", "Eine Rohrleitung mit *einem* Innendurchmesser und *einem* Medium, vom "
+          "Anfang bis zum Ende in Fließrichtung. Ändert sich der Durchmesser, beginnt ein neuer "
+          "Strang. Ein Projekt enthält bis zu 50 Stränge."),
+        F("Teil", "Ein Stück des Stranges in Fließrichtung: gerades Rohr (Länge in m), Armatur, "
+          "Bogen oder Winkel, T-Stück, Erweiterung, Verengung oder ein Sonderelement mit eigenem "
+          "Zetawert. Ein Strang hat bis zu 100 Teile."),
+        F("Medium", "Die Stoffwerte der Flüssigkeit oder des Gases. Sie stehen in kleinen "
+          "Dateien im Datenordner: Flüssigkeiten mit der Endung .FLU (Tabelle der Dichte und "
+          "kinematischen Viskosität über der Temperatur), Gase mit der Endung .GAS "
+          "(Normdichte, Viskosität im Normzustand, Sutherlandkonstante, Wärmekapazität)."),
+        F("Projekt", "Alle Stränge mit ihren Teilen und Ergebnissen sowie die Anzahl der "
+          "Berechnungsschleifen. Es wird als Textdatei mit der Endung .Pro gespeichert. Ein "
+          "Strang merkt sich sein Medium nur über den Dateinamen."),
+        U("Das Hauptfenster"),
+        T("Das Hauptfenster hat fünf Seiten, die Sie über die Reiter oben wählen:"),
+        F("Eingabe der Strangdaten", "Strang wählen, anlegen, umbenennen und löschen; Medium "
+          "wählen; Rohrdaten, Menge, Druck, Temperatur und Wärmeverluste eingeben."),
+        F("Strangdaten", "Die daraus berechneten Werte am Stranganfang: Innendurchmesser, "
+          "Geschwindigkeit, Reynoldszahl, Rohrreibungszahl, Strömungsbereich, Wärmeverlust und "
+          "die Stoffwerte des Mediums."),
+        F("Eingabe der Teile", "Die Teile des Stranges in Fließrichtung."),
+        F("Flusszehrungberechnung", "Die Berechnung des Stranges mit den Ergebnissen je Teil "
+          "und für den ganzen Strang, dazu der hydrostatische Druck einer Höhendifferenz."),
+        F("Pumpenauslegung", "Wellen- und Motorleistung einer Pumpe und der NPSH-Wert der "
+          "Anlage."),
+        T("Im Menü **Datei** laden und speichern Sie Projekte und drucken; **Bearbeiten** öffnet "
+          "den Mediendialog zum Anlegen und Ändern der Mediendateien; **Optionen** stellt die "
+          "Wanddickenreihe und die Anzahl der Berechnungsschleifen ein; **Hilfe** zeigt diese "
+          "Seite. Jede Seite und jeder Dialog hat einen Knopf **Hilfe zur Seite**."),
+        U("So arbeiten Sie"),
+        N("Auf der Seite *Eingabe der Strangdaten* den Strang benennen, den Aggregatzustand "
+          "(flüssig oder gasförmig) wählen und ein Medium aus der Liste übernehmen.",
+          "Aussendurchmesser und Wanddicke, Menge, Rauhigkeit, Überdruck und Temperatur am "
+          "Stranganfang eingeben; bei Bedarf die Wärmeverluste einschalten.",
+          "Auf der Seite *Strangdaten* prüfen, ob Geschwindigkeit und Strömungsbereich "
+          "plausibel sind.",
+          "Auf der Seite *Eingabe der Teile* die Teile in Fließrichtung anhängen.",
+          "Auf der Seite *Flusszehrungberechnung* **Strang berechnen** drücken.",
+          "Für weitere Leitungen mit **NEU** einen Strang anlegen; zum Schluss das Projekt "
+          "speichern und bei Bedarf drucken."),
+        H("Beim Beenden fragt das Programm nicht nach, ob das Projekt gespeichert werden soll. "
+          "Speichern Sie vorher."),
+        U("Eingaben"),
+        L("Eine Eingabe wird übernommen, wenn Sie das Feld verlassen (Tabulatortaste oder "
+          "Klick in ein anderes Feld). Danach werden die abhängigen Werte sofort neu berechnet.",
+          "Als Dezimalzeichen gelten Komma und Punkt: 1,5 und 1.5 sind gleich. Einheiten und "
+          "Tausenderpunkte dürfen nicht eingegeben werden.",
+          "Ist eine Eingabe keine Zahl, bleibt der bisherige Wert stehen und wird wieder "
+          "angezeigt.",
+          "Ein Wert gilt erst ab 0,0000000001 als vorhanden; fehlende Werte (etwa eine "
+          "Rauhigkeit von 0) verhindern die Berechnung der Strömung."),
+        U("Einheiten"),
+        TAB((3400, 6200), [
+            ("Größe", "Einheit", "Hinweis"),
+            ("Durchmesser, Wanddicke", "mm", "auch Rauhigkeit k"),
+            ("Länge eines Rohres", "m", ""),
+            ("Volumenstrom", "m³/h", "Nm³/h Norm-, Bm³/h Betriebszustand"),
+            ("Massestrom", "kg/h", ""),
+            ("Druck", "bar", "Überdruck; absolut = Überdruck + 1 bar"),
+            ("Temperatur", "°C", "in Formeln T [K] = t [°C] + 273"),
+            ("Dichte", "kg/m³", ""),
+            ("kinematische Viskosität", "cSt = mm²/s", "Flüssigkeiten"),
+            ("dynamische Viskosität", "cP = mPa·s", "Gase"),
+            ("Wärmekapazität cp", "kJ/(kg·K)", ""),
+            ("Geschwindigkeit", "m/s", ""),
+        ]),
+        U("Der Datenordner"),
+        T("Der Ordner *Daten* beim Programm enthält die Mediendateien, diese Hilfeseiten und im "
+          "Unterordner *Beispiele* zwei Beispielprojekte: *Heizungsleitung.Pro* (Heizwasser mit "
+          "Dämmung und Wärmeverlust) und *Druckluftleitung.Pro* (Druckluft mit T-Stücken und "
+          "Armaturen). Laden Sie eines davon mit **Projekt laden**, wechseln Sie zur Seite "
+          "*Flusszehrungberechnung* und drücken Sie **Strang berechnen**. Die Herkunft der "
+          "mitgelieferten Stoffwerte beschreibt die Datei *QUELLEN.md* im Datenordner."),
+        U("Grenzen des Programms"),
+        L("Höchstens 50 Stränge je Projekt und 100 Teile je Strang.",
+          "Eine Flüssigkeitstabelle hat höchstens 49 Zeilen. Zwischen den Zeilen wird linear "
+          "interpoliert, über die Tabelle hinaus **nie** extrapoliert: liegt eine Temperatur "
+          "außerhalb der Tabelle, bricht die Berechnung mit einer Meldung ab. Ergänzen Sie dann "
+          "die Mediendatei.",
+          "Gase werden als ideale Gase gerechnet; in den Mengenumrechnungen ist der Normzustand "
+          "0 °C und 1 bar.",
+          "Die Zetawerte der Armaturen und Formstücke sind feste Richtwerte; sie hängen nicht "
+          "vom Durchmesser ab.",
+          "Der Wärmeverlust wird nur in geraden Rohren gerechnet; ein Wärmegewinn (Medium "
+          "kälter als die Luft) wird nicht gerechnet."),
+    ))
+
+    s.append(seite(
+        "Eingeben der Strangdaten",
+        T("Auf dieser Seite wählen Sie den Strang, sein Medium und geben die Daten des "
+          "Stranganfangs ein. Jede Eingabe wird beim Verlassen des Feldes übernommen, und der "
+          "Zustand am Stranganfang wird sofort neu berechnet; die Ergebnisse stehen auf der "
+          "Seite *Strangdaten*."),
+        U("Strang auswählen"),
+        F("Name", "Der Name des gewählten Stranges, höchstens 30 Zeichen. Zum Umbenennen "
+          "überschreiben und das Feld verlassen."),
+        F("Strangliste", "Alle Stränge des Projekts. Ein Klick wählt den Strang; seine "
+          "Mediendatei wird dabei neu gelesen."),
+        F("NEU", "Hängt einen neuen Strang an das Ende der Liste an (höchstens 50). Gewählt "
+          "wird danach der Strang, der auf den bisher gewählten folgt; war das der letzte, "
+          "ist es der neue."),
+        F("Löschen", "Löscht den gewählten Strang mit allen Teilen ohne Rückfrage; danach ist "
+          "Strang 1 gewählt. Der einzige Strang kann nicht gelöscht werden."),
+        U("Medium auswählen"),
+        F("Aggregatzustand", "*flüssig* oder *gasförmig*. Ein Wechsel löscht die Mediumwahl "
+          "(„Kein Medium“) und setzt die Temperatur auf 20 °C und den Überdruck auf 1 bar."),
+        F("Dateiliste", "Die Mediendateien des Datenordners: .FLU bei Flüssigkeiten, .GAS bei "
+          "Gasen. Wählen Sie eine Datei und drücken Sie den Knopf mit dem Haken (oder "
+          "doppelklicken Sie die Datei)."),
+        F("Medium", "Das gewählte Medium."),
+        T("Bei einer **Flüssigkeit** werden die Normdichte (Dichte bei 20 °C), die Dichte und die "
+          "kinematische Viskosität bei der Anfangstemperatur aus der Tabelle der Datei "
+          "genommen, dazu cp. Bei einem **Gas** werden Normdichte, Viskosität im Normzustand, "
+          "Sutherlandkonstante und cp übernommen."),
+        U("Eingabe der Strangdaten"),
+        F("Aussendurchmesser [mm]", "Wählen Sie eine der 20 Normgrößen von 17,2 bis 610 mm; "
+          "die Wanddicke wird dann aus der Wanddickenreihe der Optionen vorgeschlagen. Sie "
+          "können auch einen anderen Durchmesser eintippen; die Wanddicke wird dann 0 und ist "
+          "von Hand einzugeben."),
+        F("Wanddicke [mm]", "Innendurchmesser D = Aussendurchmesser − 2 · Wanddicke. Eine "
+          "Wanddicke, die nicht kleiner als der halbe Aussendurchmesser ist, wird 0."),
+        F("Menge im Normzustand [Nm³/h]", "Flüssigkeit: Volumenstrom bei 20 °C. Gas: "
+          "Volumenstrom bei 0 °C und 1 bar."),
+        F("Menge im Betriebszustand [Bm³/h]", "Volumenstrom bei Druck und Temperatur am "
+          "Stranganfang."),
+        F("Massestrom [kg/h]", "Massestrom = Normdichte · Normvolumenstrom."),
+        T("Geben Sie **eine** der drei Mengen ein; die beiden anderen werden umgerechnet. Die "
+          "Mengen verlangen ein gewähltes Medium, sonst erscheint „Sie haben noch kein Medium "
+          "gewählt“."),
+        F("Rauhigkeitsfaktor k [mm]", "Die absolute Rauhigkeit der Rohrwand. Richtwerte: "
+          "gezogene Rohre aus Kupfer oder Edelstahl 0,0015; neue nahtlose Stahlrohre 0,02 bis "
+          "0,05; geschweißte Stahlrohre 0,05 bis 0,1; Stahlrohre nach längerem Betrieb 0,15 "
+          "bis 0,5; verkrustete Rohre 1 bis 3. Ein neuer Strang hat 0,3. Mit k = 0 kann die "
+          "Strömung nicht berechnet werden."),
+        F("Überdruck am Stranganfang [bar]", "Überdruck gegenüber der Atmosphäre; das Programm "
+          "rechnet mit dem absoluten Druck = Überdruck + 1 bar."),
+        F("Temperatur am Stranganfang [°C]", "Bei Flüssigkeiten muss die Temperatur in der "
+          "Tabelle der Mediendatei liegen; sonst meldet das Programm „Für … °C liegt kein "
+          "Dichtewert vor“ und Sie müssen die Mediendatei ergänzen."),
+        T("Unter den Eingaben steht der Satz zum Strömungsbereich (siehe *Anzeige der "
+          "Strangdaten*). „Die Berechnung der Stroemung ist unmöglich“ heißt: es fehlt noch "
+          "eine Eingabe (Medium, Durchmesser, Menge oder Rauhigkeit)."),
+        U("Wärmeverluste"),
+        F("Berechnen", "Eingeschaltet kühlt das Medium in den geraden Rohren ab; der "
+          "Wärmeverlust wird je Teilschritt der Berechnung gerechnet."),
+        F("Aussen", "Angekreuzt: Leitung im Freien, Windgeschwindigkeit 5 m/s und "
+          "Lufttemperatur −20 °C. Nicht angekreuzt: Leitung im Gebäude, 0,1 m/s und 10 °C. "
+          "Andere Werte lassen sich nicht eingeben."),
+        F("Isolierdicke [mm]", "Dicke der Dämmung (Glaswolle, Wärmeleitfähigkeit "
+          "0,06 W/(m·K)). Bei 0 wird die blanke Stahlrohrwand gerechnet (50 W/(m·K)). Negative "
+          "Werte werden 0."),
+        U("Wie der Zustand am Stranganfang berechnet wird"),
+        M("Temperatur in K:  T = t + 273      absoluter Druck:  p = pü + 1 bar",
+          "Querschnitt:  A = (D/1000)² · 3,1417 / 4  [m²]",
+          "Geschwindigkeit:  w = Q_B / A / 3600  [m/s]"),
+        T("**Flüssigkeiten:** Dichte ρ_B und kinematische Viskosität ν aus der Tabelle bei der "
+          "Anfangstemperatur; Q_B = Q_N · ρ_N / ρ_B."),
+        T("**Gase:** ideales Gas mit dem Normzustand 0 °C (273 K) und 1 bar:"),
+        M("Betriebsdichte:  ρ_B = p · 270 / T · ρ_N   (der Faktor ist 270)",
+          "Betriebsmenge:  Q_B = Q_N · (1 / p) · T / 273",
+          "Viskosität (Sutherland):  η = η_N · √(T / 273) · (1 + C / 273) / (1 + C / T)"),
+        T("Mit w, ρ und ν bzw. η folgen Reynoldszahl, Strömungsbereich und Rohrreibungszahl; "
+          "die Formeln stehen auf der Hilfeseite *Anzeige der Strangdaten*."),
+        H("Geben Sie zuerst das Medium ein, dann Durchmesser, Menge, Druck und Temperatur. Nach "
+          "einem Wechsel des Mediums geben Sie die Menge neu ein, damit alle drei Mengen "
+          "zusammenpassen."),
+    ))
+
+    s.append(seite(
+        "Anzeige der Strangdaten",
+        T("Diese Seite zeigt die Werte, die das Programm aus den Eingaben für den Anfang des "
+          "gewählten Stranges berechnet hat. Eingeben können Sie hier nichts."),
+        U("Strömungsdaten"),
+        F("Innendurchm. [mm]", "D = Aussendurchmesser − 2 · Wanddicke."),
+        F("Geschwindigkeit [m/s]", "w = Q_B / A / 3600 mit dem Querschnitt A in m²."),
+        F("Renoldszahl RE", "Flüssigkeit: Re = w · D / ν; Gas: Re = w · D · ρ / η (D in m, ν in "
+          "m²/s, η in Pa·s)."),
+        F("Lamdawert", "Die Rohrreibungszahl λ."),
+        F("Strömungsbereich", "Der Satz unter den Werten."),
+        T("Der Strömungsbereich und λ werden mit den folgenden Grenzen und Formeln bestimmt "
+          "(D und k beide in mm, lg = Zehnerlogarithmus). Es wird nicht iteriert."),
+        TAB((2600, 5400), [
+            ("Bereich", "Bedingung", "Rohrreibungszahl λ"),
+            ("laminar", "Re < 2320", "64 / Re"),
+            ("hydraulisch glatt", "Re < 65 · D / k", "0,309 / (lg(Re / 7))²"),
+            ("Übergangsbereich", "Re ≤ 1300 · D / k", "0,0055 · (1 + (20000 · k/D + 10⁶/Re)^⅓)"),
+            ("hydraulisch rauh", "Re > 1300 · D / k", "0,25 / (lg(3,715 · D / k))²"),
+        ]),
+        T("„Die Stroemung ist unberechenbar“ erscheint, wenn die Rechnung keinen Zahlenwert "
+          "ergibt; „Die Berechnung der Stroemung ist unmöglich“, solange eine Eingabe fehlt: "
+          "Medium, Durchmesser, Menge, Dichte, Viskosität oder eine Rauhigkeit über 0."),
+        U("Wärmeverlust des Stranges"),
+        F("Wärmestrom [W/lfm]", "Wärme, die je Meter Rohr bei der Anfangstemperatur an die "
+          "Luft abgegeben wird."),
+        F("Temperaturabfall [°K/m]", "Abkühlung des Mediums je Meter Rohr bei der "
+          "Anfangstemperatur."),
+        F("Windgeschwindigkeit [m/s]", "5 m/s (aussen) oder 0,1 m/s (innen)."),
+        F("Aussentemperatur [°C]", "−20 °C (aussen) oder 10 °C (innen)."),
+        F("Isoliermaterial, Wärmeleitfähigkeit Isol.", "Glaswolle, 0,06 W/(m·K)."),
+        F("Rohrmaterial, Wärmeleitfähigkeit", "C-Stahl, 50 W/(m·K)."),
+        T("Gerechnet wird eine Schicht: mit Dämmung die Dämmschicht (innen der "
+          "Aussendurchmesser d_a des Rohres, aussen d_a + 2 · Isolierdicke), ohne Dämmung die "
+          "Rohrwand (innen D, aussen d_a). Durchmesser in m, Temperaturen in K:"),
+        M("äußerer Wärmeübergang:  α = 4,16 · w_Wind^0,8 / d_aussen^0,2   [W/(m²·K)]",
+          "Wärmestrom:  q = π · (T_Medium − T_Luft) / ( ln(d_aussen / d_innen) / (2 · λ) "
+          "+ 1 / (α · d_aussen) )   [W/m]",
+          "Temperaturabfall:  ΔT = q / (cp · 1000 · ṁ / 3600)   [K/m], ṁ in kg/h"),
+        T("Ist das Medium nicht wärmer als die Luft, oder fehlen cp oder der Massestrom, ist der "
+          "Temperaturabfall 0. Der Massestrom des Stranganfangs gilt für den ganzen Strang. Die "
+          "Werte dieser Gruppe werden erst bei der nächsten Auffrischung der Seite aktuell, "
+          "also nach der nächsten Eingabe oder dem nächsten Seitenwechsel."),
+        U("Medium"),
+        F("Mediumname", "Der Name der Mediendatei ohne Endung."),
+        F("Viskosität im Normzustand", "Flüssigkeit: kinematische Viskosität bei 20 °C in cSt. "
+          "Gas: dynamische Viskosität bei 0 °C in cP (mPa·s)."),
+        F("Viskosität im Betriebszustand", "Flüssigkeit: kinematische Viskosität bei der "
+          "Anfangstemperatur in cSt. Gas: dynamische Viskosität nach Sutherland in cP."),
+        F("Dichte im Normzustand [kg/m³]", "Flüssigkeit: bei 20 °C. Gas: bei 0 °C und "
+          "1,01325 bar, wie in der Mediendatei."),
+        F("Dichte im Betriebszustand [kg/m³]", "Bei Druck und Temperatur am Stranganfang."),
+        F("Spezifischer Wärmeinhalt [kJ/kg °K]", "cp des Mediums."),
+    ))
+
+    s.append(seite(
+        "Eingeben der Teile",
+        T("Hier stellen Sie den Strang aus seinen Teilen zusammen, **in Fließrichtung** vom "
+          "Stranganfang an. Jeder Knopf hängt ein Teil an das Ende der Liste an; ein Strang hat "
+          "höchstens 100 Teile. Die Zetawerte sind feste Richtwerte, bezogen auf die "
+          "Geschwindigkeit im Rohr des Stranges."),
+        U("Rohre"),
+        F("Meter", "Länge des geraden Rohres in m; **OK** hängt ein Teil „Rohr“ an. Der "
+          "Druckverlust folgt aus λ (siehe *Flusszehrungberechnung*)."),
+        U("Armaturen"),
+        F("Stück", "Anzahl gleicher Armaturen hintereinander."),
+        T("Wählen Sie die Armatur in der Liste und drücken Sie **OK**:"),
+        TAB((3200, 6000), [
+            ("Armatur", "ζ", ""),
+            ("Geradesitzventil", "6,0", ""),
+            ("Schrägsitzventil", "2,0", ""),
+            ("Eckventil", "4,0", ""),
+            ("Hahn", "1,2", ""),
+            ("Eckhahn", "3,0", ""),
+            ("Kugelhahn", "0,5", ""),
+            ("Schieber", "0,5", ""),
+            ("Klappe", "1,0", ""),
+            ("Rückschlagklappe", "1,5", ""),
+            ("Rückschlagventil", "8,0", ""),
+            ("Schmutzfänger", "2,0", ""),
+        ]),
+        U("Bögen, Winkel"),
+        T("Wählen Sie die Form in der Liste und drücken Sie **90 Grad** oder **45 Grad**:"),
+        TAB((3200, 5000), [
+            ("Form", "ζ bei 45°", "ζ bei 90°"),
+            ("Bogen r = 1 x d", "0,30", "0,50"),
+            ("Bogen r = 1,5 x d", "0,24", "0,40"),
+            ("Bogen r = 3 x d", "0,18", "0,30"),
+            ("Bogen r = 5 x d", "0,15", "0,25"),
+            ("Bogen r = 10 x d", "0,12", "0,20"),
+            ("Winkel (Knie)", "0,50", "1,50"),
+        ]),
+        U("T-Stücke"),
+        F("D2 [mm]", "Aussendurchmesser des Abzweigs; bei einer Normgröße wird die Wanddicke "
+          "aus der Wanddickenreihe vorgeschlagen."),
+        F("Wanddicke Abzw. [mm]", "Wanddicke des Abzweigs; Innendurchmesser d2 = D2 − 2 · "
+          "Wanddicke."),
+        F("Stück", "Anzahl gleicher T-Stücke."),
+        F("Q2, Abzweigmenge", "Die Menge des Zweiges, der im Bild mit Q2 bezeichnet ist, in "
+          "Nm³/h, Bm³/h oder kg/h."),
+        F("Abzweigwinkel", "45°, 60° oder 90° zwischen Abzweig und Rohr."),
+        T("Dann drücken Sie das Bild der passenden Anordnung. *Qges* ist die Gesamtmenge des "
+          "Stranges, der Pfeil *dp* zeigt den Strömungsweg, dessen Druckverlust gerechnet "
+          "wird:"),
+        F("T1", "Trennung, Weg in den Abzweig: Qges kommt im Rohr von links, Q2 biegt in den "
+          "Abzweig d2 ab."),
+        F("T2", "Trennung, Durchgang: Qges kommt von links, Q2 strömt geradeaus weiter, der "
+          "Rest biegt in den Abzweig d2 ab."),
+        F("T3", "Vereinigung, Weg aus dem Abzweig: Q2 kommt aus dem Abzweig d2 und biegt nach "
+          "links in das Rohr ein."),
+        F("T4", "Vereinigung, Durchgang: Q2 strömt im Rohr von rechts nach links durch, aus dem "
+          "Abzweig d2 kommt der Rest dazu."),
+        F("T5", "Gegenlauf-Trennung: der Strom kommt aus dem Abzweig und teilt sich nach links "
+          "und rechts; gerechnet wird der Weg nach links (d2, Q2)."),
+        F("T6", "Gegenlauf-Vereinigung: Ströme von beiden Seiten vereinigen sich und steigen in "
+          "den Abzweig; gerechnet wird der Weg von links (d2, Q2)."),
+        T("Das Teil heißt dann zum Beispiel „T-Stück 90° , Type T1“. Ein T-Stück ändert die "
+          "Menge der folgenden Teile **nicht**: der ganze Strang wird mit seiner Anfangsmenge "
+          "gerechnet. Soll hinter einer Abzweigung mit der kleineren Menge gerechnet werden, "
+          "legen Sie dafür einen eigenen Strang an."),
+        U("Sonderelemente"),
+        F("Name, Zetawert, Stück", "Ein Teil mit eigenem Namen (höchstens 60 Zeichen) und "
+          "eigenem Zetawert, etwa ein Wärmetauscher, ein Filter oder ein Zähler; **OK** hängt "
+          "es an."),
+        F("Erweiterung", "„Erweiterung stetig“ mit ζ = 0,6."),
+        F("Verengung", "„Verengung stetig“ mit ζ = 0,02."),
+        T("Erweiterung und Verengung haben kein eigenes Durchmesserverhältnis: der Strang "
+          "behält seinen Durchmesser. Eine Leitung mit anderem Durchmesser ist ein neuer Strang."),
+        U("Die Teileliste"),
+        F("Spalten", "Stück (bei Rohren die Länge in m), Benennung, Zetawert. „-“ steht bei "
+          "Rohren und T-Stücken, solange noch nicht gerechnet wurde."),
+        F("In Ablage kopieren", "Kopiert das Teil der gewählten Zeile."),
+        F("Aus Ablage einfügen", "Fügt die Kopie hinter der gewählten Zeile ein; mehrfach "
+          "möglich."),
+        F("Eintrag löschen", "Löscht das Teil der gewählten Zeile ohne Rückfrage."),
+        F("Stückzahlen übernehmen", "Sie können die Zahlen der Spalte *Stück* in der Liste "
+          "ändern; dieser Knopf übernimmt sie. Änderungen in den anderen Spalten werden nicht "
+          "übernommen."),
+        T("Ist eine Stückzahl oder ein Wert keine Zahl, ertönt ein Warnton, das Teil wird nicht "
+          "angehängt und das Feld wird zurückgesetzt. Beim Seitenwechsel werden die "
+          "Eingabefelder zurückgesetzt (Stück und Meter auf 1)."),
+    ))
+
+    s.append(seite(
+        "Flusszehrungberechnung",
+        T("Auf dieser Seite berechnen Sie den gewählten Strang. **Strang berechnen** geht die "
+          "Teile in ihrer Reihenfolge durch und zeigt danach die Ergebnisse je Teil und für den "
+          "ganzen Strang."),
+        U("Anzeigen"),
+        F("Eingaben", "Die Teile mit Stück, Benennung, Zetawert, Innendurchmesser und Menge "
+          "des Abzweigs und deren Einheit."),
+        F("Einzelergebnisse", "Je Teil: Anfangsdruck [bar Überdruck], Anfangstemperatur [°C], "
+          "Differenzdruck [bar] und Differenztemperatur [K] über das Teil."),
+        F("Strangendtemp. [°C]", "Temperatur am Ende des Stranges."),
+        F("Strangenddruck [bar]", "Überdruck am Ende des Stranges."),
+        F("Strangtemp.verlust [°C]", "Anfangstemperatur − Endtemperatur."),
+        F("Strangflusszehrung [bar]", "Anfangsdruck − Enddruck: der Druckverlust des Stranges."),
+        T("Nach einem Seitenwechsel sind die Ergebnisfelder leer, bis Sie wieder rechnen; die "
+          "Ergebnisse bleiben aber im Projekt gespeichert. Nach der Berechnung zeigt die Spalte "
+          "Zetawert bei Rohren den mittleren Wert λ / d in 1/m und bei T-Stücken den "
+          "berechneten Zetawert."),
+        U("Wie gerechnet wird"),
+        N("Das erste Teil beginnt mit Überdruck und Temperatur des Stranganfangs; der Zustand "
+          "am Ende eines Teils ist der Anfang des nächsten.",
+          "Jedes Teil wird in N gleiche Teilschritte zerlegt, N = *Anzahl der "
+          "Berechnungschleifen* (Optionen, Vorgabe 100). Nach jedem Teilschritt werden Dichte, "
+          "Geschwindigkeit, Viskosität, Reynoldszahl und λ für den neuen Druck und die neue "
+          "Temperatur bestimmt.",
+          "Alle Teile werden mit dem Normvolumenstrom des Stranganfangs gerechnet; T-Stücke "
+          "ändern ihn nicht."),
+        T("Zustand in einem Punkt mit dem absoluten Druck p [bar] und der Temperatur t [°C]:"),
+        M("Flüssigkeit:  ρ und ν aus der Tabelle des Mediums bei t",
+          "Gas:  ρ = p · 270 / (t + 273) · ρ_N;  η = η_N · √(T/273) · (1 + C/273) / (1 + C/T)",
+          "Q = ρ_N / ρ · Q_N;   w = Q / A / 3600;   A = π / 4 · (D/1000)²"),
+        T("**Gerades Rohr** der Länge L [m], D in mm, je Teilschritt:"),
+        M("Flüssigkeit:  Δp = L · λ / D · w² / 19,62 · 0,102 · ρ / N   [bar]",
+          "Gas:  X = λ · (1000 / D) · (ρ / 19,62) · (2 · w² / (p · 10000));  "
+          "Δp = (1 − √(1 − X)) · L · p · 1,02 / N"),
+        T("Bei eingeschaltetem Wärmeverlust sinkt die Temperatur je Teilschritt um "
+          "ΔT = (Temperaturabfall je Meter bei der örtlichen Temperatur) · L / N."),
+        T("**Armatur, Bogen, Sonderelement** mit dem Zetawert ζ und der Stückzahl n, je "
+          "Teilschritt (für Flüssigkeiten und Gase gleich, ohne Temperaturverlust):"),
+        M("X = (2 · w² / (p · 10000)) · (ρ / 19,62) · ζ;   Δp = (1 − √(1 − X)) · n · p · 1,02 / N"),
+        T("**T-Stück:** zuerst wird sein Zetawert aus der Anordnung bestimmt, dann wird es wie "
+          "eine Armatur gerechnet. w ist die Geschwindigkeit der Gesamtmenge Q im Rohr "
+          "(Querschnitt A), A2 der Querschnitt des Abzweigs, r = A2 / A, δ der Abzweigwinkel "
+          "(π = 3,14). Q2 wird vorher in Betriebs-m³/h umgerechnet (Nm³/h: · ρ_N / ρ; kg/h: / ρ). "
+          "Jede Geschwindigkeit ist eine Menge in m³/h, geteilt durch einen Querschnitt in m² "
+          "und durch 3600."),
+        TAB((700,), [
+            ("Type", "Zetawert"),
+            ("T1", "K · (w² + w2² − 2 · w · w2 · cos δ) / w²,  w2 = Q2/A2;  K = 0,9 bei w2/w > 0,8, "
+                   "sonst 1"),
+            ("T2", "0,35 · (w/wx − 1)² · (wx/w)²,  wx = Q2/A"),
+            ("T3", "K · (1 + (w/w2)² − 2 · (w3/w2)² − 2 · r · cos δ) · (w2/w)²,  w3 = (Q − Q2)/A"),
+            ("T4", "((w/wx)² − (1 + 2 · (wy/wx)² · r · cos δ)) · (wx/w)²,  wy = (Q − Q2)/A2"),
+            ("T5", "((w/w2)² + 0,3) · (w2/w)²"),
+            ("T6", "((1 + r²) · (Q/Q2)² + 3 · (1 − Q/Q2)) · (w2/w)²"),
+        ]),
+        T("K bei T3 nach r: bis 0,02: 1,4; bis 0,05: 1,2; bis 0,1: 1,1; bis 0,2: 1,0; bis 0,3: "
+          "0,87; bis 0,4: 0,8; bis 0,5: 0,75; bis 0,6: 0,67; bis 0,7: 0,66; bis 0,8: 0,64; bis "
+          "0,9: 0,62; bis 1: 0,6. Bei Abzweigwinkeln unter 90° ist K = 1."),
+        U("Wenn die Berechnung abbricht"),
+        T("Schlägt ein Teil fehl, erscheint zuerst die Meldung des Teils und dann "
+          "„Berechnungsfehler bei Teil Nr.:“ mit der Nummer des Teils. Der Strang und alle Teile "
+          "bleiben, wie sie vor der Berechnung waren. Häufige Ursachen:"),
+        L("„Für … °C liegt kein Dichtewert vor“ (oder Viskositätswert): die Temperatur liegt "
+          "außerhalb der Tabelle der Flüssigkeit – oft, weil das Medium durch den Wärmeverlust "
+          "unter die kleinste Tabellentemperatur abkühlt. Die Tabelle wird nie extrapoliert; "
+          "ergänzen Sie die Mediendatei im Mediendialog.",
+          "„Der Flusszehrung im gerade berechnetem Teil ist grösser als der vorhandene Druck“: "
+          "der Druck reicht für die Menge nicht aus. Größeren Durchmesser, höheren Anfangsdruck "
+          "oder kleinere Menge wählen.",
+          "„Das gerade berechnete T-Stück kann nicht berechnet werden …“: Abzweigdurchmesser "
+          "oder Abzweigmenge fehlen oder passen nicht zur Anordnung.",
+          "Eine Rauhigkeit von 0, eine fehlende Menge oder ein fehlendes Medium.",
+          "„Es wurden keine Teile eingegeben !“: der Strang hat noch keine Teile."),
+        U("Hydrostatischer Druck"),
+        F("Höhendifferenz [m]", "Höhenunterschied zwischen Anfang und Ende der Leitung."),
+        F("Flusszehrung [bar]", "Δp = ρ_B · 9,81 · h / 100000 mit der Betriebsdichte des "
+          "Stranganfangs; **Berechnen** rechnet ihn aus."),
+        T("Dieser Druck wird nicht zur Strangflusszehrung addiert: steigt die Leitung, geht er "
+          "zusätzlich verloren, fällt sie, wird er gewonnen."),
+        U("Weitere Knöpfe"),
+        F("Ansicht aller Ergebnisse", "Tabelle der Anfangswerte und Verluste aller Stränge."),
+        F("Drucken", "Der Druckdialog."),
+    ))
+
+    s.append(seite(
+        "Pumpenauslegung",
+        T("Die Seite enthält zwei voneinander unabhängige Rechner. Sie ändern nichts am Projekt. "
+          "Komma und Punkt gelten als Dezimalzeichen. Wenn Sie aus einem anderen Fenster in das "
+          "Hauptfenster zurückkehren, werden alle Felder dieser Seite auf ihre Anfangswerte "
+          "zurückgesetzt."),
+        U("Berechnung der Pumpen- und Pumpenmotorleistung"),
+        F("Dichte des Fördermediums [kg/m³]", "ρ, die Dichte bei der Fördertemperatur."),
+        F("Förderstrom [m³/h]", "Q, der Volumenstrom."),
+        F("Höhendiff. der Ltg [m]", "H, die geodätische Förderhöhe."),
+        F("Reibungsverlust [bar]", "R, der Druckverlust der Leitung."),
+        F("Wirkungsgrad der Pumpe [%]", "η_P, Vorgabe 70."),
+        F("Wirkungsgrad des Motors [%]", "η_M, Vorgabe 90."),
+        M("Reibungshöhe:  H_R = R · 100000 / (9,81 · ρ)  [m];   Förderhöhe:  H_g = H_R + H",
+          "Leistungsbedarf an der Welle:  P_W = ρ · 9,81 · (Q / 3600) · H_g / (η_P / 100)  [W]",
+          "Leistungsbedarf Pumpenmotor:  P_M = P_W / (η_M / 100)  [W]"),
+        T("Beispiel: ρ = 1000 kg/m³, Q = 36 m³/h, H = 10 m, R = 1 bar, η_P = 70 %, η_M = 90 % "
+          "ergibt P_W ≈ 2830 W und P_M ≈ 3144 W."),
+        U("Errechnen des vorhandenen NPSH-Wertes einer Anlage"),
+        F("Dichte, Förderstrom", "wie oben."),
+        F("Höhendiff. zwischen Eintritt der Anlage und Saugstutzen [m]", "H: positiv, wenn der "
+          "Eintritt (z. B. der Flüssigkeitsspiegel des Behälters) über dem Saugstutzen der "
+          "Pumpe liegt (Zulauf), negativ bei Saugbetrieb."),
+        F("Reibungsverlust in der Saugleitung [bar]", "R, der Druckverlust der Saugleitung bis "
+          "zum Saugstutzen."),
+        F("Eintrittsquerschnitt der Anlage", "Als Durchmesser in m oder als Fläche in m², je "
+          "nach gewähltem Knopf."),
+        F("Überdruck am Eintrittsquerschnitt [bar ü]", "p_e, etwa durch eine Vordruckpumpe; bei "
+          "atmosphärischem Druck 0."),
+        F("Luftdruck am Eintrittsquerschnitt [bar abs.]", "p_L, Vorgabe 1,013."),
+        F("Verdampfungsdruck des Fördermediums [bar abs.]", "p_d bei der Fördertemperatur."),
+        M("w = Q / A / 3600;   H_R = R · 100000 / (9,81 · ρ)",
+          "NPSH = (p_e + p_L − p_d) · 100000 / (ρ · 9,81) + H + w² / 19,62 − H_R   [m]"),
+        T("Der vorhandene NPSH-Wert muss über dem NPSH-Wert liegen, den der Pumpenhersteller "
+          "für den Betriebspunkt angibt; üblich ist ein Zuschlag von mindestens 0,5 m. "
+          "Dampfdruck von Wasser (IAPWS-IF97):"),
+        TAB((2600,), dampfdruck_wasser()),
+        U("Werte aus Projekt"),
+        T("Die Knöpfe **Werte aus Projekt** übernehmen vom gewählten Strang die Betriebsdichte, "
+          "die Betriebsmenge und den Druckverlust der letzten Berechnung, dazu die "
+          "Höhendifferenz der Seite *Flusszehrungberechnung*. Wurde der Strang noch nicht "
+          "berechnet, ist der Druckverlust 0."),
+        U("Meldungen"),
+        L("„Fehler in der Eingabe der …“: das genannte Feld enthält keine Zahl (auch ein leeres "
+          "Feld oder eine Zahl mit Einheit).",
+          "„Fehler in der Berechnung der erforderlichen Pumpenleistung“: die Rechnung ist nicht "
+          "möglich, etwa bei einer Dichte, einem Wirkungsgrad oder einem Querschnitt von 0."),
+    ))
+
+    s.append(seite(
+        "Druckendialog",
+        T("Der Druckdialog druckt Berichte über den gewählten Strang (die Nummer steht oben) "
+          "und über das ganze Projekt. Wählen Sie die Berichte mit den Kreuzen aus:"),
+        F("Strangdaten drucken", "Name und Medium des Stranges, Stoffwerte, Mengen, Rohrdaten, "
+          "Druck und Temperatur am Anfang, Enddruck, die Daten des Wärmeverlusts (oder den "
+          "Hinweis, dass er nicht gerechnet wird) und die Strangflusszehrung."),
+        F("Teiledaten drucken", "Jedes Teil mit Stück, Benennung, Temperatur und Druck am "
+          "Anfang, Zetawert, Druck- und Temperaturverlust; T-Stücke mit den Daten des Abzweigs "
+          "und einer kleinen Skizze; am Schluss das Strangende. Dieser Bericht kann mehrere "
+          "Seiten lang sein."),
+        F("Mediendaten drucken", "Die Stoffwerte des Mediums des Stranges: bei Flüssigkeiten "
+          "die Tabelle, bei Gasen die vier Kennwerte."),
+        F("Strangsummen drucken", "Alle Stränge mit Anfangstemperatur, Anfangsdruck, "
+          "Temperatur- und Druckverlust und deren Summen."),
+        T("Die Berichte erscheinen immer in dieser Reihenfolge, jeder auf einer neuen Seite. Jede "
+          "Seite trägt oben Datum, Dateiname und Ordner des Projekts und die Seitenzahl."),
+        F("OK", "Öffnet den Druckerdialog; dort wählen Sie Drucker und Einstellungen und starten "
+          "den Druck. Ist kein Bericht angekreuzt, geschieht nichts."),
+        F("Vorschau", "Zeigt die Seiten vor dem Drucken auf dem Bildschirm."),
+        F("Beenden", "Schließt den Dialog; die Kreuze bleiben für das nächste Mal erhalten."),
+        H("Gedruckt werden die Werte der letzten Berechnung. Rechnen Sie den Strang nach "
+          "Änderungen zuerst neu."),
+    ))
+
+    zeilen = [("D [mm]", "Reihe 1", "Reihe 2", "Reihe 3", "Reihe 4", "Reihe 5")] + WANDDICKEN
+    s.append(seite(
+        "Optionendialog",
+        T("Die Optionen gelten für das ganze Projekt. Der Dialog hat zwei Seiten."),
+        U("Seite Rohrart: Wanddickenreihe"),
+        T("Wenn Sie einen Aussendurchmesser aus der Liste wählen (für den Strang oder den "
+          "Abzweig eines T-Stücks), schlägt das Programm die Wanddicke aus dieser Reihe vor:"),
+        L("Reihe 1 – nach ISO 4200",
+          "Reihe 2 – nach DIN 2458",
+          "Reihe 3 – nach DIN 2448, ehemals Reihe 1 (Vorgabe)",
+          "Reihe 4 – nach DIN 2448, ehemals Reihe 2",
+          "Reihe 5 – nach DIN 2448, ehemals Reihe 3"),
+        TAB((1300, 2500, 3700, 4900, 6100), zeilen),
+        T("Die Reihe gilt ab der nächsten Wahl eines Durchmessers; schon eingegebene Wanddicken "
+          "bleiben. Sie gilt nur, solange das Programm läuft, und wird nicht im Projekt "
+          "gespeichert."),
+        U("Seite Berechnung: Anzahl der Berechnungschleifen"),
+        T("In so viele gleiche Teilschritte wird jedes Teil bei der Berechnung zerlegt "
+          "(Vorgabe 100, mindestens 1). Nach jedem Teilschritt werden Dichte, Geschwindigkeit "
+          "und λ neu bestimmt; mehr Schritte rechnen genauer, vor allem bei Gasen mit großem "
+          "Druckverlust und bei langen Rohren mit Wärmeverlust, aber langsamer. Die Zahl wird "
+          "im Projekt gespeichert und gilt ab der nächsten Berechnung."),
+        U("Knöpfe"),
+        F("OK", "Übernimmt Wanddickenreihe und Anzahl der Schleifen und schließt den Dialog. Er "
+          "steht nur auf der Seite *Rohrart*: geben Sie die Anzahl auf der Seite *Berechnung* "
+          "ein, wechseln Sie dann zur Seite *Rohrart*, wählen Sie die Reihe und drücken Sie "
+          "OK."),
+        F("Beenden", "Schließt den Dialog, ohne etwas zu übernehmen."),
+        H("Ein Seitenwechsel zeigt wieder die gespeicherte Wanddickenreihe, und jedes erneute "
+          "Öffnen des Dialogs zeigt die gespeicherten Werte: nicht mit OK bestätigte Änderungen "
+          "gehen verloren."),
+    ))
+
+    s.append(seite(
+        "Mediendialog für Flüssigkeiten",
+        T("Hier legen Sie Flüssigkeitsdateien (.FLU) an und ändern sie. Eine Flüssigkeit ist "
+          "eine Tabelle der kinematischen Viskosität und der Dichte über der Temperatur, dazu "
+          "ihre Wärmekapazität. Der Dialog beginnt bei jedem Öffnen leer; er ändert die Medien "
+          "der Stränge erst, wenn diese die Datei das nächste Mal lesen."),
+        U("Felder"),
+        F("Medium", "Name der Flüssigkeit ohne Endung, höchstens 30 Zeichen; gespeichert wird "
+          "als *Name.FLU* im Datenordner."),
+        F("Dateiliste", "Die Flüssigkeitsdateien des Datenordners; ein Klick lädt eine Datei."),
+        F("Spezifischer Wärmeinhalt [kj / kg °K]", "cp; nötig für den Wärmeverlust."),
+        F("Tabelle", "Temperatur [°C], Kin. Viskosität [cSt] und Dichte [kg/m³], höchstens 49 "
+          "Zeilen, nach steigender Temperatur. Die Tabelle **muss 20 °C enthalten** (daraus "
+          "folgt die Normdichte) und alle Temperaturen überdecken, die das Medium im Betrieb "
+          "erreicht, auch nach der Abkühlung entlang des Stranges."),
+        U("Tabelle füllen"),
+        F("Temperaturen", "*Unterste Temperatur*, *Oberste Temperatur* und *Schrittweite* "
+          "eingeben, dann **Füllen mit akt. Einstellungen**: die Temperaturspalte wird neu "
+          "gefüllt."),
+        F("Gleiche Werte", "Eine Zelle anklicken und **Füllen mit akt. Wert** unter der Spalte "
+          "drücken: der Wert dieser Zelle kommt in alle Zeilen der Spalte."),
+        F("Viskosität interpolieren", "Zwei bekannte Punkte *Temp. unten*/*Visk. unten* und "
+          "*Temp. oben*/*Visk. oben* eingeben, dann **Zwischenwerte Interpolieren**. "
+          "Dazwischen gilt ln(ln ν) linear in der Temperatur (wie im Ubbelohde-Walther-"
+          "Diagramm). Beide Viskositäten müssen größer als 1 cSt sein, und alle Temperaturen "
+          "der Tabelle müssen zwischen den beiden Punkten liegen. Erste und letzte Zeile "
+          "erhalten die beiden Endwerte."),
+        F("Dichte aus Ausdehnungszahl", "Die *Ausdehnungszahl* β in kg/m³ je K eingeben oder "
+          "mit **Berechnen der Ausdehnungszahl** aus zwei Dichten bestimmen; dann **Füllen mit "
+          "Ausdehnungszahl**. Bezug ist die erste Zeile mit einer Dichte: ρ(t) = ρ_Bezug + "
+          "β · (t_Bezug − t)."),
+        F("Sortieren", "Übernimmt die Tabelle, sortiert nach steigender Temperatur und prüft "
+          "sie: doppelte Temperaturen und Zeilen mit Viskosität oder Dichte nicht über 0 "
+          "beenden die Tabelle an dieser Stelle."),
+        U("Weitere Knöpfe"),
+        F("Mediendatei Speichern", "Übernimmt die Tabelle und schreibt die Datei. Ein Medium "
+          "ohne Namen („Keines“) wird nicht gespeichert."),
+        F("Zurücksetzen", "Leert die Seite."),
+        F("Drucken", "Druckt die Flüssigkeit direkt auf den Standarddrucker."),
+        F("Beenden", "Schließt den Dialog ohne Rückfrage."),
+        U("So legen Sie eine Flüssigkeit an"),
+        N("Namen eingeben und das Feld verlassen; cp eingeben.",
+          "Temperaturbereich und Schrittweite eingeben, **Füllen mit akt. Einstellungen**.",
+          "Viskositäten eintippen oder aus zwei Punkten interpolieren.",
+          "Dichten eintippen oder über die Ausdehnungszahl füllen.",
+          "**Sortieren**, prüfen, **Mediendatei Speichern**."),
+        H("Änderungen in der Tabelle werden erst beim Sortieren oder Speichern übernommen; ein "
+          "Seitenwechsel verwirft sie. Zwischen den Zeilen rechnet das Programm linear, über "
+          "die Tabelle hinaus nie: fehlt eine Temperatur, bricht die Berechnung ab."),
+    ))
+
+    s.append(seite(
+        "Mediendialog für Gase",
+        T("Hier legen Sie Gasdateien (.GAS) an und ändern sie. Ein Gas wird durch vier Werte "
+          "beschrieben; das Programm rechnet es als ideales Gas. Der Dialog beginnt bei jedem "
+          "Öffnen leer."),
+        U("Felder"),
+        F("Medium", "Name des Gases ohne Endung, höchstens 30 Zeichen; gespeichert wird als "
+          "*Name.GAS* im Datenordner."),
+        F("Dateiliste", "Die Gasdateien des Datenordners; ein Klick lädt eine Datei."),
+        F("Dichte im Normzustand [kg/m³]", "Dichte bei 0 °C und 1,01325 bar."),
+        F("Dyn Viskosität im Normzustand [cPoise]", "Dynamische Viskosität bei 0 °C in cP "
+          "(= mPa·s); Luft etwa 0,0172."),
+        F("Spez. Waermeinhalt cv [kj/kg °K]", "Tragen Sie hier die Wärmekapazität bei "
+          "konstantem Druck cp ein; sie dient dem Wärmeverlust."),
+        F("Sutterlandkonstante c", "Sutherlandkonstante in K für die Temperaturabhängigkeit "
+          "der Viskosität."),
+        T("Ein Wert wird übernommen, wenn Sie das Feld verlassen."),
+        U("Wie das Programm die Werte verwendet"),
+        M("Betriebsdichte:  ρ = p · 270 / (t + 273) · ρ_N   (p absolut in bar)",
+          "Viskosität:  η = η_N · √(T / 273) · (1 + C / 273) / (1 + C / T),  T = t + 273",
+          "Mengen:  Q_B = Q_N · (1 / p) · T / 273   (Normzustand 0 °C und 1 bar)"),
+        U("Knöpfe"),
+        F("Berechnen der Sutterlandkonstante", "Öffnet den Rechner für C aus einem zweiten "
+          "Viskositätswert."),
+        F("Mediendatei Speichern", "Schreibt die Datei. Sutherlandkonstante und cp müssen "
+          "mindestens 0,01 sein, sonst erscheint eine Meldung bzw. es wird nicht gespeichert."),
+        F("Zurücksetzen", "Setzt alle Werte auf 0 und den Namen auf „Keines“."),
+        F("Drucken", "Druckt die Gasdaten direkt auf den Standarddrucker."),
+        F("Beenden", "Schließt den Dialog ohne Rückfrage."),
+        U("Mitgelieferte Gase"),
+        TAB((2200, 4000, 5700, 7600), [
+            ("Gas", "ρ_N [kg/m³]", "η_N [cP]", "C [K]", "cp [kJ/(kg·K)]"),
+            ("Luft", "1,2930", "0,01716", "111", "1,005"),
+            ("Stickstoff", "1,2504", "0,01663", "107", "1,040"),
+            ("Sauerstoff", "1,4290", "0,01919", "139", "0,918"),
+            ("Kohlendioxid", "1,9768", "0,01370", "222", "0,844"),
+            ("Argon", "1,7837", "0,02125", "144", "0,520"),
+            ("Methan", "0,7175", "0,01026", "174", "2,222"),
+            ("Wasserstoff", "0,08988", "0,008411", "97", "14,304"),
+        ]),
+    ))
+
+    s.append(seite(
+        "Berechnen der Ausdehnungskonstante für Flüssigkeiten",
+        T("Dieser Rechner bestimmt die Ausdehnungszahl einer Flüssigkeit aus zwei bekannten "
+          "Dichten. Der Mediendialog für Flüssigkeiten füllt damit die Dichtespalte seiner "
+          "Tabelle (**Füllen mit Ausdehnungszahl**). Sie öffnen ihn dort mit **Berechnen der "
+          "Ausdehnungszahl**."),
+        U("Felder"),
+        F("Punkt 1", "Temperatur [°C] und Dichte [kg/m³] bei der niedrigeren Temperatur."),
+        F("Punkt 2", "Temperatur [°C] und Dichte [kg/m³] bei der höheren Temperatur."),
+        F("Ausdehnungskonstante", "Das Ergebnis β in kg/m³ je K."),
+        T("Beim Öffnen stehen als Temperaturen die unterste und die oberste Temperatur des "
+          "Mediendialogs in den Feldern."),
+        M("β = −(ρ2 − ρ1) / (t2 − t1)"),
+        T("β ist die Dichteabnahme je Kelvin und bei normalen Flüssigkeiten positiv. "
+          "Beispiel: 998,2 kg/m³ bei 20 °C und 983,2 kg/m³ bei 60 °C ergeben β = 15 / 40 = "
+          "0,375 kg/(m³·K)."),
+        U("Knöpfe"),
+        F("Berechnen", "Rechnet β aus. Die erste Temperatur muss kleiner als die zweite sein, "
+          "und die Dichten müssen sich unterscheiden."),
+        F("OK", "Übergibt β an den Mediendialog und schließt den Rechner."),
+        F("Abbrechen", "Schließt den Rechner, ohne etwas zu übergeben."),
+        H("Die Ausdehnungszahl beschreibt eine gerade Linie. Für große Temperaturbereiche – "
+          "bei Wasser schon über 20 K – weicht die wirkliche Dichte davon ab; geben Sie dann "
+          "die Dichten aus einer Stofftabelle ein."),
+    ))
+
+    s.append(seite(
+        "Berechnen der Sutterlandkonstante",
+        T("Dieser Rechner bestimmt die Sutherlandkonstante C eines Gases aus seiner Viskosität "
+          "im Normzustand (0 °C) und einer zweiten Viskosität bei einer anderen Temperatur. Sie "
+          "öffnen ihn im Mediendialog für Gase mit **Berechnen der Sutterlandkonstante**; die "
+          "Viskosität im Normzustand kommt aus dem Feld des Mediendialogs."),
+        U("Felder"),
+        F("Temperatur in Punkt 2", "t2 in °C, am besten deutlich über 0 °C, etwa 100 °C."),
+        F("Dyn. Viskosität im Punkt 2", "η2 in cP bei t2."),
+        F("Sutterlandkonstante c", "Das Ergebnis in K."),
+        F("Berechnungsstatus", "„Die Berechnung ist OK“ oder „Die Berechnung ist noch nicht "
+          "möglich“."),
+        U("Rechenweg"),
+        M("η(T) = η_N · √(T / 273) · (1 + C / 273) / (1 + C / T),  T = t2 + 273"),
+        T("C wird schrittweise erhöht, bis η(T) den Wert η2 erreicht; das Ergebnis ist auf "
+          "0,1 K genau. Beispiel: η_N = 0,0171 cP und η2 = 0,0218 cP bei 100 °C ergeben "
+          "C = 122,7 K."),
+        U("Knöpfe"),
+        F("Berechnen", "Rechnet C aus."),
+        F("OK", "Übernimmt C in den Mediendialog und schließt den Rechner."),
+        F("Abbrechen", "Schließt den Rechner ohne Übernahme."),
+        H("Fehlt die Viskosität im Normzustand, oder kann η2 mit keinem C erreicht werden, "
+          "bleibt C = 0 und der Status zeigt „noch nicht möglich“. OK würde dann 0 übernehmen. "
+          "Geben Sie im Mediendialog zuerst die Viskosität im Normzustand ein und verlassen Sie "
+          "das Feld."),
+    ))
+
+    s.append(seite(
+        "Ansicht aller Ergebnisse",
+        T("Diese Tabelle zeigt für jeden Strang des Projekts die Werte seiner letzten "
+          "Berechnung. Sie rechnet selbst nichts."),
+        F("Strang", "Name des Stranges."),
+        F("Anfangstemperatur", "Temperatur am Stranganfang [°C]."),
+        F("Anfangsdruck", "Überdruck am Stranganfang [bar]."),
+        F("Temperaturverlust", "Temperaturverlust des Stranges [K]."),
+        F("Flusszehrung", "Druckverlust des Stranges [bar]."),
+        F("Summe", "Die Summen der Temperatur- und Druckverluste aller Stränge."),
+        T("Ein Strang, der noch nie gerechnet wurde, zeigt Verluste von 0. Die Tabelle wird "
+          "jedes Mal neu aufgebaut, wenn Sie in den Dialog klicken; rechnen Sie einen anderen "
+          "Strang, während der Dialog offen ist, sehen Sie das neue Ergebnis nach einem Klick "
+          "in den Dialog."),
+        H("Die Summen sind nur sinnvoll, wenn die Stränge hintereinander durchströmt werden, "
+          "etwa ein Vorlauf aus mehreren Abschnitten verschiedener Durchmesser."),
+        F("OK, Abbrechen", "Schließen den Dialog."),
+    ))
+    return s
+
+
+def main():
+    ordner = sys.argv[1] if len(sys.argv) > 1 else "Daten"
+    os.makedirs(ordner, exist_ok=True)
+    for name, rtf in seiten():
+        with open(os.path.join(ordner, name + ".RTF"), "wb") as f:
+            f.write(rtf.encode("ascii"))
+
+
+if __name__ == "__main__":
+    main()
