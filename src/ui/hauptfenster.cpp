@@ -79,6 +79,14 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     Gespeichert_Merken();
 }
 
+TMainform::~TMainform()
+{
+    // Fields that lose the focus while the window is torn down must not run their handlers.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QLineEdit* feld : findChildren<QLineEdit*>())
+        feld->blockSignals(true);
+}
+
 void TMainform::Menue_Bauen()
 {
     QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));

@@ -28,6 +28,7 @@ class TMainform : public QMainWindow {
     Q_OBJECT
 public:
     TMainform(Projekt& projekt, const QString& datenordner, QWidget* eltern = nullptr);
+    ~TMainform() override;
 
     Projekt& P;
     QString Programmdir;

@@ -1,1 +1,1180 @@
 #include <gtest/gtest.h>
+
+#include "calc/rechenhilfen.h"
+#include "hauptfenster.h"
+#include "mediumdatei.h"
+#include "meldungen.h"
+#include "projektdatei.h"
+#include "pruefhilfen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+template <int N> static void PrintTo(const Text<N>& t, std::ostream* os)
+{
+    PrintTo(t.str(), os);
+}
+
+namespace {
+
+const QString Kein_Medium_Text = QStringLiteral("Kein Medium");
+const QString Kein_Medium_Meldung = QStringLiteral("Sie haben noch kein Medium gewählt");
+const QString Aenderungsfrage =
+    QStringLiteral("Das Projekt wurde geändert. Sollen die Änderungen gespeichert werden?");
+const QString Titel_Neu = QStringLiteral("Flusszehrung für Windows  -  Noname.PRO");
+const QString Titel_Praefix = QStringLiteral("Flusszehrung für Windows - ");
+const QString Unberechnet = QStringLiteral("Die Berechnung der Stroemung ist unmöglich");
+
+// Bare pipe 60.3 x 2.9 outdoors (5 m/s, -20 °C), medium at 80 °C: 500.004 W/m; the heat flow
+// grows with the temperature difference, so at 20 °C it is 40 % of that.
+constexpr Real q_blank_80 = 500.003985817763L;
+
+// Valve zeta 6 at 2 bar gauge, 2 m/s, rho 1000, one sub-step (see the calculation tests).
+constexpr Real dp_ventil = 0.127423714594150L;
+
+// Reads a number as the window shows it under German settings.
+Real anzeige(const QString& text)
+{
+    bool ok = false;
+    const double v = QLocale(QLocale::German, QLocale::Germany).toDouble(text, &ok);
+    EXPECT_TRUE(ok) << text.toStdString();
+    return v;
+}
+
+// Answers the file dialogs that a command opens, with the queued paths in turn; a dialog
+// without a queued path is cancelled, so that no test can hang in one.
+class Dateidialoge : public QObject {
+  public:
+    Dateidialoge()
+    {
+        connect(&uhr_, &QTimer::timeout, this, &Dateidialoge::pruefen);
+        uhr_.start(20);
+    }
+    QStringList antworten;
+    int geoeffnet = 0;
+
+  private:
+    void pruefen()
+    {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible())
+            return;
+        ++geoeffnet;
+        const QString pfad = antworten.isEmpty() ? QString() : antworten.takeFirst();
+        if (pfad.isEmpty()) {
+            dlg->reject();
+        } else {
+            dlg->selectFile(pfad);
+            // selectFile leaves the name field alone while that field has the focus.
+            if (auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(pfad);
+            static_cast<QDialog*>(dlg)->accept(); // QFileDialog's own accept checks the name
+        }
+    }
+    QTimer uhr_;
+};
+
+// The main window on a small data folder: two liquids (one with a lower-case name) and a gas.
+class Hauptfenster : public ::testing::Test {
+  protected:
+    Hauptfenster()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        medien_schreiben();
+        w = std::make_unique<TMainform>(*P, ordner.path());
+        w->show();
+        w->activateWindow();
+        fenster_aktiv = QTest::qWaitForWindowActive(w.get());
+    }
+
+    ~Hauptfenster() override
+    {
+        // A field that still has the focus would report its exit to a half-destroyed window.
+        if (QWidget* fokus = QApplication::focusWidget())
+            fokus->clearFocus();
+        w.reset();
+    }
+
+    void SetUp() override { ASSERT_TRUE(fenster_aktiv) << "the window never became active"; }
+
+    void medien_schreiben()
+    {
+        auto Q = neues_projekt();
+        fluessigkeit_setzen(*Q, {{0, 0.1L, 1000}, {100, 0.1L, 1000}});
+        Q->Akt_Fluessigkeit.cp = 4.19L;
+        ASSERT_TRUE(Fluessigkeit_Schreiben(ordner.path(), QStringLiteral("Wasser.FLU"),
+                                           Q->Akt_Fluessigkeit));
+        fluessigkeit_setzen(*Q, {{0, 20, 1100}, {100, 20, 1100}});
+        Q->Akt_Fluessigkeit.cp = 2.4L;
+        ASSERT_TRUE(Fluessigkeit_Schreiben(ordner.path(), QStringLiteral("glykol.flu"),
+                                           Q->Akt_Fluessigkeit));
+        MediumGrecord luft;
+        luft.Mediumname = QStringLiteral("Luft");
+        luft.DichteNorm = 1.293L;
+        luft.c = 110;
+        luft.VNorm = 0.0171L;
+        luft.cp = 1.005L;
+        ASSERT_TRUE(Gas_Schreiben(ordner.path(), QStringLiteral("Luft.GAS"), luft));
+    }
+
+    QString pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
+    StrangRecord& r() { return P->Akt(); }
+
+    // Types into a field as a user does, leaving the focus there.
+    void tippen(QLineEdit* feld, const QString& text)
+    {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, text);
+    }
+    void eingeben(QLineEdit* feld, const QString& text)
+    {
+        tippen(feld, text);
+        QTest::keyClick(feld, Qt::Key_Return);
+    }
+    void durchmesser_eingeben(const QString& text)
+    {
+        eingeben(w->CB_Durchmesser->lineEdit(), text);
+    }
+
+    void klicken(TEImage* knopf)
+    {
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, knopf->rect().center());
+    }
+
+    void zeile_anklicken(QListWidget* liste, int zeile)
+    {
+        QListWidgetItem* eintrag = liste->item(zeile);
+        ASSERT_NE(eintrag, nullptr) << zeile;
+        liste->scrollToItem(eintrag);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualItemRect(eintrag).center());
+    }
+
+    void medium_waehlen(const QString& datei)
+    {
+        const auto treffer = w->LB_Medium_1->findItems(datei, Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1) << datei.toStdString();
+        zeile_anklicken(w->LB_Medium_1, w->LB_Medium_1->row(treffer.first()));
+        klicken(w->B_Medium1);
+        ASSERT_EQ(r().Mediumdatei, datei);
+    }
+
+    static QStringList eintraege(const QListWidget* liste)
+    {
+        QStringList t;
+        for (int i = 0; i < liste->count(); ++i)
+            t << liste->item(i)->text();
+        return t;
+    }
+
+    // A project with one water run, by default of a valve and a pipe, saved as `name`.
+    QString wasserprojekt_speichern(const QString& name,
+                                    const std::vector<TeilRecord>& teile = {element(6), rohr(10)})
+    {
+        auto Q = wasserstrang();
+        Q->Akt().Mediumdatei = QStringLiteral("Wasser.FLU");
+        int i = 0;
+        for (const TeilRecord& t : teile)
+            Q->Teil(++i) = t;
+        Q->Akt().Anz_Teile = i;
+        Q->Projektdateiname = pfad(name);
+        QDir().mkpath(QFileInfo(Q->Projektdateiname).path());
+        EXPECT_TRUE(Projekt_Speichern(*Q));
+        return Q->Projektdateiname;
+    }
+
+    static std::unique_ptr<Projekt> datei_laden(const QString& datei)
+    {
+        auto Q = neues_projekt();
+        Q->Projektdateiname = datei;
+        EXPECT_TRUE(Projekt_Laden(*Q)) << datei.toStdString();
+        return Q;
+    }
+
+    Gebietsschema schema = deutsch();
+    QTemporaryDir ordner;
+    Meldungen_Sammeln sammler;
+    Dateidialoge dialoge;
+    std::unique_ptr<Projekt> P = std::make_unique<Projekt>();
+    std::unique_ptr<TMainform> w;
+    bool fenster_aktiv = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Start
+
+TEST_F(Hauptfenster, Startzustand)
+{
+    EXPECT_EQ(w->windowTitle(), Titel_Neu);
+    EXPECT_EQ(w->TB_1->currentWidget(), w->Eingabe_Strangdaten);
+    const QStringList seiten = {QStringLiteral("Eingabe der Strangdaten"),
+                                QStringLiteral("Strangdaten"), QStringLiteral("Eingabe der Teile"),
+                                QStringLiteral("Flusszehrungberechnung"),
+                                QStringLiteral("Pumpenauslegung")};
+    ASSERT_EQ(w->TB_1->count(), seiten.size());
+    for (int i = 0; i < seiten.size(); ++i)
+        EXPECT_EQ(w->TB_1->tabText(i), seiten[i]) << i;
+
+    EXPECT_EQ(w->L_Medium_1->text(), Kein_Medium_Text);
+    EXPECT_EQ(w->L_Medium_2->text(), Kein_Medium_Text);
+    EXPECT_EQ(eintraege(w->LB_Strang_1), QStringList{QStringLiteral("Strang  1")});
+    EXPECT_EQ(w->E_Strang_1->text(), QStringLiteral("Strang  1"));
+    EXPECT_TRUE(w->RB_Fluessigkeiten_1->isChecked());
+    EXPECT_EQ(eintraege(w->LB_Medium_1),
+              (QStringList{QStringLiteral("glykol.flu"), QStringLiteral("Wasser.FLU")}));
+    EXPECT_EQ(w->CB_Durchmesser->count(), 20);
+    EXPECT_EQ(w->CB_Durchmesser->itemText(9), QStringLiteral("114,3"));
+    EXPECT_EQ(w->E_Temperatur->text(), QStringLiteral("20,0000"));
+    EXPECT_EQ(w->E_Druck->text(), QStringLiteral("1,0000"));
+    EXPECT_EQ(w->E_Rauhigkeitsfaktor->text(), QStringLiteral("0,3000"));
+    EXPECT_EQ(w->L_Stroemung_1->text(), Unberechnet);
+    EXPECT_EQ(w->L_Menge_Norm->text(), QStringLiteral("Menge im Normzustand (20°C) [Nm3/h]"));
+    EXPECT_EQ(w->L_Menge_Betrieb->text(), QStringLiteral("Menge im Betriebszustand [Bm3/h]"));
+    EXPECT_TRUE(w->CBOX_Berechnen->isChecked());
+    EXPECT_TRUE(w->CBOX_Aussen->isChecked());
+    EXPECT_EQ(w->E_N_Pumpe->text(), QStringLiteral("70"));
+    EXPECT_EQ(w->E_N_Motor->text(), QStringLiteral("90"));
+    EXPECT_EQ(w->E_PL_NPSH->text(), QStringLiteral("1,013"));
+
+    EXPECT_EQ(P->Anzahl_Straenge, 1);
+    EXPECT_EQ(P->Akt_Strang, 1);
+    EXPECT_EQ(P->Projektdateiname, QStringLiteral("Noname.Pro"));
+    EXPECT_FALSE(w->Projekt_Geaendert());
+    EXPECT_TRUE(sammler.meldungen.empty());
+    EXPECT_TRUE(sammler.toene.empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Medium
+
+struct Mediumfall {
+    const char* name;
+    QRadioButton* TMainform::*zustand;
+    const char* datei;
+    const char* anzeige;
+    Real DichteNorm, DichteBetr, cp, VkinNorm, VdynNorm;
+    const char* menge_norm;
+    const char* visk_betrieb;
+    QStringList liste;
+};
+
+class StrangMedium : public Hauptfenster, public ::testing::WithParamInterface<Mediumfall> {};
+
+TEST_P(StrangMedium, UebernimmtDieStoffwerte)
+{
+    const Mediumfall& f = GetParam();
+    (w.get()->*f.zustand)->click();
+    EXPECT_EQ(eintraege(w->LB_Medium_1), f.liste);
+    medium_waehlen(QString::fromUtf8(f.datei));
+
+    EXPECT_EQ(w->L_Medium_1->text(), QString::fromUtf8(f.anzeige));
+    EXPECT_EQ(w->L_Medium_2->text(), QString::fromUtf8(f.anzeige));
+    EXPECT_NEAR(r().DichteNorm, f.DichteNorm, 1e-9);
+    EXPECT_NEAR(r().DichteBetr, f.DichteBetr, 1e-9);
+    EXPECT_NEAR(r().cp, f.cp, 1e-12);
+    EXPECT_NEAR(r().VkinNorm, f.VkinNorm, 1e-12);
+    EXPECT_NEAR(r().VdynNorm, f.VdynNorm, 1e-12);
+    EXPECT_EQ(w->L_Menge_Norm->text(), QString::fromUtf8(f.menge_norm));
+    EXPECT_EQ(w->L_Visk_Betrieb->text(), QString::fromUtf8(f.visk_betrieb));
+    EXPECT_TRUE(sammler.meldungen.empty()) << sammler.meldungen.front().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zustaende, StrangMedium,
+    ::testing::Values(Mediumfall{"Wasser",
+                                 &TMainform::RB_Fluessigkeiten_1,
+                                 "Wasser.FLU",
+                                 "Wasser",
+                                 1000,
+                                 1000,
+                                 4.19L,
+                                 0.1L,
+                                 0,
+                                 "Menge im Normzustand (20°C) [Nm3/h]",
+                                 "Kin Viskosität im Betriebszustand [cSt]",
+                                 {QStringLiteral("glykol.flu"), QStringLiteral("Wasser.FLU")}},
+                      Mediumfall{"Glykol",
+                                 &TMainform::RB_Fluessigkeiten_1,
+                                 "glykol.flu",
+                                 "Glykol",
+                                 1100,
+                                 1100,
+                                 2.4L,
+                                 20,
+                                 0,
+                                 "Menge im Normzustand (20°C) [Nm3/h]",
+                                 "Kin Viskosität im Betriebszustand [cSt]",
+                                 {QStringLiteral("glykol.flu"), QStringLiteral("Wasser.FLU")}},
+                      // 2 bar absolute at 293 K: rho = 2 * 270 / 293 * 1.293
+                      Mediumfall{"Luft",
+                                 &TMainform::RB_Gase_1,
+                                 "Luft.GAS",
+                                 "Luft",
+                                 1.293L,
+                                 2 * 270 / 293.0L * 1.293L,
+                                 1.005L,
+                                 0,
+                                 0.0171L,
+                                 "Menge im Normzustand Nm3/h",
+                                 "Dyn Viskosität im Betriebszustand [cPoise]",
+                                 {QStringLiteral("Luft.GAS")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Zustandsfall {
+    const char* name;
+    QRadioButton* TMainform::*von;
+    const char* altes_medium;
+    QRadioButton* TMainform::*nach;
+    std::uint8_t zustand;
+    const char* neues_medium;
+    QStringList liste;
+};
+
+class AggregatzustandWechsel : public Hauptfenster,
+                               public ::testing::WithParamInterface<Zustandsfall> {};
+
+TEST_P(AggregatzustandWechsel, SetztMediumUndStartzustandZurueck)
+{
+    const Zustandsfall& f = GetParam();
+    (w.get()->*f.von)->click();
+    medium_waehlen(QString::fromUtf8(f.altes_medium));
+    eingeben(w->E_Temperatur, QStringLiteral("50"));
+    eingeben(w->E_Druck, QStringLiteral("3"));
+    ASSERT_EQ(r().Trel, 50);
+
+    (w.get()->*f.nach)->click();
+    EXPECT_EQ(r().Aggregatzustand, f.zustand);
+    EXPECT_EQ(r().Mediumdatei, Kein_Medium_Text);
+    EXPECT_EQ(w->L_Medium_1->text(), Kein_Medium_Text);
+    EXPECT_EQ(r().Trel, 20);
+    EXPECT_EQ(r().Tabs, 293);
+    EXPECT_EQ(r().Prel, 1);
+    EXPECT_EQ(r().Pabs, 2);
+    EXPECT_EQ(r().DichteNorm, 0);
+    EXPECT_EQ(r().DichteBetr, 0);
+    EXPECT_EQ(r().Stroemungsbereich, Bereich_Leer);
+    EXPECT_EQ(w->E_Temperatur->text(), QStringLiteral("20,0000"));
+    EXPECT_EQ(w->E_Druck->text(), QStringLiteral("1,0000"));
+    EXPECT_EQ(w->L_Stroemung_1->text(), Unberechnet);
+    EXPECT_EQ(eintraege(w->LB_Medium_1), f.liste);
+
+    // A second click on the state already chosen changes nothing.
+    medium_waehlen(QString::fromUtf8(f.neues_medium));
+    eingeben(w->E_Temperatur, QStringLiteral("60"));
+    const StrangRecord vorher = r();
+    (w.get()->*f.nach)->click();
+    EXPECT_EQ(r(), vorher);
+    EXPECT_EQ(w->L_Medium_1->text(), vorher.Mediumdatei.str().section(QLatin1Char('.'), 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Richtungen, AggregatzustandWechsel,
+                         ::testing::Values(Zustandsfall{"NachGasfoermig",
+                                                        &TMainform::RB_Fluessigkeiten_1,
+                                                        "Wasser.FLU",
+                                                        &TMainform::RB_Gase_1,
+                                                        Gasfoermig,
+                                                        "Luft.GAS",
+                                                        {QStringLiteral("Luft.GAS")}},
+                                           Zustandsfall{"NachFluessig",
+                                                        &TMainform::RB_Gase_1,
+                                                        "Luft.GAS",
+                                                        &TMainform::RB_Fluessigkeiten_1,
+                                                        Fluessig,
+                                                        "Wasser.FLU",
+                                                        {QStringLiteral("glykol.flu"),
+                                                         QStringLiteral("Wasser.FLU")}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Entries
+
+struct Eingabefall {
+    const char* name;
+    QLineEdit* TMainform::*feld;
+    const char* text;
+    Real StrangRecord::*wert;
+    Real erwartet;
+    Real StrangRecord::*folge; // a value derived from the entry
+    Real folge_erwartet;
+    const char* anzeige; // what the field shows afterwards
+    bool warnton;
+};
+
+class Strangeingaben : public Hauptfenster, public ::testing::WithParamInterface<Eingabefall> {};
+
+TEST_P(Strangeingaben, KommaUndPunkt)
+{
+    const Eingabefall& f = GetParam();
+    medium_waehlen(QStringLiteral("Wasser.FLU"));
+    sammler.leeren();
+
+    QLineEdit* feld = w.get()->*f.feld;
+    eingeben(feld, QString::fromUtf8(f.text));
+    EXPECT_NEAR(r().*f.wert, f.erwartet, 1e-9);
+    EXPECT_NEAR(r().*f.folge, f.folge_erwartet, 1e-9);
+    EXPECT_EQ(feld->text(), QString::fromUtf8(f.anzeige));
+    EXPECT_TRUE(sammler.meldungen.empty());
+    if (f.warnton) {
+        EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
+    } else {
+        EXPECT_TRUE(sammler.toene.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Felder, Strangeingaben,
+    ::testing::Values(
+        Eingabefall{"RauhigkeitKomma", &TMainform::E_Rauhigkeitsfaktor, "1,5", &StrangRecord::k,
+                    1.5L, &StrangRecord::k, 1.5L, "1,5000", false},
+        Eingabefall{"RauhigkeitPunkt", &TMainform::E_Rauhigkeitsfaktor, "1.5", &StrangRecord::k,
+                    1.5L, &StrangRecord::k, 1.5L, "1,5000", false},
+        Eingabefall{"RauhigkeitKeineZahl", &TMainform::E_Rauhigkeitsfaktor, "1,5x",
+                    &StrangRecord::k, 0.3L, &StrangRecord::k, 0.3L, "0,3000", false},
+        Eingabefall{"DruckKomma", &TMainform::E_Druck, "2,5", &StrangRecord::Prel, 2.5L,
+                    &StrangRecord::Pabs, 3.5L, "2,5000", false},
+        Eingabefall{"TemperaturPunkt", &TMainform::E_Temperatur, "35.5", &StrangRecord::Trel, 35.5L,
+                    &StrangRecord::Tabs, 308.5L, "35,5000", false},
+        Eingabefall{"NormmengeKomma", &TMainform::E_Menge_Norm, "12,5", &StrangRecord::QNorm, 12.5L,
+                    &StrangRecord::QKg, 12500, "12,5000", false},
+        Eingabefall{"BetriebsmengePunkt", &TMainform::E_Menge_Betrieb, "7.25", &StrangRecord::QBetr,
+                    7.25L, &StrangRecord::QNorm, 7.25L, "7,2500", false},
+        Eingabefall{"MassestromKomma", &TMainform::E_Massestrom, "2500,5", &StrangRecord::QKg,
+                    2500.5L, &StrangRecord::QNorm, 2.5005L, "2500,5000", false},
+        Eingabefall{"IsolierdickeKomma", &TMainform::E_Isolierdicke, "40,5",
+                    &StrangRecord::Isolierdicke, 40.5L, &StrangRecord::Isolierdicke, 40.5L,
+                    "40,5000", false},
+        Eingabefall{"IsolierdickeNegativ", &TMainform::E_Isolierdicke, "-5",
+                    &StrangRecord::Isolierdicke, 0, &StrangRecord::Isolierdicke, 0, "0,0000",
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class MengeOhneMedium : public Hauptfenster,
+                        public ::testing::WithParamInterface<QLineEdit * TMainform::*> {};
+
+TEST_P(MengeOhneMedium, WirdAbgewiesen)
+{
+    QLineEdit* feld = w.get()->*GetParam();
+    sammler.leeren();
+    eingeben(feld, QStringLiteral("100"));
+
+    ASSERT_EQ(sammler.meldungen.size(), 1u);
+    EXPECT_EQ(sammler.meldungen[0].text, Kein_Medium_Meldung);
+    EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
+    EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
+    EXPECT_EQ(r().QNorm, 0);
+    EXPECT_EQ(r().QBetr, 0);
+    EXPECT_EQ(r().QKg, 0);
+    EXPECT_EQ(feld->text(), QStringLiteral("0,0000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Mengenfelder, MengeOhneMedium,
+                         ::testing::Values(&TMainform::E_Menge_Norm, &TMainform::E_Menge_Betrieb,
+                                           &TMainform::E_Massestrom));
+
+struct Rohrfall {
+    const char* name;
+    int reihe;
+    const char* durchmesser;
+    const char* wanddicke; // typed after the diameter; empty: none
+    Real Ad, Wanddicke, D;
+    const char* wand_anzeige;
+    const char* d_anzeige;
+};
+
+class Rohrabmessungen : public Hauptfenster, public ::testing::WithParamInterface<Rohrfall> {};
+
+TEST_P(Rohrabmessungen, WanddickeAusDerReihe)
+{
+    const Rohrfall& f = GetParam();
+    P->Wanddickenreihe = f.reihe;
+    durchmesser_eingeben(QString::fromUtf8(f.durchmesser));
+    if (*f.wanddicke)
+        eingeben(w->E_Wanddicke, QString::fromUtf8(f.wanddicke));
+
+    EXPECT_NEAR(r().Ad, f.Ad, 1e-12);
+    EXPECT_NEAR(r().Wanddicke, f.Wanddicke, 1e-12);
+    EXPECT_NEAR(r().D, f.D, 1e-12);
+    EXPECT_NEAR(r().Querschnitt, (f.D / 1000) * (f.D / 1000) * 3.1417L / 4, 1e-15);
+    EXPECT_EQ(w->E_Wanddicke->text(), QString::fromUtf8(f.wand_anzeige));
+    w->TB_1->setCurrentWidget(w->TabSheet2);
+    EXPECT_EQ(w->L_Innendurchmesser->text(), QString::fromUtf8(f.d_anzeige));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durchmesser, Rohrabmessungen,
+    ::testing::Values(
+        Rohrfall{"ListeReihe3", 3, "114,3", "", 114.3L, 3.6L, 107.1L, "3,6000", "107,1000"},
+        Rohrfall{"ListeReihe1", 1, "610", "", 610, 5, 600, "5,0000", "600,0000"},
+        Rohrfall{"KeinListeneintrag", 3, "100", "", 100, 0, 100, "0,0000", "100,0000"},
+        Rohrfall{"WandGetippt", 3, "114,3", "4,5", 114.3L, 4.5L, 105.3L, "4,5000", "105,3000"},
+        Rohrfall{"WandZuDick", 3, "114,3", "60", 114.3L, 0, 107.1L, "0,0000", "107,1000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Aussenfall {
+    int klicks;
+    bool aussen;
+    Real wWind, Taussen;
+    const char* wind;
+    const char* temperatur;
+};
+
+class AussenSchalter : public Hauptfenster, public ::testing::WithParamInterface<Aussenfall> {};
+
+TEST_P(AussenSchalter, WindUndAussentemperatur)
+{
+    const Aussenfall& f = GetParam();
+    for (int i = 0; i < f.klicks; ++i)
+        w->CBOX_Aussen->click();
+    EXPECT_EQ(w->CBOX_Aussen->isChecked(), f.aussen);
+    EXPECT_EQ(r().Aussen, f.aussen);
+    EXPECT_NEAR(r().wWind, f.wWind, 1e-12);
+    EXPECT_NEAR(r().Taussen, f.Taussen, 1e-12);
+    w->TB_1->setCurrentWidget(w->TabSheet2);
+    EXPECT_EQ(w->L_Windgeschwindigkeit->text(), QString::fromUtf8(f.wind));
+    EXPECT_EQ(w->L_Aussentemperatur->text(), QString::fromUtf8(f.temperatur));
+}
+
+INSTANTIATE_TEST_SUITE_P(Klicks, AussenSchalter,
+                         ::testing::Values(Aussenfall{1, false, 0.1L, 10, "0,1000", "10,0000"},
+                                           Aussenfall{2, true, 5, -20, "5,0000", "-20,0000"}));
+
+// ---------------------------------------------------------------------------------------------
+// Runs
+
+struct Neufall {
+    int aktuell_vorher;
+    int aktuell_nachher;
+};
+
+class NeuerStrang : public Hauptfenster, public ::testing::WithParamInterface<Neufall> {};
+
+TEST_P(NeuerStrang, AusDreiWerdenVier)
+{
+    const Neufall& f = GetParam();
+    klicken(w->B_Neu);
+    klicken(w->B_Neu);
+    ASSERT_EQ(P->Anzahl_Straenge, 3);
+    zeile_anklicken(w->LB_Strang_1, f.aktuell_vorher - 1);
+    ASSERT_EQ(P->Akt_Strang, f.aktuell_vorher);
+
+    klicken(w->B_Neu);
+    EXPECT_EQ(P->Anzahl_Straenge, 4);
+    EXPECT_EQ(P->Akt_Strang, f.aktuell_nachher);
+    EXPECT_EQ(eintraege(w->LB_Strang_1),
+              (QStringList{QStringLiteral("Strang  1"), QStringLiteral("Strang  2"),
+                           QStringLiteral("Strang  3"), QStringLiteral("Strang  4")}));
+    EXPECT_EQ(w->LB_Strang_1->currentRow(), f.aktuell_nachher - 1);
+    EXPECT_EQ(w->E_Strang_1->text(), QStringLiteral("Strang  %1").arg(f.aktuell_nachher));
+    EXPECT_EQ(P->Straenge[4].Mediumdatei, Kein_Medium_Text);
+    EXPECT_EQ(P->Straenge[4].Anz_Teile, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aktuell, NeuerStrang, ::testing::Values(Neufall{1, 2}, Neufall{3, 4}));
+
+TEST_F(Hauptfenster, HoechstensFuenfzigStraenge)
+{
+    for (int i = 2; i <= Max_Straenge; ++i)
+        klicken(w->B_Neu);
+    ASSERT_EQ(P->Anzahl_Straenge, Max_Straenge);
+    EXPECT_EQ(w->LB_Strang_1->item(Max_Straenge - 1)->text(), QStringLiteral("Strang 50"));
+    sammler.leeren();
+
+    zeile_anklicken(w->LB_Strang_1, 4);
+    klicken(w->B_Neu);
+    EXPECT_EQ(P->Anzahl_Straenge, Max_Straenge);
+    EXPECT_EQ(P->Akt_Strang, 5);
+    EXPECT_EQ(w->LB_Strang_1->count(), Max_Straenge);
+    ASSERT_EQ(sammler.meldungen.size(), 1u);
+    EXPECT_FALSE(sammler.meldungen[0].text.trimmed().isEmpty());
+    EXPECT_EQ(sammler.toene.size(), 1u);
+}
+
+struct Loeschfall {
+    const char* name;
+    int anzahl;
+    int aktuell;
+    Antwort antwort;
+    bool gefragt;
+    QStringList bleiben;
+    int aktuell_nachher;
+};
+
+class StrangLoeschen : public Hauptfenster, public ::testing::WithParamInterface<Loeschfall> {};
+
+TEST_P(StrangLoeschen, FragtUndRuecktNach)
+{
+    const Loeschfall& f = GetParam();
+    const QStringList namen = {QStringLiteral("Eins"), QStringLiteral("Zwei"),
+                               QStringLiteral("Drei")};
+    const int teile[] = {0, 2, 3};
+    for (int s = 1; s <= f.anzahl; ++s) {
+        if (s > 1)
+            klicken(w->B_Neu);
+        eingeben(w->E_Strang_1, namen[s - 1]);
+        for (int p = 1; p <= teile[s - 1]; ++p)
+            P->Teile[s][p] = rohr(10 * s + p);
+        P->Straenge[s].Anz_Teile = teile[s - 1];
+    }
+    zeile_anklicken(w->LB_Strang_1, f.aktuell - 1);
+    ASSERT_EQ(P->Akt_Strang, f.aktuell);
+    sammler.leeren();
+    sammler.antwort = f.antwort;
+
+    klicken(w->B_Delete);
+
+    if (f.gefragt) {
+        ASSERT_EQ(sammler.fragen_gestellt.size(), 1);
+        const QString& frage = sammler.fragen_gestellt[0];
+        EXPECT_TRUE(frage.contains(namen[f.aktuell - 1])) << frage.toStdString();
+        const QRegularExpression anzahl(QStringLiteral("\\b%1\\b").arg(teile[f.aktuell - 1]));
+        EXPECT_TRUE(anzahl.match(frage).hasMatch()) << frage.toStdString();
+        EXPECT_TRUE(sammler.toene.empty());
+    } else {
+        EXPECT_TRUE(sammler.fragen_gestellt.isEmpty());
+        EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Standard});
+    }
+    EXPECT_EQ(P->Anzahl_Straenge, f.bleiben.size());
+    EXPECT_EQ(P->Akt_Strang, f.aktuell_nachher);
+    EXPECT_EQ(eintraege(w->LB_Strang_1), f.bleiben);
+    for (int s = 1; s <= f.bleiben.size(); ++s) {
+        // Each remaining run keeps its own parts.
+        const int alt = int(namen.indexOf(f.bleiben[s - 1])) + 1;
+        ASSERT_EQ(P->Straenge[s].Anz_Teile, teile[alt - 1]) << s;
+        for (int p = 1; p <= teile[alt - 1]; ++p)
+            EXPECT_EQ(P->Teile[s][p].Stueck, 10 * alt + p) << s << "/" << p;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, StrangLoeschen,
+    ::testing::Values(
+        Loeschfall{"ZweiVonDreiJa",
+                   3,
+                   2,
+                   Antwort::Ja,
+                   true,
+                   {QStringLiteral("Eins"), QStringLiteral("Drei")},
+                   1},
+        Loeschfall{"ZweiVonDreiNein",
+                   3,
+                   2,
+                   Antwort::Nein,
+                   true,
+                   {QStringLiteral("Eins"), QStringLiteral("Zwei"), QStringLiteral("Drei")},
+                   2},
+        Loeschfall{"LetzterJa",
+                   3,
+                   3,
+                   Antwort::Ja,
+                   true,
+                   {QStringLiteral("Eins"), QStringLiteral("Zwei")},
+                   1},
+        Loeschfall{"EinzigerStrang", 1, 1, Antwort::Ja, false, {QStringLiteral("Eins")}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Hauptfenster, StrangwahlLiestDasMediumNeu)
+{
+    medium_waehlen(QStringLiteral("Wasser.FLU"));
+    klicken(w->B_Neu);
+    w->RB_Gase_1->click();
+    medium_waehlen(QStringLiteral("Luft.GAS"));
+    ASSERT_EQ(P->Akt_Strang, 2);
+
+    // The liquid file changes on disk; choosing run 1 reads it again.
+    auto Q = neues_projekt();
+    fluessigkeit_setzen(*Q, {{0, 0.1L, 900}, {100, 0.1L, 900}});
+    Q->Akt_Fluessigkeit.Mediumname = QStringLiteral("Leichtwasser");
+    ASSERT_TRUE(
+        Fluessigkeit_Schreiben(ordner.path(), QStringLiteral("Wasser.FLU"), Q->Akt_Fluessigkeit));
+    zeile_anklicken(w->LB_Strang_1, 0);
+
+    EXPECT_EQ(P->Akt_Strang, 1);
+    EXPECT_TRUE(w->RB_Fluessigkeiten_1->isChecked());
+    EXPECT_EQ(w->L_Medium_1->text(), QStringLiteral("Wasser"));
+    EXPECT_EQ(eintraege(w->LB_Medium_1),
+              (QStringList{QStringLiteral("glykol.flu"), QStringLiteral("Wasser.FLU")}));
+    EXPECT_EQ(P->Akt_Fluessigkeit.Mediumname, QStringLiteral("Leichtwasser"));
+    EXPECT_NEAR(r().DichteNorm, 900, 1e-9);
+    EXPECT_NEAR(r().DichteBetr, 900, 1e-9);
+    EXPECT_NEAR(r().cp, 4.19L, 1e-12) << "the heat capacity stays the run's own";
+
+    zeile_anklicken(w->LB_Strang_1, 1);
+    EXPECT_TRUE(w->RB_Gase_1->isChecked());
+    EXPECT_EQ(w->L_Medium_1->text(), QStringLiteral("Luft"));
+    EXPECT_EQ(P->Akt_Gas.Mediumname, QStringLiteral("Luft"));
+}
+
+TEST_F(Hauptfenster, StrangnameHoechstensDreissigZeichen)
+{
+    const QString lang = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn");
+    ASSERT_EQ(lang.size(), 40);
+    eingeben(w->E_Strang_1, lang);
+    EXPECT_EQ(r().Strangname, lang.left(30));
+    EXPECT_EQ(w->E_Strang_1->text(), lang.left(30));
+    EXPECT_EQ(eintraege(w->LB_Strang_1), QStringList{lang.left(30)});
+    EXPECT_EQ(w->L_Strang_2->text(), lang.left(30));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results page
+
+struct Hoehenfall {
+    const char* name;
+    bool mit_knopf; // typed, then "Berechnen" clicked; otherwise Return
+    int nachkommastellen;
+};
+
+class Hoehendifferenz : public Hauptfenster, public ::testing::WithParamInterface<Hoehenfall> {};
+
+TEST_P(Hoehendifferenz, ZehnMeterWasser)
+{
+    const Hoehenfall& f = GetParam();
+    medium_waehlen(QStringLiteral("Wasser.FLU"));
+    P->Nachkommastellen = f.nachkommastellen;
+    w->TB_1->setCurrentWidget(w->TabSheet4);
+    if (f.mit_knopf) {
+        tippen(w->E_Hoehe, QStringLiteral("10"));
+        klicken(w->B_Berechnen_Hoehenverlust);
+    } else {
+        eingeben(w->E_Hoehe, QStringLiteral("10"));
+    }
+    EXPECT_EQ(P->Hoehe, 10);
+    EXPECT_NEAR(P->Hoehenverlust, 0.981L, 1e-15);
+    EXPECT_EQ(w->L_Hoehenverluste->text(), QStringLiteral("0,9810"));
+
+    // Not a number: the height stays and is written back.
+    eingeben(w->E_Hoehe, QStringLiteral("zehn"));
+    EXPECT_EQ(P->Hoehe, 10);
+    EXPECT_EQ(w->L_Hoehenverluste->text(), QStringLiteral("0,9810"));
+    EXPECT_NEAR(anzeige(w->E_Hoehe->text().replace(QLatin1Char('.'), QLatin1Char(','))), 10, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, Hoehendifferenz,
+                         ::testing::Values(Hoehenfall{"Eingabetaste", false, 4},
+                                           Hoehenfall{"Knopf", true, 4},
+                                           Hoehenfall{"ZweiNachkommastellen", false, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Hauptfenster, BerechnungFuelltErgebnisseUndSeitenwechselLeertSie)
+{
+    ASSERT_TRUE(w->Projekt_Laden_Aus(wasserprojekt_speichern(QStringLiteral("wasser.Pro"))));
+    w->TB_1->setCurrentWidget(w->TabSheet4);
+    ASSERT_EQ(r().Anz_Teile, 2);
+    sammler.leeren();
+
+    klicken(w->B_Berechnen_4);
+    EXPECT_TRUE(sammler.meldungen.empty());
+    QTableWidget* g = w->SG_Berechnung_Ergebniss;
+    const QStringList kopf = {QStringLiteral("Anfangsdruck"), QStringLiteral("Anfangstemperatur"),
+                              QStringLiteral("Differenzdruck"),
+                              QStringLiteral("Differenztemperatur")};
+    ASSERT_EQ(g->columnCount(), 4);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(g->horizontalHeaderItem(s)->text(), kopf[s]);
+    ASSERT_GE(g->rowCount(), 2);
+    auto zelle = [g](int z, int s) { return g->item(z, s) ? g->item(z, s)->text() : QString(); };
+    EXPECT_EQ(zelle(0, 0), QStringLiteral("2,0000"));
+    EXPECT_EQ(zelle(0, 1), QStringLiteral("20,0000"));
+    EXPECT_EQ(zelle(0, 2), QStringLiteral("0,1274"));
+    EXPECT_EQ(zelle(0, 3), QStringLiteral("0,0000"));
+    EXPECT_EQ(zelle(1, 0), QStringLiteral("1,8726")); // 2 - dp of the valve
+    EXPECT_EQ(zelle(1, 1), QStringLiteral("20,0000"));
+    const Real dp_rohr = anzeige(zelle(1, 2));
+    EXPECT_GT(dp_rohr, 0);
+
+    EXPECT_EQ(w->L_Strangendtemp->text(), QStringLiteral("20,0000"));
+    EXPECT_EQ(w->L_Strangtemperaturverlust->text(), QStringLiteral("0,0000"));
+    EXPECT_NEAR(anzeige(w->L_Strangenddruck->text()), 2 - dp_ventil - dp_rohr, 1.5e-4);
+    EXPECT_NEAR(anzeige(w->L_Strangflusszehrung->text()), dp_ventil + dp_rohr, 1.5e-4);
+    EXPECT_NEAR(r().Pende, 2 - r().dp, 1e-12);
+
+    // Away and back: the results show again only after the next calculation.
+    w->TB_1->setCurrentWidget(w->TabSheet2);
+    w->TB_1->setCurrentWidget(w->TabSheet4);
+    for (int z = 0; z < g->rowCount(); ++z)
+        for (int s = 0; s < g->columnCount(); ++s)
+            EXPECT_EQ(zelle(z, s), QString()) << z << "," << s;
+    for (int s = 0; s < g->columnCount(); ++s)
+        EXPECT_TRUE(!g->horizontalHeaderItem(s) || g->horizontalHeaderItem(s)->text().isEmpty())
+            << s;
+    for (QLabel* l : {w->L_Strangendtemp, w->L_Strangenddruck, w->L_Strangtemperaturverlust,
+                      w->L_Strangflusszehrung, w->L_Hoehenverluste})
+        EXPECT_EQ(l->text(), QString());
+}
+
+struct Abbruchfall {
+    const char* name;
+    std::vector<TeilRecord> teile;
+    const char* meldung; // the last message
+};
+
+class Berechnungsabbruch : public Hauptfenster,
+                           public ::testing::WithParamInterface<Abbruchfall> {};
+
+TEST_P(Berechnungsabbruch, ZeigtKeineErgebnisse)
+{
+    const Abbruchfall& f = GetParam();
+    ASSERT_TRUE(
+        w->Projekt_Laden_Aus(wasserprojekt_speichern(QStringLiteral("abbruch.Pro"), f.teile)));
+    w->TB_1->setCurrentWidget(w->TabSheet4);
+    const StrangRecord vorher = r();
+    sammler.leeren();
+
+    klicken(w->B_Berechnen_4);
+    ASSERT_FALSE(sammler.meldungen.empty());
+    EXPECT_EQ(sammler.meldungen.back().text, QString::fromUtf8(f.meldung));
+    EXPECT_EQ(sammler.meldungen.back().art, Meldungsart::Fehler);
+    EXPECT_EQ(r(), vorher);
+    QTableWidget* g = w->SG_Berechnung_Ergebniss;
+    for (int z = 0; z < g->rowCount(); ++z)
+        for (int s = 0; s < g->columnCount(); ++s)
+            EXPECT_TRUE(!g->item(z, s) || g->item(z, s)->text().isEmpty()) << z << "," << s;
+    EXPECT_EQ(w->L_Strangenddruck->text(), QString());
+    EXPECT_EQ(w->L_Strangflusszehrung->text(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Berechnungsabbruch,
+    ::testing::Values(Abbruchfall{"OhneTeile", {}, "Es wurden keine Teile eingegeben !"},
+                      // 10 km of pipe need far more than the 2 bar at the start.
+                      Abbruchfall{"DruckAufgebraucht",
+                                  {element(6), rohr(10), rohr(10000)},
+                                  "Berechnungsfehler bei Teil Nr.:3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The heat flow of a bare 60.3 x 2.9 pipe outdoors, as the page shows it.
+class WaermestromAnzeige : public Hauptfenster {
+  protected:
+    void SetUp() override
+    {
+        Hauptfenster::SetUp();
+        medium_waehlen(QStringLiteral("Wasser.FLU"));
+        durchmesser_eingeben(QStringLiteral("60,3"));
+        ASSERT_NEAR(r().D, 54.5L, 1e-12);
+        ASSERT_TRUE(r().Waerme_berechnen);
+        ASSERT_TRUE(r().Aussen);
+    }
+};
+
+TEST_F(WaermestromAnzeige, ZeigtSofortDieAktuelleTemperatur)
+{
+    EXPECT_EQ(w->L_Waermestrom->text(), QStringLiteral("200,0016")) << "40 K above the air";
+    eingeben(w->E_Temperatur, QStringLiteral("80"));
+    EXPECT_NEAR(r().Waermestrom, q_blank_80, 1e-9);
+    EXPECT_EQ(w->L_Waermestrom->text(), QStringLiteral("500,0040"));
+}
+
+TEST_F(WaermestromAnzeige, ZeigtSofortNachDemEinschalten)
+{
+    w->CBOX_Berechnen->click();
+    ASSERT_FALSE(r().Waerme_berechnen);
+    eingeben(w->E_Temperatur, QStringLiteral("80"));
+    EXPECT_EQ(w->L_Waermestrom->text(), QStringLiteral("0,0000"));
+    w->CBOX_Berechnen->click();
+    EXPECT_TRUE(r().Waerme_berechnen);
+    EXPECT_EQ(w->L_Waermestrom->text(), QStringLiteral("500,0040"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+struct Ladefall {
+    const char* name;
+    const char* datei;
+    const char* titel_datei;
+};
+
+class ProjektLaden : public Hauptfenster, public ::testing::WithParamInterface<Ladefall> {};
+
+TEST_P(ProjektLaden, TitelZeigtDenBlossenDateinamen)
+{
+    const Ladefall& f = GetParam();
+    const QString datei = wasserprojekt_speichern(QString::fromUtf8(f.datei));
+    eingeben(w->E_Strang_1, QStringLiteral("Wird ersetzt"));
+
+    ASSERT_TRUE(w->Projekt_Laden_Aus(datei));
+    EXPECT_EQ(w->windowTitle(), Titel_Praefix + QString::fromUtf8(f.titel_datei));
+    EXPECT_EQ(P->Projektdateiname, datei);
+    EXPECT_EQ(r().Strangname, QStringLiteral("Vorlauf"));
+    EXPECT_EQ(w->E_Strang_1->text(), QStringLiteral("Vorlauf"));
+    EXPECT_EQ(w->L_Medium_1->text(), QStringLiteral("Wasser"));
+    EXPECT_EQ(P->Akt_Fluessigkeit.Mediumname, QStringLiteral("Testwasser"))
+        << "the run's medium is read again";
+    EXPECT_FALSE(w->Projekt_Geaendert());
+    EXPECT_EQ(dialoge.geoeffnet, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orte, ProjektLaden,
+                         ::testing::Values(Ladefall{"Datenordner", "wasser.Pro", "wasser.Pro"},
+                                           Ladefall{"Unterordner", "Anlagen/Kühlwasser 2.PRO",
+                                                    "Kühlwasser 2.PRO"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Fehlladefall {
+    const char* name;
+    const char* inhalt; // nullptr: no file at all
+};
+
+class ProjektFehlladen : public Hauptfenster, public ::testing::WithParamInterface<Fehlladefall> {};
+
+TEST_P(ProjektFehlladen, LaesstDasOffeneProjektStehen)
+{
+    const Fehlladefall& f = GetParam();
+    const QString datei = pfad(QStringLiteral("kaputt.Pro"));
+    if (f.inhalt)
+        datei_schreiben(datei, QByteArray(f.inhalt));
+    // The reader's own reason for this file.
+    QString grund;
+    {
+        Projekt Q;
+        Q.Projektdateiname = datei;
+        ASSERT_FALSE(Projekt_Laden(Q, &grund));
+        ASSERT_FALSE(grund.trimmed().isEmpty());
+    }
+
+    klicken(w->B_Neu);
+    eingeben(w->E_Strang_1, QStringLiteral("Bleibt"));
+    medium_waehlen(QStringLiteral("Wasser.FLU"));
+    const StrangRecord strang_vorher = r();
+    const QString titel_vorher = w->windowTitle();
+    sammler.leeren();
+
+    EXPECT_FALSE(w->Projekt_Laden_Aus(datei));
+    ASSERT_EQ(sammler.meldungen.size(), 1u);
+    EXPECT_EQ(sammler.meldungen[0].text, grund);
+    EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Fehler);
+    EXPECT_EQ(P->Anzahl_Straenge, 2);
+    EXPECT_EQ(P->Akt_Strang, 2);
+    EXPECT_EQ(r(), strang_vorher);
+    EXPECT_EQ(P->Projektdateiname, QStringLiteral("Noname.Pro"));
+    EXPECT_EQ(w->windowTitle(), titel_vorher);
+    EXPECT_EQ(eintraege(w->LB_Strang_1),
+              (QStringList{QStringLiteral("Strang  1"), QStringLiteral("Bleibt")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateien, ProjektFehlladen,
+    ::testing::Values(Fehlladefall{"FehlendeDatei", nullptr},
+                      Fehlladefall{"ErsteZeileKeineZahl", "eins\r\n100\r\n"},
+                      Fehlladefall{"StrangZeileKeineZahl", "1\r\n100\r\n0\r\n0\r\nviel\r\n"},
+                      Fehlladefall{"ZuKurz", "1\r\n100\r\n0\r\n0\r\n0\r\n0,3\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Hauptfenster, SpeichernUnterSchreibtDieDatei)
+{
+    eingeben(w->E_Strang_1, QStringLiteral("Gespeichert"));
+    medium_waehlen(QStringLiteral("glykol.flu"));
+    eingeben(w->E_Rauhigkeitsfaktor, QStringLiteral("0,05"));
+    ASSERT_TRUE(w->Projekt_Geaendert());
+    const QString datei = pfad(QStringLiteral("neu.Pro"));
+
+    ASSERT_TRUE(w->Projekt_Speichern_Unter(datei));
+    EXPECT_EQ(P->Projektdateiname, datei);
+    EXPECT_FALSE(w->Projekt_Geaendert());
+    const auto Q = datei_laden(datei);
+    EXPECT_EQ(Q->Anzahl_Straenge, 1);
+    EXPECT_EQ(Q->Straenge[1].Strangname, QStringLiteral("Gespeichert"));
+    EXPECT_EQ(Q->Straenge[1].Mediumdatei, QStringLiteral("glykol.flu"));
+    EXPECT_EQ(Q->Straenge[1].k, 0.05L);
+}
+
+struct Dialogfall {
+    const char* name;
+    const char* antwort; // empty: the dialog is cancelled
+};
+
+class SpeichernNeuesProjekt : public Hauptfenster,
+                              public ::testing::WithParamInterface<Dialogfall> {};
+
+TEST_P(SpeichernNeuesProjekt, FragtNachDemNamen)
+{
+    const Dialogfall& f = GetParam();
+    const QString arbeitsordner_noname = QDir::current().filePath(QStringLiteral("Noname.Pro"));
+    const bool noname_gab_es = QFileInfo::exists(arbeitsordner_noname);
+    const QString datei = *f.antwort ? pfad(QString::fromUtf8(f.antwort)) : QString();
+    dialoge.antworten << datei;
+    eingeben(w->E_Strang_1, QStringLiteral("Neu"));
+
+    klicken(w->EImage3);
+    EXPECT_EQ(dialoge.geoeffnet, 1);
+    if (!noname_gab_es) {
+        EXPECT_FALSE(QFileInfo::exists(arbeitsordner_noname));
+    }
+    if (datei.isEmpty()) {
+        EXPECT_EQ(w->windowTitle(), Titel_Neu);
+        EXPECT_TRUE(w->Projekt_Geaendert());
+        EXPECT_EQ(P->Projektdateiname, QStringLiteral("Noname.Pro"));
+    } else {
+        EXPECT_EQ(w->windowTitle(), Titel_Praefix + QDir::toNativeSeparators(datei))
+            << "the whole path";
+        EXPECT_FALSE(w->Projekt_Geaendert());
+        EXPECT_EQ(datei_laden(datei)->Straenge[1].Strangname, QStringLiteral("Neu"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Antworten, SpeichernNeuesProjekt,
+                         ::testing::Values(Dialogfall{"Abgebrochen", ""},
+                                           Dialogfall{"Benannt", "benannt.Pro"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Hauptfenster, LadenUeberDenDialog)
+{
+    const QString datei = wasserprojekt_speichern(QStringLiteral("Anlagen/dialog.Pro"));
+    dialoge.antworten << datei;
+    klicken(w->EImage1);
+    EXPECT_EQ(dialoge.geoeffnet, 1);
+    EXPECT_TRUE(sammler.fragen_gestellt.isEmpty()) << "nothing was changed";
+    EXPECT_EQ(w->windowTitle(), Titel_Praefix + QStringLiteral("dialog.Pro"));
+    EXPECT_EQ(r().Strangname, QStringLiteral("Vorlauf"));
+}
+
+TEST_F(Hauptfenster, LadenMitAenderungenAbgebrochen)
+{
+    eingeben(w->E_Strang_1, QStringLiteral("Ungespeichert"));
+    sammler.antwort = Antwort::Abbrechen;
+    klicken(w->EImage1);
+    EXPECT_EQ(sammler.fragen_gestellt, QStringList{Aenderungsfrage});
+    EXPECT_EQ(dialoge.geoeffnet, 0);
+    EXPECT_EQ(r().Strangname, QStringLiteral("Ungespeichert"));
+}
+
+struct Schliessfall {
+    const char* name;
+    bool vorher_speichern;
+    bool aendern;
+    Antwort antwort;
+    const char* dialog; // nullptr: no dialog expected; empty: cancelled; otherwise the file chosen
+    bool gefragt;
+    bool geschlossen;
+};
+
+class FensterSchliessen : public Hauptfenster,
+                          public ::testing::WithParamInterface<Schliessfall> {};
+
+TEST_P(FensterSchliessen, FragtNurNachAenderungen)
+{
+    const Schliessfall& f = GetParam();
+    const QString alt = pfad(QStringLiteral("alt.Pro"));
+    if (f.vorher_speichern) {
+        ASSERT_TRUE(w->Projekt_Speichern_Unter(alt));
+    }
+    if (f.aendern)
+        eingeben(w->E_Strang_1, QStringLiteral("Geaendert"));
+    QString gewaehlt;
+    if (f.dialog) {
+        gewaehlt = *f.dialog ? pfad(QString::fromUtf8(f.dialog)) : QString();
+        dialoge.antworten << gewaehlt;
+    }
+    sammler.antwort = f.antwort;
+
+    klicken(w->B_Ende_1);
+    if (f.gefragt) {
+        EXPECT_EQ(sammler.fragen_gestellt, QStringList{Aenderungsfrage});
+    } else {
+        EXPECT_TRUE(sammler.fragen_gestellt.isEmpty());
+    }
+    EXPECT_EQ(dialoge.geoeffnet, f.dialog ? 1 : 0);
+    EXPECT_EQ(w->isVisible(), !f.geschlossen);
+
+    // Ja writes the changes where the project lives (or where the dialog put it).
+    if (f.antwort == Antwort::Ja && f.geschlossen) {
+        const QString datei = gewaehlt.isEmpty() ? alt : gewaehlt;
+        EXPECT_EQ(datei_laden(datei)->Straenge[1].Strangname, QStringLiteral("Geaendert"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FensterSchliessen,
+    ::testing::Values(
+        Schliessfall{"Unveraendert", false, false, Antwort::Nein, nullptr, false, true},
+        Schliessfall{"Gespeichert", true, false, Antwort::Nein, nullptr, false, true},
+        Schliessfall{"Abbrechen", false, true, Antwort::Abbrechen, nullptr, true, false},
+        Schliessfall{"Nein", false, true, Antwort::Nein, nullptr, true, true},
+        Schliessfall{"JaMitDatei", true, true, Antwort::Ja, nullptr, true, true},
+        Schliessfall{"JaNeuDialogAbgebrochen", false, true, Antwort::Ja, "", true, false},
+        Schliessfall{"JaNeuDialogBenannt", false, true, Antwort::Ja, "neu.Pro", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Focus and activation
+
+struct Knopffall {
+    const char* name;
+    TEImage* TMainform::*knopf;
+    bool gespeichert; // the project has a file, so "Projekt speichern" writes without a dialog
+};
+
+class EingabeVorKnopf : public Hauptfenster, public ::testing::WithParamInterface<Knopffall> {};
+
+TEST_P(EingabeVorKnopf, GetippterWertZaehlt)
+{
+    const Knopffall& f = GetParam();
+    const QString datei = pfad(QStringLiteral("fokus.Pro"));
+    if (f.gespeichert) {
+        ASSERT_TRUE(w->Projekt_Speichern_Unter(datei));
+    }
+
+    tippen(w->E_Rauhigkeitsfaktor, QStringLiteral("1,5"));
+    ASSERT_TRUE(w->E_Rauhigkeitsfaktor->hasFocus());
+    klicken(w.get()->*f.knopf);
+
+    EXPECT_EQ(P->Straenge[1].k, 1.5L);
+    if (f.gespeichert) {
+        EXPECT_EQ(datei_laden(datei)->Straenge[1].k, 1.5L) << "the file holds the value typed last";
+    }
+    EXPECT_EQ(dialoge.geoeffnet, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Knoepfe, EingabeVorKnopf,
+                         ::testing::Values(Knopffall{"Neu", &TMainform::B_Neu, false},
+                                           Knopffall{"ProjektSpeichern", &TMainform::EImage3,
+                                                     true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Hauptfenster, AktivierungSetztPumpenfelderZurueck)
+{
+    const std::pair<QLineEdit * TMainform::*, const char*> felder[] = {
+        {&TMainform::E_Hoehe, "0"},    {&TMainform::E_Dichte, "0"},
+        {&TMainform::E_Q, "0"},        {&TMainform::E_H, "0"},
+        {&TMainform::E_R, "0"},        {&TMainform::E_N_Pumpe, "70"},
+        {&TMainform::E_N_Motor, "90"}, {&TMainform::E_Dichte_NPSH, "0"},
+        {&TMainform::E_Q_NPSH, "0"},   {&TMainform::E_H_NPSH, "0"},
+        {&TMainform::E_R_NPSH, "0"},   {&TMainform::E_Eintritt_NPSH, "0"},
+        {&TMainform::E_Pe_NPSH, "0"},  {&TMainform::E_PL_NPSH, "1,013"},
+        {&TMainform::E_Pd_NPSH, "0"}};
+    const std::pair<QLabel * TMainform::*, const char*> labels[] = {
+        {&TMainform::L_Hoehenverluste, "0"},
+        {&TMainform::L_P_Welle, "0"},
+        {&TMainform::L_P_Motor, "0"},
+        {&TMainform::L_NPSH, "0"}};
+    for (const auto& [feld, text] : felder)
+        (w.get()->*feld)->setText(QStringLiteral("9,5"));
+    for (const auto& [label, text] : labels)
+        (w.get()->*label)->setText(QStringLiteral("9,5"));
+    eingeben(w->E_Strang_1, QStringLiteral("Bleibt"));
+
+    w->FormActivate();
+    for (const auto& [feld, text] : felder)
+        EXPECT_EQ((w.get()->*feld)->text(), QString::fromUtf8(text)) << text;
+    for (const auto& [label, text] : labels)
+        EXPECT_EQ((w.get()->*label)->text(), QString::fromUtf8(text));
+    EXPECT_EQ(w->E_Strang_1->text(), QStringLiteral("Bleibt")) << "the run data stays";
+    EXPECT_EQ(w->y(), 0);
+}
+
+} // namespace
