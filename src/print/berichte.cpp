@@ -468,15 +468,39 @@ void G_Mediendaten_Drucken(Druckrahmen& R, const MediumGrecord& M)
     }
 }
 
+namespace {
+// Starts a job: the current run, the regular print font, the page metrics.
+void auftrag_beginnen(Druckrahmen& R)
+{
+    R.Druck_Strang = R.P.Akt_Strang;
+    R.Schriftgroesse_Punkt(10);
+    R.Stil(Schriftstil::Normal);
+    R.Druck_Beginnen();
+}
+} // namespace
+
+void Mediendaten_Drucken(Druckflaeche& F, Projekt& P, const MediumFrecord& M)
+{
+    Druckrahmen R(F, P);
+    auftrag_beginnen(R);
+    R.Titelzeile_Drucken();
+    F_Mediendaten_Drucken(R, M);
+}
+
+void Mediendaten_Drucken(Druckflaeche& F, Projekt& P, const MediumGrecord& M)
+{
+    Druckrahmen R(F, P);
+    auftrag_beginnen(R);
+    R.Titelzeile_Drucken();
+    G_Mediendaten_Drucken(R, M);
+}
+
 void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& a)
 {
     if (a.keine())
         return;
     Druckrahmen R(F, P);
-    R.Druck_Strang = P.Akt_Strang;
-    R.Schriftgroesse_Punkt(10);
-    R.Stil(Schriftstil::Normal);
-    R.Druck_Beginnen();
+    auftrag_beginnen(R);
     if (a.Strangdaten) {
         R.Titelzeile_Drucken();
         Strangdaten_Drucken(R);

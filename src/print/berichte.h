@@ -26,3 +26,7 @@ struct Berichtsauswahl {
 // Prints the chosen reports of the current run as one job, each on its own page under the
 // title block.
 void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& auswahl);
+
+// Prints one medium of the medium editor on a page of its own under the title block.
+void Mediendaten_Drucken(Druckflaeche& F, Projekt& P, const MediumFrecord& M);
+void Mediendaten_Drucken(Druckflaeche& F, Projekt& P, const MediumGrecord& M);

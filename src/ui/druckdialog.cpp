@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QVBoxLayout>
 
 TDruckdlg::TDruckdlg(Projekt& projekt, QWidget* eltern)
@@ -99,4 +100,24 @@ void TDruckdlg::B_VorschauClick()
 void TDruckdlg::CancelBtnClick()
 {
     close();
+}
+
+void Ohne_Dialog_Drucken(QWidget* eltern, const std::function<void(Druckflaeche&)>& auftrag)
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setDocName(QStringLiteral("Flusszehrung für Windows"));
+    auto drucken = [&auftrag](QPrinter* p) {
+        Malerflaeche flaeche(*p);
+        if (flaeche.aktiv())
+            auftrag(flaeche);
+    };
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        drucken(&drucker);
+        return;
+    }
+    QPrintPreviewDialog vorschau(&drucker, eltern);
+    vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
+    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, drucken);
+    vorschau.resize(900, 1000);
+    vorschau.exec();
 }

@@ -4,6 +4,7 @@
 #include "projekt.h"
 
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -42,3 +43,9 @@ public Q_SLOTS:
 protected:
     void changeEvent(QEvent* e) override;
 };
+
+class Druckflaeche;
+
+// Prints a job on the default printer without asking; without any printer the job is shown in
+// the print preview, where it can still be printed to a PDF file.
+void Ohne_Dialog_Drucken(QWidget* eltern, const std::function<void(Druckflaeche&)>& auftrag);

@@ -3,6 +3,7 @@
 #include "meldungen.h"
 #include "druckdialog.h"
 #include "hilfe.h"
+#include "medium_editor/medienform.h"
 #include "optionen.h"
 #include "summe.h"
 #include "programm.h"
@@ -60,6 +61,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     TB_1->addTab(TabSheet4 = Seite_Berechnung_Bauen(), QStringLiteral("Flusszehrungberechnung"));
     TB_1->addTab(TabSheet1 = Seite_Pumpe_Bauen(), QStringLiteral("Pumpenauslegung"));
     setCentralWidget(TB_1);
+    Medienform = new TMedienform(P, Datendir, this);
     Druckdlg = new TDruckdlg(P, this);
     F_Hilfe = new TF_Hilfe(Datendir, this);
     Hilfefenster_Setzen(F_Hilfe);
@@ -105,8 +107,8 @@ void TMainform::Menue_Bauen()
     Beenden1 = datei->addAction(QStringLiteral("Beenden"), this, &TMainform::Beenden1Click);
 
     QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
-    Mediendateienbearbeiten1 = bearbeiten->addAction(QStringLiteral("Mediendateien bearbeiten"));
-    Mediendateienbearbeiten1->setEnabled(false);
+    Mediendateienbearbeiten1 = bearbeiten->addAction(QStringLiteral("Mediendateien bearbeiten"), this,
+                                                     &TMainform::Mediendateienbearbeiten1Click);
 
     Optionen1 = menuBar()->addAction(QStringLiteral("Optionen"), this, &TMainform::Optionen1Click);
     INFO01 = menuBar()->addAction(QStringLiteral("Hilfe"), this, &TMainform::INFO01Click);
@@ -141,8 +143,8 @@ void TMainform::Verbinden()
                                                      {B_Hilfe_4, 4}, {B_Hilfe_5, 5}};
     for (auto [knopf, thema] : hilfeknoepfe)
         connect(knopf, &TEImage::clicked, this, [thema] { Hilfe_Zeigen(thema); });
-    // The medium editor is not part of the program yet.
-    EImage5->setEnabled(false);
+    connect(EImage5, &TEImage::clicked, this, &TMainform::Mediendateienbearbeiten1Click);
+    connect(Medienform, &TMedienform::geschlossen, this, &TMainform::Mediumdateien_Zeigen);
 }
 
 void TMainform::Beschriftung_Setzen(const QString& text)
@@ -339,6 +341,13 @@ void TMainform::Optionen1Click()
 void TMainform::INFO01Click()
 {
     Hilfe_Zeigen(0);
+}
+
+void TMainform::Mediendateienbearbeiten1Click()
+{
+    Medienform->show(); // modal: the other windows wait until it is closed
+    Medienform->raise();
+    Medienform->activateWindow();
 }
 
 void TMainform::Hilfe_zur_Seite()

@@ -20,6 +20,7 @@ class QTableWidget;
 class QToolButton;
 class TDruckdlg;
 class TF_Hilfe;
+class TMedienform;
 class TOptionenDlg;
 class TSummeDlg;
 
@@ -199,6 +200,7 @@ public:
 
     TDruckdlg* Druckdlg;
     TF_Hilfe* F_Hilfe;
+    TMedienform* Medienform;
     TOptionenDlg* OptionenDlg;
     TSummeDlg* SummeDlg;
 
@@ -224,6 +226,7 @@ public Q_SLOTS:
     void Optionen1Click();
     void ProjektDrucken1Click();
     void INFO01Click();
+    void Mediendateienbearbeiten1Click();
     void Hilfe_zur_Seite();
     void B_Anzeige_StrangergebnisseClick();
 

@@ -5,6 +5,7 @@
 #include "programmfenster.h"
 #include "rtf_leser.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -27,6 +28,12 @@ void Hilfe_Zeigen(int thema)
     Hilfe_Thema = thema;
     if (!hilfefenster)
         return;
+    // Over a modal window (the medium editor) the viewer must be modal itself to be usable.
+    const bool modal = QApplication::activeModalWidget() && QApplication::activeModalWidget() != hilfefenster;
+    if (modal && !hilfefenster->isModal()) {
+        hilfefenster->hide();
+        hilfefenster->setWindowModality(Qt::ApplicationModal);
+    }
     hilfefenster->show();
     hilfefenster->raise();
     hilfefenster->activateWindow();
@@ -91,6 +98,18 @@ bool TF_Hilfe::seite_laden(int thema)
     }
     Meldung_Zeigen(QStringLiteral("Die Hilfedateien fehlen oder sind unvollständig!"), Meldungsart::Fehler);
     return false;
+}
+
+void TF_Hilfe::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    aktivierung_ = Aktivierung(); // every showing opens the topic asked for
+}
+
+void TF_Hilfe::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    setWindowModality(Qt::NonModal);
 }
 
 void TF_Hilfe::changeEvent(QEvent* e)

@@ -32,6 +32,8 @@ public Q_SLOTS:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     bool seite_laden(int thema);
