@@ -48,13 +48,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     schrift.setPointSize(9);
     setFont(schrift);
 
-    TB_1 = new QTabWidget(this);
-    TB_1->setDocumentMode(true);
-    // A click on a tab takes the focus, so that an entry being typed is taken over first.
-    TB_1->tabBar()->setFocusPolicy(Qt::StrongFocus);
-    QPalette reiter = TB_1->tabBar()->palette();
-    reiter.setColor(QPalette::WindowText, Qt::black);
-    TB_1->tabBar()->setPalette(reiter);
+    TB_1 = Seitenreiter_Bauen(this);
     TB_1->addTab(Eingabe_Strangdaten = Seite_Strangdaten_Eingabe_Bauen(), QStringLiteral("Eingabe der Strangdaten"));
     TB_1->addTab(TabSheet2 = Seite_Strangdaten_Bauen(), QStringLiteral("Strangdaten"));
     TB_1->addTab(TabSheet3 = Seite_Teile_Bauen(), QStringLiteral("Eingabe der Teile"));

@@ -301,6 +301,7 @@ private:
     TeilRecord* Teil_Anhaengen();
     void Anhaengen_Abweisen(QLineEdit* feld);
     void Bogen_Anhaengen(bool neunzig);
+    void Formteil_Anhaengen(const QString& name, Real zeta);
     int Gewaehlter_Teil() const;
     bool Aenderungen_Sichern();
 

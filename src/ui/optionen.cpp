@@ -19,12 +19,7 @@ TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), P(projekt)
 {
     Programmfenster_Einrichten(this, QStringLiteral("Optionen"), Marine);
-    PageControl1 = new QTabWidget;
-    PageControl1->setDocumentMode(true);
-    PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
-    QPalette reiter = PageControl1->tabBar()->palette();
-    reiter.setColor(QPalette::WindowText, Qt::black);
-    PageControl1->tabBar()->setPalette(reiter);
+    PageControl1 = Seitenreiter_Bauen();
 
     TabSheet2 = new QWidget;
     auto* rohrart = new QVBoxLayout(TabSheet2);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTabBar>
+#include <QTabWidget>
 
 void Programmfenster_Einrichten(QWidget* fenster, const QString& titel, const QColor& hintergrund)
 {
@@ -28,4 +30,15 @@ bool Aktivierung::pruefen(const QWidget* fenster)
     const bool laufen = erste_ || (weg_zu_ && weg_zu_->property("programmfenster").toBool());
     erste_ = false;
     return laufen;
+}
+
+QTabWidget* Seitenreiter_Bauen(QWidget* eltern)
+{
+    auto* reiter = new QTabWidget(eltern);
+    reiter->setDocumentMode(true);
+    reiter->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    QPalette farben = reiter->tabBar()->palette();
+    farben.setColor(QPalette::WindowText, Qt::black);
+    reiter->tabBar()->setPalette(farben);
+    return reiter;
 }

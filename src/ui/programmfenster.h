@@ -7,6 +7,12 @@
 // The navy background of the dialogs.
 inline const QColor Marine(0, 0, 128);
 
+class QTabWidget;
+
+// The page control of the program's windows: flat tabs with dark text on the coloured
+// background; a click on a tab takes the focus, so that an entry being typed is taken over first.
+QTabWidget* Seitenreiter_Bauen(QWidget* eltern = nullptr);
+
 // Marks a window as one of the program's own, sets its caption, background and font.
 void Programmfenster_Einrichten(QWidget* fenster, const QString& titel, const QColor& hintergrund);
 

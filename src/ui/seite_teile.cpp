@@ -459,28 +459,26 @@ void TMainform::B_SonderelementClick()
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::B_ErweiterungClick()
+void TMainform::Formteil_Anhaengen(const QString& name, Real zeta)
 {
     TeilRecord* t = Teil_Anhaengen();
     if (!t)
         return;
     t->Typ = Typ_Element;
     t->Stueck = 1;
-    t->Benennung = QStringLiteral("Erweiterung stetig");
-    t->Zeta = 0.6L;
+    t->Benennung = name;
+    t->Zeta = zeta;
     Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::B_ErweiterungClick()
+{
+    Formteil_Anhaengen(QStringLiteral("Erweiterung stetig"), 0.6L);
 }
 
 void TMainform::B_VerengungClick()
 {
-    TeilRecord* t = Teil_Anhaengen();
-    if (!t)
-        return;
-    t->Typ = Typ_Element;
-    t->Stueck = 1;
-    t->Benennung = QStringLiteral("Verengung stetig");
-    t->Zeta = 0.02L;
-    Dialog_Strangdaten_Schreiben();
+    Formteil_Anhaengen(QStringLiteral("Verengung stetig"), 0.02L);
 }
 
 void TMainform::T_Eingabe(int Typ)

@@ -90,13 +90,7 @@ TMedienform::TMedienform(Projekt& projekt, const QString& datenordner, QWidget* 
     Programmfenster_Einrichten(this, QStringLiteral("Medien ändern oder erzeugen"), Teal);
     setModal(true);
 
-    PageControl1 = new QTabWidget;
-    PageControl1->setDocumentMode(true);
-    // A click on a tab takes the focus, so that an entry being typed is taken over first.
-    PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
-    QPalette reiter = PageControl1->tabBar()->palette();
-    reiter.setColor(QPalette::WindowText, Qt::black);
-    PageControl1->tabBar()->setPalette(reiter);
+    PageControl1 = Seitenreiter_Bauen();
     PageControl1->addTab(TabSheet1 = Seite_Fluessigkeiten_Bauen(), QStringLiteral("Flüssigkeiten"));
     PageControl1->addTab(TabSheet2 = Seite_Gase_Bauen(), QStringLiteral("Gase"));
     auto* haupt = new QVBoxLayout(this);
