@@ -64,8 +64,9 @@ bool Strang_Berechnen(Projekt& P)
                        Meldungsart::Fehler);
         return false;
     }
+    Real zeta = 0; // carried over: a part of no known kind takes the last zeta value
     for (int i = 1; i <= n; ++i) {
-        Real dp = 0, dT = 0, zeta = 0;
+        Real dp = 0, dT = 0;
         if (i == 1) {
             P.Teil(1).T_Anfang = P.Straenge[s].Trel;
             P.Teil(1).P_Anfang = P.Straenge[s].Prel;

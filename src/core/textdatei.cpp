@@ -39,7 +39,10 @@ QByteArray Windows1252_Kodieren(const QString& text)
     b.reserve(text.size());
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        // Latin-1 as it is, and the five codes that Windows-1252 leaves unused, so that such a
+        // byte read from a file is written back unchanged.
+        const bool unbenutzt = u >= 0x80 && u <= 0x9F && cp1252_80_9F[u - 0x80] == 0;
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || unbenutzt) {
             b += static_cast<char>(u);
             continue;
         }
@@ -90,13 +93,16 @@ bool Zeilen_Lesen(const QString& pfad, QStringList& zeilen, QString& grund)
                     .arg(QDir::toNativeSeparators(pfad), f.errorString());
         return false;
     }
-    if (f.size() > Hoechste_Dateigroesse) {
-        grund = QStringLiteral("Die Datei „%1“ ist mit %2 Bytes zu groß.")
+    // Read at most one byte more than allowed: devices and pipes report no size of their own.
+    const QByteArray inhalt = f.read(Hoechste_Dateigroesse + 1);
+    if (inhalt.size() > Hoechste_Dateigroesse) {
+        grund = QStringLiteral("Die Datei „%1“ ist größer als %2 MB; so große Projekt- oder "
+                               "Mediumsdateien gibt es nicht.")
                     .arg(QDir::toNativeSeparators(pfad))
-                    .arg(f.size());
+                    .arg(Hoechste_Dateigroesse / (1024 * 1024));
         return false;
     }
-    zeilen = Zeilen_Zerlegen(f.readAll());
+    zeilen = Zeilen_Zerlegen(inhalt);
     return true;
 }
 

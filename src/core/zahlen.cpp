@@ -229,8 +229,6 @@ bool Ganzzahl_Parsen(QStringView text, std::int32_t& v)
     }
     if (negativ)
         wert = -wert;
-    if (basis == 16 && !negativ && wert > INT32_MAX && wert <= UINT32_MAX)
-        wert -= 0x100000000LL; // "$FFFFFFFF" is -1, as a 32-bit pattern
     if (wert < INT32_MIN || wert > INT32_MAX)
         return false;
     v = static_cast<std::int32_t>(wert);

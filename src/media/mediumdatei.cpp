@@ -150,11 +150,12 @@ bool Fluessigkeit_Schreiben(const QString& ordner, const QString& name, const Me
         ok = zahlen_anhaengen(zeilen, {M.Temperatur[i], M.Viskositaet[i], M.Dichte[i]});
         ende = M.Temperatur[i] > Tabellengrenze;
     }
-    if (!ok || !ende || !zahlen_anhaengen(zeilen, {M.cp})) {
+    ok = ok && (!ende || zahlen_anhaengen(zeilen, {M.cp}));
+    if (!ok || !ende) {
         Meldung_Zeigen(Schreibfehler, Meldungsart::Hinweis,
-                       ende ? QStringLiteral("Die Tabelle enthält einen ungültigen Zahlenwert.")
-                            : QStringLiteral("Die Tabelle hat in 50 Zeilen keine Temperatur über "
-                                             "500 °C (Endmarke 99999 fehlt)."));
+                       !ok ? QStringLiteral("Die Tabelle enthält einen ungültigen Zahlenwert.")
+                           : QStringLiteral("Die Tabelle hat in 50 Zeilen keine Temperatur über "
+                                            "500 °C (Endmarke 99999 fehlt)."));
         return false;
     }
     Zeilen_Schreiben(Datenpfad(ordner, name), zeilen); // a failed write reaches the error display

@@ -121,7 +121,9 @@ private:
     const QString* naechste()
     {
         if (nr_ >= z_.size()) {
-            grund = QStringLiteral("Die Datei endet nach %1 Zeilen zu früh.").arg(z_.size());
+            grund = QStringLiteral("Zeile %1 fehlt: die Datei endet nach %2 Zeilen zu früh.")
+                        .arg(nr_ + 1)
+                        .arg(z_.size());
             return nullptr;
         }
         return &z_[nr_++];
@@ -179,7 +181,7 @@ bool strang_lesen(Leser& l, StrangRecord& r)
               l.zahl(r.VkinNorm) && l.zahl(r.VkinBetr) && l.zahl(r.VdynNorm) &&
               l.zahl(r.VdynBetr) && l.zahl(r.La) && l.zahl(r.Re) && l.zahl(r.W) && l.zahl(r.c) &&
               l.text(r.Mediumdatei);
-    if (ok && r.Mediumdatei != QStringLiteral("Kein Medium")) {
+    if (ok && !r.Mediumdatei.str().isEmpty() && r.Mediumdatei != QStringLiteral("Kein Medium")) {
         const QString grund = Mediumname_Pruefen(r.Mediumdatei);
         if (!grund.isEmpty())
             return l.fehler(grund);
@@ -259,9 +261,11 @@ bool Projekt_Laden(Projekt& P, QString* grund)
             return melden(l.grund);
         const int n = neu->Straenge[s].Anz_Teile;
         if (n < 0 || n > Max_Teile)
-            return melden(QStringLiteral("Strang %1: Die Anzahl der Teile %2 liegt nicht zwischen 0 und %3.")
-                              .arg(s)
+            return melden(QStringLiteral("Zeile %1: Die Anzahl der Teile %2 von Strang %3 liegt nicht "
+                                         "zwischen 0 und %4.")
+                              .arg(2 + 44 * s - 1)
                               .arg(n)
+                              .arg(s)
                               .arg(Max_Teile));
     }
     for (int s = 1; s <= neu->Anzahl_Straenge; ++s)

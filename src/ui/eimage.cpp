@@ -205,8 +205,10 @@ void TEImage::mousePressEvent(QMouseEvent* e)
     QWidget::mousePressEvent(e);
     if (!isEnabled())
         return;
-    setFocus(Qt::MouseFocusReason); // the field being typed in takes over its entry first
-    gedrueckt_ = true;
+    if (e->button() == Qt::LeftButton) {
+        gedrueckt_ = true;
+        setFocus(Qt::MouseFocusReason); // the field being typed in takes over its entry first
+    }
     helligkeit_aendern(bild_, Dunkler, Teal);
     update();
 }
@@ -214,11 +216,15 @@ void TEImage::mousePressEvent(QMouseEvent* e)
 void TEImage::mouseReleaseEvent(QMouseEvent* e)
 {
     QWidget::mouseReleaseEvent(e);
-    if (!gedrueckt_)
+    if (!isEnabled())
         return;
-    gedrueckt_ = false;
-    if (rect().contains(e->position().toPoint()))
-        Q_EMIT clicked();
+    // The click is the left button's, released over the button; the picture brightens on
+    // every release, as it darkened on every press.
+    if (e->button() == Qt::LeftButton && gedrueckt_) {
+        gedrueckt_ = false;
+        if (rect().contains(e->position().toPoint()))
+            Q_EMIT clicked();
+    }
     helligkeit_aendern(bild_, Heller, Teal);
     update();
 }

@@ -8,6 +8,7 @@
 #include "summe.h"
 #include "programm.h"
 #include "projektdatei.h"
+#include "seitenhilfen.h"
 #include "strang.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ TMainform::~TMainform()
 {
     // Fields that lose the focus while the window is torn down must not run their handlers.
     disconnect(qApp, nullptr, this, nullptr);
+    qDeleteAll(findChildren<Ereignisfilter*>());
     for (QLineEdit* feld : findChildren<QLineEdit*>())
         feld->blockSignals(true);
 }
@@ -115,8 +117,10 @@ void TMainform::Menue_Bauen()
 void TMainform::Verbinden()
 {
     connect(TB_1, &QTabWidget::currentChanged, this, &TMainform::TB_1Change);
+    // Only a move of the focus inside this window counts, not another window opening.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
-        if (alt && neu && TB_1->isAncestorOf(alt) && !TB_1->isAncestorOf(neu) && neu != TB_1)
+        if (alt && neu && neu->window() == this && TB_1->isAncestorOf(alt) && !TB_1->isAncestorOf(neu) &&
+            neu != TB_1)
             TB_1Exit();
     });
     for (TEImage* b : {EImage1})
@@ -282,8 +286,20 @@ bool TMainform::Projekt_Speichern_Unter(const QString& pfad)
     return true;
 }
 
+void TMainform::Eingabe_Uebernehmen()
+{
+    // Shortcuts and the window's close button leave the focus where it is: the field being
+    // typed in hands over its entry before the command acts.
+    QWidget* feld = QApplication::focusWidget();
+    if (!feld || feld->window() != this)
+        return;
+    feld->clearFocus();
+    feld->setFocus();
+}
+
 void TMainform::Projektdateiladen1Click()
 {
+    Eingabe_Uebernehmen();
     if (!Aenderungen_Sichern())
         return;
     const QString pfad = QFileDialog::getOpenFileName(this, QStringLiteral("Projektdatei laden"),
@@ -294,6 +310,7 @@ void TMainform::Projektdateiladen1Click()
 
 void TMainform::ProjektdateiSpeichern1Click()
 {
+    Eingabe_Uebernehmen();
     if (!benannt_) {
         ProjektdateiSpeichernunter1Click();
         return;
@@ -303,6 +320,7 @@ void TMainform::ProjektdateiSpeichern1Click()
 
 void TMainform::ProjektdateiSpeichernunter1Click()
 {
+    Eingabe_Uebernehmen();
     QFileDialog dlg(this, QStringLiteral("Projektdatei Speichern unter"), Datendir, Dateifilter);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("PRO"));
@@ -352,6 +370,7 @@ void TMainform::Hilfe_zur_Seite()
 
 void TMainform::ProjektDrucken1Click()
 {
+    Eingabe_Uebernehmen();
     zeigen(Druckdlg);
 }
 
@@ -362,6 +381,7 @@ void TMainform::B_Anzeige_StrangergebnisseClick()
 
 void TMainform::closeEvent(QCloseEvent* e)
 {
+    Eingabe_Uebernehmen();
     if (Aenderungen_Sichern())
         e->accept();
     else

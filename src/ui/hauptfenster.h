@@ -287,6 +287,8 @@ private:
 
     QLineEdit* Eingabefeld(void (TMainform::*handler)());
     bool Zahl_Lesen(QLineEdit* feld, Real& v);
+    bool Wert_Lesen(QLineEdit* feld, Real& wert);
+    void Eingabe_Uebernehmen();
     bool Medium_Vorhanden();
     void Mediumdateien_Zeigen();
     void Rohrgeometrie();

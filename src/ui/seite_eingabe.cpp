@@ -6,6 +6,7 @@
 #include "nachschlagen.h"
 #include "programm.h"
 #include "rohrmasse.h"
+#include "seitenhilfen.h"
 #include "strang.h"
 #include "zahlen.h"
 #include "zustand.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,25 +28,6 @@
 namespace {
 
 const QString Kein_Medium_Text = QString::fromLatin1(Kein_Medium);
-
-// Runs a handler when the combo box loses the focus.
-class Fokusverlust : public QObject {
-public:
-    Fokusverlust(QObject* eltern, std::function<void()> handler)
-        : QObject(eltern), handler_(std::move(handler))
-    {
-    }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusOut)
-            handler_();
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> handler_;
-};
-
 
 } // namespace
 
@@ -160,6 +143,13 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
 
 
     connect(LB_Strang_1, &QListWidget::itemClicked, this, &TMainform::LB_Strang1DblClick);
+    // Moving through the list with the keyboard chooses the run as a click does.
+    LB_Strang_1->installEventFilter(new Ereignisfilter(this, QEvent::KeyRelease, [this](QEvent* e) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Up || taste == Qt::Key_Down || taste == Qt::Key_Home || taste == Qt::Key_End ||
+            taste == Qt::Key_PageUp || taste == Qt::Key_PageDown)
+            LB_Strang1DblClick();
+    }));
     connect(LB_Strang_1, &QListWidget::itemDoubleClicked, this, &TMainform::LB_Strang1DblClick);
     connect(B_Neu, &TEImage::clicked, this, &TMainform::B_NeuClick);
     connect(B_Delete, &TEImage::clicked, this, &TMainform::B_DeleteClick);
@@ -179,7 +169,7 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
         durchmesser_geaendert_ = true;
         durchmesser_index_ = CB_Durchmesser->findText(text, Qt::MatchExactly);
     });
-    auto* verlust = new Fokusverlust(this, [this] { CB_DurchmesserExit(); });
+    auto* verlust = new Ereignisfilter(this, QEvent::FocusOut, [this](QEvent*) { CB_DurchmesserExit(); });
     CB_Durchmesser->installEventFilter(verlust);
     CB_Durchmesser->lineEdit()->installEventFilter(verlust);
     connect(CB_Durchmesser->lineEdit(), &QLineEdit::returnPressed, this, &TMainform::CB_DurchmesserExit);

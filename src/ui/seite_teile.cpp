@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -135,12 +136,18 @@ public:
     Bildknopf(std::function<void()> aktion) : aktion_(std::move(aktion))
     {
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::ClickFocus);
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        setFocus(Qt::MouseFocusReason); // a count being edited in the grid is taken over first
+        QLabel::mousePressEvent(e);
+    }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        if (rect().contains(e->position().toPoint()))
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
             aktion_();
     }
 
@@ -368,20 +375,19 @@ void TMainform::Anhaengen_Abweisen(QLineEdit* feld)
     Signal_Geben(Signalton::Warnung);
 }
 
-namespace {
 // A count or zeta value counts when it is a number other than -1.
-bool gueltig(bool gelesen, Real wert)
+bool TMainform::Wert_Lesen(QLineEdit* feld, Real& wert)
 {
+    const bool gelesen = Zahl_Lesen(feld, wert);
     return gelesen && wert != -1;
 }
-} // namespace
 
 void TMainform::B_MeterClick()
 {
     TeilRecord* t = Teil_Anhaengen();
     if (!t)
         return;
-    if (!gueltig(Zahl_Lesen(E_Meter, t->Stueck), t->Stueck)) {
+    if (!Wert_Lesen(E_Meter, t->Stueck)) {
         Anhaengen_Abweisen(E_Meter);
         return;
     }
@@ -401,7 +407,7 @@ void TMainform::B_ArmaturenClick()
     TeilRecord* t = Teil_Anhaengen();
     if (!t)
         return;
-    if (!gueltig(Zahl_Lesen(E_Stk_Armatur, t->Stueck), t->Stueck)) {
+    if (!Wert_Lesen(E_Stk_Armatur, t->Stueck)) {
         Anhaengen_Abweisen(E_Stk_Armatur);
         return;
     }
@@ -421,7 +427,7 @@ void TMainform::Bogen_Anhaengen(bool neunzig)
     TeilRecord* t = Teil_Anhaengen();
     if (!t)
         return;
-    if (!gueltig(Zahl_Lesen(E_Stk_Bogen, t->Stueck), t->Stueck)) {
+    if (!Wert_Lesen(E_Stk_Bogen, t->Stueck)) {
         Anhaengen_Abweisen(E_Stk_Bogen);
         return;
     }
@@ -447,8 +453,8 @@ void TMainform::B_SonderelementClick()
     TeilRecord* t = Teil_Anhaengen();
     if (!t)
         return;
-    const bool stueck = gueltig(Zahl_Lesen(E_Stk_Sonderteil, t->Stueck), t->Stueck);
-    const bool zeta = gueltig(Zahl_Lesen(E_Zetawert, t->Zeta), t->Zeta);
+    const bool stueck = Wert_Lesen(E_Stk_Sonderteil, t->Stueck);
+    const bool zeta = Wert_Lesen(E_Zetawert, t->Zeta);
     t->Typ = Typ_Element;
     if (!stueck || !zeta) {
         E_Zetawert->setText(QStringLiteral("1"));
@@ -487,14 +493,17 @@ void TMainform::T_Eingabe(int Typ)
     if (!t)
         return;
     QString d2_text = CB_Dabzweig->currentText();
-    const bool s2 = gueltig(Zahl_Lesen(E_Wanddicke_3, t->s2), t->s2);
-    const bool d2 = gueltig(::Zahl_Lesen(P, d2_text, t->d2), t->d2);
-    const bool stueck = gueltig(Zahl_Lesen(E_Stk_T_Stuecke, t->Stueck), t->Stueck);
-    const bool q2 = gueltig(Zahl_Lesen(E_Qabzweig, t->Q2), t->Q2);
+    const bool s2 = Wert_Lesen(E_Wanddicke_3, t->s2);
+    const bool d2 = ::Zahl_Lesen(P, d2_text, t->d2) && t->d2 != -1;
+    const bool stueck = Wert_Lesen(E_Stk_T_Stuecke, t->Stueck);
+    const bool q2 = Wert_Lesen(E_Qabzweig, t->Q2);
     if (!s2 || !d2 || !stueck || !q2) {
+        {
+            const QSignalBlocker still(CB_Dabzweig); // emptying it is no entry of the user's
+            CB_Dabzweig->setCurrentIndex(-1);
+            CB_Dabzweig->setEditText(QString());
+        }
         E_Wanddicke_3->setText(QStringLiteral("1"));
-        CB_Dabzweig->setCurrentIndex(-1);
-        CB_Dabzweig->setEditText(QString());
         E_Qabzweig->clear();
         Anhaengen_Abweisen(E_Stk_T_Stuecke);
         return;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QEvent>
 #include <QList>
+#include <QObject>
 #include <QStringList>
+#include <functional>
 
 class QTableWidget;
 
@@ -10,3 +13,22 @@ QTableWidget* Gitter_Bauen(const QStringList& kopf, const QList<int>& breiten);
 
 // Sets the text of a cell, creating the cell when needed.
 void Zelle_Setzen(QTableWidget* g, int zeile, int spalte, const QString& text);
+
+// Runs a handler for every event of one type that reaches the watched object.
+class Ereignisfilter : public QObject {
+public:
+    Ereignisfilter(QObject* eltern, QEvent::Type art, std::function<void(QEvent*)> handler)
+        : QObject(eltern), art_(art), handler_(std::move(handler))
+    {
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == art_)
+            handler_(e);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QEvent::Type art_;
+    std::function<void(QEvent*)> handler_;
+};

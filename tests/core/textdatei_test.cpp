@@ -34,12 +34,12 @@ TEST(Windows1252, EuroUmlautsAndSignsMapBothWays)
               QByteArray("K\xFChlsole 30 % \x96 5 \x80"));
 }
 
-TEST(Windows1252, EveryDefinedByteSurvivesDecodeAndEncode)
+TEST(Windows1252, EveryByteSurvivesDecodeAndEncode)
 {
+    // The five codes Windows-1252 leaves unused too: a file read and saved again stays the same.
     QByteArray alle;
     for (int b = 0; b < 256; ++b)
-        if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) // unused codes
-            alle += static_cast<char>(b);
+        alle += static_cast<char>(b);
     const QString text = Windows1252_Dekodieren(alle);
     EXPECT_EQ(text.size(), alle.size());
     EXPECT_EQ(Windows1252_Kodieren(text), alle);
@@ -179,6 +179,17 @@ TEST_F(Textdatei, ReadingAMissingFileGivesAReason)
 }
 
 // ------------------------------------------------------- medium file names
+
+#if defined(Q_OS_UNIX)
+TEST(Zeilen_Lesen, EndlessDeviceIsRefusedAfterTheSizeLimit)
+{
+    // A device reports no size; the reader must stop on its own instead of reading forever.
+    QStringList zeilen;
+    QString grund;
+    EXPECT_FALSE(Zeilen_Lesen(QStringLiteral("/dev/zero"), zeilen, grund));
+    EXPECT_TRUE(grund.contains(QStringLiteral("größer als"))) << grund.toStdString();
+}
+#endif
 
 TEST(Mediumname_Pruefen, OnlyBareNamesPass)
 {

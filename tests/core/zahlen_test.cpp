@@ -147,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         Ganzfall{"2147483648", 100, false, 100, "100"},
         Ganzfall{"-2147483649", 100, false, 100, "100"},
         Ganzfall{"99999999999", 100, false, 100, "100"},
+        Ganzfall{"$7FFFFFFF", 0, true, 2147483647, "$7FFFFFFF"},
+        Ganzfall{"$80000000", 100, false, 100, "100"}, Ganzfall{"$FFFFFFFF", 100, false, 100, "100"},
         Ganzfall{"x", 12345678, false, 12345678, " 1E+0007"}));
 
 // --------------------------------------------------------- Zahl_Formatieren

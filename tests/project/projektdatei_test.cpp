@@ -524,6 +524,25 @@ TEST_F(Kaputte_Projektdatei, MediumFileWithAPathIsRefused)
     }
 }
 
+TEST_F(Kaputte_Projektdatei, EmptyMediumLineIsNoPath)
+{
+    // An empty medium name names no file anywhere: the project loads and keeps the empty text.
+    const QList<QByteArray> z = zeilen_von(beispieldatei());
+    datei_schreiben(P->Projektdateiname, ersetzt(z, 24, ""));
+    QString grund;
+    ASSERT_TRUE(Projekt_Laden(*P, &grund)) << grund.toStdString();
+    EXPECT_EQ(P->Straenge[1].Mediumdatei.str(), QString());
+}
+
+TEST_F(Kaputte_Projektdatei, CountOfPartsOutOfRangeNamesItsLine)
+{
+    const QList<QByteArray> z = zeilen_von(beispieldatei());
+    datei_schreiben(P->Projektdateiname, ersetzt(z, 45, "101"));
+    QString grund;
+    ASSERT_FALSE(Projekt_Laden(*P, &grund));
+    EXPECT_TRUE(grund.contains(QStringLiteral("Zeile 45"))) << grund.toStdString();
+}
+
 TEST_F(Kaputte_Projektdatei, ReasonNamesTheLineAndTheText)
 {
     const QList<QByteArray> z = zeilen_von(beispieldatei());
