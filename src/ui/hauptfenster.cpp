@@ -80,9 +80,17 @@ TMainform::~TMainform()
 {
     // Fields that lose the focus while the window is torn down must not run their handlers.
     disconnect(qApp, nullptr, this, nullptr);
-    qDeleteAll(findChildren<Ereignisfilter*>());
+    for (const auto& [ziel, filter] : filter_)
+        ziel->removeEventFilter(filter);
     for (QLineEdit* feld : findChildren<QLineEdit*>())
         feld->blockSignals(true);
+}
+
+void TMainform::Filter_Setzen(QObject* ziel, QEvent::Type art, std::function<void(QEvent*)> handler)
+{
+    auto* filter = new Ereignisfilter(this, art, std::move(handler));
+    ziel->installEventFilter(filter);
+    filter_.append({ziel, filter});
 }
 
 void TMainform::Menue_Bauen()

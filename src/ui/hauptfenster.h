@@ -5,7 +5,9 @@
 #include "projekt.h"
 
 #include <QMainWindow>
+#include <QEvent>
 #include <QPointer>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -289,6 +291,9 @@ private:
     bool Zahl_Lesen(QLineEdit* feld, Real& v);
     bool Wert_Lesen(QLineEdit* feld, Real& wert);
     void Eingabe_Uebernehmen();
+    // Runs a handler for every event of one type on `ziel`, until the window is torn down.
+    void Filter_Setzen(QObject* ziel, QEvent::Type art, std::function<void(QEvent*)> handler);
+    QList<std::pair<QObject*, QObject*>> filter_;
     bool Medium_Vorhanden();
     void Mediumdateien_Zeigen();
     void Rohrgeometrie();

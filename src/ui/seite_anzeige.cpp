@@ -186,7 +186,7 @@ QWidget* TMainform::Seite_Berechnung_Bauen()
     haupt->setRowStretch(1, 1);
 
     // Leaving the field counts whether or not its text was changed.
-    E_Hoehe->installEventFilter(new Ereignisfilter(this, QEvent::FocusOut, [this](QEvent*) { E_HoeheExit(); }));
+    Filter_Setzen(E_Hoehe, QEvent::FocusOut, [this](QEvent*) { E_HoeheExit(); });
     connect(E_Hoehe, &QLineEdit::returnPressed, this, &TMainform::E_HoeheExit);
     connect(B_Berechnen_Hoehenverlust, &TEImage::clicked, this, &TMainform::E_HoeheExit);
     connect(B_Berechnen_4, &TEImage::clicked, this, &TMainform::B_Berechnen_4Click);

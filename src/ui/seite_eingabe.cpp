@@ -144,12 +144,12 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
 
     connect(LB_Strang_1, &QListWidget::itemClicked, this, &TMainform::LB_Strang1DblClick);
     // Moving through the list with the keyboard chooses the run as a click does.
-    LB_Strang_1->installEventFilter(new Ereignisfilter(this, QEvent::KeyRelease, [this](QEvent* e) {
+    Filter_Setzen(LB_Strang_1, QEvent::KeyRelease, [this](QEvent* e) {
         const int taste = static_cast<QKeyEvent*>(e)->key();
         if (taste == Qt::Key_Up || taste == Qt::Key_Down || taste == Qt::Key_Home || taste == Qt::Key_End ||
             taste == Qt::Key_PageUp || taste == Qt::Key_PageDown)
             LB_Strang1DblClick();
-    }));
+    });
     connect(LB_Strang_1, &QListWidget::itemDoubleClicked, this, &TMainform::LB_Strang1DblClick);
     connect(B_Neu, &TEImage::clicked, this, &TMainform::B_NeuClick);
     connect(B_Delete, &TEImage::clicked, this, &TMainform::B_DeleteClick);
@@ -169,9 +169,8 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
         durchmesser_geaendert_ = true;
         durchmesser_index_ = CB_Durchmesser->findText(text, Qt::MatchExactly);
     });
-    auto* verlust = new Ereignisfilter(this, QEvent::FocusOut, [this](QEvent*) { CB_DurchmesserExit(); });
-    CB_Durchmesser->installEventFilter(verlust);
-    CB_Durchmesser->lineEdit()->installEventFilter(verlust);
+    for (QObject* ziel : {static_cast<QObject*>(CB_Durchmesser), static_cast<QObject*>(CB_Durchmesser->lineEdit())})
+        Filter_Setzen(ziel, QEvent::FocusOut, [this](QEvent*) { CB_DurchmesserExit(); });
     connect(CB_Durchmesser->lineEdit(), &QLineEdit::returnPressed, this, &TMainform::CB_DurchmesserExit);
     return seite;
 }
