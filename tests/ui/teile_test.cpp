@@ -1,0 +1,651 @@
+// Window tests of the page "Eingabe der Teile": what each command writes into the part table.
+
+#include <gtest/gtest.h>
+
+#include "calc/rechenhilfen.h"
+#include "hauptfenster.h"
+#include "meldungen.h"
+#include "pruefhilfen.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+const QString Voll = QStringLiteral("Ein Strang kann höchstens 100 Teile enthalten.");
+
+// A fresh main window with its parts page in front; no medium is needed to enter parts.
+class Teile : public ::testing::Test {
+  protected:
+    Teile()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        w = std::make_unique<TMainform>(*P, ordner.path());
+        w->show();
+        w->activateWindow();
+        fenster_aktiv = QTest::qWaitForWindowActive(w.get());
+        w->TB_1->setCurrentWidget(w->TabSheet3);
+    }
+    ~Teile() override
+    {
+        if (QWidget* fokus = QApplication::focusWidget())
+            fokus->clearFocus();
+        w.reset();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(fenster_aktiv) << "the window never became active";
+        ASSERT_EQ(r().Anz_Teile, 0);
+        sammler.leeren();
+    }
+
+    StrangRecord& r() { return P->Akt(); }
+    TeilRecord& teil(int i) { return P->Teil(i); }
+
+    void tippen(QLineEdit* feld, const QString& text)
+    {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Delete);
+        QTest::keyClicks(feld, text);
+    }
+    void klicken(TEImage* knopf) { QTest::mouseClick(knopf, Qt::LeftButton, {}, knopf->rect().center()); }
+    void zeile_anklicken(QListWidget* liste, int zeile)
+    {
+        QListWidgetItem* eintrag = liste->item(zeile);
+        ASSERT_NE(eintrag, nullptr) << zeile;
+        liste->scrollToItem(eintrag);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(eintrag).center());
+    }
+    QString zelle(int z, int s) const
+    {
+        const QTableWidgetItem* i = w->SG_Teile->item(z, s);
+        return i ? i->text() : QString();
+    }
+
+    // Parts "Teil 1" … "Teil n" with count i and zeta i, shown in the grid.
+    void teile_fuellen(int n)
+    {
+        for (int i = 1; i <= n; ++i) {
+            TeilRecord t = element(i, i);
+            t.Benennung = QStringLiteral("Teil %1").arg(i);
+            teil(i) = t;
+        }
+        r().Anz_Teile = n;
+        w->Dialog_Strangdaten_Schreiben();
+    }
+    QStringList namen() const
+    {
+        QStringList n;
+        for (int i = 1; i <= P->Akt().Anz_Teile; ++i)
+            n << P->Teil(i).Benennung.str();
+        return n;
+    }
+
+    Gebietsschema schema = deutsch();
+    QTemporaryDir ordner;
+    Meldungen_Sammeln sammler;
+    std::unique_ptr<Projekt> P = std::make_unique<Projekt>();
+    std::unique_ptr<TMainform> w;
+    bool fenster_aktiv = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Appending: every command works at its first click into a fresh run.
+
+struct Anhaengefall {
+    std::string name;
+    QLineEdit* TMainform::*feld; // count field, or none
+    QString text;
+    QListWidget* TMainform::*liste; // list to choose from, or none
+    int zeile;
+    TEImage* TMainform::*knopf;
+    QString benennung;
+    Real stueck, zeta;
+    int typ;
+    QString gitter_stueck, gitter_zeta;
+};
+
+class TeileAnhaengen : public Teile, public ::testing::WithParamInterface<Anhaengefall> {};
+
+TEST_P(TeileAnhaengen, SchreibtDasTeilUndZeigtEs)
+{
+    const Anhaengefall& f = GetParam();
+    if (f.liste)
+        zeile_anklicken(w.get()->*f.liste, f.zeile);
+    if (f.feld)
+        tippen(w.get()->*f.feld, f.text);
+    klicken(w.get()->*f.knopf);
+
+    ASSERT_EQ(r().Anz_Teile, 1);
+    EXPECT_EQ(teil(1).Benennung.str(), f.benennung);
+    EXPECT_EQ(teil(1).Stueck, f.stueck);
+    EXPECT_NEAR(teil(1).Zeta, f.zeta, 1e-15);
+    EXPECT_EQ(teil(1).Typ, f.typ);
+    EXPECT_TRUE(sammler.toene.empty());
+    EXPECT_TRUE(sammler.meldungen.empty());
+    EXPECT_EQ(zelle(0, 0), f.gitter_stueck);
+    EXPECT_EQ(zelle(0, 1), f.benennung);
+    EXPECT_EQ(zelle(0, 2), f.gitter_zeta);
+    EXPECT_EQ(zelle(1, 1), QString()) << "only one row is filled";
+}
+
+// Four decimals with the German comma, as the grid shows them.
+QString komma(Real x)
+{
+    return QString::number(double(x), 'f', 4).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+std::vector<Anhaengefall> anhaengefaelle()
+{
+    std::vector<Anhaengefall> v;
+    v.push_back({"Rohr", &TMainform::E_Meter, QStringLiteral("12,5"), nullptr, 0, &TMainform::B_Meter,
+                 QStringLiteral("Rohr"), 12.5L, -1, Typ_Rohr, QStringLiteral("12,5000"), QStringLiteral("-")});
+    v.push_back({"RohrMitPunkt", &TMainform::E_Meter, QStringLiteral("0.25"), nullptr, 0, &TMainform::B_Meter,
+                 QStringLiteral("Rohr"), 0.25L, -1, Typ_Rohr, QStringLiteral("0,2500"), QStringLiteral("-")});
+    const std::pair<const char*, Real> armaturen[] = {
+        {"Geradesitzventil", 6.0L}, {"Schrägsitzventil", 2.0L}, {"Eckventil", 4.0L},
+        {"Hahn", 1.2L},            {"Eckhahn", 3.0L},          {"Kugelhahn", 0.5L},
+        {"Schieber", 0.5L},         {"Klappe", 1.0L},           {"Rückschlagklappe", 1.5L},
+        {"Rückschlagventil", 8.0L}, {"Schmutzfänger", 2.0L}};
+    for (int i = 0; i < 11; ++i) {
+        const QString name = QString::fromUtf8(armaturen[i].first);
+        v.push_back({"Armatur" + std::to_string(i), &TMainform::E_Stk_Armatur, QStringLiteral("3"),
+                     &TMainform::CB_Armatur, i, &TMainform::EImage2, name, 3, armaturen[i].second, Typ_Element,
+                     QStringLiteral("3,0000"), komma(armaturen[i].second)});
+    }
+    struct B {
+        const char *n45;
+        Real z45;
+        const char *n90;
+        Real z90;
+    };
+    const B boegen[] = {{"Bogen 45° r = 1 x d", 0.3L, "Bogen 90° r = 1 x d", 0.5L},
+                        {"Bogen 45° r = 1,5 x d", 0.24L, "Bogen 90° r = 1,5 x d", 0.4L},
+                        {"Bogen 45° r = 3 x d", 0.18L, "Bogen 90° r = 3 x d", 0.3L},
+                        {"Bogen 45° r = 5 x d", 0.15L, "Bogen 90° r = 5 x d", 0.25L},
+                        {"Bogen 45° r = 10 x d", 0.12L, "Bogen 90° r = 10 x d", 0.2L},
+                        {"Winkel 45° ", 0.5L, "Winkel 90° ", 1.5L}};
+    for (int i = 0; i < 6; ++i) {
+        v.push_back({"Bogen45_" + std::to_string(i), &TMainform::E_Stk_Bogen, QStringLiteral("2"),
+                     &TMainform::CB_Bogen, i, &TMainform::B_Bogen45, QString::fromUtf8(boegen[i].n45), 2,
+                     boegen[i].z45, Typ_Element, QStringLiteral("2,0000"),
+                     komma(boegen[i].z45)});
+        v.push_back({"Bogen90_" + std::to_string(i), &TMainform::E_Stk_Bogen, QStringLiteral("2"),
+                     &TMainform::CB_Bogen, i, &TMainform::B_Bogen90, QString::fromUtf8(boegen[i].n90), 2,
+                     boegen[i].z90, Typ_Element, QStringLiteral("2,0000"),
+                     komma(boegen[i].z90)});
+    }
+    v.push_back({"Erweiterung", nullptr, {}, nullptr, 0, &TMainform::B_Erweiterung,
+                 QStringLiteral("Erweiterung stetig"), 1, 0.6L, Typ_Element, QStringLiteral("1,0000"),
+                 QStringLiteral("0,6000")});
+    v.push_back({"Verengung", nullptr, {}, nullptr, 0, &TMainform::B_Verengung,
+                 QStringLiteral("Verengung stetig"), 1, 0.02L, Typ_Element, QStringLiteral("1,0000"),
+                 QStringLiteral("0,0200")});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(TeileBefehle, TeileAnhaengen, ::testing::ValuesIn(anhaengefaelle()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Teile, SonderelementMitNameZetaUndStueck)
+{
+    w->E_Name_Element->setText(QStringLiteral("Wärmetauscher")); // the test keyboard knows no umlauts
+    tippen(w->E_Zetawert, QStringLiteral("2,5"));
+    tippen(w->E_Stk_Sonderteil, QStringLiteral("2"));
+    klicken(w->B_Sonderelement);
+
+    ASSERT_EQ(r().Anz_Teile, 1);
+    EXPECT_EQ(teil(1).Benennung.str(), QStringLiteral("Wärmetauscher"));
+    EXPECT_EQ(teil(1).Stueck, 2);
+    EXPECT_EQ(teil(1).Zeta, 2.5L);
+    EXPECT_EQ(teil(1).Typ, Typ_Element);
+    EXPECT_EQ(zelle(0, 2), QStringLiteral("2,5000"));
+    EXPECT_TRUE(sammler.toene.empty());
+}
+
+TEST_F(Teile, SonderelementNameWirdAuf60ZeichenGekuerzt)
+{
+    tippen(w->E_Name_Element, QString(70, QLatin1Char('x')));
+    tippen(w->E_Zetawert, QStringLiteral("1"));
+    klicken(w->B_Sonderelement);
+    ASSERT_EQ(r().Anz_Teile, 1);
+    EXPECT_EQ(teil(1).Benennung.str(), QString(60, QLatin1Char('x')));
+}
+
+TEST_F(Teile, TeileWerdenHintereinanderAngehaengt)
+{
+    tippen(w->E_Meter, QStringLiteral("3"));
+    klicken(w->B_Meter);
+    klicken(w->B_Verengung);
+    tippen(w->E_Meter, QStringLiteral("4"));
+    klicken(w->B_Meter);
+    EXPECT_EQ(namen(), (QStringList{QStringLiteral("Rohr"), QStringLiteral("Verengung stetig"),
+                                    QStringLiteral("Rohr")}));
+    EXPECT_EQ(teil(3).Stueck, 4);
+    EXPECT_EQ(zelle(2, 0), QStringLiteral("4,0000"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refused appends: nothing is added, the fields are reset, the warning beep sounds.
+
+struct Abweisfall {
+    std::string name;
+    std::vector<std::pair<QLineEdit* TMainform::*, QString>> eingaben;
+    TEImage* TMainform::*knopf;
+    std::vector<std::pair<QLineEdit* TMainform::*, QString>> danach;
+};
+
+class TeileAbweisen : public Teile, public ::testing::WithParamInterface<Abweisfall> {};
+
+TEST_P(TeileAbweisen, HaengtNichtsAnUndPiept)
+{
+    const Abweisfall& f = GetParam();
+    for (const auto& [feld, text] : f.eingaben)
+        tippen(w.get()->*feld, text);
+    klicken(w.get()->*f.knopf);
+
+    EXPECT_EQ(r().Anz_Teile, 0);
+    for (const auto& [feld, text] : f.danach)
+        EXPECT_EQ((w.get()->*feld)->text(), text);
+    EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
+    EXPECT_TRUE(sammler.meldungen.empty());
+    EXPECT_EQ(zelle(0, 1), QString());
+
+    // The slot is reused by the next valid append.
+    klicken(w->B_Erweiterung);
+    ASSERT_EQ(r().Anz_Teile, 1);
+    EXPECT_EQ(teil(1).Benennung.str(), QStringLiteral("Erweiterung stetig"));
+    EXPECT_EQ(teil(1).Stueck, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TeileEingaben, TeileAbweisen,
+    ::testing::Values(
+        Abweisfall{"RohrKeineZahl", {{&TMainform::E_Meter, QStringLiteral("abc")}}, &TMainform::B_Meter,
+                   {{&TMainform::E_Meter, QStringLiteral("1")}}},
+        Abweisfall{"RohrMinusEins", {{&TMainform::E_Meter, QStringLiteral("-1")}}, &TMainform::B_Meter,
+                   {{&TMainform::E_Meter, QStringLiteral("1")}}},
+        Abweisfall{"RohrLeer", {{&TMainform::E_Meter, QString()}}, &TMainform::B_Meter,
+                   {{&TMainform::E_Meter, QStringLiteral("1")}}},
+        Abweisfall{"ArmaturKeineZahl", {{&TMainform::E_Stk_Armatur, QStringLiteral("abc")}},
+                   &TMainform::EImage2, {{&TMainform::E_Stk_Armatur, QStringLiteral("1")}}},
+        Abweisfall{"Bogen90KeineZahl", {{&TMainform::E_Stk_Bogen, QStringLiteral("zwei")}},
+                   &TMainform::B_Bogen90, {{&TMainform::E_Stk_Bogen, QStringLiteral("1")}}},
+        Abweisfall{"Bogen45KeineZahl", {{&TMainform::E_Stk_Bogen, QStringLiteral("2 Stk")}},
+                   &TMainform::B_Bogen45, {{&TMainform::E_Stk_Bogen, QStringLiteral("1")}}},
+        Abweisfall{"SonderteilStueckKeineZahl",
+                   {{&TMainform::E_Stk_Sonderteil, QStringLiteral("x")}, {&TMainform::E_Zetawert, QStringLiteral("3")}},
+                   &TMainform::B_Sonderelement,
+                   {{&TMainform::E_Stk_Sonderteil, QStringLiteral("1")}, {&TMainform::E_Zetawert, QStringLiteral("1")}}},
+        Abweisfall{"SonderteilZetaKeineZahl",
+                   {{&TMainform::E_Stk_Sonderteil, QStringLiteral("4")}, {&TMainform::E_Zetawert, QStringLiteral("x")}},
+                   &TMainform::B_Sonderelement,
+                   {{&TMainform::E_Stk_Sonderteil, QStringLiteral("1")}, {&TMainform::E_Zetawert, QStringLiteral("1")}}},
+        Abweisfall{"SonderteilZetaMinusEins",
+                   {{&TMainform::E_Stk_Sonderteil, QStringLiteral("4")}, {&TMainform::E_Zetawert, QStringLiteral("-1")}},
+                   &TMainform::B_Sonderelement,
+                   {{&TMainform::E_Stk_Sonderteil, QStringLiteral("1")}, {&TMainform::E_Zetawert, QStringLiteral("1")}}}),
+    [](const auto& info) { return info.param.name; });
+
+struct Auswahlfall {
+    const char* name;
+    QListWidget* TMainform::*liste;
+    TEImage* TMainform::*knopf;
+};
+
+class TeileOhneAuswahl : public Teile, public ::testing::WithParamInterface<Auswahlfall> {};
+
+TEST_P(TeileOhneAuswahl, WirdAbgewiesen)
+{
+    const Auswahlfall& f = GetParam();
+    (w.get()->*f.liste)->setCurrentRow(-1);
+    klicken(w.get()->*f.knopf);
+    EXPECT_EQ(r().Anz_Teile, 0);
+    EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
+}
+
+INSTANTIATE_TEST_SUITE_P(TeileListen, TeileOhneAuswahl,
+                         ::testing::Values(Auswahlfall{"Armatur", &TMainform::CB_Armatur, &TMainform::EImage2},
+                                           Auswahlfall{"Bogen90", &TMainform::CB_Bogen, &TMainform::B_Bogen90},
+                                           Auswahlfall{"Bogen45", &TMainform::CB_Bogen, &TMainform::B_Bogen45}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// T-pieces
+
+struct TStueckfall {
+    const char* name;
+    QToolButton* TMainform::*knopf;
+    int typ;
+    QRadioButton* TMainform::*winkel;
+    QRadioButton* TMainform::*einheit;
+    const char *d2, *s2, *stueck, *q2;
+    const char* benennung;
+    Real d2_wert, s2_wert, d2_innen, stueck_wert, q2_wert;
+    int einheit_wert, winkel_wert;
+};
+
+class TeileTStueck : public Teile, public ::testing::WithParamInterface<TStueckfall> {};
+
+TEST_P(TeileTStueck, ErsterKlickHaengtAn)
+{
+    const TStueckfall& f = GetParam();
+    tippen(w->CB_Dabzweig->lineEdit(), QString::fromUtf8(f.d2));
+    tippen(w->E_Wanddicke_3, QString::fromUtf8(f.s2));
+    tippen(w->E_Stk_T_Stuecke, QString::fromUtf8(f.stueck));
+    tippen(w->E_Qabzweig, QString::fromUtf8(f.q2));
+    (w.get()->*f.winkel)->click();
+    (w.get()->*f.einheit)->click();
+    QToolButton* k = w.get()->*f.knopf;
+    QTest::mouseClick(k, Qt::LeftButton, {}, k->rect().center());
+
+    ASSERT_EQ(r().Anz_Teile, 1);
+    const TeilRecord& t = teil(1);
+    EXPECT_EQ(t.Benennung.str(), QString::fromUtf8(f.benennung));
+    EXPECT_EQ(t.Typ, f.typ);
+    EXPECT_NEAR(t.d2, f.d2_wert, 1e-12);
+    EXPECT_NEAR(t.s2, f.s2_wert, 1e-12);
+    EXPECT_NEAR(t.d2_innen, f.d2_innen, 1e-12);
+    EXPECT_EQ(t.Stueck, f.stueck_wert);
+    EXPECT_EQ(t.Q2, f.q2_wert);
+    EXPECT_EQ(int(t.Q2_Einheit), f.einheit_wert);
+    EXPECT_EQ(t.Abzweigwinkel, f.winkel_wert);
+    EXPECT_EQ(t.Zeta, -1) << "the zeta value of a T-piece comes from the calculation";
+    EXPECT_EQ(zelle(0, 1), QString::fromUtf8(f.benennung));
+    EXPECT_EQ(zelle(0, 2), QStringLiteral("-"));
+    EXPECT_TRUE(sammler.toene.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(TeileTypen, TeileTStueck,
+    ::testing::Values(
+        TStueckfall{"T4_45Grad_kg", &TMainform::B_T4, 4, &TMainform::RB_45grd, &TMainform::RB_kg, "60,3", "2,9", "1",
+                    "100", "T-Stück 45° , Type T4", 60.3L, 2.9L, 54.5L, 1, 100, Einheit_Kg, 45},
+        TStueckfall{"T1_60Grad_Bm3", &TMainform::B_T1, 1, &TMainform::RB_60grd, &TMainform::RB_Bm3, "114,3", "3.6",
+                    "2", "12,5", "T-Stück 60° , Type T1", 114.3L, 3.6L, 107.1L, 2, 12.5L, Einheit_Bm3, 60},
+        TStueckfall{"T2_90Grad_Nm3", &TMainform::B_T2, 2, &TMainform::RB_90grd, &TMainform::RB_Nm3, "100", "5", "1",
+                    "7", "T-Stück 90° , Type T2", 100, 5, 90, 1, 7, Einheit_Nm3, 90},
+        TStueckfall{"T3", &TMainform::B_T3, 3, &TMainform::RB_90grd, &TMainform::RB_Nm3, "48,3", "2,6", "1", "3",
+                    "T-Stück 90° , Type T3", 48.3L, 2.6L, 43.1L, 1, 3, Einheit_Nm3, 90},
+        TStueckfall{"T5", &TMainform::B_T5, 5, &TMainform::RB_45grd, &TMainform::RB_Bm3, "76,1", "2,9", "3", "4",
+                    "T-Stück 45° , Type T5", 76.1L, 2.9L, 70.3L, 3, 4, Einheit_Bm3, 45},
+        TStueckfall{"T6", &TMainform::B_T6, 6, &TMainform::RB_60grd, &TMainform::RB_kg, "88,9", "3,2", "1", "900",
+                    "T-Stück 60° , Type T6", 88.9L, 3.2L, 82.5L, 1, 900, Einheit_Kg, 60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TFehlerfall {
+    const char* name;
+    const char *d2, *s2, *stueck, *q2;
+};
+
+class TeileTStueckAbweisen : public Teile, public ::testing::WithParamInterface<TFehlerfall> {};
+
+TEST_P(TeileTStueckAbweisen, SetztDieFelderZurueck)
+{
+    const TFehlerfall& f = GetParam();
+    tippen(w->CB_Dabzweig->lineEdit(), QString::fromUtf8(f.d2));
+    tippen(w->E_Wanddicke_3, QString::fromUtf8(f.s2));
+    tippen(w->E_Stk_T_Stuecke, QString::fromUtf8(f.stueck));
+    tippen(w->E_Qabzweig, QString::fromUtf8(f.q2));
+    QTest::mouseClick(w->B_T2, Qt::LeftButton, {}, w->B_T2->rect().center());
+
+    EXPECT_EQ(r().Anz_Teile, 0);
+    EXPECT_EQ(w->E_Wanddicke_3->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->CB_Dabzweig->currentText(), QString());
+    EXPECT_EQ(w->E_Stk_T_Stuecke->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->E_Qabzweig->text(), QString());
+    EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
+    EXPECT_EQ(zelle(0, 1), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(TeileFelder, TeileTStueckAbweisen,
+                         ::testing::Values(TFehlerfall{"Wanddicke", "60,3", "dick", "1", "100"},
+                                           TFehlerfall{"Durchmesser", "DN50", "2,9", "1", "100"},
+                                           TFehlerfall{"Durchmesserleer", "", "2,9", "1", "100"},
+                                           TFehlerfall{"Stueck", "60,3", "2,9", "ein", "100"},
+                                           TFehlerfall{"Abzweigmenge", "60,3", "2,9", "1", "viel"},
+                                           TFehlerfall{"AbzweigmengeMinusEins", "60,3", "2,9", "1", "-1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Abzweigfall {
+    const char* name;
+    int reihe;
+    const char* text;
+    bool waehlen; // choose the entry from the list instead of typing
+    const char* wanddicke;
+};
+
+class TeileAbzweigWanddicke : public Teile, public ::testing::WithParamInterface<Abzweigfall> {};
+
+TEST_P(TeileAbzweigWanddicke, SchlaegtDieWanddickeVor)
+{
+    const Abzweigfall& f = GetParam();
+    P->Wanddickenreihe = f.reihe;
+    w->E_Wanddicke_3->setText(QStringLiteral("7"));
+    const QString text = QString::fromUtf8(f.text);
+    if (f.waehlen) {
+        const int i = w->CB_Dabzweig->findText(text);
+        ASSERT_GE(i, 0);
+        w->CB_Dabzweig->setCurrentIndex(i);
+    } else {
+        tippen(w->CB_Dabzweig->lineEdit(), text);
+    }
+    EXPECT_EQ(w->E_Wanddicke_3->text(), QString::fromUtf8(f.wanddicke));
+    EXPECT_TRUE(sammler.meldungen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(TeileEingaben, TeileAbzweigWanddicke,
+                         ::testing::Values(Abzweigfall{"Gewaehlt114", 3, "114,3", true, "3,6"},
+                                           Abzweigfall{"Getippt114", 3, "114,3", false, "3,6"},
+                                           Abzweigfall{"Gewaehlt60", 3, "60,3", true, "2,9"},
+                                           Abzweigfall{"KeineZahl", 3, "abc", false, "0"},
+                                           Abzweigfall{"NichtInDerListe", 3, "100", false, "0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Teile, AbzweigDurchmesserEntleertSchlaegtNullVor)
+{
+    w->CB_Dabzweig->setCurrentIndex(w->CB_Dabzweig->findText(QStringLiteral("114,3")));
+    ASSERT_EQ(w->E_Wanddicke_3->text(), QStringLiteral("3,6"));
+    w->CB_Dabzweig->setEditText(QString());
+    EXPECT_EQ(w->E_Wanddicke_3->text(), QStringLiteral("0"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copy, paste, delete
+
+TEST_F(Teile, KopierenUndHinterZeileVierEinfuegen)
+{
+    teile_fuellen(5);
+    w->SG_Teile->selectRow(1);
+    klicken(w->B_Kopieren);
+    EXPECT_EQ(P->Zwischenspeicher, teil(2));
+    w->SG_Teile->selectRow(3);
+    klicken(w->B_Einfuegen);
+
+    ASSERT_EQ(r().Anz_Teile, 6);
+    EXPECT_EQ(namen(), (QStringList{QStringLiteral("Teil 1"), QStringLiteral("Teil 2"), QStringLiteral("Teil 3"),
+                                    QStringLiteral("Teil 4"), QStringLiteral("Teil 2"), QStringLiteral("Teil 5")}));
+    EXPECT_EQ(teil(5).Stueck, 2);
+    EXPECT_EQ(teil(5).Zeta, 2);
+    EXPECT_EQ(teil(6).Stueck, 5);
+    EXPECT_EQ(zelle(4, 1), QStringLiteral("Teil 2"));
+    EXPECT_EQ(zelle(5, 1), QStringLiteral("Teil 5"));
+    EXPECT_TRUE(sammler.meldungen.empty());
+    EXPECT_TRUE(sammler.toene.empty());
+
+    // The clipboard keeps its part: it can be pasted again.
+    w->SG_Teile->selectRow(0);
+    klicken(w->B_Einfuegen);
+    ASSERT_EQ(r().Anz_Teile, 7);
+    EXPECT_EQ(teil(2).Benennung.str(), QStringLiteral("Teil 2"));
+    EXPECT_EQ(teil(3).Benennung.str(), QStringLiteral("Teil 2"));
+    EXPECT_EQ(teil(7).Benennung.str(), QStringLiteral("Teil 5"));
+}
+
+TEST_F(Teile, EinfuegenInLeerenStrangWirdTeilEins)
+{
+    P->Zwischenspeicher = element(3, 2);
+    klicken(w->B_Einfuegen);
+    ASSERT_EQ(r().Anz_Teile, 1);
+    EXPECT_EQ(teil(1), P->Zwischenspeicher);
+    EXPECT_EQ(zelle(0, 1), QStringLiteral("Ventil"));
+}
+
+TEST_F(Teile, EinfuegenBei49TeilenGeht)
+{
+    teile_fuellen(49);
+    P->Zwischenspeicher = element(3, 2);
+    w->SG_Teile->selectRow(48);
+    klicken(w->B_Einfuegen);
+    EXPECT_EQ(r().Anz_Teile, 50);
+    EXPECT_EQ(teil(50), P->Zwischenspeicher);
+    EXPECT_TRUE(sammler.toene.empty());
+}
+
+TEST_F(Teile, KopierenEinesLeerenEintrags)
+{
+    teile_fuellen(5);
+    const TeilRecord vorher = P->Zwischenspeicher;
+    w->SG_Teile->selectRow(5);
+    klicken(w->B_Kopieren);
+    ASSERT_EQ(sammler.meldungen.size(), 1u);
+    EXPECT_EQ(sammler.meldungen[0].text, QStringLiteral("Der Eintrag ist leer"));
+    EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
+    EXPECT_EQ(sammler.toene.size(), 1u);
+    EXPECT_EQ(P->Zwischenspeicher, vorher);
+}
+
+TEST_F(Teile, EinfuegenMitLeeremZwischenspeicher)
+{
+    teile_fuellen(5);
+    w->SG_Teile->selectRow(1);
+    klicken(w->B_Einfuegen);
+    ASSERT_EQ(sammler.meldungen.size(), 1u);
+    EXPECT_EQ(sammler.meldungen[0].text, QStringLiteral("Der Zwischenspeicher ist leer"));
+    EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
+    EXPECT_EQ(sammler.toene.size(), 1u);
+    EXPECT_EQ(r().Anz_Teile, 5);
+}
+
+TEST_F(Teile, LoeschenVonTeilDreiVonFuenf)
+{
+    teile_fuellen(5);
+    w->SG_Teile->selectRow(2);
+    klicken(w->B_Loeschen1);
+    ASSERT_EQ(r().Anz_Teile, 4);
+    EXPECT_EQ(namen(), (QStringList{QStringLiteral("Teil 1"), QStringLiteral("Teil 2"), QStringLiteral("Teil 4"),
+                                    QStringLiteral("Teil 5")}));
+    EXPECT_EQ(teil(3).Stueck, 4);
+    EXPECT_EQ(teil(4).Stueck, 5);
+    EXPECT_EQ(teil(5).Stueck, -1);
+    EXPECT_EQ(teil(5).Benennung.str(), QStringLiteral("Leer"));
+    EXPECT_EQ(zelle(2, 1), QStringLiteral("Teil 4"));
+    EXPECT_EQ(zelle(4, 1), QString());
+}
+
+TEST_F(Teile, LoeschenDesEinzigenTeils)
+{
+    teile_fuellen(1);
+    w->SG_Teile->selectRow(0);
+    klicken(w->B_Loeschen1);
+    EXPECT_EQ(r().Anz_Teile, 0);
+    EXPECT_EQ(teil(1).Benennung.str(), QStringLiteral("Teil 1")) << "the data stays in its slot";
+    EXPECT_EQ(zelle(0, 1), QString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Counts edited in the grid
+
+TEST_F(Teile, StueckzahlAusDemGitterNameNicht)
+{
+    teile_fuellen(2);
+    w->SG_Teile->item(0, 0)->setText(QStringLiteral("3"));
+    w->SG_Teile->item(0, 1)->setText(QStringLiteral("Umbenannt"));
+    w->SG_Teile->item(1, 0)->setText(QStringLiteral("4,5"));
+    QTest::mouseClick(w->I_Aktualisieren, Qt::LeftButton, {}, w->I_Aktualisieren->rect().center());
+
+    EXPECT_EQ(teil(1).Stueck, 3);
+    EXPECT_EQ(teil(1).Benennung.str(), QStringLiteral("Teil 1"));
+    EXPECT_EQ(teil(2).Stueck, 4.5L);
+    EXPECT_EQ(zelle(0, 0), QStringLiteral("3,0000"));
+    EXPECT_EQ(zelle(0, 1), QStringLiteral("Teil 1"));
+    EXPECT_TRUE(sammler.toene.empty());
+}
+
+TEST_F(Teile, StueckzahlKeineZahlBleibtUndPiept)
+{
+    teile_fuellen(3);
+    w->SG_Teile->item(0, 0)->setText(QStringLiteral("3"));
+    w->SG_Teile->item(1, 0)->setText(QStringLiteral("abc"));
+    w->SG_Teile->item(2, 0)->setText(QStringLiteral("7"));
+    w->I_AktualisierenClick();
+
+    EXPECT_EQ(teil(1).Stueck, 3);
+    EXPECT_EQ(teil(2).Stueck, 2);
+    EXPECT_EQ(teil(3).Stueck, 7);
+    EXPECT_EQ(zelle(1, 0), QStringLiteral("2,0000"));
+    EXPECT_EQ(sammler.toene.size(), 1u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A run holds at most 100 parts.
+
+struct Vollfall {
+    const char* name;
+    std::function<void(Teile&, TMainform&)> befehl;
+};
+
+class TeileVoll : public Teile, public ::testing::WithParamInterface<Vollfall> {
+  public:
+    using Teile::klicken;
+};
+
+TEST_P(TeileVoll, HundertsterGehtDerNaechsteNicht)
+{
+    teile_fuellen(99);
+    P->Zwischenspeicher = element(3, 2);
+    w->SG_Teile->selectRow(98);
+    GetParam().befehl(*this, *w);
+    ASSERT_EQ(r().Anz_Teile, 100);
+    EXPECT_TRUE(sammler.toene.empty());
+    const TeilRecord hundert = teil(100);
+
+    w->SG_Teile->selectRow(99);
+    GetParam().befehl(*this, *w);
+    EXPECT_EQ(r().Anz_Teile, 100);
+    EXPECT_EQ(teil(100), hundert);
+    ASSERT_EQ(sammler.meldungen.size(), 1u);
+    EXPECT_EQ(sammler.meldungen[0].text, Voll);
+    EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
+    EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
+}
+
+INSTANTIATE_TEST_SUITE_P(TeileBefehle, TeileVoll,
+    ::testing::Values(
+        Vollfall{"Rohr", [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Meter); }},
+        Vollfall{"Armatur", [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.EImage2); }},
+        Vollfall{"Bogen90", [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Bogen90); }},
+        Vollfall{"Bogen45", [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Bogen45); }},
+        Vollfall{"Sonderelement",
+                 [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Sonderelement); }},
+        Vollfall{"Erweiterung", [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Erweiterung); }},
+        Vollfall{"Verengung", [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Verengung); }},
+        Vollfall{"TStueck",
+                 [](Teile&, TMainform& w) {
+                     w.CB_Dabzweig->setCurrentIndex(6);
+                     w.E_Qabzweig->setText(QStringLiteral("5"));
+                     QTest::mouseClick(w.B_T1, Qt::LeftButton, {}, w.B_T1->rect().center());
+                 }},
+        Vollfall{"Einfuegen", [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Einfuegen); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
