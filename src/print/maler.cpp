@@ -11,7 +11,7 @@ int Schrifthoehe(int punkte)
 
 QFont Druckschrift(int punkte, Schriftstil stil)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(QStringLiteral("Arial"));
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(std::max(1, Schrifthoehe(punkte)));
     f.setBold(stil == Schriftstil::Fett);

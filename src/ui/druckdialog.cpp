@@ -2,6 +2,7 @@
 
 #include "berichte.h"
 #include "maler.h"
+#include "meldungen.h"
 #include "hilfe.h"
 #include "programmfenster.h"
 
@@ -67,12 +68,21 @@ Berichtsauswahl TDruckdlg::Auswahl() const
     return a;
 }
 
-void TDruckdlg::Drucken_Auf(QPrinter& drucker)
+namespace {
+const QString Druckfehler = QStringLiteral("Der Druck konnte nicht begonnen werden. Bitte prüfen Sie den "
+                                           "Drucker oder die gewählte Ausgabedatei.");
+}
+
+bool TDruckdlg::Drucken_Auf(QPrinter& drucker)
 {
     drucker.setDocName(QStringLiteral("Flusszehrung für Windows"));
     Malerflaeche flaeche(drucker);
-    if (flaeche.aktiv())
-        Berichte_Drucken(flaeche, P, Auswahl());
+    if (!flaeche.aktiv()) {
+        Meldung_Zeigen(Druckfehler, Meldungsart::Fehler);
+        return false;
+    }
+    Berichte_Drucken(flaeche, P, Auswahl());
+    return true;
 }
 
 void TDruckdlg::OKBtnClick()
@@ -81,8 +91,8 @@ void TDruckdlg::OKBtnClick()
     QPrintDialog dialog(&drucker, this);
     if (dialog.exec() != QDialog::Accepted || Auswahl().keine())
         return;
-    Drucken_Auf(drucker);
-    close();
+    if (Drucken_Auf(drucker))
+        close();
 }
 
 void TDruckdlg::B_VorschauClick()
@@ -110,6 +120,8 @@ void Ohne_Dialog_Drucken(QWidget* eltern, const std::function<void(Druckflaeche&
         Malerflaeche flaeche(*p);
         if (flaeche.aktiv())
             auftrag(flaeche);
+        else
+            Meldung_Zeigen(Druckfehler, Meldungsart::Fehler);
     };
     if (!QPrinterInfo::defaultPrinter().isNull()) {
         drucken(&drucker);

@@ -31,8 +31,9 @@ public:
     TEImage* CancelBtn;
 
     Berichtsauswahl Auswahl() const;
-    // Prints the chosen reports on a printer (or PDF printer) that is already set up.
-    void Drucken_Auf(QPrinter& drucker);
+    // Prints the chosen reports on a printer (or PDF printer) that is already set up; false
+    // (after saying so) when the printer cannot start the job.
+    bool Drucken_Auf(QPrinter& drucker);
 
 public Q_SLOTS:
     void FormActivate();

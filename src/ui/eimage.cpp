@@ -45,7 +45,7 @@ void symbol_zeichnen(QPainter& p, Symbol s, const QRect& r)
     case Symbol::Fragezeichen: {
         p.setBrush(QColor(255, 230, 90));
         p.drawEllipse(m, 14 * e, 14 * e);
-        QFont f(QStringLiteral("Liberation Sans"));
+        QFont f(QStringLiteral("Arial"));
         f.setBold(true);
         f.setPixelSize(int(22 * e));
         p.setFont(f);
@@ -151,7 +151,7 @@ QImage TEImage::Knopfbild(QSize groesse, const QString& beschriftung, Symbol sym
         feld.setLeft(symbolfeld.right() + 6);
     }
     if (!beschriftung.isEmpty()) {
-        QFont f(QStringLiteral("Liberation Sans"));
+        QFont f(QStringLiteral("Arial"));
         f.setBold(true);
         f.setPointSize(9);
         p.setFont(f);

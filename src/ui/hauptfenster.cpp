@@ -44,7 +44,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     farben.setColor(QPalette::WindowText, Qt::white);
     setPalette(farben);
     setAutoFillBackground(true);
-    QFont schrift(QStringLiteral("Liberation Sans"));
+    QFont schrift(QStringLiteral("Arial"));
     schrift.setBold(true);
     schrift.setPointSize(9);
     setFont(schrift);

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -80,7 +81,15 @@ TF_Hilfe::TF_Hilfe(const QString& datenordner, QWidget* eltern)
     haupt->addWidget(B_Ende, 1, 1, Qt::AlignBottom | Qt::AlignHCenter);
     haupt->setColumnStretch(0, 1);
     resize(981, 716);
-    connect(LB_Hilfe, &QListWidget::itemClicked, this, &TF_Hilfe::LB_HilfeClick);
+    // A topic chosen with the mouse or the arrow keys is opened.
+    connect(LB_Hilfe, &QListWidget::currentRowChanged, this, [this] {
+        if (!waehlt_)
+            LB_HilfeClick();
+    });
+    connect(LB_Hilfe, &QListWidget::itemClicked, this, [this] {
+        if (LB_Hilfe->currentRow() != geladen_)
+            LB_HilfeClick();
+    });
     connect(B_Ende, &TEImage::clicked, this, &TF_Hilfe::B_EndeClick);
 }
 
@@ -91,10 +100,19 @@ QString TF_Hilfe::Seitendatei(int thema) const
 
 bool TF_Hilfe::seite_laden(int thema)
 {
+    geladen_ = thema;
     QFile datei(Seitendatei(thema));
     if (thema >= 0 && thema < Themen().size() && datei.open(QIODevice::ReadOnly)) {
-        if (Rtf_Lesen(datei.readAll(), *RE_1->document()))
+        // Read into a document of its own: filling the shown one re-lays it out at every step.
+        auto* dokument = new QTextDocument(RE_1);
+        if (Rtf_Lesen(datei.readAll(), *dokument)) {
+            QTextDocument* alt = RE_1->document();
+            RE_1->setDocument(dokument);
+            if (alt->parent() == RE_1)
+                delete alt;
             return true;
+        }
+        delete dokument;
     }
     Meldung_Zeigen(QStringLiteral("Die Hilfedateien fehlen oder sind unvollständig!"), Meldungsart::Fehler);
     return false;
@@ -122,7 +140,9 @@ void TF_Hilfe::changeEvent(QEvent* e)
 void TF_Hilfe::FormActivate()
 {
     Akt_Seite = Hilfe_Thema;
+    waehlt_ = true;
     LB_Hilfe->setCurrentRow(Akt_Seite);
+    waehlt_ = false;
     seite_laden(LB_Hilfe->currentRow());
 }
 

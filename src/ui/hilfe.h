@@ -39,6 +39,8 @@ private:
     bool seite_laden(int thema);
     QString datenordner_;
     Aktivierung aktivierung_;
+    bool waehlt_ = false; // the viewer itself is choosing the topic
+    int geladen_ = -1;    // the topic last loaded
 };
 
 // Sets the topic and shows the help viewer of the program (when there is one).

@@ -15,7 +15,7 @@ void Programmfenster_Einrichten(QWidget* fenster, const QString& titel, const QC
     farben.setColor(QPalette::WindowText, Qt::white);
     fenster->setPalette(farben);
     fenster->setAutoFillBackground(true);
-    QFont schrift(QStringLiteral("Liberation Sans"));
+    QFont schrift(QStringLiteral("Arial"));
     schrift.setBold(true);
     schrift.setPointSize(9);
     fenster->setFont(schrift);

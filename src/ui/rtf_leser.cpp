@@ -553,7 +553,11 @@ bool Rtf_Lesen(const QByteArray& rtf, QTextDocument& dokument, QString* grund)
     const bool rueckgaengig = dokument.isUndoRedoEnabled();
     dokument.setUndoRedoEnabled(false);
     dokument.clear();
+    // One edit block: the document is laid out once at the end, not after every run of text.
+    QTextCursor block(&dokument);
+    block.beginEditBlock();
     Leser(rtf, dokument).lesen(anfang);
+    block.endEditBlock();
     dokument.setUndoRedoEnabled(rueckgaengig);
     return true;
 }

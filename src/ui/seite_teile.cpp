@@ -103,7 +103,7 @@ QPixmap t_bild(int typ)
     const Pfeile& f = T_Pfeile[std::size_t(typ - 1)];
     pfeil(p, f.anderer, QColor(0, 90, 200));
     pfeil(p, f.dp, QColor(200, 0, 0));
-    QFont schrift(QStringLiteral("Liberation Sans"));
+    QFont schrift(QStringLiteral("Arial"));
     schrift.setPixelSize(9);
     schrift.setBold(true);
     p.setFont(schrift);
