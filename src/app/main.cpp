@@ -5,6 +5,7 @@
 #include "druckdialog.h"
 #include "hauptfenster.h"
 #include "hilfe.h"
+#include "medium_editor/medienform.h"
 #include "programm.h"
 #include "meldungen.h"
 #include "optionen.h"
@@ -13,6 +14,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFontDatabase>
+#include <QListWidget>
+#include <QTabWidget>
 #include <memory>
 
 int main(int argc, char* argv[])
@@ -47,6 +50,18 @@ int main(int argc, char* argv[])
         hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("neu_"), false);
         if (!argumente.isEmpty() && hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.first())))
             hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("beispiel_"), true);
+        TMedienform& editor = *hauptfenster.Medienform;
+        editor.show();
+        editor.FormActivate();
+        editor.LB_Medium_2->setCurrentRow(editor.LB_Medium_2->count() > 2 ? 2 : 0);
+        editor.LB_Medium_2Click();
+        editor.LB_Medium_1->setCurrentRow(0);
+        editor.LB_Medium_1Click();
+        for (int seite = 0; seite < editor.PageControl1->count(); ++seite) {
+            editor.PageControl1->setCurrentIndex(seite);
+            editor.grab().save(QDir(ordner).filePath(QStringLiteral("medieneditor%1.png").arg(seite + 1)));
+        }
+        editor.hide();
         Hilfe_Thema = 4;
         for (auto [fenster, name] : {std::pair<QWidget*, const char*>{hauptfenster.OptionenDlg, "optionen"},
                                      {hauptfenster.SummeDlg, "summen"},

@@ -106,10 +106,7 @@ bool TF_Hilfe::seite_laden(int thema)
         // Read into a document of its own: filling the shown one re-lays it out at every step.
         auto* dokument = new QTextDocument(RE_1);
         if (Rtf_Lesen(datei.readAll(), *dokument)) {
-            QTextDocument* alt = RE_1->document();
-            RE_1->setDocument(dokument);
-            if (alt->parent() == RE_1)
-                delete alt;
+            RE_1->setDocument(dokument); // the text field deletes its former document, its child
             return true;
         }
         delete dokument;

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "hauptfenster.h"
+#include "hilfe.h"
+#include "meldungen.h"
+#include "optionen.h"
+#include "programm.h"
+#include "testhilfen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+namespace {
+
+const QString Fehlt = QStringLiteral("Die Hilfedateien fehlen oder sind unvollständig!");
+
+QByteArray seite(const char* text)
+{
+    return QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\b ") + text + "\\b0\\par}";
+}
+
+// The main window with its help viewer, on a data folder with three pages of help.
+class Hilfeviewer : public ::testing::Test {
+protected:
+    Hilfeviewer()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        for (int thema : {0, 3, 7})
+            datei_schreiben(QDir(ordner.path()).filePath(TF_Hilfe::Themen()[thema] + QStringLiteral(".RTF")),
+                            seite(QStringLiteral("Seite %1").arg(thema).toLatin1().constData()));
+        w = std::make_unique<TMainform>(*P, ordner.path());
+        w->show();
+        w->activateWindow();
+        aktiv = QTest::qWaitForWindowActive(w.get());
+    }
+    ~Hilfeviewer() override
+    {
+        if (QWidget* fokus = QApplication::focusWidget())
+            fokus->clearFocus();
+        w.reset();
+    }
+    void SetUp() override { ASSERT_TRUE(aktiv); }
+
+    // Brings a window to the front as a click into it does, and lets its activation run.
+    static void aktivieren(QWidget* fenster)
+    {
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        QTest::qWait(50);
+    }
+
+    QString gezeigt() const { return w->F_Hilfe->RE_1->toPlainText().trimmed(); }
+
+    QTemporaryDir ordner;
+    std::unique_ptr<Projekt> P = std::make_unique<Projekt>();
+    Meldungen_Sammeln sammler;
+    std::unique_ptr<TMainform> w;
+    bool aktiv = false;
+};
+
+TEST_F(Hilfeviewer, FifteenTopicsAndTheFileNameRule)
+{
+    const QStringList& t = TF_Hilfe::Themen();
+    ASSERT_EQ(t.size(), 15);
+    EXPECT_EQ(t[0], QStringLiteral("Allgemeines über das Programm"));
+    EXPECT_EQ(t[7], QStringLiteral("Optionendialog"));
+    EXPECT_EQ(t[13], QStringLiteral(" "));
+    EXPECT_EQ(t[14], QStringLiteral(" "));
+    EXPECT_EQ(w->F_Hilfe->Seitendatei(7), QDir(ordner.path()).filePath(QStringLiteral("Optionendialog.RTF")));
+    EXPECT_EQ(w->F_Hilfe->LB_Hilfe->count(), 15);
+}
+
+TEST_F(Hilfeviewer, OptionsHelpButtonShowsTopicSeven)
+{
+    w->Optionen1Click();
+    aktivieren(w->OptionenDlg);
+    QTest::mouseClick(w->OptionenDlg->HelpBtn, Qt::LeftButton);
+    aktivieren(w->F_Hilfe);
+    EXPECT_EQ(w->F_Hilfe->Akt_Seite, 7);
+    EXPECT_EQ(w->F_Hilfe->LB_Hilfe->currentRow(), 7);
+    EXPECT_EQ(gezeigt(), QStringLiteral("Seite 7"));
+    EXPECT_TRUE(sammler.texte().isEmpty()) << sammler.texte().join(u'|').toStdString();
+}
+
+TEST_F(Hilfeviewer, TopicWithoutFileShowsTheMessageAndAnEmptyView)
+{
+    w->INFO01Click();
+    aktivieren(w->F_Hilfe);
+    ASSERT_EQ(gezeigt(), QStringLiteral("Seite 0"));
+    sammler.leeren();
+    w->F_Hilfe->LB_Hilfe->setCurrentRow(13);
+    EXPECT_EQ(sammler.texte(), QStringList{Fehlt});
+    EXPECT_TRUE(gezeigt().isEmpty());
+}
+
+TEST_F(Hilfeviewer, BackFromTheMainWindowShowsTopicZero)
+{
+    w->TB_1->setCurrentWidget(w->TabSheet3);
+    QTest::mouseClick(w->B_Hilfe_3, Qt::LeftButton);
+    aktivieren(w->F_Hilfe);
+    ASSERT_EQ(gezeigt(), QStringLiteral("Seite 3"));
+    aktivieren(w.get());
+    EXPECT_EQ(Hilfe_Thema, 0);
+    aktivieren(w->F_Hilfe);
+    EXPECT_EQ(w->F_Hilfe->Akt_Seite, 0);
+    EXPECT_EQ(gezeigt(), QStringLiteral("Seite 0"));
+}
+
+TEST_F(Hilfeviewer, ClosedAndOpenedAgainShowsTheNewTopic)
+{
+    w->INFO01Click();
+    aktivieren(w->F_Hilfe);
+    w->F_Hilfe->B_EndeClick();
+    aktivieren(w.get());
+    Hilfe_Zeigen(7);
+    aktivieren(w->F_Hilfe);
+    EXPECT_EQ(gezeigt(), QStringLiteral("Seite 7"));
+    // Many pages one after the other: each replaces the last.
+    for (int i = 0; i < 20; ++i)
+        w->F_Hilfe->LB_Hilfe->setCurrentRow(i % 2 ? 3 : 7);
+    EXPECT_EQ(gezeigt(), QStringLiteral("Seite 3"));
+}
+
+} // namespace
