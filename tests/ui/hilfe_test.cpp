@@ -2,6 +2,7 @@
 
 #include "hauptfenster.h"
 #include "hilfe.h"
+#include "medium_editor/medienform.h"
 #include "meldungen.h"
 #include "optionen.h"
 #include "programm.h"
@@ -9,6 +10,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,6 +128,38 @@ TEST_F(Hilfeviewer, ClosedAndOpenedAgainShowsTheNewTopic)
     for (int i = 0; i < 20; ++i)
         w->F_Hilfe->LB_Hilfe->setCurrentRow(i % 2 ? 3 : 7);
     EXPECT_EQ(gezeigt(), QStringLiteral("Seite 3"));
+}
+
+} // namespace
+
+namespace {
+
+// A gas saved in the medium editor is in the main window's list as soon as the editor closes.
+TEST_F(Hilfeviewer, MediumSavedInTheEditorIsListedWhenItCloses)
+{
+    w->RB_Gase_1Click();
+    ASSERT_EQ(w->LB_Medium_1->count(), 0);
+    w->Mediendateienbearbeiten1Click();
+    TMedienform& e = *w->Medienform;
+    e.PageControl1->setCurrentWidget(e.TabSheet2);
+    const std::pair<QLineEdit*, void (TMedienform::*)()> felder[] = {
+        {e.E_Dichte_Norm, &TMedienform::E_Dichte_NormExit},
+        {e.E_Visk_Norm, &TMedienform::E_Visk_NormExit},
+        {e.E_Sutterlandkonstante, &TMedienform::E_SutterlandkonstanteExit},
+        {e.E_Spez_Waermeinhalt, &TMedienform::E_Spez_WaermeinhaltExit}};
+    const char* werte[] = {"1,25", "0,0166", "104", "1,04"};
+    for (std::size_t i = 0; i < std::size(felder); ++i) {
+        felder[i].first->setText(QString::fromLatin1(werte[i]));
+        (e.*felder[i].second)();
+    }
+    e.E_Medium_1->setText(QStringLiteral("Stickgas"));
+    e.E_Medium_1Exit();
+    e.B_Gase_SpeichernClick();
+    ASSERT_TRUE(QFile::exists(QDir(ordner.path()).filePath(QStringLiteral("Stickgas.GAS"))))
+        << sammler.texte().join(u'|').toStdString();
+    e.BitBtn1Click();
+    QTest::qWait(20);
+    EXPECT_FALSE(w->LB_Medium_1->findItems(QStringLiteral("Stickgas.GAS"), Qt::MatchExactly).isEmpty());
 }
 
 } // namespace
