@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QBrush>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -58,5 +59,9 @@ void TSummeDlg::FormActivate()
                              Anzeigezahl(summe_dt, P.Nachkommastellen), Anzeigezahl(summe_dp, P.Nachkommastellen)};
     for (int spalte = 0; spalte < 5; ++spalte)
         Zelle_Setzen(SG_Summe, n, spalte, summe[spalte]);
+    // The first column stands fixed beside the values, like the header row above them.
+    const QBrush kopf = SG_Summe->palette().button();
+    for (int zeile = 0; zeile <= n; ++zeile)
+        SG_Summe->item(zeile, 0)->setBackground(kopf);
     Strangtexte_Fuellen(P, P.Akt_Strang);
 }
