@@ -308,6 +308,8 @@ private:
     TeilRecord* Teil_Anhaengen();
     void Anhaengen_Abweisen(QLineEdit* feld);
     void Bogen_Anhaengen(bool neunzig);
+    void Listenelement_Anhaengen(const QListWidget* liste, QLineEdit* stueck,
+                                 const std::function<std::pair<QString, Real>(int)>& element);
     void Formteil_Anhaengen(const QString& name, Real zeta);
     int Gewaehlter_Teil() const;
     bool Aenderungen_Sichern();

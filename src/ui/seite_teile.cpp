@@ -397,9 +397,11 @@ void TMainform::B_MeterClick()
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::B_ArmaturenClick()
+// Appends the element chosen in a list (a valve or a bend) with the count of its field.
+void TMainform::Listenelement_Anhaengen(const QListWidget* liste, QLineEdit* stueck,
+                                        const std::function<std::pair<QString, Real>(int)>& element)
 {
-    const int index = CB_Armatur->currentRow();
+    const int index = liste->currentRow();
     if (index < 0) {
         Signal_Geben(Signalton::Warnung);
         return;
@@ -407,35 +409,31 @@ void TMainform::B_ArmaturenClick()
     TeilRecord* t = Teil_Anhaengen();
     if (!t)
         return;
-    if (!Wert_Lesen(E_Stk_Armatur, t->Stueck)) {
-        Anhaengen_Abweisen(E_Stk_Armatur);
+    if (!Wert_Lesen(stueck, t->Stueck)) {
+        Anhaengen_Abweisen(stueck);
         return;
     }
+    const auto [name, zeta] = element(index);
     t->Typ = Typ_Element;
-    t->Benennung = QString::fromUtf8(Armaturen[std::size_t(index)].name);
-    t->Zeta = Armaturen[std::size_t(index)].zeta;
+    t->Benennung = name;
+    t->Zeta = zeta;
     Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::B_ArmaturenClick()
+{
+    Listenelement_Anhaengen(CB_Armatur, E_Stk_Armatur, [](int i) {
+        const Element& e = Armaturen[std::size_t(i)];
+        return std::pair{QString::fromUtf8(e.name), e.zeta};
+    });
 }
 
 void TMainform::Bogen_Anhaengen(bool neunzig)
 {
-    const int index = CB_Bogen->currentRow();
-    if (index < 0) {
-        Signal_Geben(Signalton::Warnung);
-        return;
-    }
-    TeilRecord* t = Teil_Anhaengen();
-    if (!t)
-        return;
-    if (!Wert_Lesen(E_Stk_Bogen, t->Stueck)) {
-        Anhaengen_Abweisen(E_Stk_Bogen);
-        return;
-    }
-    const Element& e = neunzig ? Boegen[std::size_t(index)].grad90 : Boegen[std::size_t(index)].grad45;
-    t->Typ = Typ_Element;
-    t->Benennung = QString::fromUtf8(e.name);
-    t->Zeta = e.zeta;
-    Dialog_Strangdaten_Schreiben();
+    Listenelement_Anhaengen(CB_Bogen, E_Stk_Bogen, [neunzig](int i) {
+        const Element& e = neunzig ? Boegen[std::size_t(i)].grad90 : Boegen[std::size_t(i)].grad45;
+        return std::pair{QString::fromUtf8(e.name), e.zeta};
+    });
 }
 
 void TMainform::B_Bogen90Click()
