@@ -261,10 +261,14 @@ int drucken(const Optionen& o)
     Strangtexte_Fuellen(*P, P->Akt_Strang);
 
     QSaveFile datei(o.ausgabe);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        fehlerausgabe() << QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2\n").arg(o.ausgabe, datei.errorString());
+    auto nicht_schreibbar = [&] {
+        fehlerausgabe() << QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2\n")
+                               .arg(o.ausgabe, datei.errorString());
         return 2;
-    }
+    };
+    // Unbuffered, so that a failing write is seen before the file replaces an older one.
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return nicht_schreibbar();
     {
         QPdfWriter pdf(&datei);
         pdf.setTitle(QStringLiteral("Flusszehrung für Windows"));
@@ -275,10 +279,8 @@ int drucken(const Optionen& o)
         Malerflaeche flaeche(pdf);
         Berichte_Drucken(flaeche, *P, o.berichte);
     }
-    if (!datei.commit()) {
-        fehlerausgabe() << QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2\n").arg(o.ausgabe, datei.errorString());
-        return 2;
-    }
+    if (datei.error() != QFileDevice::NoError || !datei.commit())
+        return nicht_schreibbar();
     for (const Meldung& m : sammler.meldungen)
         fehlerausgabe() << QString(m.text).replace(u'\r', u' ') << (m.details.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m.details)) << "\n";
     return medium_gelesen ? 0 : 1;
