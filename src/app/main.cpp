@@ -9,6 +9,7 @@
 #include "programm.h"
 #include "meldungen.h"
 #include "optionen.h"
+#include "programminfo.h"
 #include "summe.h"
 
 #include <QCommandLineParser>
@@ -16,25 +17,96 @@
 #include <QFontDatabase>
 #include <QListWidget>
 #include <QTabWidget>
+#include <cstdio>
 #include <memory>
+
+namespace {
+
+// The options of the program. Qt's own options (-platform, -style …) are taken out by the
+// application object; the call is read once before it exists, so that --help and --version
+// need no display, and once after.
+struct Aufruf {
+    QCommandLineParser parser;
+    const QCommandLineOption hilfe{QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                   QStringLiteral("zeigt diese Hilfe")};
+    const QCommandLineOption version{QStringLiteral("version"), QStringLiteral("zeigt Version und Lizenz")};
+    const QCommandLineOption daten{QStringLiteral("daten"), QStringLiteral("Datenordner mit den Mediumsdateien"),
+                                   QStringLiteral("ORDNER")};
+    const QCommandLineOption bilder{QStringLiteral("bilder"),
+                                    QStringLiteral("bildet die Fenster als PNG in ORDNER ab und endet"),
+                                    QStringLiteral("ORDNER")};
+
+    Aufruf()
+    {
+        for (const QCommandLineOption* o : {&hilfe, &version, &daten, &bilder})
+            parser.addOption(*o);
+    }
+
+    QString hilfetext() const
+    {
+        QString t = QStringLiteral("Aufruf: flusszehrung [--daten ORDNER] [PROJEKT.Pro]\n"
+                                   "Druck- und Temperaturverlust in Rohrleitungssträngen\n\n") +
+                    QStringLiteral("  %1 öffnet die Projektdatei\n").arg(QStringLiteral("PROJEKT.Pro"), -20);
+        for (const QCommandLineOption* o : {&daten, &bilder, &hilfe, &version}) {
+            QStringList namen;
+            for (const QString& n : o->names())
+                namen << (n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n;
+            QString links = namen.join(QStringLiteral(", "));
+            if (!o->valueName().isEmpty())
+                links += u' ' + o->valueName();
+            t += QStringLiteral("  %1 %2\n").arg(links, -20).arg(o->description());
+        }
+        return t;
+    }
+
+    // What Qt's parser rejected, in German.
+    QString fehler() const
+    {
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString n = parser.unknownOptionNames().first();
+            return QStringLiteral("Unbekannte Angabe „%1%2“.").arg(n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), n);
+        }
+        if (!parser.optionNames().isEmpty())
+            return QStringLiteral("Nach --%1 fehlt der Ordner.").arg(parser.optionNames().last());
+        return parser.errorText();
+    }
+};
+
+void ausgeben(FILE* datei, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), datei);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    {
+        QStringList args;
+        for (int i = 0; i < argc; ++i)
+            args << QString::fromLocal8Bit(argv[i]);
+        Aufruf vorab;
+        const bool gelesen = vorab.parser.parse(args);
+        if (gelesen && vorab.parser.isSet(vorab.hilfe)) {
+            ausgeben(stdout, vorab.hilfetext());
+            return 0;
+        }
+        if (gelesen && vorab.parser.isSet(vorab.version)) {
+            ausgeben(stdout, QStringLiteral("flusszehrung (Flusszehrung) %1\n%2\n").arg(Programmversion(), Lizenzhinweis()));
+            return 0;
+        }
+    }
+
     Anwendung app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Flusszehrung"));
     QApplication::setApplicationDisplayName(QStringLiteral("Flusszehrung"));
 
-    QCommandLineParser optionen;
-    optionen.setApplicationDescription(QStringLiteral("Druck- und Temperaturverlust in Rohrleitungssträngen"));
-    optionen.addHelpOption();
-    optionen.addOption({QStringLiteral("daten"), QStringLiteral("Datenordner mit den Mediumsdateien"),
-                        QStringLiteral("ORDNER")});
-    optionen.addOption({QStringLiteral("bilder"),
-                        QStringLiteral("Bildet alle Seiten als PNG in ORDNER ab (leer und mit dem "
-                                       "berechneten Projekt) und beendet das Programm"),
-                        QStringLiteral("ORDNER")});
-    optionen.addPositionalArgument(QStringLiteral("projekt"), QStringLiteral("Projektdatei (*.Pro)"));
-    optionen.process(app);
+    Aufruf aufruf;
+    QCommandLineParser& optionen = aufruf.parser;
+    if (!optionen.parse(QCoreApplication::arguments())) {
+        ausgeben(stderr, aufruf.fehler() + QStringLiteral("\n\n") + aufruf.hilfetext());
+        return 2;
+    }
 
     Meldungsfenster meldungen;
     Meldungsausgabe_Setzen(&meldungen);

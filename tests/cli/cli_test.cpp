@@ -39,6 +39,20 @@ struct Lauf {
     QString fehler;
 };
 
+Lauf ausfuehren(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung)
+{
+    QProcess prozess;
+    prozess.setProcessEnvironment(umgebung);
+    prozess.start(programm, argumente);
+    Lauf lauf;
+    if (!prozess.waitForFinished(60000) || prozess.exitStatus() != QProcess::NormalExit)
+        return lauf;
+    lauf.code = prozess.exitCode();
+    lauf.aus = QString::fromUtf8(prozess.readAllStandardOutput());
+    lauf.fehler = QString::fromUtf8(prozess.readAllStandardError());
+    return lauf;
+}
+
 class Kommandozeile : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { qt_anwendung(); }
@@ -80,19 +94,10 @@ class Kommandozeile : public ::testing::Test {
 
     Lauf starten(const QStringList& argumente, const QString& gebietsschema = "C.UTF-8")
     {
-        QProcess prozess;
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("LC_ALL"), gebietsschema);
         umgebung.remove(QStringLiteral("FLUSSZEHRUNG_DATEN"));
-        prozess.setProcessEnvironment(umgebung);
-        prozess.start(QStringLiteral(FZ_CLI), argumente);
-        Lauf lauf;
-        if (!prozess.waitForFinished(60000) || prozess.exitStatus() != QProcess::NormalExit)
-            return lauf;
-        lauf.code = prozess.exitCode();
-        lauf.aus = QString::fromUtf8(prozess.readAllStandardOutput());
-        lauf.fehler = QString::fromUtf8(prozess.readAllStandardError());
-        return lauf;
+        return ausfuehren(QStringLiteral(FZ_CLI), argumente, umgebung);
     }
 
     // "berechnen" of the saved project with the data folder of the test and further options.
@@ -303,6 +308,11 @@ TEST_F(Kommandozeile, FalscherAufruf)
         {"berechnen", datei, "--strang", "zwei"},
         {"berechnen", datei, "-o"},
         {"berechnen", datei, "--daten"},
+        {"berechnen", datei, "zweite.Pro"},
+        {"berechnen", datei, "--berichte", "teile"},
+        {"drucken", datei, "--json", "-o", pfad("bericht.pdf")},
+        {"drucken", datei},
+        {"drucken", datei, "-o", pfad("bericht.pdf"), "--berichte", "alle"},
     };
     for (const QStringList& argumente : aufrufe) {
         const Lauf lauf = starten(argumente);
@@ -312,6 +322,54 @@ TEST_F(Kommandozeile, FalscherAufruf)
         EXPECT_TRUE(lauf.aus.isEmpty()) << name;
     }
 }
+
+TEST_F(Kommandozeile, HilfeUndVersionAufDerStandardausgabe)
+{
+    for (const QStringList& argumente : QList<QStringList>{{"--help"}, {"-h"}, {"berechnen", "--help"}}) {
+        const Lauf lauf = starten(argumente);
+        EXPECT_EQ(lauf.code, 0) << argumente.join(' ').toStdString();
+        EXPECT_TRUE(lauf.aus.contains(QStringLiteral("berechnen EINGABE.Pro")));
+        EXPECT_TRUE(lauf.aus.contains(QStringLiteral("Rückgabewert")));
+        EXPECT_TRUE(lauf.fehler.isEmpty());
+    }
+    const Lauf lauf = starten({"--version"});
+    EXPECT_EQ(lauf.code, 0);
+    EXPECT_TRUE(lauf.aus.contains(QRegularExpression(QStringLiteral("^flusszehrung-cli \\(Flusszehrung\\) \\d+\\.\\d+"))))
+        << lauf.aus.toStdString();
+    EXPECT_TRUE(lauf.aus.contains(QStringLiteral("GPLv3+")));
+}
+
+TEST_F(Kommandozeile, AngabenVorDemBefehl)
+{
+    const QString datei = speichern();
+    const Lauf lauf = starten({"--json", "--daten", ordner.path(), "berechnen", datei});
+    EXPECT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(straenge(lauf).size(), 2);
+}
+
+#ifdef FZ_PROGRAMM
+TEST(Programm, HilfeUndVersionOhneAnzeige)
+{
+    qt_anwendung();
+    QProcessEnvironment ohne_anzeige = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        ohne_anzeige.remove(QString::fromLatin1(name));
+    const Lauf hilfe = ausfuehren(QStringLiteral(FZ_PROGRAMM), {"--help"}, ohne_anzeige);
+    EXPECT_EQ(hilfe.code, 0) << hilfe.fehler.toStdString();
+    EXPECT_TRUE(hilfe.aus.startsWith(QStringLiteral("Aufruf: flusszehrung")));
+    EXPECT_TRUE(hilfe.aus.contains(QStringLiteral("--daten ORDNER")));
+    const Lauf version = ausfuehren(QStringLiteral(FZ_PROGRAMM), {"--version"}, ohne_anzeige);
+    EXPECT_EQ(version.code, 0);
+    EXPECT_TRUE(version.aus.contains(QStringLiteral("GPLv3+")));
+
+    QProcessEnvironment unsichtbar = ohne_anzeige;
+    unsichtbar.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const Lauf falsch = ausfuehren(QStringLiteral(FZ_PROGRAMM), {"--unbekannt"}, unsichtbar);
+    EXPECT_EQ(falsch.code, 2);
+    EXPECT_TRUE(falsch.fehler.contains(QStringLiteral("Unbekannte Angabe „--unbekannt“.")));
+    EXPECT_TRUE(falsch.aus.isEmpty());
+}
+#endif
 
 TEST_F(Kommandozeile, UnlesbaresProjekt)
 {

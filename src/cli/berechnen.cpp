@@ -1,0 +1,168 @@
+// flusszehrung-cli berechnen: calculates the runs of a project and shows or saves the results.
+
+#include "cli.h"
+#include "datenordner.h"
+#include "fehler.h"
+#include "meldungen.h"
+#include "projektdatei.h"
+#include "strang.h"
+#include "zahlen.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct Strangergebnis {
+    int nr = 0;
+    bool berechnet = false;
+    QStringList meldungen;
+};
+
+// Calculates run s as the program does when the run is chosen and "Strang berechnen" clicked.
+Strangergebnis strang_berechnen(Projekt& P, const QString& ordner, int s, Meldungssammler& sammler)
+{
+    sammler.leeren();
+    Strangergebnis e;
+    e.nr = s;
+    Aktuelle_Medien_Leeren(P);
+    try {
+        e.berechnet = Strang_Auswaehlen(P, ordner, s) && Strang_Berechnen(P);
+    } catch (const Fehler& f) {
+        Meldung_Zeigen(f.text(), Meldungsart::Fehler);
+        e.berechnet = false;
+    }
+    for (const Meldung& m : sammler.meldungen)
+        e.meldungen << m.text;
+    for (const Meldung& m : sammler.meldungen)
+        if (!m.details.isEmpty())
+            Fehlerausgabe() << QStringLiteral("Strang %1: %2\n").arg(s).arg(m.details);
+    return e;
+}
+
+double d(Real x)
+{
+    return static_cast<double>(x);
+}
+
+QJsonObject als_json(const Projekt& P, const Strangergebnis& e)
+{
+    const StrangRecord& r = P.Straenge[e.nr];
+    QJsonArray teile;
+    for (int i = 1; i <= r.Anz_Teile; ++i) {
+        const TeilRecord& t = P.Teile[e.nr][i];
+        teile.append(QJsonObject{{"nr", i},
+                                 {"Typ", t.Typ},
+                                 {"Benennung", t.Benennung.str()},
+                                 {"Stueck", d(t.Stueck)},
+                                 {"Zeta", d(t.Zeta)},
+                                 {"T_Anfang", d(t.T_Anfang)},
+                                 {"P_Anfang", d(t.P_Anfang)},
+                                 {"dp_Teil", d(t.dp_Teil)},
+                                 {"dt_Teil", d(t.dt_Teil)},
+                                 {"Q2_Norm", d(t.Q2_Norm)},
+                                 {"Q2_Betr", d(t.Q2_Betr)},
+                                 {"Q2_Kg", d(t.Q2_Kg)}});
+    }
+    return QJsonObject{{"nr", e.nr},
+                       {"name", r.Strangname.str()},
+                       {"berechnet", e.berechnet},
+                       {"meldungen", QJsonArray::fromStringList(e.meldungen)},
+                       {"Tende", d(r.Tende)},
+                       {"Pende", d(r.Pende)},
+                       {"dt", d(r.dt)},
+                       {"dp", d(r.dp)},
+                       {"teile", teile}};
+}
+
+void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
+{
+    const StrangRecord& r = P.Straenge[e.nr];
+    const int n = P.Nachkommastellen;
+    auto z = [n](Real x) { return Anzeigezahl(x, n); };
+    aus << QStringLiteral("Strang %1: %2\n").arg(e.nr).arg(r.Strangname.str());
+    aus << QStringLiteral("  Medium:                    %1\n").arg(Mediumname_Kurz(r.Mediumdatei));
+    for (const QString& m : e.meldungen)
+        aus << QStringLiteral("  Meldung: %1\n").arg(QString(m).replace(u'\r', u' '));
+    if (!e.berechnet) {
+        aus << QStringLiteral("  Nicht berechnet.\n\n");
+        return;
+    }
+    aus << QStringLiteral("  Strangendtemp. [°C]:       %1\n").arg(z(r.Tende));
+    aus << QStringLiteral("  Strangenddruck [bar]:      %1\n").arg(z(r.Pende));
+    aus << QStringLiteral("  Strangtemp.verlust [°C]:   %1\n").arg(z(r.dt));
+    aus << QStringLiteral("  Strangflusszehrung [bar]:  %1\n").arg(z(r.dp));
+    aus << QStringLiteral("  %1 %2 %3 %4 %5 %6 %7 %8\n")
+               .arg(QStringLiteral("Nr"), 3)
+               .arg(QStringLiteral("Stück"), 10)
+               .arg(QStringLiteral("Benennung"), -30)
+               .arg(QStringLiteral("Zetawert"), 10)
+               .arg(QStringLiteral("Anfangsdruck"), 13)
+               .arg(QStringLiteral("Anfangstemperatur"), 18)
+               .arg(QStringLiteral("Differenzdruck"), 15)
+               .arg(QStringLiteral("Differenztemperatur"), 20);
+    for (int i = 1; i <= r.Anz_Teile; ++i) {
+        const TeilRecord& t = P.Teile[e.nr][i];
+        aus << QStringLiteral("  %1 %2 %3 %4 %5 %6 %7 %8\n")
+                   .arg(i, 3)
+                   .arg(z(t.Stueck), 10)
+                   .arg(t.Benennung.str(), -30)
+                   .arg(t.Zeta == -1 ? QStringLiteral("-") : z(t.Zeta), 10)
+                   .arg(z(t.P_Anfang), 13)
+                   .arg(z(t.T_Anfang), 18)
+                   .arg(z(t.dp_Teil), 15)
+                   .arg(z(t.dt_Teil), 20);
+    }
+    aus << "\n";
+}
+
+} // namespace
+
+int Berechnen(const Optionen& o)
+{
+    auto P = std::make_unique<Projekt>();
+    if (auto code = Projekt_Laden_Fuer(o, *P))
+        return *code;
+    const QString ordner = Datenordner_Bestimmen(o.daten);
+
+    Meldungen_Sammeln sammler;
+    std::vector<Strangergebnis> ergebnisse;
+    const int von = o.strang.value_or(1);
+    const int bis = o.strang.value_or(P->Anzahl_Straenge);
+    for (int s = von; s <= bis; ++s)
+        ergebnisse.push_back(strang_berechnen(*P, ordner, s, sammler));
+
+    if (!o.ausgabe.isEmpty()) {
+        P->Projektdateiname = o.ausgabe;
+        try {
+            if (!Projekt_Speichern(*P)) {
+                Fehlerausgabe() << QStringLiteral("Das Projekt enthält einen ungültigen Zahlenwert "
+                                                  "und wurde nicht gespeichert.\n");
+                return 2;
+            }
+        } catch (const Fehler& f) {
+            Fehlerausgabe() << f.text() << "\n";
+            return 2;
+        }
+    }
+
+    QTextStream aus(stdout);
+    if (o.json) {
+        QJsonArray straenge;
+        for (const auto& e : ergebnisse)
+            straenge.append(als_json(*P, e));
+        aus << QJsonDocument(QJsonObject{{"straenge", straenge}}).toJson(QJsonDocument::Indented);
+    } else {
+        for (const auto& e : ergebnisse)
+            als_tabelle(aus, *P, e);
+    }
+    aus.flush();
+    for (const auto& e : ergebnisse)
+        if (!e.berechnet)
+            return 1;
+    return 0;
+}
+

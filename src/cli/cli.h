@@ -1,0 +1,46 @@
+#pragma once
+
+#include "berichte.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <optional>
+#include <vector>
+
+struct Projekt;
+
+// What the call of flusszehrung-cli asks for.
+struct Optionen {
+    QString befehl, eingabe, ausgabe, daten;
+    std::optional<int> strang;
+    bool json = false;
+    Berichtsauswahl berichte{true, true, true, true};
+};
+
+// A command of flusszehrung-cli: its name, the routine that carries it out and what it needs.
+struct Befehl {
+    QString name;
+    int (*ausfuehren)(const Optionen&);
+    bool braucht_projekt = true; // a project file follows the command
+    bool zeichnet = false;       // needs fonts and a paint device, though never a window
+};
+
+// Every command, in the order of the usage text.
+const std::vector<Befehl>& Befehle();
+const Befehl* Befehl_Finden(const QString& name);
+
+// Reads the arguments (the program name first). Returns an exit code when the call is not
+// usable or already answered (--help, --version).
+std::optional<int> Optionen_Lesen(const QStringList& args, Optionen& o);
+
+QTextStream& Fehlerausgabe();
+
+// Writes the reason and the usage text to standard error; gives exit code 2.
+int Falscher_Aufruf(const QString& grund);
+
+// Loads the project of the call; returns an exit code when that fails.
+std::optional<int> Projekt_Laden_Fuer(const Optionen& o, Projekt& P);
+
+int Berechnen(const Optionen& o);
+int Drucken(const Optionen& o);

@@ -1,0 +1,54 @@
+// flusszehrung-cli drucken: writes the reports of a run as a PDF file.
+
+#include "cli.h"
+#include "datenordner.h"
+#include "maler.h"
+#include "meldungen.h"
+#include "projektdatei.h"
+#include "strang.h"
+#include "zahlen.h"
+
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <memory>
+
+int Drucken(const Optionen& o)
+{
+    if (o.ausgabe.isEmpty())
+        return Falscher_Aufruf(QStringLiteral("Die PDF-Datei fehlt: drucken braucht -o AUSGABE.pdf."));
+    auto P = std::make_unique<Projekt>();
+    if (auto code = Projekt_Laden_Fuer(o, *P))
+        return *code;
+    const QString ordner = Datenordner_Bestimmen(o.daten);
+    Meldungen_Sammeln sammler;
+    Aktuelle_Medien_Leeren(*P);
+    const bool medium_gelesen = Strang_Auswaehlen(*P, ordner, o.strang.value_or(1));
+    Strangtexte_Fuellen(*P, P->Akt_Strang);
+
+    QSaveFile datei(o.ausgabe);
+    auto nicht_schreibbar = [&] {
+        Fehlerausgabe() << QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2\n")
+                               .arg(o.ausgabe, datei.errorString());
+        return 2;
+    };
+    // Unbuffered, so that a failing write is seen before the file replaces an older one.
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return nicht_schreibbar();
+    {
+        QPdfWriter pdf(&datei);
+        pdf.setTitle(QStringLiteral("Flusszehrung für Windows"));
+        pdf.setCreator(QStringLiteral("Flusszehrung"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        pdf.setResolution(1200);
+        Malerflaeche flaeche(pdf);
+        Berichte_Drucken(flaeche, *P, o.berichte);
+    }
+    if (datei.error() != QFileDevice::NoError || !datei.commit())
+        return nicht_schreibbar();
+    for (const Meldung& m : sammler.meldungen)
+        Fehlerausgabe() << QString(m.text).replace(u'\r', u' ')
+                        << (m.details.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m.details)) << "\n";
+    return medium_gelesen ? 0 : 1;
+}
+

@@ -1,0 +1,194 @@
+// The options of flusszehrung-cli and its usage text.
+
+#include "cli.h"
+#include "programminfo.h"
+
+#include <QCommandLineParser>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const char* const Aufruf =
+    "Aufruf:\n"
+    "  flusszehrung-cli berechnen EINGABE.Pro [-o AUSGABE.Pro] [--daten ORDNER] [--strang N] [--json]\n"
+    "  flusszehrung-cli drucken EINGABE.Pro -o AUSGABE.pdf [--strang N]\n"
+    "                   [--berichte strangdaten,teile,mediendaten,summen] [--daten ORDNER]\n"
+    "  flusszehrung-cli --help | --version\n"
+    "\n"
+    "berechnen: berechnet die Stränge eines Projekts wie der Befehl \"Strang berechnen\" des Programms.\n"
+    "  -o AUSGABE.Pro   schreibt das Projekt mit den Ergebnissen in eine Projektdatei\n"
+    "  --daten ORDNER   Datenordner mit den Mediumsdateien\n"
+    "  --strang N       berechnet nur Strang N\n"
+    "  --json           gibt die Ergebnisse als JSON aus\n"
+    "drucken: schreibt die Berichte eines Stranges (Vorgabe: Strang 1, alle vier Berichte)\n"
+    "  als PDF-Datei, so wie sie der Druckdialog des Programms druckt.\n"
+    "-h, --help: zeigt diese Hilfe; --version: zeigt Version und Lizenz.\n"
+    "Rückgabewert: 0 alles erledigt, 1 mindestens ein Strang fehlgeschlagen bzw. Medium nicht\n"
+    "lesbar, 2 falscher Aufruf oder Projektdatei nicht lesbar.\n";
+
+// Reads "strangdaten,teile,mediendaten,summen" (any subset, any order).
+bool berichte_lesen(const QString& text, Berichtsauswahl& a)
+{
+    a = Berichtsauswahl{};
+    for (const QString& w : text.split(u',', Qt::SkipEmptyParts)) {
+        const QString wort = w.trimmed().toLower();
+        if (wort == QStringLiteral("strangdaten"))
+            a.Strangdaten = true;
+        else if (wort == QStringLiteral("teile"))
+            a.Teiledaten = true;
+        else if (wort == QStringLiteral("mediendaten"))
+            a.Mediendaten = true;
+        else if (wort == QStringLiteral("summen"))
+            a.Strangsummen = true;
+        else
+            return false;
+    }
+    return !a.keine();
+}
+
+// An option of the call: the commands that take it (none named: every command), what is said
+// when its value is missing or unusable, and how the value is taken over (false: unusable).
+struct Angabe {
+    QCommandLineOption option;
+    QStringList befehle;
+    QString fehlt;
+    std::function<bool(const QString& wert, Optionen& o)> setzen;
+};
+
+const std::vector<Angabe>& angaben()
+{
+    static const std::vector<Angabe> liste = {
+        {QCommandLineOption(QStringLiteral("o"), QString(), QStringLiteral("AUSGABE")),
+         {},
+         QStringLiteral("Nach -o fehlt der Name der Ausgabedatei."),
+         [](const QString& w, Optionen& o) {
+             o.ausgabe = w;
+             return true;
+         }},
+        {QCommandLineOption(QStringLiteral("daten"), QString(), QStringLiteral("ORDNER")),
+         {},
+         QStringLiteral("Nach --daten fehlt der Ordner."),
+         [](const QString& w, Optionen& o) {
+             o.daten = w;
+             return true;
+         }},
+        {QCommandLineOption(QStringLiteral("strang"), QString(), QStringLiteral("N")),
+         {},
+         QStringLiteral("Nach --strang fehlt die Nummer des Strangs."),
+         [](const QString& w, Optionen& o) {
+             bool ok = false;
+             o.strang = w.toInt(&ok);
+             return ok;
+         }},
+        {QCommandLineOption(QStringLiteral("json")),
+         {QStringLiteral("berechnen")},
+         {},
+         [](const QString&, Optionen& o) {
+             o.json = true;
+             return true;
+         }},
+        {QCommandLineOption(QStringLiteral("berichte"), QString(), QStringLiteral("LISTE")),
+         {QStringLiteral("drucken")},
+         QStringLiteral("Nach --berichte folgen Berichte aus: strangdaten, teile, mediendaten, summen "
+                        "(mit Komma getrennt)."),
+         [](const QString& w, Optionen& o) { return berichte_lesen(w, o.berichte); }},
+    };
+    return liste;
+}
+
+const Angabe* angabe_finden(const QString& name)
+{
+    for (const Angabe& a : angaben())
+        if (a.option.names().contains(name))
+            return &a;
+    return nullptr;
+}
+
+QString mit_strichen(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+QString unbekannt(const QString& angabe)
+{
+    return QStringLiteral("Unbekannte Angabe „%1“.").arg(angabe);
+}
+
+void ausgeben(const QString& text)
+{
+    QTextStream aus(stdout);
+    aus << text;
+}
+
+} // namespace
+
+QTextStream& Fehlerausgabe()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+int Falscher_Aufruf(const QString& grund)
+{
+    if (!grund.isEmpty())
+        Fehlerausgabe() << grund << "\n\n";
+    Fehlerausgabe() << QString::fromUtf8(Aufruf);
+    Fehlerausgabe().flush();
+    return 2;
+}
+
+std::optional<int> Optionen_Lesen(const QStringList& args, Optionen& o)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOption(hilfe);
+    parser.addOption(version);
+    for (const Angabe& a : angaben())
+        parser.addOption(a.option);
+
+    if (!parser.parse(args)) {
+        // Qt's own messages are English; say it in the words of the program.
+        if (!parser.unknownOptionNames().isEmpty())
+            return Falscher_Aufruf(unbekannt(mit_strichen(parser.unknownOptionNames().first())));
+        // A missing value: the option without it is the last one found.
+        const Angabe* a = parser.optionNames().isEmpty() ? nullptr : angabe_finden(parser.optionNames().last());
+        return Falscher_Aufruf(a && !a->fehlt.isEmpty() ? a->fehlt : parser.errorText());
+    }
+    if (parser.isSet(hilfe)) {
+        ausgeben(QString::fromUtf8(Aufruf));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        ausgeben(QStringLiteral("flusszehrung-cli (Flusszehrung) %1\n%2\n").arg(Programmversion(), Lizenzhinweis()));
+        return 0;
+    }
+
+    const QStringList woerter = parser.positionalArguments();
+    if (woerter.isEmpty())
+        return Falscher_Aufruf({});
+    const Befehl* befehl = Befehl_Finden(woerter.first());
+    if (!befehl)
+        return Falscher_Aufruf(QStringLiteral("Unbekannter Befehl „%1“.").arg(woerter.first()));
+    o.befehl = befehl->name;
+
+    for (const QString& name : parser.optionNames()) {
+        const Angabe* a = angabe_finden(name);
+        if (a && !a->befehle.isEmpty() && !a->befehle.contains(o.befehl))
+            return Falscher_Aufruf(unbekannt(mit_strichen(name)));
+    }
+    for (const Angabe& a : angaben())
+        if (parser.isSet(a.option) && !a.setzen(parser.value(a.option), o))
+            return Falscher_Aufruf(a.fehlt);
+
+    const int projekte = befehl->braucht_projekt ? 1 : 0;
+    if (woerter.size() > 1 + projekte)
+        return Falscher_Aufruf(unbekannt(woerter[1 + projekte]));
+    if (projekte) {
+        if (woerter.size() < 2)
+            return Falscher_Aufruf(QStringLiteral("Die Projektdatei fehlt."));
+        o.eingabe = woerter[1];
+    }
+    return std::nullopt;
+}
