@@ -19,8 +19,9 @@ void Berechnungsfehler_Melden(Projekt& P, int i)
 
 namespace {
 
-// Calculates part i from its inlet state; false when a routine of its kind fails.
-bool teil_berechnen(Projekt& P, int i, Real& dp, Real& dT, Real& zeta)
+// Calculates part i from its inlet state; false when a routine of its kind fails. `umgerechnet`
+// tells that a branch flow was converted, which would have filled the display texts.
+bool teil_berechnen(Projekt& P, int i, Real& dp, Real& dT, Real& zeta, bool& umgerechnet)
 {
     TeilRecord& t = P.Teil(i);
     const Real p = t.P_Anfang + 1;
@@ -33,12 +34,9 @@ bool teil_berechnen(Projekt& P, int i, Real& dp, Real& dT, Real& zeta)
         t.Zeta = zeta;
         if (!Zeta_Element_Berechnen(P, i, dp, dT, p, T))
             return false;
-        switch (t.Q2_Einheit) {
-        case Einheit_Nm3: return Q2_aus_Nm3(P, P.Akt_Strang, i);
-        case Einheit_Bm3: return Q2_aus_Bm3(P, P.Akt_Strang, i);
-        case Einheit_Kg: return Q2_aus_Kg(P, P.Akt_Strang, i);
-        default: return true;
-        }
+        const Q2_Umrechnung u = Q2_Umrechnen(P, P.Akt_Strang, i);
+        umgerechnet = umgerechnet || u == Q2_Umrechnung::Umgerechnet;
+        return u != Q2_Umrechnung::Fehler;
     }
     if (t.Typ == Typ_Element)
         return Zeta_Element_Berechnen(P, i, dp, dT, p, T);
@@ -65,14 +63,18 @@ bool Strang_Berechnen(Projekt& P)
         return false;
     }
     Real zeta = 0; // carried over: a part of no known kind takes the last zeta value
+    bool umgerechnet = false;
     for (int i = 1; i <= n; ++i) {
         Real dp = 0, dT = 0;
         if (i == 1) {
             P.Teil(1).T_Anfang = P.Straenge[s].Trel;
             P.Teil(1).P_Anfang = P.Straenge[s].Prel;
         }
-        if (!teil_berechnen(P, i, dp, dT, zeta)) {
+        if (!teil_berechnen(P, i, dp, dT, zeta, umgerechnet)) {
             Berechnungsfehler_Melden(P, i);
+            // The run is as it was when the texts would have been filled, so they come out the same.
+            if (umgerechnet)
+                Strangtexte_Fuellen(P, s);
             return false;
         }
         TeilRecord& t = P.Teil(i);

@@ -8,6 +8,7 @@
 #include "zustand.h"
 
 #include <array>
+#include <optional>
 
 const QString Meldung_Druck_viel_groesser = QStringLiteral(
     "Der Flusszehrung im gerade berechnetem Teil ist viel grösser als der vorhandene Druck");
@@ -27,21 +28,31 @@ Real querschnitt(Real d_mm)
 }
 
 // Density at (p, T); false after showing the look-up's message when the table has no value.
-bool dichte_am_punkt(Projekt& P, Real& rho, Real p, Real T)
+bool dichte_am_punkt(Projekt& P, const Tabellensuche* tabelle, Real& rho, Real p, Real T)
 {
     const StrangRecord& r = P.Akt();
     if (r.ist_Gas()) {
         rho = Gasdichte(p, T, r.DichteNorm);
         return true;
     }
-    if (Dichte_Bei(P, rho, T))
+    if (tabelle ? Dichte_Bei(P, *tabelle, rho, T) : Dichte_Bei(P, rho, T))
         return true;
     Meldung_Zeigen(P.Tabellenmeldung, Meldungsart::Information);
     return false;
 }
 
-// The state of the medium at one point of a part.
+// The state of the medium at one point of a part. The run record stays unchanged while a part
+// is calculated, so its data and the liquid's prepared table are taken once.
 struct Punkt {
+    explicit Punkt(Projekt& P) : P(P), r(P.Akt()), gas(r.ist_Gas()), tabelle(P.Akt_Fluessigkeit)
+    {
+        A = querschnitt(r.D);
+    }
+
+    Projekt& P;
+    const StrangRecord& r;
+    const bool gas;
+    const Tabellensuche tabelle;
     Real A = 0;
     Real rho = 0, Q = 0, w = 0, nu = 0, eta = 0;
     std::uint8_t Bereich = Bereich_Leer;
@@ -49,19 +60,18 @@ struct Punkt {
     bool reibung_ok = false;
 
     // False after showing the look-up's message; throws Rechenfehler on an arithmetic fault.
-    bool berechnen(Projekt& P, Real p, Real T)
+    bool berechnen(Real p, Real T)
     {
-        const StrangRecord& r = P.Akt();
-        if (!dichte_am_punkt(P, rho, p, T))
+        if (!dichte_am_punkt(P, &tabelle, rho, p, T))
             return false;
         Q = pruefen(teilen(r.DichteNorm, rho) * r.QNorm);
         w = teilen(teilen(Q, A), 3600);
-        if (!r.ist_Gas() && !Viskositaet_Bei(P, nu, T)) {
+        if (!gas && !Viskositaet_Bei(P, tabelle, nu, T)) {
             Meldung_Zeigen(P.Tabellenmeldung, Meldungsart::Information);
             return false;
         }
         eta = Gasviskositaet(T, r.VdynNorm, r.c);
-        reibung_ok = Reibungszahl_Berechnen(P, Bereich, Re, La, w, rho, nu, eta);
+        reibung_ok = Reibung_am_Punkt(Bereich, Re, La, w, rho, nu, eta, r.D, r.k, gas) == Reibung::Berechnet;
         return true;
     }
 };
@@ -83,10 +93,11 @@ bool Rohr_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real T, Real&
     const Real L = P.Teil(i).Stueck;
     const int N = P.Anz_Schleifen;
     const bool gas = r.ist_Gas();
+    const std::optional<Waermeverlust> waerme =
+        r.Waerme_berechnen ? std::optional<Waermeverlust>(r) : std::nullopt;
     try {
-        Punkt z;
-        z.A = querschnitt(D);
-        if (!z.berechnen(P, p, T))
+        Punkt z(P);
+        if (!z.berechnen(p, T))
             return false;
         if (!z.reibung_ok) // no friction factor at the inlet: the pipe cannot be calculated
             return false;
@@ -113,11 +124,11 @@ bool Rohr_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real T, Real&
             }
             Zeta += zeta_j;
             dp += dp_j;
-            const Real dT_j = r.Waerme_berechnen ? pruefen(Temperaturabfall_je_Meter(P, T + 273) * L / N) : 0;
+            const Real dT_j = waerme ? pruefen(waerme->je_Meter(T + 273) * L / N) : 0;
             dT += dT_j;
             p -= dp_j;
             T -= dT_j;
-            if (!z.berechnen(P, p, T))
+            if (!z.berechnen(p, T))
                 return false;
         }
         return true;
@@ -137,9 +148,8 @@ bool Zeta_Element_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real 
     const Real zeta = P.Teil(i).Zeta;
     const int N = P.Anz_Schleifen;
     try {
-        Punkt z;
-        z.A = querschnitt(D);
-        if (!z.berechnen(P, p, T))
+        Punkt z(P);
+        if (!z.berechnen(p, T))
             return false;
         for (int j = 1; j <= N; ++j) {
             const Real X = pruefen(teilen(2 * z.w * z.w, p * 10000) * (z.rho / 19.62L) * zeta);
@@ -152,7 +162,7 @@ bool Zeta_Element_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real 
             dp += dp_j;
             p -= dp_j;
             T -= dT;
-            if (!z.berechnen(P, p, T))
+            if (!z.berechnen(p, T))
                 return false;
         }
         return true;
@@ -251,7 +261,7 @@ bool T_Stueck_Zeta(Projekt& P, int i, Real& Zeta)
         const Real A = querschnitt(r.D);
         const Real A2 = querschnitt(t.d2_innen);
         Real rho = 0;
-        if (!dichte_am_punkt(P, rho, t.P_Anfang + 1, t.T_Anfang))
+        if (!dichte_am_punkt(P, nullptr, rho, t.P_Anfang + 1, t.T_Anfang))
             return false;
         const Real Q = pruefen(teilen(r.DichteNorm, rho) * r.QNorm);
         Real Q2o = 0;
@@ -276,7 +286,7 @@ namespace {
 // Copies Q2 into the field of its own unit, then computes the other two from the run's start state.
 template <typename Formel>
 bool q2_umrechnen(Projekt& P, int s, int i, Real TeilRecord::*eigenes, Real TeilRecord::*erstes,
-                  Real TeilRecord::*zweites, bool braucht_dichte_norm, Formel formel)
+                  Real TeilRecord::*zweites, bool braucht_dichte_norm, Formel formel, bool texte)
 {
     TeilRecord& t = P.Teile[s][i];
     const StrangRecord& r = P.Straenge[s];
@@ -291,7 +301,8 @@ bool q2_umrechnen(Projekt& P, int s, int i, Real TeilRecord::*eigenes, Real Teil
         t.*zweites = 0;
         return false;
     }
-    Strangtexte_Fuellen(P, P.Akt_Strang);
+    if (texte)
+        Strangtexte_Fuellen(P, P.Akt_Strang);
     return true;
 }
 
@@ -304,30 +315,65 @@ Real betr_aus_norm(const StrangRecord& r, Real norm)
 
 } // namespace
 
+namespace {
+
+bool q2_aus_nm3(Projekt& P, int s, int i, bool texte)
+{
+    return q2_umrechnen(
+        P, s, i, &TeilRecord::Q2_Norm, &TeilRecord::Q2_Betr, &TeilRecord::Q2_Kg, true,
+        [](const StrangRecord& r, TeilRecord& t) {
+            t.Q2_Betr = betr_aus_norm(r, t.Q2_Norm);
+            t.Q2_Kg = pruefen(r.DichteNorm * t.Q2_Norm);
+        },
+        texte);
+}
+
+bool q2_aus_bm3(Projekt& P, int s, int i, bool texte)
+{
+    return q2_umrechnen(
+        P, s, i, &TeilRecord::Q2_Betr, &TeilRecord::Q2_Norm, &TeilRecord::Q2_Kg, false,
+        [](const StrangRecord& r, TeilRecord& t) {
+            t.Q2_Norm = r.ist_Gas() ? teilen(t.Q2_Betr, teilen(1, r.Pabs) * r.Tabs / 273)
+                                    : teilen(t.Q2_Betr * r.DichteBetr, r.DichteNorm);
+            t.Q2_Kg = pruefen(r.DichteNorm * t.Q2_Norm);
+        },
+        texte);
+}
+
+bool q2_aus_kg(Projekt& P, int s, int i, bool texte)
+{
+    return q2_umrechnen(
+        P, s, i, &TeilRecord::Q2_Kg, &TeilRecord::Q2_Norm, &TeilRecord::Q2_Betr, true,
+        [](const StrangRecord& r, TeilRecord& t) {
+            t.Q2_Norm = teilen(t.Q2_Kg, r.DichteNorm);
+            t.Q2_Betr = betr_aus_norm(r, t.Q2_Norm);
+        },
+        texte);
+}
+
+} // namespace
+
 bool Q2_aus_Nm3(Projekt& P, int s, int i)
 {
-    return q2_umrechnen(P, s, i, &TeilRecord::Q2_Norm, &TeilRecord::Q2_Betr, &TeilRecord::Q2_Kg, true,
-                        [](const StrangRecord& r, TeilRecord& t) {
-                            t.Q2_Betr = betr_aus_norm(r, t.Q2_Norm);
-                            t.Q2_Kg = pruefen(r.DichteNorm * t.Q2_Norm);
-                        });
+    return q2_aus_nm3(P, s, i, true);
 }
 
 bool Q2_aus_Bm3(Projekt& P, int s, int i)
 {
-    return q2_umrechnen(P, s, i, &TeilRecord::Q2_Betr, &TeilRecord::Q2_Norm, &TeilRecord::Q2_Kg, false,
-                        [](const StrangRecord& r, TeilRecord& t) {
-                            t.Q2_Norm = r.ist_Gas() ? teilen(t.Q2_Betr, teilen(1, r.Pabs) * r.Tabs / 273)
-                                                    : teilen(t.Q2_Betr * r.DichteBetr, r.DichteNorm);
-                            t.Q2_Kg = pruefen(r.DichteNorm * t.Q2_Norm);
-                        });
+    return q2_aus_bm3(P, s, i, true);
 }
 
 bool Q2_aus_Kg(Projekt& P, int s, int i)
 {
-    return q2_umrechnen(P, s, i, &TeilRecord::Q2_Kg, &TeilRecord::Q2_Norm, &TeilRecord::Q2_Betr, true,
-                        [](const StrangRecord& r, TeilRecord& t) {
-                            t.Q2_Norm = teilen(t.Q2_Kg, r.DichteNorm);
-                            t.Q2_Betr = betr_aus_norm(r, t.Q2_Norm);
-                        });
+    return q2_aus_kg(P, s, i, true);
+}
+
+Q2_Umrechnung Q2_Umrechnen(Projekt& P, int s, int i)
+{
+    switch (P.Teile[s][i].Q2_Einheit) {
+    case Einheit_Nm3: return q2_aus_nm3(P, s, i, false) ? Q2_Umrechnung::Umgerechnet : Q2_Umrechnung::Fehler;
+    case Einheit_Bm3: return q2_aus_bm3(P, s, i, false) ? Q2_Umrechnung::Umgerechnet : Q2_Umrechnung::Fehler;
+    case Einheit_Kg: return q2_aus_kg(P, s, i, false) ? Q2_Umrechnung::Umgerechnet : Q2_Umrechnung::Fehler;
+    default: return Q2_Umrechnung::Keine;
+    }
 }

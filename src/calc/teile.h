@@ -16,6 +16,11 @@ bool Q2_aus_Nm3(Projekt& P, int s, int i);
 bool Q2_aus_Bm3(Projekt& P, int s, int i);
 bool Q2_aus_Kg(Projekt& P, int s, int i);
 
+// The conversion after the part's unit, without filling the display texts (each Q2_aus_ fills
+// them for the current run; the run calculation does that once at its end instead).
+enum class Q2_Umrechnung { Keine, Umgerechnet, Fehler };
+Q2_Umrechnung Q2_Umrechnen(Projekt& P, int s, int i);
+
 extern const QString Meldung_Druck_viel_groesser;
 extern const QString Meldung_Druck_groesser;
 extern const QString Meldung_TStueck_Eingabe;

@@ -14,3 +14,16 @@ bool Temperaturabfall_Berechnen(Real& dT, Real q, Real cp, Real m);
 // Temperature drop per metre of the current run at the medium temperature Tm (K); 0 when
 // there is none.
 Real Temperaturabfall_je_Meter(const Projekt& P, Real Tm);
+
+// The heat loss of one run with everything but the medium temperature worked out once, for the
+// sub-steps of its pipes. je_Meter(Tm) is Temperaturabfall_je_Meter of that run.
+class Waermeverlust {
+public:
+    explicit Waermeverlust(const StrangRecord& r);
+    Real je_Meter(Real Tm) const;
+
+private:
+    Real Ta_, cp_, m_;
+    Real widerstand_ = 0;
+    bool moeglich_ = false;
+};

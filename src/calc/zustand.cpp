@@ -105,16 +105,11 @@ bool Geschwindigkeit_Berechnen(Projekt& P)
     return true;
 }
 
-bool Reibungszahl_Berechnen(Projekt& P, std::uint8_t& Bereich, Real& Re, Real& La, Real w, Real rho,
-                            Real nu, Real eta)
+Reibung Reibung_am_Punkt(std::uint8_t& Bereich, Real& Re, Real& La, Real w, Real rho, Real nu, Real eta,
+                         Real D, Real k, bool gas)
 {
-    P.Strang_Sicherung = P.Akt();
-    const StrangRecord& r = P.Akt();
-    const Real D = r.D;
-    const Real k = r.k;
-    const bool gas = r.ist_Gas();
     if (!alle_vorhanden({w, D, k, gas ? eta : nu, rho}))
-        return false;
+        return Reibung::Eingabe_fehlt;
 
     try {
         const Real re = gas ? pruefen(w * (D * 0.001L) * rho / eta * 1000)
@@ -139,10 +134,25 @@ bool Reibungszahl_Berechnen(Projekt& P, std::uint8_t& Bereich, Real& Re, Real& L
         }
         La = la;
         Bereich = bereich;
-        return true;
+        return Reibung::Berechnet;
     } catch (const Rechenfehler&) {
-        P.Akt() = P.Strang_Sicherung;
         Bereich = Bereich_Unberechenbar;
-        return false;
+        return Reibung::Rechenfehler;
     }
+}
+
+bool Reibungszahl_Berechnen(Projekt& P, std::uint8_t& Bereich, Real& Re, Real& La, Real w, Real rho,
+                            Real nu, Real eta)
+{
+    P.Strang_Sicherung = P.Akt();
+    const StrangRecord& r = P.Akt();
+    switch (Reibung_am_Punkt(Bereich, Re, La, w, rho, nu, eta, r.D, r.k, r.ist_Gas())) {
+    case Reibung::Berechnet: return true;
+    case Reibung::Eingabe_fehlt: return false;
+    case Reibung::Rechenfehler: break;
+    }
+    // The results may be fields of the run itself: the run comes back whole, then the regime is set.
+    P.Akt() = P.Strang_Sicherung;
+    Bereich = Bereich_Unberechenbar;
+    return false;
 }

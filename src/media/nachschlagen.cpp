@@ -4,6 +4,7 @@
 #include "meldungen.h"
 #include "zahlen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -39,23 +40,44 @@ Ergebnis nachschlagen(Projekt& P, const Tabelle<Real, Max_Tabellenzeilen>& Wert,
     return Ergebnis::Gefunden;
 }
 
-QString temperaturtext(Real T)
+// The prepared form of the core: the same row and the same interpolation, found by halving.
+Ergebnis nachschlagen(const Tabellensuche& t, const Tabelle<Real, Max_Tabellenzeilen>& Wert, Real T,
+                      Real& aus)
 {
-    return QString::number(static_cast<double>(std::nearbyint(T)), 'f', 0);
+    if (T < t.kleinste() || T > t.groesste())
+        return Ergebnis::Ausserhalb;
+    const Real* Temp = t.medium().Temperatur.begin();
+    const Real* W = Wert.begin();
+    const int i = t.zeile_ab(T);
+    if (Temp[i] == T) {
+        aus = W[i];
+        return Ergebnis::Gefunden;
+    }
+    const Real y = Linear_Interpolieren(Temp[i - 1], T, Temp[i], W[i - 1], W[i]);
+    if (!std::isfinite(y))
+        throw Fehler(QStringLiteral("Rechenfehler bei der Interpolation in der Mediumstabelle."));
+    aus = y;
+    return Ergebnis::Gefunden;
 }
 
+enum class Groesse { Dichte, Viskositaet };
+
 // Density or viscosity at T; a missing value leaves its message in Tabellenmeldung.
-bool wert_bei(Projekt& P, const Tabelle<Real, Max_Tabellenzeilen>& Wert, Real& aus, Real T,
-              const QString& groesse)
+bool wert_bei(Projekt& P, const Tabellensuche* t, Groesse g, Real& aus, Real T)
 {
     if (T < -100000)
         return false;
+    const MediumFrecord& M = P.Akt_Fluessigkeit;
+    const auto& Wert = g == Groesse::Dichte ? M.Dichte : M.Viskositaet;
     try {
-        if (nachschlagen(P, Wert, T, aus) == Ergebnis::Gefunden)
+        const bool schnell = t && t->geordnet() && std::isfinite(T);
+        if ((schnell ? nachschlagen(*t, Wert, T, aus) : nachschlagen(P, Wert, T, aus)) == Ergebnis::Gefunden)
             return true;
-        P.Tabellenmeldung =
-            QStringLiteral("Für ") + temperaturtext(T) + QStringLiteral(" °C liegt kein ") + groesse +
-            QStringLiteral(" vor") + Ergaenzen;
+        P.Tabellenmeldung = QStringLiteral("Für ") +
+                            QString::number(static_cast<double>(std::nearbyint(T)), 'f', 0) +
+                            (g == Groesse::Dichte ? QStringLiteral(" °C liegt kein Dichtewert vor")
+                                                  : QStringLiteral(" °C liegt kein Viskositätswert vor")) +
+                            Ergaenzen;
         return false;
     } catch (const Fehler&) {
         aus = 0;
@@ -93,12 +115,46 @@ bool Dichte_Norm_Bestimmen(Projekt& P, Real& aus)
 
 bool Dichte_Bei(Projekt& P, Real& aus, Real T)
 {
-    return wert_bei(P, P.Akt_Fluessigkeit.Dichte, aus, T, QStringLiteral("Dichtewert"));
+    return wert_bei(P, nullptr, Groesse::Dichte, aus, T);
 }
 
 bool Viskositaet_Bei(Projekt& P, Real& aus, Real T)
 {
-    return wert_bei(P, P.Akt_Fluessigkeit.Viskositaet, aus, T, QStringLiteral("Viskositätswert"));
+    return wert_bei(P, nullptr, Groesse::Viskositaet, aus, T);
+}
+
+bool Dichte_Bei(Projekt& P, const Tabellensuche& t, Real& aus, Real T)
+{
+    return wert_bei(P, &t.medium() == &P.Akt_Fluessigkeit ? &t : nullptr, Groesse::Dichte, aus, T);
+}
+
+bool Viskositaet_Bei(Projekt& P, const Tabellensuche& t, Real& aus, Real T)
+{
+    return wert_bei(P, &t.medium() == &P.Akt_Fluessigkeit ? &t : nullptr, Groesse::Viskositaet, aus, T);
+}
+
+Tabellensuche::Tabellensuche(const MediumFrecord& M) : M_(M)
+{
+    const Real* Temp = M.Temperatur.begin();
+    int n = 0;
+    while (n < Max_Tabellenzeilen && Temp[n] != Tabellenende)
+        ++n;
+    if (n == 0 || n == Max_Tabellenzeilen)
+        return; // empty, or no end mark: the row-by-row search reports it
+    zeilen_ = n;
+    for (int i = 0; i + 1 < n; ++i)
+        if (!(Temp[i] < Temp[i + 1]))
+            return;
+    for (int i = n; i < Max_Tabellenzeilen; ++i)
+        if (!(Temp[i] < Temp[0] || Temp[i] > Temp[n - 1]))
+            return; // an exact hit beyond the end mark would win in the row-by-row search
+    geordnet_ = true;
+}
+
+int Tabellensuche::zeile_ab(Real T) const
+{
+    const Real* Temp = M_.Temperatur.begin();
+    return static_cast<int>(std::lower_bound(Temp, Temp + zeilen_, T) - Temp);
 }
 
 bool VkinNorm_Bestimmen(Projekt& P)

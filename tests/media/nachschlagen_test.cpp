@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -267,3 +268,49 @@ TEST(Viskositaet_Interpolieren, DoubleLogarithmicBetweenTwoPoints)
 }
 
 } // namespace
+
+// The prepared table must find exactly what the row-by-row search finds: the same bits, the same
+// failure and the same message, for ordered tables and for the odd ones it leaves to that search.
+TEST_F(Nachschlagen, PreparedTableFindsWhatTheRowSearchFinds)
+{
+    const Real E = Tabellenende;
+    const std::vector<std::vector<Real>> tabellen = {
+        {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, E},
+        {-40, -3.5L, 0.25L, 17, 99.75L, 180, 310, E},
+        {20, E},
+        {10, 20, E, 15, E},         // an exact row beyond the end mark inside the range
+        {10, 20, E, 5, 500, E},     // rows beyond the end mark outside the range
+        {10, 30, 20, 40, E},        // out of order
+        {10, 20, 20, 30, E},        // a temperature twice
+        {10, 100000, E, E},         // the end mark inside the range
+        {E},                        // empty
+    };
+    const Real temperaturen[] = {-50, -40, -3.5L, -1, 0, 0.25L, 5, 9.999L, 10, 12.5L, 15, 17, 19.5L, 20, 25,
+                                 30, 35, 40, 55.5L, 99.75L, 100, 101, 180, 250, 310, 311, 99999, 100000};
+    for (const auto& tab : tabellen) {
+        MediumFrecord& f = P->Akt_Fluessigkeit;
+        for (int i = 1; i <= Max_Tabellenzeilen; ++i) {
+            f.Temperatur[i] = i <= int(tab.size()) ? tab[std::size_t(i - 1)] : E;
+            f.Dichte[i] = 1000 - 0.37L * i * i;
+            f.Viskositaet[i] = 2.5L / (i + 0.3L);
+        }
+        const Tabellensuche suche(f);
+        for (Real T : temperaturen) {
+            for (bool dichte : {true, false}) {
+                Real allgemein = -7, vorbereitet = -7;
+                P->Tabellenmeldung.clear();
+                const bool ok1 = dichte ? Dichte_Bei(*P, allgemein, T) : Viskositaet_Bei(*P, allgemein, T);
+                const QString meldung1 = P->Tabellenmeldung;
+                P->Tabellenmeldung.clear();
+                const bool ok2 = dichte ? Dichte_Bei(*P, suche, vorbereitet, T)
+                                        : Viskositaet_Bei(*P, suche, vorbereitet, T);
+                SCOPED_TRACE(testing::Message() << "Tabelle " << &tab - tabellen.data() << ", T "
+                                                << double(T) << (dichte ? " Dichte" : " Viskosität"));
+                EXPECT_EQ(ok1, ok2);
+                EXPECT_EQ(std::memcmp(&allgemein, &vorbereitet, 10), 0)
+                    << double(allgemein) << " / " << double(vorbereitet);
+                EXPECT_EQ(meldung1, P->Tabellenmeldung);
+            }
+        }
+    }
+}
