@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Flusszehrung and runs every test; then builds the
-# libraries without windows a second time with AddressSanitizer and UBSan and runs their tests.
+# Installs what is missing, builds Flusszehrung, runs every test and checks the Debian package;
+# then builds the libraries without windows a second time with AddressSanitizer and UBSan and runs
+# their tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,6 +12,7 @@ kerne=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$kerne"
 (cd build && ctest --output-on-failure -j "$kerne")
+bash scripts/paket_pruefen.sh build
 
 cmake -S . -B build-sanitizer -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DFZ_SANITIZE=ON -DFZ_NUR_KERN=ON -DFZ_BENCH=OFF

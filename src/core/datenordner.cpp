@@ -1,12 +1,17 @@
 #include "datenordner.h"
+#include "programminfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
+
+// Written into the user's folder after it has been filled; holds the version that filled it.
+const QString Marke = QStringLiteral(".flusszehrung-version");
 
 bool beschreibbarer_ordner(const QString& pfad)
 {
@@ -22,29 +27,54 @@ void kopieren_wo_fehlend(const QString& von, const QString& nach)
         const QString quelle = it.next();
         const QString ziel = nach + QLatin1Char('/') + QDir(von).relativeFilePath(quelle);
         QDir().mkpath(QFileInfo(ziel).absolutePath());
-        if (!QFileInfo::exists(ziel))
-            QFile::copy(quelle, ziel);
+        if (!QFileInfo::exists(ziel) && QFile::copy(quelle, ziel))
+            // The installed files are read-only; the user's copies must not be.
+            QFile::setPermissions(ziel, QFile::permissions(ziel) | QFile::WriteOwner | QFile::ReadOwner);
     }
+}
+
+QString marke_lesen(const QString& ordner)
+{
+    QFile f(QDir(ordner).filePath(Marke));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+void marke_schreiben(const QString& ordner, const QString& version)
+{
+    QFile f(QDir(ordner).filePath(Marke));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(version.toUtf8() + '\n');
 }
 
 } // namespace
 
-QString Datenordner_Bestimmen(const QString& option)
+QString Datenordner_Waehlen(const Datenorte& orte)
 {
-    if (!option.isEmpty())
-        return QDir(option).absolutePath();
-    const QString umgebung = qEnvironmentVariable("FLUSSZEHRUNG_DATEN");
-    if (!umgebung.isEmpty())
-        return QDir(umgebung).absolutePath();
-    const QString beim_programm = QCoreApplication::applicationDirPath() + QStringLiteral("/Daten");
+    if (!orte.option.isEmpty())
+        return QDir(orte.option).absolutePath();
+    if (!orte.umgebung.isEmpty())
+        return QDir(orte.umgebung).absolutePath();
+    const QString beim_programm = orte.programmordner + QStringLiteral("/Daten");
     if (beschreibbarer_ordner(beim_programm))
         return beim_programm;
-    const QString benutzer =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Daten");
-    if (!QFileInfo::exists(benutzer) && QFileInfo(beim_programm).isDir())
-        kopieren_wo_fehlend(beim_programm, benutzer);
+    // FZ_DATEN_INSTALLIERT: the installed data folder relative to the installed programs.
+    const QString installiert = QDir::cleanPath(orte.programmordner + QStringLiteral("/" FZ_DATEN_INSTALLIERT));
+    const QString mitgeliefert = QFileInfo(beim_programm).isDir() ? beim_programm : installiert;
+    const QString& benutzer = orte.benutzerordner;
+    if (QFileInfo(mitgeliefert).isDir() && marke_lesen(benutzer) != orte.version) {
+        kopieren_wo_fehlend(mitgeliefert, benutzer);
+        marke_schreiben(benutzer, orte.version);
+    }
     QDir().mkpath(benutzer);
     return benutzer;
+}
+
+QString Datenordner_Bestimmen(const QString& option)
+{
+    return Datenordner_Waehlen(
+        {option, qEnvironmentVariable("FLUSSZEHRUNG_DATEN"), QCoreApplication::applicationDirPath(),
+         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Daten"),
+         Programmversion()});
 }
 
 QString Datenpfad(const QString& ordner, const QString& dateiname)

@@ -1,0 +1,65 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# bash completion for flusszehrung-cli: commands, options, project files and report names.
+
+_flusszehrung_cli()
+{
+    local cur prev words cword
+    _init_completion || return
+
+    local befehl="" i
+    for ((i = 1; i < cword; i++)); do
+        case ${words[i]} in
+            -o | --daten | --strang | --berichte) ((i++)) ;;
+            -*) ;;
+            *) befehl=${words[i]}; break ;;
+        esac
+    done
+
+    case $prev in
+        -o)
+            if [[ $befehl == drucken ]]; then
+                _filedir pdf
+            else
+                _filedir '@(Pro|PRO)'
+            fi
+            return
+            ;;
+        --daten)
+            _filedir -d
+            return
+            ;;
+        --strang)
+            return
+            ;;
+        --berichte)
+            local berichte="strangdaten teile mediendaten summen"
+            local schon=${cur%"${cur##*,}"}
+            local -a neu
+            mapfile -t neu < <(compgen -W "$berichte" -- "${cur##*,}")
+            COMPREPLY=("${neu[@]/#/$schon}")
+            compopt -o nospace
+            return
+            ;;
+    esac
+
+    if [[ -z $befehl ]]; then
+        if [[ $cur == -* ]]; then
+            mapfile -t COMPREPLY < <(compgen -W "--help --version" -- "$cur")
+        else
+            mapfile -t COMPREPLY < <(compgen -W "berechnen drucken" -- "$cur")
+        fi
+        return
+    fi
+
+    if [[ $cur == -* ]]; then
+        local optionen="-o --daten --strang --help"
+        case $befehl in
+            berechnen) optionen+=" --json" ;;
+            drucken) optionen+=" --berichte" ;;
+        esac
+        mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$cur")
+        return
+    fi
+    _filedir '@(Pro|PRO)'
+} &&
+    complete -F _flusszehrung_cli flusszehrung-cli
