@@ -15,6 +15,7 @@ void Berechnungsfehler_Melden(Projekt& P, int i)
     Meldung_Zeigen(Meldung_Berechnungsfehler + QString::number(i), Meldungsart::Fehler);
     P.Teile[P.Akt_Strang] = P.Teile_Sicherung;
     P.Akt() = P.Strang_Sicherung;
+    P.Akt().Fehlerteil = i;
 }
 
 namespace {
@@ -66,6 +67,7 @@ bool Strang_Berechnen(Projekt& P)
     bool umgerechnet = false;
     for (int i = 1; i <= n; ++i) {
         Real dp = 0, dT = 0;
+        P.Teil(i).Einlass = {};
         if (i == 1) {
             P.Teil(1).T_Anfang = P.Straenge[s].Trel;
             P.Teil(1).P_Anfang = P.Straenge[s].Prel;
@@ -88,6 +90,7 @@ bool Strang_Berechnen(Projekt& P)
         t.dt_Teil = dT;
     }
     StrangRecord& r = P.Straenge[s];
+    r.Fehlerteil = 0;
     const TeilRecord& letztes = P.Teil(n);
     r.Tende = letztes.T_Anfang - letztes.dt_Teil;
     r.Pende = letztes.P_Anfang - letztes.dp_Teil;

@@ -59,6 +59,8 @@ struct Punkt {
     Real Re = 0, La = 0;
     bool reibung_ok = false;
 
+    void einlass_merken(TeilRecord& t) const { t.Einlass = {w, Re, La, true}; }
+
     // False after showing the look-up's message; throws Rechenfehler on an arithmetic fault.
     bool berechnen(Real p, Real T)
     {
@@ -99,6 +101,7 @@ bool Rohr_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real T, Real&
         Punkt z(P);
         if (!z.berechnen(p, T))
             return false;
+        z.einlass_merken(P.Teil(i));
         if (!z.reibung_ok) // no friction factor at the inlet: the pipe cannot be calculated
             return false;
         for (int j = 1; j <= N; ++j) {
@@ -151,6 +154,7 @@ bool Zeta_Element_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real 
         Punkt z(P);
         if (!z.berechnen(p, T))
             return false;
+        z.einlass_merken(P.Teil(i));
         for (int j = 1; j <= N; ++j) {
             const Real X = pruefen(teilen(2 * z.w * z.w, p * 10000) * (z.rho / 19.62L) * zeta);
             const Real dp_j = pruefen((1 - wurzel(1 - X)) * n * p * 1.02L / N);

@@ -83,6 +83,10 @@ struct StrangRecord {
     std::int32_t Anz_Teile = 0;
     bool Waerme_berechnen = false;
 
+    // Kept in memory only, never in the project file: the part at which the last calculation of
+    // the run failed (0 when it did not fail).
+    std::int32_t Fehlerteil = 0;
+
     bool ist_Gas() const { return Aggregatzustand == Gasfoermig; }
     bool operator==(const StrangRecord&) const = default;
 };
@@ -107,6 +111,15 @@ struct TeilRecord {
     Real P_Anfang = 0;
     Real dp_Teil = 0;
     Real dt_Teil = 0;
+
+    // Kept in memory only, never in the project file: velocity (m/s), Reynolds number and friction
+    // factor at the part's inlet as the last calculation found them.
+    struct Einlasswerte {
+        Real w = 0, Re = 0, La = 0;
+        bool bekannt = false;
+        bool operator==(const Einlasswerte&) const = default;
+    };
+    Einlasswerte Einlass;
 
     bool operator==(const TeilRecord&) const = default;
 };

@@ -26,6 +26,7 @@ void Aufzeichnung::Text(int x, int y, const QString& text)
     a.text = text;
     a.punkte = punkte_;
     a.stil = stil_;
+    a.farbe = farbe_;
     seiten.last() << a;
 }
 
@@ -52,6 +53,8 @@ void Aufzeichnung::Linie(int x1, int y1, int x2, int y2)
     a.x2 = x2;
     a.y2 = y2;
     a.stift = stift_;
+    a.farbe = farbe_;
+    a.gestrichelt = gestrichelt_;
     seiten.last() << a;
 }
 
@@ -61,6 +64,17 @@ void Aufzeichnung::Bogen(int x1, int y1, int x2, int y2, int xa, int ya, int xe,
     a.art = Art::Bogen;
     a.bogen = {x1, y1, x2, y2, xa, ya, xe, ye};
     a.stift = stift_;
+    seiten.last() << a;
+}
+
+void Aufzeichnung::Farbe_Setzen(QRgb farbe, bool gestrichelt)
+{
+    farbe_ = farbe;
+    gestrichelt_ = gestrichelt;
+    Aufruf a;
+    a.art = Art::Farbe;
+    a.farbe = farbe;
+    a.gestrichelt = gestrichelt;
     seiten.last() << a;
 }
 

@@ -10,7 +10,7 @@
 // Text widths come from the same font metrics as on paper.
 class Aufzeichnung : public Druckflaeche {
 public:
-    enum class Art { Text, Linie, Bogen, Stift };
+    enum class Art { Text, Linie, Bogen, Stift, Farbe };
     struct Aufruf {
         Art art = Art::Text;
         int x = 0, y = 0, x2 = 0, y2 = 0;
@@ -19,6 +19,8 @@ public:
         int punkte = 0;
         Schriftstil stil = Schriftstil::Normal;
         int stift = 0;
+        QRgb farbe = 0xff000000;
+        bool gestrichelt = false;
     };
 
     // A page of the given printable size in 0.01 mm (default: A4 with 10 mm margins).
@@ -35,6 +37,7 @@ public:
     int Stiftbreite() const override { return stift_; }
     void Linie(int x1, int y1, int x2, int y2) override;
     void Bogen(int x1, int y1, int x2, int y2, int xa, int ya, int xe, int ye) override;
+    void Farbe_Setzen(QRgb farbe, bool gestrichelt = false) override;
     void Neue_Seite() override;
 
     QList<QList<Aufruf>> seiten{{}};
@@ -49,5 +52,7 @@ private:
     int punkte_ = 10;
     Schriftstil stil_ = Schriftstil::Normal;
     int stift_ = 1;
+    QRgb farbe_ = 0xff000000;
+    bool gestrichelt_ = false;
     QFont schrift_;
 };

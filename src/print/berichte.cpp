@@ -5,6 +5,8 @@
 
 #include <QList>
 #include <array>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -501,31 +503,30 @@ void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& a)
         return;
     Druckrahmen R(F, P);
     auftrag_beginnen(R);
-    if (a.Strangdaten) {
-        R.Titelzeile_Drucken();
-        Strangdaten_Drucken(R);
-        if (a.Teiledaten || a.Mediendaten || a.Strangsummen)
-            R.Neue_Seite();
-    }
-    if (a.Teiledaten) {
-        R.Titelzeile_Drucken();
-        Teiledaten_Drucken(R);
-        if (a.Mediendaten || a.Strangsummen)
-            R.Neue_Seite();
-    }
-    if (a.Mediendaten) {
-        R.Titelzeile_Drucken();
+    const auto medien = [&R, &P] {
         if (P.Straenge[R.Druck_Strang].ist_Gas()) {
             G_Mediendaten_Drucken(R, P.Akt_Gas);
         } else {
             Dichte_Norm_Bestimmen(P, P.Akt_Fluessigkeit.DichteNorm);
             F_Mediendaten_Drucken(R, P.Akt_Fluessigkeit);
         }
-        if (a.Strangsummen)
+    };
+    // Each chosen report starts on a page of its own under the title block.
+    const std::pair<bool, std::function<void()>> berichte[] = {
+        {a.Uebersicht, [&R] { Uebersicht_Drucken(R); }},
+        {a.Strangdaten, [&R] { Strangdaten_Drucken(R); }},
+        {a.Teiledaten, [&R] { Teiledaten_Drucken(R); }},
+        {a.Mediendaten, medien},
+        {a.Strangsummen, [&R] { Strangsummen_Drucken(R); }},
+    };
+    bool erster = true;
+    for (const auto& [gewaehlt, drucken] : berichte) {
+        if (!gewaehlt)
+            continue;
+        if (!erster)
             R.Neue_Seite();
-    }
-    if (a.Strangsummen) {
+        erster = false;
         R.Titelzeile_Drucken();
-        Strangsummen_Drucken(R);
+        drucken();
     }
 }

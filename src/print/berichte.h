@@ -8,19 +8,23 @@ void Teiledaten_Drucken(Druckrahmen& R);
 void Strangsummen_Drucken(Druckrahmen& R);
 void F_Mediendaten_Drucken(Druckrahmen& R, const MediumFrecord& M);
 void G_Mediendaten_Drucken(Druckrahmen& R, const MediumGrecord& M);
+// Every input of the run, its end state, the profile chart and the result table; breaks pages.
+void Uebersicht_Drucken(Druckrahmen& R);
 
 // An arrowhead with its tip at (x, y): 0 up, 1 down, 2 left, 3 right.
 void Pfeil_Zeichnen(Druckrahmen& R, int Richtung, int x, int y);
 // The sketch of a T-piece of type 1..6 with its origin at (a, b).
 void T_Stueck_Zeichnen(Druckrahmen& R, int a, int b, int Typ);
 
-// Which reports a job prints, always in this order.
+// Which reports a job prints. The overview comes first, then the four classic reports in the
+// order of their fields.
 struct Berichtsauswahl {
     bool Strangdaten = false;
     bool Teiledaten = false;
     bool Mediendaten = false;
     bool Strangsummen = false;
-    bool keine() const { return !Strangdaten && !Teiledaten && !Mediendaten && !Strangsummen; }
+    bool Uebersicht = false;
+    bool keine() const { return !Uebersicht && !Strangdaten && !Teiledaten && !Mediendaten && !Strangsummen; }
 };
 
 // Prints the chosen reports of the current run as one job, each on its own page under the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRgb>
 #include <QString>
 
 // Text styles of the reports.
@@ -26,6 +27,9 @@ public:
     // The arc of the ellipse in the box (x1, y1)-(x2, y2), counter-clockwise as seen on the page
     // from the ray towards (xa, ya) to the ray towards (xe, ye).
     virtual void Bogen(int x1, int y1, int x2, int y2, int xa, int ya, int xe, int ye) = 0;
+    // Colour of the following lines and texts, dashed lines when `gestrichelt`; the reports
+    // draw black and solid, which every surface starts with.
+    virtual void Farbe_Setzen(QRgb farbe, bool gestrichelt = false) = 0;
     virtual void Neue_Seite() = 0;
 };
 

@@ -20,77 +20,85 @@ QFont Druckschrift(int punkte, Schriftstil stil)
     return f;
 }
 
-Malerflaeche::Malerflaeche(QPagedPaintDevice& geraet) : geraet_(geraet), maler_(&geraet)
+Painterflaeche::Painterflaeche(QPainter& maler, QPaintDevice& geraet) : maler_(maler), geraet_(geraet)
 {
     einrichten();
 }
 
-Malerflaeche::~Malerflaeche()
-{
-    if (maler_.isActive())
-        maler_.end();
-}
-
-void Malerflaeche::einrichten()
+void Painterflaeche::einrichten()
 {
     maler_.resetTransform();
     maler_.scale(DpiX() / 2540.0, DpiY() / 2540.0);
     maler_.setRenderHint(QPainter::Antialiasing);
-    Stift_Setzen(stift_);
+    stift_anwenden();
     maler_.setFont(schrift_);
 }
 
-int Malerflaeche::Pixelbreite() const
+int Painterflaeche::Pixelbreite() const
 {
     return geraet_.width();
 }
 
-int Malerflaeche::Pixelhoehe() const
+int Painterflaeche::Pixelhoehe() const
 {
     return geraet_.height();
 }
 
-int Malerflaeche::DpiX() const
+int Painterflaeche::DpiX() const
 {
     return geraet_.logicalDpiX();
 }
 
-int Malerflaeche::DpiY() const
+int Painterflaeche::DpiY() const
 {
     return geraet_.logicalDpiY();
 }
 
-void Malerflaeche::Schrift_Setzen(int punkte, Schriftstil stil)
+void Painterflaeche::Schrift_Setzen(int punkte, Schriftstil stil)
 {
     schrift_ = Druckschrift(punkte, stil);
     maler_.setFont(schrift_);
 }
 
-void Malerflaeche::Text(int x, int y, const QString& text)
+void Painterflaeche::Text(int x, int y, const QString& text)
 {
     const QFontMetricsF m(schrift_);
     maler_.drawText(QPointF(x, y + m.ascent()), text);
 }
 
-int Malerflaeche::Textbreite(const QString& text) const
+int Painterflaeche::Textbreite(const QString& text) const
 {
     return int(std::lround(QFontMetricsF(schrift_).horizontalAdvance(text)));
 }
 
-void Malerflaeche::Stift_Setzen(int breite)
+void Painterflaeche::stift_anwenden()
 {
-    stift_ = breite;
-    QPen stift(Qt::black, breite);
+    QPen stift{QColor::fromRgba(farbe_), qreal(stift_)};
     stift.setCapStyle(Qt::RoundCap);
+    if (gestrichelt_)
+        stift.setStyle(Qt::DashLine);
     maler_.setPen(stift);
 }
 
-void Malerflaeche::Linie(int x1, int y1, int x2, int y2)
+void Painterflaeche::Stift_Setzen(int breite)
+{
+    stift_ = breite;
+    stift_anwenden();
+}
+
+void Painterflaeche::Farbe_Setzen(QRgb farbe, bool gestrichelt)
+{
+    farbe_ = farbe;
+    gestrichelt_ = gestrichelt;
+    stift_anwenden();
+}
+
+void Painterflaeche::Linie(int x1, int y1, int x2, int y2)
 {
     maler_.drawLine(x1, y1, x2, y2);
 }
 
-void Malerflaeche::Bogen(int x1, int y1, int x2, int y2, int xa, int ya, int xe, int ye)
+void Painterflaeche::Bogen(int x1, int y1, int x2, int y2, int xa, int ya, int xe, int ye)
 {
     const QRectF box(QPointF(x1, y1), QPointF(x2, y2));
     const QPointF m = box.center();
@@ -103,8 +111,19 @@ void Malerflaeche::Bogen(int x1, int y1, int x2, int y2, int xa, int ya, int xe,
     maler_.drawArc(box, int(std::lround(a * 16)), int(std::lround(spanne * 16)));
 }
 
+Malerflaeche::Malerflaeche(QPagedPaintDevice& geraet)
+    : detail::Eigener_Maler(&geraet), Painterflaeche(maler, geraet), seiten_(geraet)
+{
+}
+
+Malerflaeche::~Malerflaeche()
+{
+    if (maler.isActive())
+        maler.end();
+}
+
 void Malerflaeche::Neue_Seite()
 {
-    geraet_.newPage();
+    seiten_.newPage();
     einrichten();
 }

@@ -6,13 +6,13 @@
 #include <QPainter>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 
-// Paints the reports on a printer, a PDF file or a print preview. The painter is scaled so that
-// one logical unit is exactly 0.01 mm at any resolution.
-class Malerflaeche : public Druckflaeche {
+// Paints on any paint device through a QPainter (a window, an image). The painter is scaled so
+// that one logical unit is exactly 0.01 mm at the device's resolution.
+class Painterflaeche : public Druckflaeche {
 public:
-    explicit Malerflaeche(QPagedPaintDevice& geraet);
-    ~Malerflaeche() override;
+    Painterflaeche(QPainter& maler, QPaintDevice& geraet);
 
     int Pixelbreite() const override;
     int Pixelhoehe() const override;
@@ -25,16 +25,42 @@ public:
     int Stiftbreite() const override { return stift_; }
     void Linie(int x1, int y1, int x2, int y2) override;
     void Bogen(int x1, int y1, int x2, int y2, int xa, int ya, int xe, int ye) override;
-    void Neue_Seite() override;
+    void Farbe_Setzen(QRgb farbe, bool gestrichelt = false) override;
+    // A single surface has one page.
+    void Neue_Seite() override {}
 
-    bool aktiv() const { return maler_.isActive(); }
+protected:
+    void einrichten();
+    QPainter& maler_;
 
 private:
-    void einrichten();
-    QPagedPaintDevice& geraet_;
-    QPainter maler_;
+    void stift_anwenden();
+    QPaintDevice& geraet_;
     QFont schrift_;
     int stift_ = 1;
+    QRgb farbe_ = 0xff000000;
+    bool gestrichelt_ = false;
+};
+
+namespace detail {
+// Holds the painter of a Malerflaeche, so that it exists before the surface's base is made.
+struct Eigener_Maler {
+    explicit Eigener_Maler(QPaintDevice* geraet) : maler(geraet) {}
+    QPainter maler;
+};
+} // namespace detail
+
+// Paints the reports on a printer, a PDF file or a print preview, page by page.
+class Malerflaeche : private detail::Eigener_Maler, public Painterflaeche {
+public:
+    explicit Malerflaeche(QPagedPaintDevice& geraet);
+    ~Malerflaeche() override;
+
+    void Neue_Seite() override;
+    bool aktiv() const { return maler.isActive(); }
+
+private:
+    QPagedPaintDevice& seiten_;
 };
 
 // The font of the reports at a size of n points, in logical units.

@@ -27,10 +27,11 @@ TDruckdlg::TDruckdlg(Projekt& projekt, QWidget* eltern)
     haupt->addWidget(LStrangnr);
     GroupBox1 = new QGroupBox(QStringLiteral("Druckauswahl"));
     auto* auswahl = new QGridLayout(GroupBox1);
-    auswahl->addWidget(CB_Strangdaten = new QCheckBox(QStringLiteral("Strangdaten drucken")), 0, 0);
-    auswahl->addWidget(CB_Teiledaten = new QCheckBox(QStringLiteral("Teiledaten drucken")), 1, 0);
-    auswahl->addWidget(CB_Mediendaten = new QCheckBox(QStringLiteral("Mediendaten drucken")), 0, 1);
-    auswahl->addWidget(CB_Strangsummen = new QCheckBox(QStringLiteral("Strangsummen drucken")), 1, 1);
+    auswahl->addWidget(CB_Uebersicht = new QCheckBox(QStringLiteral("Übersicht drucken")), 0, 0);
+    auswahl->addWidget(CB_Strangdaten = new QCheckBox(QStringLiteral("Strangdaten drucken")), 1, 0);
+    auswahl->addWidget(CB_Teiledaten = new QCheckBox(QStringLiteral("Teiledaten drucken")), 2, 0);
+    auswahl->addWidget(CB_Mediendaten = new QCheckBox(QStringLiteral("Mediendaten drucken")), 1, 1);
+    auswahl->addWidget(CB_Strangsummen = new QCheckBox(QStringLiteral("Strangsummen drucken")), 2, 1);
     haupt->addWidget(GroupBox1);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setSpacing(2);
@@ -39,7 +40,7 @@ TDruckdlg::TDruckdlg(Projekt& projekt, QWidget* eltern)
     knoepfe->addWidget(HelpBtn6 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {110, 50}));
     knoepfe->addWidget(CancelBtn = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {110, 50}));
     haupt->addLayout(knoepfe);
-    setFixedSize(456, 224);
+    setFixedSize(456, 250);
     connect(HelpBtn6, &TEImage::clicked, this, [] { Hilfe_Zeigen(6); });
     connect(OKBtn, &TEImage::clicked, this, &TDruckdlg::OKBtnClick);
     connect(B_Vorschau, &TEImage::clicked, this, &TDruckdlg::B_VorschauClick);
@@ -61,6 +62,7 @@ void TDruckdlg::FormActivate()
 Berichtsauswahl TDruckdlg::Auswahl() const
 {
     Berichtsauswahl a;
+    a.Uebersicht = CB_Uebersicht->isChecked();
     a.Strangdaten = CB_Strangdaten->isChecked();
     a.Teiledaten = CB_Teiledaten->isChecked();
     a.Mediendaten = CB_Mediendaten->isChecked();

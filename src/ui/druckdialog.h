@@ -21,6 +21,7 @@ public:
     Projekt& P;
     QLabel* LStrangnr;
     QGroupBox* GroupBox1;
+    QCheckBox* CB_Uebersicht;
     QCheckBox* CB_Strangdaten;
     QCheckBox* CB_Teiledaten;
     QCheckBox* CB_Mediendaten;

@@ -2,6 +2,8 @@
 
 #include "meldungen.h"
 #include "druckdialog.h"
+#include "ergebnisexport.h"
+#include "verlaufsseite.h"
 #include "hilfe.h"
 #include "medium_editor/medienform.h"
 #include "optionen.h"
@@ -54,6 +56,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     TB_1->addTab(TabSheet2 = Seite_Strangdaten_Bauen(), QStringLiteral("Strangdaten"));
     TB_1->addTab(TabSheet3 = Seite_Teile_Bauen(), QStringLiteral("Eingabe der Teile"));
     TB_1->addTab(TabSheet4 = Seite_Berechnung_Bauen(), QStringLiteral("Flusszehrungberechnung"));
+    TB_1->addTab(Seite_Verlauf = new Verlaufsseite(P), QStringLiteral("Verlauf und Tabelle"));
     TB_1->addTab(TabSheet1 = Seite_Pumpe_Bauen(), QStringLiteral("Pumpenauslegung"));
     setCentralWidget(TB_1);
     Medienform = new TMedienform(P, Datendir, this);
@@ -107,6 +110,8 @@ void TMainform::Menue_Bauen()
     datei->addSeparator();
     ProjektDrucken1 = datei->addAction(QStringLiteral("Drucken"), this, &TMainform::ProjektDrucken1Click);
     ProjektDrucken1->setShortcut(QKeySequence::Print);
+    Ergebnisseexportieren1 = datei->addAction(QStringLiteral("Ergebnisse exportieren…"), this,
+                                              &TMainform::Ergebnisseexportieren1Click);
     datei->addSeparator();
     Beenden1 = datei->addAction(QStringLiteral("Beenden"), this, &TMainform::Beenden1Click);
 
@@ -372,14 +377,24 @@ void TMainform::Mediendateienbearbeiten1Click()
 
 void TMainform::Hilfe_zur_Seite()
 {
-    // The topic of the page in front, as its help button has it.
-    Hilfe_Zeigen(TB_1->currentIndex() + 1);
+    // The topic of the page in front, as its help button has it; the chart page shares the
+    // topic of the results page beside it.
+    const QWidget* seiten[] = {Eingabe_Strangdaten, TabSheet2, TabSheet3, TabSheet4, TabSheet1};
+    for (int i = 0; i < int(std::size(seiten)); ++i)
+        if (TB_1->currentWidget() == seiten[i] || (TB_1->currentWidget() == Seite_Verlauf && seiten[i] == TabSheet4))
+            Hilfe_Zeigen(i + 1);
 }
 
 void TMainform::ProjektDrucken1Click()
 {
     Eingabe_Uebernehmen();
     zeigen(Druckdlg);
+}
+
+void TMainform::Ergebnisseexportieren1Click()
+{
+    Eingabe_Uebernehmen();
+    Ergebnisse_Exportieren(this, P, Datendir);
 }
 
 void TMainform::B_Anzeige_StrangergebnisseClick()

@@ -25,6 +25,7 @@ class TF_Hilfe;
 class TMedienform;
 class TOptionenDlg;
 class TSummeDlg;
+class Verlaufsseite;
 
 // The main window: five pages around the current run of the one project.
 class TMainform : public QMainWindow {
@@ -198,6 +199,7 @@ public:
     QWidget* TabSheet2;
     QWidget* TabSheet3;
     QWidget* TabSheet4;
+    Verlaufsseite* Seite_Verlauf;
     QWidget* TabSheet1;
 
     TDruckdlg* Druckdlg;
@@ -210,6 +212,7 @@ public:
     QAction* ProjektdateiSpeichern1;
     QAction* ProjektdateiSpeichernunter1;
     QAction* ProjektDrucken1;
+    QAction* Ergebnisseexportieren1;
     QAction* Beenden1;
     QAction* Mediendateienbearbeiten1;
     QAction* Optionen1;
@@ -227,6 +230,7 @@ public Q_SLOTS:
     void Beenden1Click();
     void Optionen1Click();
     void ProjektDrucken1Click();
+    void Ergebnisseexportieren1Click();
     void INFO01Click();
     void Mediendateienbearbeiten1Click();
     void Hilfe_zur_Seite();

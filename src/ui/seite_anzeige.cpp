@@ -3,6 +3,8 @@
 
 #include "hauptfenster.h"
 
+#include "ergebnisse.h"
+#include "verlaufsseite.h"
 #include "meldungen.h"
 #include "seitenhilfen.h"
 #include "programm.h"
@@ -368,15 +370,9 @@ void TMainform::Dialog_Strangdaten_Schreiben()
     L_Waermeleitfaehigkeit_Isolierung->setText(P.Strangtexte.waermeleitfaehigkeit_Isolierung);
     L_Waermeleitfaehigkeit_Rohr->setText(P.Strangtexte.waermeleitfaehigkeit_Rohr);
 
-    static const QString Saetze[] = {QStringLiteral("Die Stroemung ist Laminar"),
-                                     QStringLiteral("Die Strömung ist im hydraulischen Übergangsbereich."),
-                                     QStringLiteral("Die Strömung ist im hydraulisch glatten Bereich"),
-                                     QStringLiteral("Die Strömung ist im hydraulisch rauhen Bereich"),
-                                     QStringLiteral("Die Stroemung ist unberechenbar"),
-                                     QStringLiteral("Die Berechnung der Stroemung ist unmöglich")};
-    if (P.Akt().Stroemungsbereich <= Bereich_Leer) {
-        L_Stroemung_1->setText(Saetze[P.Akt().Stroemungsbereich]);
-        L_Stroemung->setText(Saetze[P.Akt().Stroemungsbereich]);
+    if (const QString satz = Stroemungssatz(P.Akt().Stroemungsbereich); !satz.isEmpty()) {
+        L_Stroemung_1->setText(satz);
+        L_Stroemung->setText(satz);
     }
 
     L_Dichte_Betrieb_2->setText(P.Strangtexte.DichteBetr);
@@ -401,6 +397,7 @@ void TMainform::Dialog_Strangdaten_Schreiben()
     L_Strangenddruck->setText(P.Strangtexte.Pende);
     L_Strangtemperaturverlust->setText(Anzeigezahl(a.Trel - a.Tende, P.Nachkommastellen));
     L_Strangflusszehrung->setText(Anzeigezahl(a.Prel - a.Pende, P.Nachkommastellen));
+    Seite_Verlauf->Aktualisieren();
 }
 
 void TMainform::E_HoeheExit()
@@ -414,4 +411,6 @@ void TMainform::B_Berechnen_4Click()
 {
     if (Strang_Berechnen(P))
         Dialog_Strangdaten_Schreiben();
+    else
+        Seite_Verlauf->Aktualisieren(); // shows where the calculation failed
 }

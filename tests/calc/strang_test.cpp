@@ -143,9 +143,46 @@ TEST_F(Strang, FehlerBeiTeil3Von5StelltAllesWiederHer)
     EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
     EXPECT_EQ(sammler.meldungen[1].text, berechnungsfehler + "3");
     EXPECT_EQ(sammler.meldungen[1].art, Meldungsart::Fehler);
-    EXPECT_EQ(r(), strang_vorher);
+    // Everything as before, but the run remembers where it failed.
+    StrangRecord erwartet = strang_vorher;
+    erwartet.Fehlerteil = 3;
+    EXPECT_EQ(r(), erwartet);
     for (int i = 1; i <= Max_Teile; ++i)
         EXPECT_EQ(teil(i), teile_vorher[i]) << "Teil " << i;
+    // The next successful calculation forgets the failure.
+    teil(3) = rohr(10);
+    ASSERT_TRUE(Strang_Berechnen(*P));
+    EXPECT_EQ(r().Fehlerteil, 0);
+}
+
+TEST_F(Strang, MerktGeschwindigkeitReynoldszahlUndLambdaAmEintrittJedesTeils)
+{
+    // 2 m/s, Re = 2 m/s * 0.1 m / 0.1 cSt = 2e6 and lambda 0.02 everywhere: the liquid's
+    // properties do not change along the run.
+    teile_setzen(*P, {element(6), rohr(100), tstueck(2, 90, 50, r().QNorm / 2, Einheit_Nm3)});
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_FALSE(teil(i).Einlass.bekannt) << i;
+    ASSERT_TRUE(Strang_Berechnen(*P));
+    for (int i = 1; i <= 3; ++i) {
+        const TeilRecord::Einlasswerte& e = teil(i).Einlass;
+        EXPECT_TRUE(e.bekannt) << i;
+        EXPECT_NEAR(e.w, 2, 1e-12) << i;
+        EXPECT_NEAR(e.Re, 2e6, 1e-3) << i;
+        EXPECT_NEAR(e.La, 0.02L, 1e-12) << i;
+    }
+    EXPECT_FALSE(teil(4).Einlass.bekannt);
+}
+
+TEST_F(Strang, GasGeschwindigkeitFolgtDemDruckAmEintritt)
+{
+    // Gas expands as its pressure falls: each inlet sees w = w1 * p1 / p (same temperature).
+    P = luftstrang();
+    teile_setzen(*P, {rohr(10), element(6), rohr(10)});
+    ASSERT_TRUE(Strang_Berechnen(*P));
+    const Real p1 = teil(1).P_Anfang + 1;
+    for (int i = 2; i <= 3; ++i)
+        EXPECT_NEAR(teil(i).Einlass.w, teil(1).Einlass.w * p1 / (teil(i).P_Anfang + 1), 1e-9) << i;
+    EXPECT_GT(teil(3).Einlass.w, teil(1).Einlass.w);
 }
 
 TEST_F(Strang, RohrOhneReibungszahlMeldetNurDenTeil)
@@ -262,7 +299,9 @@ TEST(Berechnungsfehler, MeldetUndStelltAusDenSicherungenHer)
     Meldungen_Sammeln sammler;
     Berechnungsfehler_Melden(*P, 12);
     EXPECT_EQ(sammler.texte(), QStringList{QStringLiteral("Berechnungsfehler bei Teil Nr.:12")});
-    EXPECT_EQ(P->Akt(), P->Strang_Sicherung);
+    StrangRecord erwartet = P->Strang_Sicherung;
+    erwartet.Fehlerteil = 12; // the run remembers where it failed
+    EXPECT_EQ(P->Akt(), erwartet);
     EXPECT_EQ(P->Teile[1], P->Teile_Sicherung);
 }
 

@@ -45,9 +45,15 @@ TEST_F(Teil, FluessigkeitsrohrInEinemSchritt)
     EXPECT_EQ(dT, 0);
     EXPECT_NEAR(zeta, 0.2L, 1e-14); // lambda * 1000 / D in 1/m
     EXPECT_TRUE(sammler.meldungen.empty());
-    // The caller stores the results; the routine leaves the run and the part alone.
+    // The caller stores the results; the routine leaves the run alone and notes only the
+    // velocity, Reynolds number and friction factor at the part's inlet.
     EXPECT_EQ(r(), strang_vorher);
-    EXPECT_EQ(P->Teil(1), teil_vorher);
+    EXPECT_TRUE(P->Teil(1).Einlass.bekannt);
+    EXPECT_NEAR(P->Teil(1).Einlass.w, 2, 1e-12);
+    EXPECT_NEAR(P->Teil(1).Einlass.La, 0.02L, 1e-12);
+    TeilRecord erwartet = teil_vorher;
+    erwartet.Einlass = P->Teil(1).Einlass;
+    EXPECT_EQ(P->Teil(1), erwartet);
 }
 
 TEST_F(Teil, HundertSchritteSummierenDenVerlustUndMittelnZeta)
@@ -201,7 +207,10 @@ TEST_F(Teil, Ventil)
     EXPECT_EQ(dT, 0);
     r().Waerme_berechnen = false;
     EXPECT_EQ(r(), strang_vorher);
-    EXPECT_EQ(P->Teil(1), teil_vorher);
+    TeilRecord erwartet = teil_vorher;
+    erwartet.Einlass = P->Teil(1).Einlass;
+    EXPECT_TRUE(erwartet.Einlass.bekannt);
+    EXPECT_EQ(P->Teil(1), erwartet);
 }
 
 TEST_F(Teil, ZweiVentileVerlierenDasDoppelte)

@@ -1,7 +1,9 @@
 // The shipped example projects calculate without a message with the shipped media.
 #include <gtest/gtest.h>
 
+#include "projektdatei.h"
 #include "pruefhilfen.h"
+#include "testhilfen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -23,7 +26,7 @@ struct Ergebnis {
     QString fehler;
 };
 
-Ergebnis berechnen(const QString& projekt, const QString& gebietsschema)
+Ergebnis berechnen(const QString& projekt, const QString& gebietsschema, const QStringList& weitere = {})
 {
     if (!QCoreApplication::instance()) {
         static int argc = 1;
@@ -37,8 +40,9 @@ Ergebnis berechnen(const QString& projekt, const QString& gebietsschema)
     umgebung.remove(QStringLiteral("FLUSSZEHRUNG_DATEN"));
     prozess.setProcessEnvironment(umgebung);
     prozess.start(QStringLiteral(FZ_CLI),
-                  {QStringLiteral("berechnen"), projekt, QStringLiteral("--daten"), datenordner(),
-                   QStringLiteral("--json")});
+                  QStringList{QStringLiteral("berechnen"), projekt, QStringLiteral("--daten"), datenordner(),
+                              QStringLiteral("--json")} +
+                      weitere);
     Ergebnis e;
     if (!prozess.waitForFinished(60000) || prozess.exitStatus() != QProcess::NormalExit)
         return e;
@@ -98,6 +102,102 @@ TEST(Beispielprojekte, ShowWhatTheyAreMeantToShow)
     }
     EXPECT_GE(t_stuecke, 2);
     EXPECT_GE(armaturen, 2);
+}
+
+// Reads a CSV file of ";"-separated fields without quoted separators.
+QList<QStringList> csv_lesen(const QString& pfad, QChar trenner)
+{
+    QByteArray inhalt = datei_lesen(pfad);
+    EXPECT_TRUE(inhalt.startsWith("\xEF\xBB\xBF"));
+    QList<QStringList> zeilen;
+    for (const QString& z : QString::fromUtf8(inhalt.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        zeilen << z.split(trenner);
+    return zeilen;
+}
+
+TEST(Beispielprojekte, CsvMatchesTheJsonFieldByField)
+{
+    const QString beispiele = datenordner() + QStringLiteral("/Beispiele/");
+    QTemporaryDir ordner;
+    struct Fall {
+        const char* gebietsschema;
+        QStringList optionen;
+        QChar trenner, dezimal;
+    } faelle[] = {
+        {"de_DE.UTF-8", {}, u';', u','},
+        {"de_DE.UTF-8", {"--csv-trenner", ","}, u',', u'.'},
+        {"C.UTF-8", {}, u';', u'.'},
+    };
+    for (const QString projekt : {"Heizungsleitung.Pro", "Druckluftleitung.Pro"}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(projekt.toStdString() + " " + f.gebietsschema + " " + f.optionen.join(u' ').toStdString());
+            const QString csv = QDir(ordner.path()).filePath(QStringLiteral("e.csv"));
+            const Ergebnis e = berechnen(beispiele + projekt, QString::fromLatin1(f.gebietsschema),
+                                         QStringList{"--csv", csv} + f.optionen);
+            ASSERT_EQ(e.code, 0) << e.fehler.toStdString();
+            const QList<QStringList> zeilen = csv_lesen(csv, f.trenner);
+            ASSERT_FALSE(zeilen.isEmpty());
+            EXPECT_EQ(zeilen[0].mid(0, 4), (QStringList{"Strang", "Strangname", "Nr.", "Benennung"}));
+            const auto zahl = [&f](QString t) {
+                EXPECT_FALSE(t.contains(f.dezimal == u'.' ? u',' : u'.')) << t.toStdString();
+                bool ok = false;
+                const double x = t.replace(f.dezimal, u'.').toDouble(&ok);
+                EXPECT_TRUE(ok) << t.toStdString();
+                return x;
+            };
+            int z = 1;
+            for (const QJsonValue& sv : e.straenge) {
+                const QJsonObject s = sv.toObject();
+                for (const QJsonValue& tv : s.value("teile").toArray()) {
+                    const QJsonObject t = tv.toObject();
+                    ASSERT_LT(z, zeilen.size());
+                    const QStringList& c = zeilen[z++];
+                    ASSERT_EQ(c.size(), 13) << c.join(u'|').toStdString();
+                    EXPECT_EQ(c[0].toInt(), s.value("nr").toInt());
+                    EXPECT_EQ(c[1], s.value("name").toString());
+                    EXPECT_EQ(c[2].toInt(), t.value("nr").toInt());
+                    EXPECT_EQ(c[3], t.value("Benennung").toString());
+                    const char* felder[] = {"Stueck", "Zeta", "P_Anfang", "T_Anfang", "dp_Teil", "dt_Teil",
+                                            "w", "Re", "lambda"};
+                    for (int k = 0; k < 9; ++k) {
+                        ASSERT_TRUE(t.value(felder[k]).isDouble()) << felder[k];
+                        EXPECT_EQ(zahl(c[4 + k]), t.value(felder[k]).toDouble()) << felder[k];
+                    }
+                    EXPECT_GT(t.value("w").toDouble(), 0);
+                    EXPECT_GT(t.value("Re").toDouble(), 0);
+                }
+            }
+            EXPECT_EQ(z, zeilen.size());
+        }
+    }
+}
+
+TEST(Beispielprojekte, AreShippedCalculated)
+{
+    const QString beispiele = datenordner() + QStringLiteral("/Beispiele/");
+    for (const QString projekt : {"Heizungsleitung.Pro", "Druckluftleitung.Pro"}) {
+        SCOPED_TRACE(projekt.toStdString());
+        auto P = std::make_unique<Projekt>();
+        Projekt_Neu(*P);
+        P->Projektdateiname = beispiele + projekt;
+        ASSERT_TRUE(Projekt_Laden(*P));
+        const Ergebnis e = berechnen(beispiele + projekt, "C.UTF-8");
+        ASSERT_EQ(e.straenge.size(), P->Anzahl_Straenge);
+        for (const QJsonValue& sv : e.straenge) {
+            const QJsonObject s = sv.toObject();
+            const StrangRecord& r = P->Straenge[s.value("nr").toInt()];
+            // The file holds 15 significant digits of the calculated values.
+            EXPECT_NEAR(double(r.Pende), s.value("Pende").toDouble(), 1e-12);
+            EXPECT_NEAR(double(r.Tende), s.value("Tende").toDouble(), 1e-11);
+            EXPECT_NEAR(double(r.dp), s.value("dp").toDouble(), 1e-12);
+            int i = 0;
+            for (const QJsonValue& tv : s.value("teile").toArray()) {
+                const TeilRecord& t = P->Teile[s.value("nr").toInt()][++i];
+                EXPECT_NEAR(double(t.P_Anfang), tv.toObject().value("P_Anfang").toDouble(), 1e-12) << i;
+                EXPECT_NEAR(double(t.dp_Teil), tv.toObject().value("dp_Teil").toDouble(), 1e-12) << i;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -99,6 +99,7 @@ inline std::ostream& operator<<(std::ostream& os, const Aufruf& a)
         return os << ", Stift " << a.stift << ")";
     }
     case Aufzeichnung::Art::Stift: return os << "Stift(" << a.stift << ")";
+    case Aufzeichnung::Art::Farbe: return os << "Farbe(" << std::hex << a.farbe << std::dec << ")";
     }
     return os;
 }

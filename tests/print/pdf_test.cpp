@@ -190,6 +190,89 @@ TEST_F(PdfDruck, FalscherAufrufOderUnlesbaresProjekt)
     }
 }
 
+TEST_F(PdfDruck, UebersichtEnthaeltJedeEingabe)
+{
+    StrangRecord& r = P->Straenge[1];
+    r.Waerme_berechnen = true;
+    r.Aussen = true;
+    r.wWind = 5;
+    r.Taussen = -20;
+    r.Isolierdicke = 40;
+    r.Wanddicke = 4;
+    r.Isoliermaterial = QStringLiteral("Mineralwolle");
+    r.Rohrmaterial = QStringLiteral("Stahl");
+    r.waermeleitfaehigkeit_Isolierung = 0.04L;
+    r.waermeleitfaehigkeit_Rohr = 50;
+    r.Stroemungsbereich = Bereich_Rauh;
+    P->Anz_Schleifen = 37;
+    ASSERT_TRUE(Projekt_Speichern(*P));
+
+    const QString pdf = pfad(QStringLiteral("Uebersicht.pdf"));
+    const Lauf l = drucken({"-o", pdf, "--berichte", "uebersicht", "--berechnen", "--strang", "1"});
+    ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
+    const QStringList seiten = seitentexte(pdf);
+    ASSERT_GE(seiten.size(), 1);
+    const QString alles = seiten.join(u'\n');
+    enthaelt(alles,
+             {QString::fromUtf8("Übersicht"), "Vorlauf Halle 3", "Rechenverfahren", "klassisch",
+              "Berechnungsschleifen je Teil", "37", "Druckdatum", "Ergebnisse", "aus einer Berechnung",
+              // pipe
+              "Aussendurchmesser [mm]", "108.0000", "Wanddicke [mm]", "4.0000", "Innendurchmesser [mm]",
+              "100.0000", "Rohrrauhigkeit k [mm]", zahl(r.k),
+              // flow in three units and the start state
+              QString::fromUtf8("Menge im Normzustand [Nm³/h]"), zahl(r.QNorm),
+              QString::fromUtf8("Menge im Betriebszustand (am Anfang) [Bm³/h]"), "Massestrom [kg/h]",
+              QString::fromUtf8("Überdruck am Anfang [bar]"), zahl(r.Prel), "Temperatur am Anfang [°C]",
+              zahl(r.Trel),
+              // medium
+              "Medium", "Wasser", QString::fromUtf8("flüssig"), QString::fromUtf8("Dichte im Normzustand (20 °C) [kg/m³]"),
+              QString::fromUtf8("Kinematische Viskosität im Betrieb (am Anfang) [cSt]"),
+              QString::fromUtf8("Wärmekapazität cp [kJ/(kg K)]"), "4.1900",
+              // heat loss
+              "Verlegung", "im Freien (aussen)", "Aussentemperatur [°C]", "-20.0000",
+              "Windgeschwindigkeit [m/s]", "5.0000", "Isolierdicke [mm]", "40.0000", "Mineralwolle",
+              QString::fromUtf8("Wärmeleitfähigkeit der Isolierung [W/(m K)]"), "0.0400", "Stahl",
+              QString::fromUtf8("Wärmeleitfähigkeit des Rohrmaterials [W/(m K)]"), "50.0000",
+              QString::fromUtf8("Wärmestrom [W/m]"), "Temperaturabfall [K/m]",
+              // results, chart and table
+              QString::fromUtf8("Strömung am Anfang"), QString::fromUtf8("Überdruck am Strangende [bar]"),
+              "Temperatur am Strangende [°C]", "Flusszehrung im Strang [bar]",
+              "Temperaturverlust im Strang [K]", "Verlauf", "Weg [m]", "Ergebnistabelle", "p Anfang",
+              "Absperrklappe", "Rohrleitung Ost"},
+             1);
+    EXPECT_FALSE(l.fehler.contains(QStringLiteral("nicht berechnet")));
+}
+
+TEST_F(PdfDruck, WarntVorUnberechnetenStraengenUndRechnetAufWunsch)
+{
+    // Run 2 as a new entry would have it: end state = start state, no part loses pressure.
+    StrangRecord& r2 = P->Straenge[2];
+    r2.Pende = r2.Prel;
+    r2.Tende = r2.Trel;
+    for (int i = 1; i <= r2.Anz_Teile; ++i)
+        P->Teile[2][i].dp_Teil = 0;
+    ASSERT_TRUE(Projekt_Speichern(*P));
+    const QString pdf = pfad(QStringLiteral("w.pdf"));
+    const QString warnung = QStringLiteral("Strang 2 ist nicht berechnet; --berechnen rechnet vor dem Drucken.");
+
+    Lauf l = drucken({"-o", pdf, "--berichte", "strangdaten", "--strang", "2"});
+    EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
+    EXPECT_TRUE(l.fehler.contains(warnung)) << l.fehler.toStdString();
+    // The sums print every run.
+    l = drucken({"-o", pdf, "--berichte", "summen"});
+    EXPECT_TRUE(l.fehler.contains(warnung)) << l.fehler.toStdString();
+    EXPECT_FALSE(l.fehler.contains(QStringLiteral("Strang 1 ist nicht berechnet")));
+    l = drucken({"-o", pdf, "--berichte", "strangdaten"});
+    EXPECT_FALSE(l.fehler.contains(warnung)) << l.fehler.toStdString();
+
+    l = drucken({"-o", pdf, "--berichte", "summen", "--berechnen"});
+    EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
+    EXPECT_FALSE(l.fehler.contains(warnung)) << l.fehler.toStdString();
+    const QStringList seiten = seitentexte(pdf);
+    ASSERT_EQ(seiten.size(), 1);
+    EXPECT_TRUE(seiten[0].contains(zahl(2 * P->Straenge[1].dp))) << seiten[0].toStdString();
+}
+
 // ---- Painting on PDF at several resolutions
 // ------------------------------------------------------
 

@@ -1,0 +1,72 @@
+#include "csv.h"
+
+#include "ergebnisse.h"
+
+#include <QLocale>
+#include <QSaveFile>
+
+namespace {
+
+// A text cell, quoted when it holds the separator, a quote or a line break. Texts that a
+// spreadsheet would take for a formula get a leading apostrophe.
+QString textfeld(QString s, QChar trenner)
+{
+    if (!s.isEmpty() && QStringLiteral("=+-@\t\r").contains(s[0]))
+        s.prepend(u'\'');
+    if (s.contains(trenner) || s.contains(u'"') || s.contains(u'\n') || s.contains(u'\r'))
+        return u'"' + s.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+    return s;
+}
+
+// The shortest text that reads back as the same double, as the JSON output writes it.
+QString zahlfeld(Real x, QChar dezimal)
+{
+    QString s = QString::number(double(x), 'g', QLocale::FloatingPointShortest);
+    if (dezimal != u'.')
+        s.replace(u'.', dezimal);
+    return s;
+}
+
+} // namespace
+
+QByteArray Ergebnisse_Csv(const Projekt& P, const std::vector<int>& straenge, QChar trenner)
+{
+    const QString dp = QLocale().decimalPoint();
+    const QChar dezimal = trenner == u';' && dp.size() == 1 ? dp[0] : QChar(u'.');
+    QStringList kopf = {QStringLiteral("Strang"), QStringLiteral("Strangname")};
+    for (const QString& t : Ergebnisspalten_Titel())
+        kopf << textfeld(t, trenner);
+    QString aus = kopf.join(trenner) + QStringLiteral("\r\n");
+    for (int s : straenge) {
+        const StrangRecord& r = P.Straenge[s];
+        for (int i = 1; i <= r.Anz_Teile; ++i) {
+            const TeilRecord& t = P.Teile[s][i];
+            QStringList zeile = {QString::number(s), textfeld(r.Strangname.str(), trenner)};
+            for (int k = 0; k < Anzahl_Ergebnisspalten; ++k) {
+                const auto spalte = Ergebnisspalte(k);
+                if (spalte == Ergebnisspalte::Benennung) {
+                    zeile << textfeld(t.Benennung.str(), trenner);
+                } else if (spalte == Ergebnisspalte::Nr) {
+                    zeile << QString::number(i);
+                } else {
+                    const std::optional<Real> x = Ergebniswert(t, i, spalte);
+                    zeile << (x ? zahlfeld(*x, dezimal) : QString());
+                }
+            }
+            aus += zeile.join(trenner) + QStringLiteral("\r\n");
+        }
+    }
+    return QByteArray("\xEF\xBB\xBF") + aus.toUtf8();
+}
+
+bool Csv_Schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
+{
+    QSaveFile datei(pfad);
+    // Unbuffered, so that a failing write is seen before the file replaces an older one.
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && datei.write(inhalt) == inhalt.size() &&
+        datei.commit())
+        return true;
+    if (fehler)
+        *fehler = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(pfad, datei.errorString());
+    return false;
+}

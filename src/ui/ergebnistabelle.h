@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ergebnisse.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <array>
+#include <vector>
+
+class QSortFilterProxyModel;
+
+// The result table of a run: one row per part in the columns of the result table.
+class Ergebnismodell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void Setzen(const Projekt& P, int s);
+
+    int rowCount(const QModelIndex& eltern = {}) const override;
+    int columnCount(const QModelIndex& eltern = {}) const override;
+    QVariant data(const QModelIndex& index, int rolle = Qt::DisplayRole) const override;
+    QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle = Qt::DisplayRole) const override;
+
+private:
+    struct Zeile {
+        std::array<QString, Anzahl_Ergebnisspalten> text;
+        std::array<double, Anzahl_Ergebnisspalten> wert; // sort key; NaN for none
+    };
+    std::vector<Zeile> zeilen_;
+};
+
+// The sortable view of the result table; Strg+C copies the chosen rows (all when none is
+// chosen) with the header as tab-separated text, which pastes into a spreadsheet.
+class Ergebnistabelle : public QTableView {
+    Q_OBJECT
+public:
+    explicit Ergebnistabelle(QWidget* eltern = nullptr);
+
+    void Setzen(const Projekt& P, int s);
+    // The rows as tab-separated text in the order shown.
+    QString Als_Text() const;
+    void Kopieren() const;
+
+    Ergebnismodell* Modell() const { return modell_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    Ergebnismodell* modell_;
+    QSortFilterProxyModel* sortierung_;
+};

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "calc/rechenhilfen.h"
+#include "pruefhilfen.h"
+#include "ergebnisse.h"
+#include "strang.h"
+
+namespace {
+
+TEST(Ergebnisse, TexteDerZellen)
+{
+    const auto de = deutsch();
+    TeilRecord t = element(6);
+    t.Benennung = QStringLiteral("Ventil");
+    t.P_Anfang = 2.5L;
+    t.dp_Teil = 0.126L;
+    struct Fall {
+        Ergebnisspalte spalte;
+        QString text;
+    } faelle[] = {
+        {Ergebnisspalte::Nr, "7"},
+        {Ergebnisspalte::Benennung, "Ventil"},
+        {Ergebnisspalte::Zeta, "6,00"},
+        {Ergebnisspalte::P_Anfang, "2,50"},
+        {Ergebnisspalte::dp, "0,13"},
+        // Inlet values that no calculation recorded are unknown, not 0.
+        {Ergebnisspalte::w, "-"},
+        {Ergebnisspalte::Re, "-"},
+        {Ergebnisspalte::Lambda, "-"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Ergebnistext(t, 7, f.spalte, 2), f.text) << int(f.spalte);
+    EXPECT_FALSE(Ergebniswert(t, 7, Ergebnisspalte::w));
+
+    t.Einlass = {2.25L, 123456.7L, 0.0215L, true};
+    EXPECT_EQ(Ergebnistext(t, 7, Ergebnisspalte::w, 2), "2,25");
+    EXPECT_EQ(Ergebnistext(t, 7, Ergebnisspalte::Re, 2), "123457"); // Re without decimals
+    EXPECT_EQ(Ergebnistext(t, 7, Ergebnisspalte::Lambda, 4), "0,0215");
+    t.Zeta = -1; // a part without zeta value
+    EXPECT_EQ(Ergebnistext(t, 7, Ergebnisspalte::Zeta, 2), "-");
+    EXPECT_EQ(Ergebnisspalten_Titel().size(), Anzahl_Ergebnisspalten);
+    EXPECT_EQ(Ergebnisspalten_Kurztitel().size(), Anzahl_Ergebnisspalten);
+}
+
+TEST(Ergebnisse, HerkunftDerErgebnisse)
+{
+    auto P = wasserstrang();
+    teile_setzen(*P, {element(6), rohr(100)});
+    P->Akt().Pende = P->Akt().Prel;
+    P->Akt().Tende = P->Akt().Trel;
+    EXPECT_TRUE(Strang_Unberechnet(*P, 1));
+    EXPECT_EQ(Ergebnisherkunft_Von(*P, 1), Ergebnisherkunft::Keine);
+
+    ASSERT_TRUE(Strang_Berechnen(*P));
+    EXPECT_FALSE(Strang_Unberechnet(*P, 1));
+    EXPECT_EQ(Ergebnisherkunft_Von(*P, 1), Ergebnisherkunft::Berechnung);
+
+    // The same results read from a file carry no inlet values.
+    for (int i = 1; i <= 2; ++i)
+        P->Teil(i).Einlass = {};
+    EXPECT_EQ(Ergebnisherkunft_Von(*P, 1), Ergebnisherkunft::Datei);
+
+    // A run whose ends agree but whose parts lose pressure is calculated (a pump would do that).
+    P->Akt().Pende = P->Akt().Prel;
+    EXPECT_FALSE(Strang_Unberechnet(*P, 1));
+}
+
+TEST(Ergebnisse, PositionenLaengsDesStranges)
+{
+    auto P = wasserstrang();
+    teile_setzen(*P, {element(6), rohr(100), element(2), element(1), rohr(25.5L)});
+    const std::vector<Real> x = Teilpositionen(*P, 1);
+    EXPECT_EQ(x, (std::vector<Real>{0, 0, 100, 100, 100, 125.5L}));
+    P->Akt().Anz_Teile = 0;
+    EXPECT_EQ(Teilpositionen(*P, 1), std::vector<Real>{0});
+}
+
+TEST(Ergebnisse, Stroemungssaetze)
+{
+    EXPECT_EQ(Stroemungssatz(Bereich_Laminar), "Die Stroemung ist Laminar");
+    EXPECT_EQ(Stroemungssatz(Bereich_Uebergang), "Die Strömung ist im hydraulischen Übergangsbereich.");
+    EXPECT_EQ(Stroemungssatz(Bereich_Leer), "Die Berechnung der Stroemung ist unmöglich");
+    EXPECT_TRUE(Stroemungssatz(6).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "berichte.h"
+#include "calc/rechenhilfen.h"
+#include "pruefhilfen.h"
+#include "druckhilfen.h"
+#include "strang.h"
+#include "verlauf.h"
+
+namespace {
+
+// A water run: valve, 100 m pipe, T-piece, 50 m pipe, heated, calculated.
+std::unique_ptr<Projekt> berechneter_strang()
+{
+    auto P = wasserstrang();
+    P->Akt().Waerme_berechnen = true;
+    P->Akt().Trel = 80;
+    teile_setzen(*P, {element(6), rohr(100), tstueck(2, 90, 50, P->Akt().QNorm / 2, Einheit_Nm3), rohr(50)});
+    Meldungen_Sammeln sammler;
+    EXPECT_TRUE(Strang_Berechnen(*P));
+    return P;
+}
+
+const Verlaufsreihe* reihe(const Verlauf& v, Verlaufsachse a)
+{
+    for (const Verlaufsreihe& r : v.reihen)
+        if (r.achse == a)
+            return &r;
+    return nullptr;
+}
+
+TEST(Verlauf, ReihenHaltenDieWerteDerTeile)
+{
+    auto P = berechneter_strang();
+    const Verlauf v = Verlauf_Bauen(*P, 1);
+    EXPECT_EQ(v.teil_x, (std::vector<double>{0, 0, 100, 100, 150}));
+    const Verlaufsreihe* druck = reihe(v, Verlaufsachse::Druck);
+    const Verlaufsreihe* temp = reihe(v, Verlaufsachse::Temperatur);
+    const Verlaufsreihe* w = reihe(v, Verlaufsachse::Geschwindigkeit);
+    ASSERT_TRUE(druck && temp && w);
+    EXPECT_EQ(druck->name, QStringLiteral("Überdruck [bar]"));
+    ASSERT_EQ(druck->punkte.size(), 5u);
+    ASSERT_EQ(temp->punkte.size(), 5u);
+    ASSERT_EQ(w->punkte.size(), 4u);
+    for (int i = 1; i <= 4; ++i) {
+        const TeilRecord& t = P->Teil(i);
+        const auto k = std::size_t(i - 1);
+        EXPECT_EQ(druck->punkte[k].teil, i);
+        EXPECT_EQ(druck->punkte[k].x, v.teil_x[k]);
+        EXPECT_EQ(druck->punkte[k].y, double(t.P_Anfang)) << i;
+        EXPECT_EQ(temp->punkte[k].y, double(t.T_Anfang)) << i;
+        EXPECT_EQ(w->punkte[k].y, double(t.Einlass.w)) << i;
+    }
+    // The run's end closes the pressure and temperature curves.
+    EXPECT_EQ(druck->punkte[4].teil, 5);
+    EXPECT_EQ(druck->punkte[4].y, double(P->Akt().Pende));
+    EXPECT_EQ(temp->punkte[4].y, double(P->Akt().Tende));
+    EXPECT_LT(temp->punkte[4].y, 80); // the heated pipes lose heat
+    EXPECT_TRUE(v.marken.empty());
+
+    // A second method adds its curves with its name in the legend.
+    const Verlauf heute = Verlauf_Bauen(*P, 1, QStringLiteral("nach heutigem Stand"));
+    EXPECT_EQ(heute.reihen[0].name, QStringLiteral("Überdruck [bar] – nach heutigem Stand"));
+}
+
+TEST(Verlauf, ErgebnisseAusDerDateiOhneGeschwindigkeitUndMitFehlermarke)
+{
+    auto P = berechneter_strang();
+    for (int i = 1; i <= 4; ++i)
+        P->Teil(i).Einlass = {};
+    P->Akt().Fehlerteil = 3;
+    const Verlauf v = Verlauf_Bauen(*P, 1);
+    EXPECT_FALSE(reihe(v, Verlaufsachse::Geschwindigkeit));
+    ASSERT_EQ(v.marken.size(), 1u);
+    EXPECT_TRUE(v.marken[0].fehler);
+    EXPECT_EQ(v.marken[0].teil, 3);
+    EXPECT_EQ(v.marken[0].x, 100);
+    P->Akt().Anz_Teile = 0;
+    EXPECT_TRUE(Verlauf_Bauen(*P, 1).leer());
+}
+
+TEST(Verlauf, ZeichnetJedeKurveInDenKastenUndFindetIhrePunkte)
+{
+    auto P = berechneter_strang();
+    Verlauf v = Verlauf_Bauen(*P, 1);
+    v.marken.push_back({2, 0, false, QStringLiteral("Hinweis")});
+    Aufzeichnung rec;
+    const int x0 = 1000, y0 = 2000, b = 17000, h = 9000;
+    const Verlaufsflaeche g = Verlauf_Zeichnen(rec, x0, y0, b, h, v);
+    EXPECT_GT(g.links, x0);
+    EXPECT_LT(g.rechts, x0 + b);
+    for (const Aufruf& a : zeichnungen(rec, 0)) {
+        if (a.art != Aufzeichnung::Art::Linie)
+            continue;
+        for (auto [x, y] : {std::pair{a.x, a.y}, std::pair{a.x2, a.y2}}) {
+            EXPECT_GE(x, x0) << a;
+            EXPECT_LE(x, x0 + b) << a;
+            EXPECT_GE(y, y0) << a;
+            EXPECT_LE(y, y0 + h) << a;
+        }
+    }
+    // Every curve segment in the colour of its curve: 4 for pressure and temperature, 3 for velocity.
+    int segmente[3] = {};
+    QRgb farbe = 0;
+    bool gestrichelt = false;
+    for (const Aufruf& a : rec.seiten[0]) {
+        if (a.art == Aufzeichnung::Art::Farbe) {
+            farbe = a.farbe;
+            gestrichelt = a.gestrichelt;
+        } else if (a.art == Aufzeichnung::Art::Linie && a.stift == 30 && !gestrichelt) {
+            segmente[0] += farbe == Farbe_Druck;
+            segmente[1] += farbe == Farbe_Temperatur;
+            segmente[2] += farbe == Farbe_Geschwindigkeit;
+        }
+    }
+    EXPECT_EQ(segmente[0], 4);
+    EXPECT_EQ(segmente[1], 4);
+    EXPECT_EQ(segmente[2], 3);
+    // Legend, axis names and part numbers are written.
+    for (const QString& t : {QStringLiteral("Überdruck [bar]"), QStringLiteral("Temperatur [°C]"),
+                             QStringLiteral("Geschwindigkeit [m/s]"), QStringLiteral("Weg [m]"),
+                             QStringLiteral("1–2"), QStringLiteral("3–4"), QStringLiteral("! 2")})
+        EXPECT_TRUE(rec.finden(t)) << t.toStdString();
+    EXPECT_EQ(rec.finden(QStringLiteral("Überdruck [bar]"))->farbe, Farbe_Druck);
+
+    // The mouse on the end of the pressure curve finds the run's end; far away nothing.
+    const Verlaufspunkt& ende = reihe(v, Verlaufsachse::Druck)->punkte.back();
+    EXPECT_EQ(Verlauf_Treffer(v, g, g.px(ende.x) + 50, g.py(Verlaufsachse::Druck, ende.y), 300), 5);
+    EXPECT_EQ(Verlauf_Treffer(v, g, x0, y0, 300), 0);
+    const QString werte = Verlauf_Werte(v, 5, 3);
+    EXPECT_TRUE(werte.startsWith(QStringLiteral("Überdruck [bar]: ") + QString::number(double(P->Akt().Pende), 'f', 3)))
+        << werte.toStdString();
+
+    // Without velocity its curve and axis are gone.
+    v.geschwindigkeit = false;
+    Aufzeichnung ohne;
+    const Verlaufsflaeche g2 = Verlauf_Zeichnen(ohne, x0, y0, b, h, v);
+    EXPECT_FALSE(ohne.finden(QStringLiteral("Geschwindigkeit [m/s]")));
+    EXPECT_FALSE(g2.skala[int(Verlaufsachse::Geschwindigkeit)].aktiv);
+    EXPECT_GT(g2.rechts, g.rechts);
+}
+
+TEST(Verlauf, HundertTeileAmGleichenOrtUeberlappenSichNicht)
+{
+    // 100 fittings and no pipe: the distance axis still has a range, the numbers one label.
+    auto P = wasserstrang();
+    for (int i = 1; i <= Max_Teile; ++i)
+        P->Teil(i) = element(0.1L);
+    P->Akt().Anz_Teile = Max_Teile;
+    ASSERT_TRUE(Strang_Berechnen(*P));
+    Aufzeichnung rec;
+    const Verlaufsflaeche g = Verlauf_Zeichnen(rec, 0, 0, 18000, 9000, Verlauf_Bauen(*P, 1));
+    EXPECT_GT(g.xmax, g.xmin);
+    EXPECT_TRUE(rec.finden(QStringLiteral("1–100")));
+}
+
+} // namespace

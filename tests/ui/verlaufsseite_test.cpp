@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "ergebnisexport.h"
+#include "ergebnistabelle.h"
+#include "hauptfenster.h"
+#include "meldungen.h"
+#include "pruefhilfen.h"
+#include "testhilfen.h"
+#include "verlaufsanzeige.h"
+#include "verlaufsseite.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString datenordner()
+{
+    return QDir::cleanPath(QStringLiteral(FZ_TESTDATEN "/../../Daten"));
+}
+
+// The main window with the heating example loaded, on the page "Verlauf und Tabelle".
+class Verlaufsseite_Test : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        P = neues_projekt();
+        w = std::make_unique<TMainform>(*P, datenordner());
+        w->show();
+        ASSERT_TRUE(w->Projekt_Laden_Aus(datenordner() + QStringLiteral("/Beispiele/Heizungsleitung.Pro")));
+        seite = w->Seite_Verlauf;
+    }
+    void TearDown() override
+    {
+        if (QWidget* fokus = QApplication::focusWidget())
+            fokus->clearFocus();
+        w.reset();
+    }
+    void berechnen()
+    {
+        w->TB_1->setCurrentWidget(w->TabSheet4);
+        w->B_Berechnen_4Click();
+        w->TB_1->setCurrentWidget(seite);
+    }
+
+    std::unique_ptr<Projekt> P;
+    std::unique_ptr<TMainform> w;
+    Verlaufsseite* seite = nullptr;
+};
+
+TEST_F(Verlaufsseite_Test, ZeigtDieErgebnisseDerDateiUndNachDerBerechnungAuchGeschwindigkeiten)
+{
+    const int n = P->Akt().Anz_Teile;
+    ASSERT_GT(n, 3);
+    w->TB_1->setCurrentWidget(seite);
+    const QAbstractItemModel* m = seite->Tabelle->model();
+    ASSERT_EQ(m->rowCount(), n);
+    // Shipped calculated: pressures from the file, velocities unknown until a calculation.
+    EXPECT_EQ(m->index(n - 1, int(Ergebnisspalte::P_Anfang)).data().toString(),
+              Ergebnistext(P->Teil(n), n, Ergebnisspalte::P_Anfang, P->Nachkommastellen));
+    EXPECT_EQ(m->index(0, int(Ergebnisspalte::w)).data().toString(), QStringLiteral("-"));
+    EXPECT_EQ(seite->Verlaufsbild->Inhalt().reihen.size(), 2u);
+
+    berechnen();
+    EXPECT_EQ(seite->Verlaufsbild->Inhalt().reihen.size(), 3u);
+    EXPECT_NE(m->index(0, int(Ergebnisspalte::w)).data().toString(), QStringLiteral("-"));
+    EXPECT_EQ(m->index(0, int(Ergebnisspalte::Re)).data().toString(),
+              Ergebnistext(P->Teil(1), 1, Ergebnisspalte::Re, P->Nachkommastellen));
+
+    // The tooltip at the start of the pressure curve names part 1 and its inlet values.
+    seite->Verlaufsbild->resize(800, 400);
+    seite->Verlaufsbild->grab(); // lays the chart out
+    const Verlauf& v = seite->Verlaufsbild->Inhalt();
+    EXPECT_EQ(v.reihen[0].punkte[0].y, double(P->Teil(1).P_Anfang));
+    QString tip;
+    for (int x = 0; x < 800 && tip.isEmpty(); x += 2)
+        for (int y = 0; y < 400 && tip.isEmpty(); y += 2)
+            tip = seite->Verlaufsbild->Tooltip_Bei({x, y});
+    EXPECT_TRUE(tip.contains(QStringLiteral("Überdruck [bar]: "))) << tip.toStdString();
+
+    // Velocity can be switched off.
+    seite->CB_Geschwindigkeit->setChecked(false);
+    EXPECT_FALSE(seite->Verlaufsbild->Inhalt().geschwindigkeit);
+    berechnen();
+    EXPECT_FALSE(seite->Verlaufsbild->Inhalt().geschwindigkeit); // stays off after a calculation
+}
+
+TEST_F(Verlaufsseite_Test, SortiertNachZahlenUndKopiertAlsTabulatortext)
+{
+    berechnen();
+    Ergebnistabelle* t = seite->Tabelle;
+    const int n = P->Akt().Anz_Teile;
+    // Descending by pressure loss: numbers, not texts, decide ("10,5" after "9,1" as text).
+    t->sortByColumn(int(Ergebnisspalte::dp), Qt::DescendingOrder);
+    Real groesste = 0;
+    int teil = 0;
+    for (int i = 1; i <= n; ++i)
+        if (P->Teil(i).dp_Teil > groesste) {
+            groesste = P->Teil(i).dp_Teil;
+            teil = i;
+        }
+    EXPECT_EQ(t->model()->index(0, 0).data().toString(), QString::number(teil));
+
+    const QStringList zeilen = t->Als_Text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), n + 1);
+    EXPECT_EQ(zeilen[0], Ergebnisspalten_Titel().join(u'\t'));
+    EXPECT_TRUE(zeilen[1].startsWith(QString::number(teil) + u'\t'));
+    EXPECT_EQ(zeilen[1].split(u'\t').size(), Anzahl_Ergebnisspalten);
+
+    // Chosen rows only, in the order shown; Strg+C puts them on the clipboard.
+    t->selectRow(2);
+    QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
+    const QStringList kopiert = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(kopiert.size(), 2);
+    EXPECT_EQ(kopiert[1], zeilen[3]);
+    t->sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(t->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+}
+
+TEST_F(Verlaufsseite_Test, ExportiertDenAktuellenOderAlleStraenge)
+{
+    berechnen();
+    QTemporaryDir ordner;
+    const QString datei = QDir(ordner.path()).filePath(QStringLiteral("e.csv"));
+    ASSERT_TRUE(Ergebnisse_Exportieren_Nach(*P, datei, false));
+    const QByteArray inhalt = datei_lesen(datei);
+    EXPECT_TRUE(inhalt.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(inhalt.count("\r\n"), P->Akt().Anz_Teile + 1);
+    Meldungen_Sammeln sammler;
+    EXPECT_FALSE(Ergebnisse_Exportieren_Nach(*P, QDir(ordner.path()).filePath(QStringLiteral("x/e.csv")), true));
+    ASSERT_EQ(sammler.meldungen.size(), 1);
+    EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Fehler);
+    EXPECT_TRUE(w->Ergebnisseexportieren1->text().startsWith(QStringLiteral("Ergebnisse exportieren")));
+}
+
+} // namespace
