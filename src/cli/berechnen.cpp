@@ -1,6 +1,8 @@
 // flusszehrung-cli berechnen: calculates the runs of a project and shows or saves the results.
 
 #include "cli.h"
+#include "csv.h"
+#include "ergebnisse_cli.h"
 #include "datenordner.h"
 #include "fehler.h"
 #include "meldungen.h"
@@ -15,12 +17,6 @@
 #include <memory>
 
 namespace {
-
-struct Strangergebnis {
-    int nr = 0;
-    bool berechnet = false;
-    QStringList meldungen;
-};
 
 // Calculates run s as the program does when the run is chosen and "Strang berechnen" clicked.
 Strangergebnis strang_berechnen(Projekt& P, const QString& ordner, int s, Meldungssammler& sammler)
@@ -54,18 +50,20 @@ QJsonObject als_json(const Projekt& P, const Strangergebnis& e)
     QJsonArray teile;
     for (int i = 1; i <= r.Anz_Teile; ++i) {
         const TeilRecord& t = P.Teile[e.nr][i];
-        teile.append(QJsonObject{{"nr", i},
-                                 {"Typ", t.Typ},
-                                 {"Benennung", t.Benennung.str()},
-                                 {"Stueck", d(t.Stueck)},
-                                 {"Zeta", d(t.Zeta)},
-                                 {"T_Anfang", d(t.T_Anfang)},
-                                 {"P_Anfang", d(t.P_Anfang)},
-                                 {"dp_Teil", d(t.dp_Teil)},
-                                 {"dt_Teil", d(t.dt_Teil)},
-                                 {"Q2_Norm", d(t.Q2_Norm)},
-                                 {"Q2_Betr", d(t.Q2_Betr)},
-                                 {"Q2_Kg", d(t.Q2_Kg)}});
+        QJsonObject teil{{"nr", i},
+                         {"Typ", t.Typ},
+                         {"Benennung", t.Benennung.str()},
+                         {"Stueck", d(t.Stueck)},
+                         {"Zeta", d(t.Zeta)},
+                         {"T_Anfang", d(t.T_Anfang)},
+                         {"P_Anfang", d(t.P_Anfang)},
+                         {"dp_Teil", d(t.dp_Teil)},
+                         {"dt_Teil", d(t.dt_Teil)},
+                         {"Q2_Norm", d(t.Q2_Norm)},
+                         {"Q2_Betr", d(t.Q2_Betr)},
+                         {"Q2_Kg", d(t.Q2_Kg)}};
+        Einlasswerte_Json(teil, t);
+        teile.append(teil);
     }
     return QJsonObject{{"nr", e.nr},
                        {"name", r.Strangname.str()},
@@ -121,6 +119,17 @@ void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
 
 } // namespace
 
+std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, const QString& ordner,
+                                               Meldungssammler& sammler)
+{
+    std::vector<Strangergebnis> ergebnisse;
+    const int von = o.strang.value_or(1);
+    const int bis = o.strang.value_or(P.Anzahl_Straenge);
+    for (int s = von; s <= bis; ++s)
+        ergebnisse.push_back(strang_berechnen(P, ordner, s, sammler));
+    return ergebnisse;
+}
+
 int Berechnen(const Optionen& o)
 {
     auto P = std::make_unique<Projekt>();
@@ -129,11 +138,7 @@ int Berechnen(const Optionen& o)
     const QString ordner = Datenordner_Bestimmen(o.daten);
 
     Meldungen_Sammeln sammler;
-    std::vector<Strangergebnis> ergebnisse;
-    const int von = o.strang.value_or(1);
-    const int bis = o.strang.value_or(P->Anzahl_Straenge);
-    for (int s = von; s <= bis; ++s)
-        ergebnisse.push_back(strang_berechnen(*P, ordner, s, sammler));
+    const std::vector<Strangergebnis> ergebnisse = Straenge_Berechnen(o, *P, ordner, sammler);
 
     if (!o.ausgabe.isEmpty()) {
         P->Projektdateiname = o.ausgabe;
@@ -145,6 +150,17 @@ int Berechnen(const Optionen& o)
             }
         } catch (const Fehler& f) {
             Fehlerausgabe() << f.text() << "\n";
+            return 2;
+        }
+    }
+
+    if (!o.csv.isEmpty()) {
+        std::vector<int> straenge;
+        for (const auto& e : ergebnisse)
+            straenge.push_back(e.nr);
+        QString fehler;
+        if (!Csv_Schreiben(o.csv, Ergebnisse_Csv(*P, straenge, o.csv_trenner), &fehler)) {
+            Fehlerausgabe() << fehler << "\n";
             return 2;
         }
     }

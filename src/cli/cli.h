@@ -9,6 +9,7 @@
 #include <vector>
 
 struct Projekt;
+class Meldungssammler;
 
 // What the call of flusszehrung-cli asks for.
 struct Optionen {
@@ -16,6 +17,9 @@ struct Optionen {
     std::optional<int> strang;
     bool json = false;
     Berichtsauswahl berichte{true, true, true, true};
+    QString csv;                 // berechnen: also write the results as CSV into this file
+    QChar csv_trenner = u';';
+    bool berechnen = false;      // drucken: calculate the runs before printing
 };
 
 // A command of flusszehrung-cli: its name, the routine that carries it out and what it needs.
@@ -41,6 +45,18 @@ int Falscher_Aufruf(const QString& grund);
 
 // Loads the project of the call; returns an exit code when that fails.
 std::optional<int> Projekt_Laden_Fuer(const Optionen& o, Projekt& P);
+
+// The outcome of calculating one run.
+struct Strangergebnis {
+    int nr = 0;
+    bool berechnet = false;
+    QStringList meldungen;
+};
+
+// Calculates the runs of the call (--strang N, or all) as the program does when a run is
+// chosen and "Strang berechnen" clicked.
+std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, const QString& ordner,
+                                               Meldungssammler& sammler);
 
 int Berechnen(const Optionen& o);
 int Drucken(const Optionen& o);

@@ -2,6 +2,7 @@
 
 #include "cli.h"
 #include "datenordner.h"
+#include "ergebnisse_cli.h"
 #include "maler.h"
 #include "meldungen.h"
 #include "projektdatei.h"
@@ -21,9 +22,22 @@ int Drucken(const Optionen& o)
         return *code;
     const QString ordner = Datenordner_Bestimmen(o.daten);
     Meldungen_Sammeln sammler;
+    bool berechnet = true;
+    if (o.berechnen) {
+        for (const Strangergebnis& e : Straenge_Berechnen(o, *P, ordner, sammler))
+            if (!e.berechnet) {
+                berechnet = false;
+                for (const QString& m : e.meldungen)
+                    Fehlerausgabe() << QStringLiteral("Strang %1: %2\n").arg(e.nr).arg(QString(m).replace(u'\r', u' '));
+            }
+        sammler.leeren();
+    }
     Aktuelle_Medien_Leeren(*P);
     const bool medium_gelesen = Strang_Auswaehlen(*P, ordner, o.strang.value_or(1));
     Strangtexte_Fuellen(*P, P->Akt_Strang);
+    if (!o.berechnen)
+        for (const QString& w : Unberechnet_Warnungen(*P, P->Akt_Strang, o.berichte))
+            Fehlerausgabe() << w << "\n";
 
     QSaveFile datei(o.ausgabe);
     auto nicht_schreibbar = [&] {
@@ -49,6 +63,6 @@ int Drucken(const Optionen& o)
     for (const Meldung& m : sammler.meldungen)
         Fehlerausgabe() << QString(m.text).replace(u'\r', u' ')
                         << (m.details.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m.details)) << "\n";
-    return medium_gelesen ? 0 : 1;
+    return medium_gelesen && berechnet ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 // The options of flusszehrung-cli and its usage text.
 
 #include "cli.h"
+#include "ergebnisse_cli.h"
 #include "programminfo.h"
 
 #include <QCommandLineParser>
@@ -12,8 +13,9 @@ namespace {
 const char* const Aufruf =
     "Aufruf:\n"
     "  flusszehrung-cli berechnen EINGABE.Pro [-o AUSGABE.Pro] [--daten ORDNER] [--strang N] [--json]\n"
-    "  flusszehrung-cli drucken EINGABE.Pro -o AUSGABE.pdf [--strang N]\n"
-    "                   [--berichte strangdaten,teile,mediendaten,summen] [--daten ORDNER]\n"
+    "                   [--csv DATEI [--csv-trenner ,]]\n"
+    "  flusszehrung-cli drucken EINGABE.Pro -o AUSGABE.pdf [--strang N] [--berechnen]\n"
+    "                   [--berichte uebersicht,strangdaten,teile,mediendaten,summen] [--daten ORDNER]\n"
     "  flusszehrung-cli --help | --version\n"
     "\n"
     "berechnen: berechnet die Stränge eines Projekts wie der Befehl \"Strang berechnen\" des Programms.\n"
@@ -21,13 +23,18 @@ const char* const Aufruf =
     "  --daten ORDNER   Datenordner mit den Mediumsdateien\n"
     "  --strang N       berechnet nur Strang N\n"
     "  --json           gibt die Ergebnisse als JSON aus\n"
-    "drucken: schreibt die Berichte eines Stranges (Vorgabe: Strang 1, alle vier Berichte)\n"
-    "  als PDF-Datei, so wie sie der Druckdialog des Programms druckt.\n"
+    "  --csv DATEI      schreibt die Ergebnisse aller Teile als CSV-Datei (Semikolon, Dezimal-\n"
+    "                   trennzeichen der Ländereinstellung, UTF-8)\n"
+    "  --csv-trenner ,  trennt die Felder mit Komma und schreibt Zahlen mit Punkt\n"
+    "drucken: schreibt die Berichte eines Stranges (Vorgabe: Strang 1, die vier Berichte\n"
+    "  strangdaten, teile, mediendaten, summen) als PDF-Datei, so wie sie der Druckdialog des\n"
+    "  Programms druckt; \"uebersicht\" druckt alle Eingaben, den Verlauf und die Ergebnistabelle.\n"
+    "  --berechnen      berechnet die Stränge vorher (wie berechnen)\n"
     "-h, --help: zeigt diese Hilfe; --version: zeigt Version und Lizenz.\n"
     "Rückgabewert: 0 alles erledigt, 1 mindestens ein Strang fehlgeschlagen bzw. Medium nicht\n"
     "lesbar, 2 falscher Aufruf oder Projektdatei nicht lesbar.\n";
 
-// Reads "strangdaten,teile,mediendaten,summen" (any subset, any order).
+// Reads "uebersicht,strangdaten,teile,mediendaten,summen" (any subset, any order).
 bool berichte_lesen(const QString& text, Berichtsauswahl& a)
 {
     a = Berichtsauswahl{};
@@ -41,6 +48,8 @@ bool berichte_lesen(const QString& text, Berichtsauswahl& a)
             a.Mediendaten = true;
         else if (wort == QStringLiteral("summen"))
             a.Strangsummen = true;
+        else if (wort == QStringLiteral("uebersicht"))
+            a.Uebersicht = true;
         else
             return false;
     }
@@ -90,9 +99,27 @@ const std::vector<Angabe>& angaben()
          }},
         {QCommandLineOption(QStringLiteral("berichte"), QString(), QStringLiteral("LISTE")),
          {QStringLiteral("drucken")},
-         QStringLiteral("Nach --berichte folgen Berichte aus: strangdaten, teile, mediendaten, summen "
-                        "(mit Komma getrennt)."),
+         QStringLiteral("Nach --berichte folgen Berichte aus: uebersicht, strangdaten, teile, mediendaten, "
+                        "summen (mit Komma getrennt)."),
          [](const QString& w, Optionen& o) { return berichte_lesen(w, o.berichte); }},
+        {QCommandLineOption(QStringLiteral("berechnen")),
+         {QStringLiteral("drucken")},
+         {},
+         [](const QString&, Optionen& o) {
+             o.berechnen = true;
+             return true;
+         }},
+        {QCommandLineOption(QStringLiteral("csv"), QString(), QStringLiteral("DATEI")),
+         {QStringLiteral("berechnen")},
+         QStringLiteral("Nach --csv fehlt der Name der CSV-Datei."),
+         [](const QString& w, Optionen& o) {
+             o.csv = w;
+             return true;
+         }},
+        {QCommandLineOption(QStringLiteral("csv-trenner"), QString(), QStringLiteral("ZEICHEN")),
+         {QStringLiteral("berechnen")},
+         QStringLiteral("Nach --csv-trenner folgt ein einzelnes Trennzeichen, etwa „,“."),
+         [](const QString& w, Optionen& o) { return Csv_Trenner_Lesen(w, o.csv_trenner); }},
     };
     return liste;
 }

@@ -104,14 +104,27 @@ TEST(Beispielprojekte, ShowWhatTheyAreMeantToShow)
     EXPECT_GE(armaturen, 2);
 }
 
-// Reads a CSV file of ";"-separated fields without quoted separators.
+// Reads a CSV file: fields in quotes may hold the separator and doubled quotes.
 QList<QStringList> csv_lesen(const QString& pfad, QChar trenner)
 {
-    QByteArray inhalt = datei_lesen(pfad);
+    const QByteArray inhalt = datei_lesen(pfad);
     EXPECT_TRUE(inhalt.startsWith("\xEF\xBB\xBF"));
     QList<QStringList> zeilen;
-    for (const QString& z : QString::fromUtf8(inhalt.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        zeilen << z.split(trenner);
+    for (const QString& z : QString::fromUtf8(inhalt.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        QStringList felder{QString()};
+        bool zitat = false;
+        for (qsizetype i = 0; i < z.size(); ++i) {
+            if (zitat && z[i] == u'"' && i + 1 < z.size() && z[i + 1] == u'"')
+                felder.last() += z[++i];
+            else if (z[i] == u'"')
+                zitat = !zitat;
+            else if (z[i] == trenner && !zitat)
+                felder << QString();
+            else
+                felder.last() += z[i];
+        }
+        zeilen << felder;
+    }
     return zeilen;
 }
 
