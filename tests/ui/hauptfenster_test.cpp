@@ -225,6 +225,7 @@ TEST_F(Hauptfenster, Startzustand)
     const QStringList seiten = {QStringLiteral("Eingabe der Strangdaten"),
                                 QStringLiteral("Strangdaten"), QStringLiteral("Eingabe der Teile"),
                                 QStringLiteral("Flusszehrungberechnung"),
+                                QStringLiteral("Verlauf und Tabelle"),
                                 QStringLiteral("Pumpenauslegung")};
     ASSERT_EQ(w->TB_1->count(), seiten.size());
     for (int i = 0; i < seiten.size(); ++i)
@@ -839,7 +840,12 @@ TEST_P(Berechnungsabbruch, ZeigtKeineErgebnisse)
     ASSERT_FALSE(sammler.meldungen.empty());
     EXPECT_EQ(sammler.meldungen.back().text, QString::fromUtf8(f.meldung));
     EXPECT_EQ(sammler.meldungen.back().art, Meldungsart::Fehler);
-    EXPECT_EQ(r(), vorher);
+    // The run is as before; it only remembers the part that failed, for the chart.
+    StrangRecord erwartet = vorher;
+    const QString meldung = QString::fromUtf8(f.meldung);
+    if (meldung.startsWith(QStringLiteral("Berechnungsfehler bei Teil Nr.:")))
+        erwartet.Fehlerteil = meldung.section(u':', -1).toInt();
+    EXPECT_EQ(r(), erwartet);
     QTableWidget* g = w->SG_Berechnung_Ergebniss;
     for (int z = 0; z < g->rowCount(); ++z)
         for (int s = 0; s < g->columnCount(); ++s)
