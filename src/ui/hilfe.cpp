@@ -4,6 +4,7 @@
 #include "programm.h"
 #include "programmfenster.h"
 #include "rtf_leser.h"
+#include "textfeld.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,7 +66,7 @@ TF_Hilfe::TF_Hilfe(const QString& datenordner, QWidget* eltern)
     : QWidget(eltern, Qt::Window), datenordner_(datenordner)
 {
     Programmfenster_Einrichten(this, QStringLiteral("Hilfe"), Teal);
-    RE_1 = new QTextEdit;
+    RE_1 = new Textfeld;
     RE_1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RE_1->setMinimumSize(400, 300);
     QPalette seite = RE_1->palette();

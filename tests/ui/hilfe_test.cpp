@@ -9,6 +9,8 @@
 #include "testhilfen.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -128,6 +130,26 @@ TEST_F(Hilfeviewer, ClosedAndOpenedAgainShowsTheNewTopic)
     for (int i = 0; i < 20; ++i)
         w->F_Hilfe->LB_Hilfe->setCurrentRow(i % 2 ? 3 : 7);
     EXPECT_EQ(gezeigt(), QStringLiteral("Seite 3"));
+}
+
+// Ctrl+V with a clipboard that holds nothing (as an empty X11 clipboard reports itself) is
+// ignored; Qt's own text field crashes on it. Text that is there still comes in.
+TEST_F(Hilfeviewer, PasteFromAnEmptyClipboardIsIgnored)
+{
+    w->INFO01Click();
+    aktivieren(w->F_Hilfe);
+    QTextEdit* feld = w->F_Hilfe->RE_1;
+    feld->setFocus();
+    feld->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(feld, Qt::Key_Insert, Qt::ShiftModifier);
+    feld->paste();
+    EXPECT_EQ(gezeigt(), QStringLiteral("Seite 0"));
+    QApplication::clipboard()->setText(QStringLiteral(" Notiz"));
+    QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(gezeigt(), QStringLiteral("Seite 0 Notiz"));
+    QApplication::clipboard()->clear();
 }
 
 } // namespace
