@@ -3,7 +3,9 @@
 #include "mediumdatei.h"
 #include "meldungen.h"
 #include "nachschlagen.h"
+#include "arithmetik.h"
 #include "teile.h"
+#include "waerme.h"
 #include "zahlen.h"
 #include "zustand.h"
 
@@ -118,6 +120,43 @@ bool Strang_Auswaehlen(Projekt& P, const QString& ordner, int s)
     if (!Medium_Lesen(P, ordner, r.Mediumdatei))
         return false;
     Strangzustand_aus_Medium(P);
+    return true;
+}
+
+namespace {
+
+// Start values that every entry of the window keeps in line with the entries; a file from
+// elsewhere may leave them 0.
+void fehlende_startwerte(StrangRecord& r)
+{
+    if (r.Tabs < Vorhanden)
+        r.Tabs = r.Trel + 273;
+    if (r.Pabs < Vorhanden)
+        r.Pabs = r.Prel + 1;
+    if (r.D < Vorhanden && r.Ad > 2 * r.Wanddicke)
+        r.D = r.Ad - 2 * r.Wanddicke;
+    if (r.Querschnitt < Vorhanden)
+        r.Querschnitt = (r.D / 1000) * (r.D / 1000) * 3.1417L / 4;
+}
+
+} // namespace
+
+bool Strang_Vorbereiten(Projekt& P, const QString& ordner, int s)
+{
+    fehlende_startwerte(P.Straenge[s]);
+    if (!Strang_Auswaehlen(P, ordner, s))
+        return false;
+    StrangRecord& r = P.Akt();
+    if (r.Mediumdatei != QStringLiteral("Kein Medium")) {
+        if (r.cp < Vorhanden)
+            r.cp = r.ist_Gas() ? P.Akt_Gas.cp : P.Akt_Fluessigkeit.cp;
+        if (r.QKg < Vorhanden)
+            QKg_aus_QNorm(P);
+        Geschwindigkeit_Berechnen(P);
+        Reibungszahl_Berechnen(P, r.Stroemungsbereich, r.Re, r.La, r.W, r.DichteBetr, r.VkinBetr, r.VdynBetr);
+    }
+    Waermeverlust_am_Anfang(P);
+    Strangtexte_Fuellen(P, s);
     return true;
 }
 

@@ -19,6 +19,14 @@ bool Medium_Lesen(Projekt& P, const QString& ordner, const QString& name);
 // file could not be read.
 bool Strang_Auswaehlen(Projekt& P, const QString& ordner, int s);
 
+// Makes run s the current run and prepares it for showing, printing and calculating, the same
+// for the window and the command-line tool: start values that are missing (0, as in a file
+// written by another tool) are derived from the entries, the medium is read again and the
+// densities, flows and viscosities, the velocity, the regime and the heat flow at the start are
+// computed. Stored start values are kept, so that a run calculates as it did when it was saved.
+// False when the medium file could not be read (the reader has reported it).
+bool Strang_Vorbereiten(Projekt& P, const QString& ordner, int s);
+
 // Takes the current run's norm values from the medium just read and recomputes its densities,
 // operating flow and viscosities (gas: DichteNorm, c, VdynNorm from Akt_Gas; liquid: the
 // table look-ups at 20 °C and at Trel). Velocity, regime and cp are left alone.

@@ -47,22 +47,29 @@ bool Temperaturabfall_Berechnen(Real& dT, Real q, Real cp, Real m)
     }
 }
 
+namespace {
+
+// The one layer the heat flows through: the insulation, or the pipe wall when there is none.
+struct Schicht {
+    Real di, da, lambda;
+};
+
+Schicht waermeschicht(const StrangRecord& r)
+{
+    if (r.Isolierdicke == 0)
+        return {r.D, r.Ad, r.waermeleitfaehigkeit_Rohr};
+    return {r.Ad, r.Ad + 2 * r.Isolierdicke, r.waermeleitfaehigkeit_Isolierung};
+}
+
+} // namespace
+
 Waermeverlust::Waermeverlust(const StrangRecord& r) : Ta_(r.Taussen + 273), cp_(r.cp), m_(r.QKg)
 {
-    Real di, da, lambda;
-    if (r.Isolierdicke == 0) {
-        di = r.D;
-        da = r.Ad;
-        lambda = r.waermeleitfaehigkeit_Rohr;
-    } else {
-        di = r.Ad;
-        da = r.Ad + 2 * r.Isolierdicke;
-        lambda = r.waermeleitfaehigkeit_Isolierung;
-    }
-    if (!alle_vorhanden({r.wWind, da, di, lambda, Ta_}, Vorhanden_Waerme))
+    const Schicht s = waermeschicht(r);
+    if (!alle_vorhanden({r.wWind, s.da, s.di, s.lambda, Ta_}, Vorhanden_Waerme))
         return;
     try {
-        widerstand_ = waermewiderstand(r.wWind, da, di, lambda);
+        widerstand_ = waermewiderstand(r.wWind, s.da, s.di, s.lambda);
         moeglich_ = true;
     } catch (const Rechenfehler&) {
     }
@@ -87,4 +94,16 @@ Real Waermeverlust::je_Meter(Real Tm) const
 Real Temperaturabfall_je_Meter(const Projekt& P, Real Tm)
 {
     return Waermeverlust(P.Akt()).je_Meter(Tm);
+}
+
+void Waermeverlust_am_Anfang(Projekt& P)
+{
+    StrangRecord& r = P.Akt();
+    if (!r.Waerme_berechnen)
+        return;
+    const Schicht s = waermeschicht(r);
+    if (!Waermestrom_Berechnen(r.Waermestrom, r.wWind, s.da, s.di, s.lambda, r.Taussen + 273, r.Tabs))
+        r.Waermestrom = 0;
+    if (!Temperaturabfall_Berechnen(r.dtJeMeter, r.Waermestrom, r.cp, r.QKg))
+        r.dtJeMeter = 0;
 }

@@ -27,3 +27,8 @@ private:
     Real widerstand_ = 0;
     bool moeglich_ = false;
 };
+
+// Heat flow per metre (Waermestrom) and temperature drop per metre (dtJeMeter) of the current
+// run at its start temperature, when its heat loss is switched on; each 0 when it cannot be
+// computed. Other runs and a run without heat loss are left alone.
+void Waermeverlust_am_Anfang(Projekt& P);

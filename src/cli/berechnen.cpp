@@ -26,7 +26,7 @@ Strangergebnis strang_berechnen(Projekt& P, const QString& ordner, int s, Meldun
     e.nr = s;
     Aktuelle_Medien_Leeren(P);
     try {
-        e.berechnet = Strang_Auswaehlen(P, ordner, s) && Strang_Berechnen(P);
+        e.berechnet = Strang_Vorbereiten(P, ordner, s) && Strang_Berechnen(P);
     } catch (const Fehler& f) {
         Meldung_Zeigen(f.text(), Meldungsart::Fehler);
         e.berechnet = false;

@@ -33,8 +33,7 @@ int Drucken(const Optionen& o)
         sammler.leeren();
     }
     Aktuelle_Medien_Leeren(*P);
-    const bool medium_gelesen = Strang_Auswaehlen(*P, ordner, o.strang.value_or(1));
-    Strangtexte_Fuellen(*P, P->Akt_Strang);
+    const bool medium_gelesen = Strang_Vorbereiten(*P, ordner, o.strang.value_or(1));
     if (!o.berechnen)
         for (const QString& w : Unberechnet_Warnungen(*P, P->Akt_Strang, o.berichte))
             Fehlerausgabe() << w << "\n";
@@ -53,7 +52,9 @@ int Drucken(const Optionen& o)
         pdf.setTitle(QStringLiteral("Flusszehrung für Windows"));
         pdf.setCreator(QStringLiteral("Flusszehrung"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        // The reports keep their own margins; a page margin on top would push the last column of
+        // the sums off the printable width.
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         pdf.setResolution(1200);
         Malerflaeche flaeche(pdf);
         Berichte_Drucken(flaeche, *P, o.berichte);

@@ -271,8 +271,7 @@ bool TMainform::Projekt_Laden_Aus(const QString& pfad)
     if (P.Akt_Strang > P.Anzahl_Straenge)
         P.Akt_Strang = 1;
     Beschriftung_Setzen(Titel + QStringLiteral(" - ") + QFileInfo(pfad).fileName());
-    if (P.Akt().Mediumdatei != QLatin1String(Kein_Medium))
-        Medium_Lesen(P, Datendir, P.Akt().Mediumdatei);
+    Strang_Vorbereiten(P, Datendir, P.Akt_Strang);
     Dialog_Strangdaten_Schreiben();
     Gespeichert_Merken();
     return true;

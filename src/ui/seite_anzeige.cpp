@@ -308,16 +308,7 @@ void TMainform::Dialog_Strangdaten_Schreiben()
 {
     StrangRecord& r = P.Akt();
     // The heat flow comes first, so that the page shows the values of the current entries.
-    if (r.Waerme_berechnen) {
-        const bool isoliert = r.Isolierdicke != 0;
-        const Real di = isoliert ? r.Ad : r.D;
-        const Real da = isoliert ? r.Ad + 2 * r.Isolierdicke : r.Ad;
-        const Real lambda = isoliert ? r.waermeleitfaehigkeit_Isolierung : r.waermeleitfaehigkeit_Rohr;
-        if (!Waermestrom_Berechnen(r.Waermestrom, r.wWind, da, di, lambda, r.Taussen + 273, r.Tabs))
-            r.Waermestrom = 0;
-        if (!Temperaturabfall_Berechnen(r.dtJeMeter, r.Waermestrom, r.cp, r.QKg))
-            r.dtJeMeter = 0;
-    }
+    Waermeverlust_am_Anfang(P);
     Strangtexte_Fuellen(P, P.Akt_Strang);
     const Stringrecord& t = P.Strangtexte;
     const bool gas = r.ist_Gas();

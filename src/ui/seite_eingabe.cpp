@@ -439,7 +439,7 @@ void TMainform::LB_Strang1DblClick()
         return;
     }
     E_Strang_1->setText(LB_Strang_1->item(zeile)->text());
-    if (!Strang_Auswaehlen(P, Datendir, zeile + 1))
+    if (!Strang_Vorbereiten(P, Datendir, zeile + 1))
         return;
     Dialog_Strangdaten_Schreiben();
 }
@@ -454,7 +454,7 @@ void TMainform::B_NeuClick()
     }
     P.Anzahl_Straenge += 1;
     Strang_Initialisieren(P, P.Anzahl_Straenge);
-    P.Akt_Strang += 1;
+    Strang_Vorbereiten(P, Datendir, P.Akt_Strang + 1);
     Dialog_Strangdaten_Schreiben();
 }
 
@@ -477,7 +477,7 @@ void TMainform::B_DeleteClick()
         P.Teile[s] = P.Teile[s + 1];
     }
     P.Anzahl_Straenge -= 1;
-    P.Akt_Strang = 1;
+    Strang_Vorbereiten(P, Datendir, 1);
     Dialog_Strangdaten_Schreiben();
 }
 

@@ -2,6 +2,8 @@
 
 #include "rechenhilfen.h"
 #include "strang.h"
+#include "waerme.h"
+#include "zahlen.h"
 
 #include <QDir>
 
@@ -426,6 +428,68 @@ TEST_F(StrangAuswahl, UnlesbareMediumdatei)
                   QStringList{QStringLiteral("Fehler beim Lesen der Mediumsdatei!")})
             << f.datei;
     }
+}
+
+// A run as another tool writes it: entries only, every derived start value 0.
+TEST_F(StrangAuswahl, VorbereitenLeitetFehlendeStartwerteAb)
+{
+    StrangRecord& r = P->Straenge[2];
+    r.Aggregatzustand = Gasfoermig;
+    r.Mediumdatei = QStringLiteral("Luft.GAS");
+    r.Ad = 60.3L;
+    r.Wanddicke = 2.9L;
+    r.Prel = 6;
+    r.Trel = 20;
+    r.QNorm = 300;
+    r.Isolierdicke = 0;
+    r.Waerme_berechnen = true;
+    r.D = r.Querschnitt = r.Pabs = r.Tabs = r.QKg = r.cp = 0;
+    Meldungen_Sammeln sammler;
+    ASSERT_TRUE(Strang_Vorbereiten(*P, ordner.path(), 2));
+    EXPECT_EQ(P->Akt_Strang, 2);
+    EXPECT_EQ(r.Tabs, 293);
+    EXPECT_EQ(r.Pabs, 7);
+    EXPECT_NEAR(r.D, 54.5L, 1e-12);
+    EXPECT_NEAR(r.Querschnitt, 0.0545L * 0.0545L * 3.1417L / 4, 1e-15);
+    EXPECT_NEAR(r.DichteBetr, 7 * 270 / 293.0L * 1.293L, 1e-12);
+    EXPECT_NEAR(r.QKg, 300 * 1.293L, 1e-11);
+    EXPECT_EQ(r.cp, 1.005L);
+    EXPECT_NEAR(r.W, r.QBetr / r.Querschnitt / 3600, 1e-12);
+    EXPECT_NE(r.Stroemungsbereich, Bereich_Leer);
+    // Medium at 20 °C, air at -20 °C and 5 m/s (the defaults): a heat flow at the start.
+    Real q = 0;
+    ASSERT_TRUE(Waermestrom_Berechnen(q, r.wWind, r.Ad, r.D, r.waermeleitfaehigkeit_Rohr, r.Taussen + 273, 293));
+    EXPECT_EQ(r.Waermestrom, q);
+    EXPECT_GT(r.dtJeMeter, 0);
+    EXPECT_EQ(P->Strangtexte.QKg, Anzeigezahl(r.QKg, P->Nachkommastellen));
+    EXPECT_TRUE(sammler.meldungen.empty());
+}
+
+// A run saved by the program calculates as it did: its stored start values stay.
+TEST_F(StrangAuswahl, VorbereitenBehaeltGespeicherteStartwerte)
+{
+    StrangRecord& r = P->Straenge[3];
+    r.Aggregatzustand = Fluessig;
+    r.Mediumdatei = QStringLiteral("Wasser.FLU");
+    r.Trel = 40;
+    r.Tabs = 313.0000000001L;
+    r.Prel = 2;
+    r.Pabs = 3.0000000001L;
+    r.Ad = 100;
+    r.Wanddicke = 40;
+    r.D = 70; // a wall thickness entered after the diameter leaves the inner diameter as it was
+    r.Querschnitt = 0.004L;
+    r.QNorm = 10;
+    r.QKg = 9000;
+    r.cp = 7;
+    ASSERT_TRUE(Strang_Vorbereiten(*P, ordner.path(), 3));
+    EXPECT_EQ(r.Tabs, 313.0000000001L);
+    EXPECT_EQ(r.Pabs, 3.0000000001L);
+    EXPECT_EQ(r.D, 70);
+    EXPECT_EQ(r.Querschnitt, 0.004L);
+    EXPECT_EQ(r.QKg, 9000);
+    EXPECT_EQ(r.cp, 7);
+    EXPECT_NEAR(r.W, r.QBetr / 0.004L / 3600, 1e-12);
 }
 
 } // namespace

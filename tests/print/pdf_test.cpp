@@ -64,6 +64,11 @@ int pdf_seiten(const QString& pdf)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+double punkte_aus_mm(double mm)
+{
+    return mm / 25.4 * 72;
+}
+
 class PdfDruck : public ::testing::Test {
   protected:
     void SetUp() override
@@ -160,6 +165,73 @@ TEST_F(PdfDruck, AlleVierBerichte)
               zahl(r.Prel)},
              4);
     EXPECT_FALSE(seiten[1].contains(QStringLiteral("Mediumdaten")));
+}
+
+// The heat flow and the drop per metre are computed before printing, as the window does,
+// also when the file holds 0 for them.
+TEST_F(PdfDruck, WaermeverlustWieImProgramm)
+{
+    P->Straenge[1].Waerme_berechnen = true;
+    P->Straenge[1].Waermestrom = P->Straenge[1].dtJeMeter = 0;
+    ASSERT_TRUE(Projekt_Speichern(*P));
+    auto Q = std::make_unique<Projekt>();
+    Projekt_Neu(*Q);
+    Q->Projektdateiname = P->Projektdateiname;
+    ASSERT_TRUE(Projekt_Laden(*Q));
+    ASSERT_TRUE(Strang_Vorbereiten(*Q, ordner.path(), 1));
+    const StrangRecord& r = Q->Akt();
+    ASSERT_GT(r.Waermestrom, 1);
+    ASSERT_GT(r.dtJeMeter, 0.0001);
+
+    const QString pdf = pfad(QStringLiteral("Waerme.pdf"));
+    const Lauf l = drucken({"-o", pdf, "--berichte", "strangdaten"});
+    ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
+    const QStringList seiten = seitentexte(pdf);
+    ASSERT_EQ(seiten.size(), 1);
+    auto zeile = [&](const QString& beginn) {
+        for (const QString& z : seiten[0].split(u'\n'))
+            if (z.contains(beginn))
+                return z.simplified();
+        return QString();
+    };
+    EXPECT_EQ(zeile(QString::fromUtf8("Wärmestrom in W/lfm")),
+              QString::fromUtf8("Wärmestrom in W/lfm ") + zahl(r.Waermestrom));
+    EXPECT_EQ(zeile(QString::fromUtf8("Temperaturverlust je m Rohr")),
+              QString::fromUtf8("Temperaturverlust je m Rohr [°C/m] ") + zahl(r.dtJeMeter));
+}
+
+// Every text of every report lies on the page with room to spare for a printer's edge, also
+// the last column of the sums and a long run name.
+TEST_F(PdfDruck, AllesLiegtAufDemDruckbarenBereich)
+{
+    P->Straenge[2].Strangname = QStringLiteral("Rücklauf Halle 3 Nordseite 12345");
+    ASSERT_TRUE(Projekt_Speichern(*P));
+    const QString pdf = pfad(QStringLiteral("Lage.pdf"));
+    const Lauf l = drucken({"-o", pdf});
+    ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
+    const Lauf b = starten(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    const QRegularExpression seite(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    const auto m = seite.match(b.aus);
+    ASSERT_TRUE(m.hasMatch());
+    const double breite = m.captured(1).toDouble(), hoehe = m.captured(2).toDouble();
+    const double rand = punkte_aus_mm(5);
+    const QRegularExpression wort(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                                 "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    int woerter = 0;
+    double rechts = 0;
+    for (auto it = wort.globalMatch(b.aus); it.hasNext();) {
+        const auto w = it.next();
+        ++woerter;
+        const QString text = w.captured(5);
+        EXPECT_GE(w.captured(1).toDouble(), rand) << text.toStdString();
+        EXPECT_GE(w.captured(2).toDouble(), rand) << text.toStdString();
+        EXPECT_LE(w.captured(3).toDouble(), breite - rand) << text.toStdString();
+        EXPECT_LE(w.captured(4).toDouble(), hoehe - rand) << text.toStdString();
+        rechts = std::max(rechts, w.captured(3).toDouble());
+    }
+    EXPECT_GT(woerter, 100);
+    // The sums' last column ends 200 mm from the left edge of the page.
+    EXPECT_NEAR(rechts, punkte_aus_mm(200), 2);
 }
 
 TEST_F(PdfDruck, AusgewaehlteBerichte)
@@ -292,10 +364,6 @@ Wort wort_lage(const QString& pdf, const QString& wort)
     return {m.captured(1).toDouble(), m.captured(2).toDouble()};
 }
 
-double punkte_aus_mm(double mm)
-{
-    return mm / 25.4 * 72;
-}
 
 TEST(Malerflaeche, HundertstelMillimeterBeiJederAufloesung)
 {

@@ -6,6 +6,7 @@
 #include "meldungen.h"
 #include "projektdatei.h"
 #include "pruefhilfen.h"
+#include "strang.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -816,6 +817,50 @@ TEST_F(Hauptfenster, BerechnungFuelltErgebnisseUndSeitenwechselLeertSie)
     for (QLabel* l : {w->L_Strangendtemp, w->L_Strangenddruck, w->L_Strangtemperaturverlust,
                       w->L_Strangflusszehrung, w->L_Hoehenverluste})
         EXPECT_EQ(l->text(), QString());
+}
+
+// A file whose derived start values are 0 (another tool, the project generator) calculates in
+// the window right after loading, and exactly as the command-line tool calculates it.
+TEST_F(Hauptfenster, GeladenerStrangOhneAbgeleiteteWerteRechnetWieDieKommandozeile)
+{
+    auto Q = wasserstrang();
+    StrangRecord& q = Q->Akt();
+    q.Mediumdatei = QStringLiteral("Wasser.FLU");
+    q.DichteNorm = q.DichteBetr = q.QBetr = q.VkinNorm = q.VkinBetr = q.W = q.Re = q.La = 0;
+    q.Tabs = q.Pabs = 0;
+    q.Stroemungsbereich = Bereich_Leer;
+    teile_setzen(*Q, {element(6), tstueck(2, 90, 50, q.QNorm / 4, Einheit_Nm3), rohr(10)});
+    Q->Projektdateiname = pfad(QStringLiteral("erzeugt.Pro"));
+    ASSERT_TRUE(Projekt_Speichern(*Q));
+
+    auto C = datei_laden(Q->Projektdateiname);
+    ASSERT_TRUE(Strang_Vorbereiten(*C, ordner.path(), 1));
+    ASSERT_TRUE(Strang_Berechnen(*C));
+
+    ASSERT_TRUE(w->Projekt_Laden_Aus(Q->Projektdateiname));
+    EXPECT_NE(w->L_Stroemung->text(), Unberechnet);
+    w->TB_1->setCurrentWidget(w->TabSheet4);
+    sammler.leeren();
+    klicken(w->B_Berechnen_4);
+    EXPECT_TRUE(sammler.meldungen.empty()) << sammler.texte().join(u'|').toStdString();
+    EXPECT_EQ(r().dp, C->Akt().dp);
+    EXPECT_EQ(P->Teile[1], C->Teile[1]);
+}
+
+// "Neu" in front of an existing run makes that run current: its medium is read, so that it
+// calculates with its own medium and not with the one of the run before.
+TEST_F(Hauptfenster, NeuVorEinemStrangLiestDessenMedium)
+{
+    medium_waehlen(QStringLiteral("Wasser.FLU"));
+    klicken(w->B_Neu);
+    w->RB_Gase_1->click();
+    medium_waehlen(QStringLiteral("Luft.GAS"));
+    zeile_anklicken(w->LB_Strang_1, 0);
+    P->Akt_Gas = MediumGrecord{};
+    klicken(w->B_Neu);
+    ASSERT_EQ(P->Akt_Strang, 2);
+    EXPECT_EQ(P->Akt_Gas.Mediumname, QStringLiteral("Luft"));
+    EXPECT_NEAR(r().DichteNorm, 1.293L, 1e-12);
 }
 
 struct Abbruchfall {
