@@ -98,8 +98,7 @@ int main(int argc, char* argv[])
     }
 
     Anwendung app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Flusszehrung"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Flusszehrung"));
+    Anwendung_Einrichten(app);
 
     Aufruf aufruf;
     QCommandLineParser& optionen = aufruf.parser;

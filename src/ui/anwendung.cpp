@@ -2,7 +2,9 @@
 
 #include "fehler.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QPushButton>
 #include <exception>
 
@@ -63,4 +65,17 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis)
     }
     Meldung_Zeigen(text, Meldungsart::Fehler);
     return true;
+}
+
+QTranslator* Anwendung_Einrichten(QApplication& app)
+{
+    // No display name: Qt would append it to every window caption.
+    QApplication::setApplicationName(QStringLiteral("Flusszehrung"));
+    auto* uebersetzung = new QTranslator(&app);
+    if (!uebersetzung->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete uebersetzung;
+        return nullptr;
+    }
+    QApplication::installTranslator(uebersetzung);
+    return uebersetzung;
 }

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+class QTranslator;
+
 // Shows the core's messages in message boxes and sounds the system beep.
 class Meldungsfenster : public Meldungsausgabe {
 public:
@@ -19,3 +21,8 @@ public:
     Anwendung(int& argc, char** argv);
     bool notify(QObject* empfaenger, QEvent* ereignis) override;
 };
+
+// Names the program and loads Qt's German texts for the standard dialogs (file, printer, colour)
+// from the Qt installation. Returns the translation installed (owned by app), or nullptr when
+// it is not installed: the dialogs then stay English.
+QTranslator* Anwendung_Einrichten(QApplication& app);

@@ -299,6 +299,7 @@ private:
     void Filter_Setzen(QObject* ziel, QEvent::Type art, std::function<void(QEvent*)> handler);
     QList<std::pair<QObject*, QObject*>> filter_;
     bool Medium_Vorhanden();
+    bool Keine_Menge(Real menge);
     void Mediumdateien_Zeigen();
     void Rohrgeometrie();
     void Geschwindigkeit_und_Bereich();

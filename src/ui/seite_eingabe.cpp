@@ -274,12 +274,27 @@ void TMainform::E_WanddickeExit()
     Dialog_Strangdaten_Schreiben();
 }
 
+// A flow of 0 empties all three flows: the conversions need a flow to work from and would
+// leave the other two as they were.
+bool TMainform::Keine_Menge(Real menge)
+{
+    if (menge != 0)
+        return false;
+    StrangRecord& r = P.Akt();
+    r.QNorm = r.QBetr = r.QKg = r.W = r.Re = r.La = 0;
+    r.Stroemungsbereich = Bereich_Leer;
+    Dialog_Strangdaten_Schreiben();
+    return true;
+}
+
 void TMainform::E_Menge_NormExit()
 {
     if (!Medium_Vorhanden())
         return;
     StrangRecord& r = P.Akt();
     Zahl_Lesen(E_Menge_Norm, r.QNorm);
+    if (Keine_Menge(r.QNorm))
+        return;
     r.QBetr = r.La = r.W = r.Re = 0;
     r.Stroemungsbereich = Bereich_Leer;
     QBetr_aus_QNorm(P);
@@ -294,6 +309,8 @@ void TMainform::E_Menge_BetriebExit()
         return;
     StrangRecord& r = P.Akt();
     Zahl_Lesen(E_Menge_Betrieb, r.QBetr);
+    if (Keine_Menge(r.QBetr))
+        return;
     r.QNorm = r.La = r.W = r.Re = 0;
     r.Stroemungsbereich = Bereich_Leer;
     QNorm_aus_QBetr(P);
@@ -309,6 +326,8 @@ void TMainform::E_MassestromExit()
     StrangRecord& r = P.Akt();
     const Real vorher = r.QKg;
     Zahl_Lesen(E_Massestrom, r.QKg);
+    if (Keine_Menge(r.QKg))
+        return;
     if (!QNorm_aus_QKg(P)) {
         r.QKg = vorher;
         Dialog_Strangdaten_Schreiben();

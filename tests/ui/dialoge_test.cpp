@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/rechenhilfen.h"
+#include "anwendung.h"
 #include "hauptfenster.h"
 #include "mediumdatei.h"
 #include "meldungen.h"
@@ -13,6 +14,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTranslator>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -639,6 +643,26 @@ TEST_F(Strasse, EinStrangDurchDieFenster)
     EXPECT_NEAR(r().dt, 80 - T, 1e-12);
     EXPECT_GT(r().dt, 0) << "the pipes lose heat";
     EXPECT_EQ(fw.L_Strangflusszehrung->text(), fest(3 - p));
+}
+
+} // namespace
+
+namespace {
+
+// Qt's standard dialogs speak German, and no window caption gets the program's name appended
+// (Qt appends a display name to every caption once one is set).
+TEST(Anwendung, DeutscheStandarddialogeOhneNamenszusatz)
+{
+    QTranslator* deutsch = Anwendung_Einrichten(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    ASSERT_NE(deutsch, nullptr) << "qtbase_de.qm is missing (package qt6-translations-l10n)";
+    QDialogButtonBox knoepfe(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+    EXPECT_EQ(knoepfe.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Flusszehrung"));
+    QApplication::setApplicationName(QStringLiteral("Probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Probe"));
+    QApplication::setApplicationName(QStringLiteral("Flusszehrung"));
+    QApplication::removeTranslator(deutsch);
+    delete deutsch;
 }
 
 } // namespace

@@ -465,6 +465,28 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A flow of 0 in any of the three fields empties the other two (the old mass flow stayed).
+class MengeNull : public Hauptfenster, public ::testing::WithParamInterface<QLineEdit * TMainform::*> {};
+
+TEST_P(MengeNull, LeertAlleDreiMengen)
+{
+    medium_waehlen(QStringLiteral("Wasser.FLU"));
+    eingeben(w->E_Massestrom, QStringLiteral("20600"));
+    ASSERT_NEAR(r().QNorm, 20.6L, 1e-9);
+    eingeben(w.get()->*GetParam(), QStringLiteral("0"));
+    EXPECT_EQ(r().QNorm, 0);
+    EXPECT_EQ(r().QBetr, 0);
+    EXPECT_EQ(r().QKg, 0);
+    EXPECT_EQ(r().W, 0);
+    for (QLineEdit* feld : {w->E_Menge_Norm, w->E_Menge_Betrieb, w->E_Massestrom})
+        EXPECT_EQ(feld->text(), QStringLiteral("0,0000"));
+    EXPECT_EQ(w->L_Stroemung_1->text(), Unberechnet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Felder, MengeNull,
+                         ::testing::Values(&TMainform::E_Menge_Norm, &TMainform::E_Menge_Betrieb,
+                                           &TMainform::E_Massestrom));
+
 class MengeOhneMedium : public Hauptfenster,
                         public ::testing::WithParamInterface<QLineEdit * TMainform::*> {};
 
