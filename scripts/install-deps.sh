@@ -8,6 +8,7 @@ PAKETE=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth poppler-utils
+  qt6-translations-l10n
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
 )
 
