@@ -11,6 +11,7 @@
 #include "optionen.h"
 #include "programminfo.h"
 #include "summe.h"
+#include "ueber.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -137,7 +138,8 @@ int main(int argc, char* argv[])
         for (auto [fenster, name] : {std::pair<QWidget*, const char*>{hauptfenster.OptionenDlg, "optionen"},
                                      {hauptfenster.SummeDlg, "summen"},
                                      {hauptfenster.Druckdlg, "drucken"},
-                                     {hauptfenster.F_Hilfe, "hilfe"}}) {
+                                     {hauptfenster.F_Hilfe, "hilfe"},
+                                     {hauptfenster.UeberDlg, "ueber"}}) {
             fenster->show();
             QMetaObject::invokeMethod(fenster, "FormActivate");
             fenster->grab().save(QDir(ordner).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));

@@ -8,6 +8,7 @@
 #include "medium_editor/medienform.h"
 #include "optionen.h"
 #include "summe.h"
+#include "ueber.h"
 #include "programm.h"
 #include "projektdatei.h"
 #include "seitenhilfen.h"
@@ -65,6 +66,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     Hilfefenster_Setzen(F_Hilfe);
     OptionenDlg = new TOptionenDlg(P, this);
     SummeDlg = new TSummeDlg(P, this);
+    UeberDlg = new TUeberDlg(Datendir, this);
     Menue_Bauen();
     Verbinden();
 
@@ -120,11 +122,10 @@ void TMainform::Menue_Bauen()
                                                      &TMainform::Mediendateienbearbeiten1Click);
 
     Optionen1 = menuBar()->addAction(QStringLiteral("Optionen"), this, &TMainform::Optionen1Click);
-    INFO01 = menuBar()->addAction(QStringLiteral("Hilfe"), this, &TMainform::INFO01Click);
-    auto* f1 = new QAction(this);
-    f1->setShortcut(QKeySequence::HelpContents);
-    connect(f1, &QAction::triggered, this, &TMainform::Hilfe_zur_Seite);
-    addAction(f1);
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
+    INFO01 = hilfe->addAction(QStringLiteral("Hilfe zur Seite"), this, &TMainform::Hilfe_zur_Seite);
+    INFO01->setShortcut(QKeySequence::HelpContents);
+    Ueber1 = hilfe->addAction(QStringLiteral("Über Flusszehrung…"), this, &TMainform::Ueber1Click);
 }
 
 void TMainform::Verbinden()
@@ -362,9 +363,9 @@ void TMainform::Optionen1Click()
     zeigen(OptionenDlg);
 }
 
-void TMainform::INFO01Click()
+void TMainform::Ueber1Click()
 {
-    Hilfe_Zeigen(0);
+    zeigen(UeberDlg);
 }
 
 void TMainform::Mediendateienbearbeiten1Click()

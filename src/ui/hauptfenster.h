@@ -26,6 +26,7 @@ class TMedienform;
 class TOptionenDlg;
 class TSummeDlg;
 class Verlaufsseite;
+class TUeberDlg;
 
 // The main window: five pages around the current run of the one project.
 class TMainform : public QMainWindow {
@@ -207,6 +208,7 @@ public:
     TMedienform* Medienform;
     TOptionenDlg* OptionenDlg;
     TSummeDlg* SummeDlg;
+    TUeberDlg* UeberDlg;
 
     QAction* Projektdateiladen1;
     QAction* ProjektdateiSpeichern1;
@@ -216,7 +218,8 @@ public:
     QAction* Beenden1;
     QAction* Mediendateienbearbeiten1;
     QAction* Optionen1;
-    QAction* INFO01;
+    QAction* INFO01; // "Hilfe zur Seite" (F1)
+    QAction* Ueber1;
 
 public Q_SLOTS:
     void FormActivate();
@@ -231,7 +234,7 @@ public Q_SLOTS:
     void Optionen1Click();
     void ProjektDrucken1Click();
     void Ergebnisseexportieren1Click();
-    void INFO01Click();
+    void Ueber1Click();
     void Mediendateienbearbeiten1Click();
     void Hilfe_zur_Seite();
     void B_Anzeige_StrangergebnisseClick();

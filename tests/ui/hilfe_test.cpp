@@ -6,18 +6,24 @@
 #include "meldungen.h"
 #include "optionen.h"
 #include "programm.h"
+#include "programminfo.h"
 #include "testhilfen.h"
+#include "ueber.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <memory>
 
@@ -93,9 +99,41 @@ TEST_F(Hilfeviewer, OptionsHelpButtonShowsTopicSeven)
     EXPECT_TRUE(sammler.texte().isEmpty()) << sammler.texte().join(u'|').toStdString();
 }
 
+TEST_F(Hilfeviewer, HelpMenuShowsThePageTopicAndTheAboutBox)
+{
+    QList<QAction*> eintraege;
+    for (QAction* a : w->menuBar()->actions())
+        if (a->text() == QStringLiteral("Hilfe") && a->menu())
+            eintraege = a->menu()->actions();
+    ASSERT_EQ(eintraege.size(), 2);
+    EXPECT_EQ(eintraege[0]->text(), QStringLiteral("Hilfe zur Seite"));
+    EXPECT_EQ(eintraege[1]->text(), QStringLiteral("Über Flusszehrung…"));
+
+    // F1 in the main window: the topic of the page in front.
+    w->TB_1->setCurrentIndex(2);
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    aktivieren(w->F_Hilfe);
+    EXPECT_EQ(gezeigt(), QStringLiteral("Seite 3"));
+
+    datei_schreiben(QDir(ordner.path()).filePath(QStringLiteral("QUELLEN.md")), "# Quellen\n\nWasser: IAPWS-95\n");
+    aktivieren(w.get());
+    w->Ueber1->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->UeberDlg));
+    const QString kopf = w->UeberDlg->L_Programm->text();
+    EXPECT_TRUE(kopf.contains(QStringLiteral("Flusszehrung ") + Programmversion()));
+    EXPECT_TRUE(kopf.contains(QStringLiteral("GNU General Public License, Version 3")));
+    EXPECT_TRUE(w->UeberDlg->TB_Quellen->toPlainText().contains(QStringLiteral("Wasser: IAPWS-95")));
+    w->UeberDlg->reject();
+
+    QFile::remove(QDir(ordner.path()).filePath(QStringLiteral("QUELLEN.md")));
+    w->Ueber1->trigger();
+    EXPECT_TRUE(w->UeberDlg->TB_Quellen->toPlainText().contains(QStringLiteral("QUELLEN.md“ fehlt")));
+    w->UeberDlg->reject();
+}
+
 TEST_F(Hilfeviewer, TopicWithoutFileShowsTheMessageAndAnEmptyView)
 {
-    w->INFO01Click();
+    Hilfe_Zeigen(0);
     aktivieren(w->F_Hilfe);
     ASSERT_EQ(gezeigt(), QStringLiteral("Seite 0"));
     sammler.leeren();
@@ -119,7 +157,7 @@ TEST_F(Hilfeviewer, BackFromTheMainWindowShowsTopicZero)
 
 TEST_F(Hilfeviewer, ClosedAndOpenedAgainShowsTheNewTopic)
 {
-    w->INFO01Click();
+    Hilfe_Zeigen(0);
     aktivieren(w->F_Hilfe);
     w->F_Hilfe->B_EndeClick();
     aktivieren(w.get());
