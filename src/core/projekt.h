@@ -33,6 +33,10 @@ enum Stroemungsbereich : std::uint8_t {
 // Units of a T-piece's branch flow (TeilRecord::Q2_Einheit).
 enum Q2_Einheit : std::uint8_t { Einheit_Nm3 = 0, Einheit_Bm3 = 1, Einheit_Kg = 2, Einheit_Null = 3 };
 
+// How the runs are calculated: by the classic rules or "nach heutigem Stand".
+enum class Rechenverfahren : std::uint8_t { Klassisch, Heute };
+constexpr Real Emissionsgrad_Vorgabe = 0.9L;
+
 constexpr std::uint8_t Fluessig = 0;
 constexpr std::uint8_t Gasfoermig = 1;
 
@@ -186,6 +190,10 @@ struct Projekt {
 
     Real Hoehe = 0;
     Real Hoehenverlust = 0;
+
+    // The calculation method and the emissivity of the pipes' outer surface (modern method).
+    Rechenverfahren Verfahren = Rechenverfahren::Klassisch;
+    Real Emissionsgrad = Emissionsgrad_Vorgabe;
 
     StrangRecord& Akt() { return Straenge[Akt_Strang]; }
     const StrangRecord& Akt() const { return Straenge[Akt_Strang]; }

@@ -76,6 +76,8 @@ void Projekt_Neu(Projekt& P)
     P.Anz_Schleifen = 100;
     P.Stellenzahl = 7;
     P.Nachkommastellen = 4;
+    P.Verfahren = Rechenverfahren::Klassisch;
+    P.Emissionsgrad = Emissionsgrad_Vorgabe;
 
     Aktuelle_Medien_Leeren(P);
     P.Wanddickenreihe = 3;

@@ -57,7 +57,8 @@ Real TStueck_Zeta(int Typ, int Abzweigwinkel, Real w, Real Q, Real Q2o, Real A, 
         Real K = faktor_typ3(r);
         if (Abzweigwinkel < 90)
             K = 1;
-        return pruefen(K * (1 + quadrat(teilen(w, w2)) - 2 * quadrat(teilen(w3, w2)) - 2 * r * cos_d) *
+        return pruefen(K *
+                       (1 + quadrat(teilen(w, w2)) - 2 * quadrat(teilen(w3, w2)) - 2 * r * cos_d) *
                        quadrat(teilen(w2, w)));
     }
     case 4: {
@@ -75,8 +76,6 @@ Real TStueck_Zeta(int Typ, int Abzweigwinkel, Real w, Real Q, Real Q2o, Real A, 
         const Real q = teilen(Q, Q2o);
         return pruefen(((1 + r * r) * quadrat(q) + 3 * (1 - q)) * quadrat(teilen(w2, w)));
     }
-    default:
-        throw Rechenfehler{};
+    default: throw Rechenfehler{};
     }
 }
-

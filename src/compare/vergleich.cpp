@@ -1,0 +1,121 @@
+#include "vergleich.h"
+
+#include "meldungen.h"
+#include "strang.h"
+#include "zahlen.h"
+
+#include <cmath>
+#include <memory>
+
+heute::Strangergebnis Heute_Berechnen(const Projekt& P, heute::Beobachter* beobachter)
+{
+    const StrangRecord& r = P.Akt();
+    const heute::Strang s = heute::Strang_aus_Projekt(
+        r, P.Teile[P.Akt_Strang].begin(), std::clamp(r.Anz_Teile, 0, Max_Teile), P.Akt_Fluessigkeit,
+        static_cast<double>(P.Emissionsgrad));
+    return heute::Strang_Berechnen(s, beobachter);
+}
+
+bool Strang_Berechnen_Heute(Projekt& P)
+{
+    const heute::Strangergebnis e = Heute_Berechnen(P);
+    if (!e.berechnet) {
+        if (e.fehlerteil == 0) {
+            Meldung_Zeigen(e.meldung, Meldungsart::Fehler);
+        } else {
+            Meldung_Zeigen(e.meldung, Meldungsart::Warnung);
+            Meldung_Zeigen(Meldung_Berechnungsfehler + QString::number(e.fehlerteil),
+                           Meldungsart::Fehler);
+        }
+        return false;
+    }
+    const int n = static_cast<int>(e.teile.size());
+    const Real rho_N = P.Akt().DichteNorm;
+    for (int i = 1; i <= n; ++i) {
+        const heute::Teilergebnis& h = e.teile[static_cast<std::size_t>(i - 1)];
+        TeilRecord& t = P.Teil(i);
+        t.T_Anfang = heute::Grad_C(h.ein.T);
+        t.P_Anfang = heute::bar_Ueberdruck(h.ein.p);
+        t.dp_Teil = h.dp / heute::Pa_je_bar;
+        t.dt_Teil = h.dT;
+        if (t.Typ != Typ_Element && t.Typ != Typ_Leer)
+            t.Zeta = h.zeta;
+        if (t.Typ >= 1 && t.Typ <= 6) {
+            t.Q2_Kg = h.m2 * 3600;
+            t.Q2_Norm = rho_N > 0 ? t.Q2_Kg / rho_N : 0;
+            t.Q2_Betr = h.rho > 0 ? h.m2 * 3600 / h.rho : 0;
+        }
+    }
+    if (n < Max_Teile) { // the outlet state, as the classic calculation leaves it
+        P.Teil(n + 1).T_Anfang = heute::Grad_C(e.ende.T);
+        P.Teil(n + 1).P_Anfang = heute::bar_Ueberdruck(e.ende.p);
+    }
+    StrangRecord& r = P.Akt();
+    r.Tende = heute::Grad_C(e.ende.T);
+    r.Pende = heute::bar_Ueberdruck(e.ende.p);
+    r.dt = r.Trel - r.Tende;
+    r.dp = r.Prel - r.Pende;
+    Strangtexte_Fuellen(P, P.Akt_Strang);
+    return true;
+}
+
+bool Strang_Rechnen(Projekt& P)
+{
+    if (P.Verfahren == Rechenverfahren::Heute)
+        return Strang_Berechnen_Heute(P);
+    return Strang_Berechnen(P);
+}
+
+Strangvergleich Strang_Vergleichen(const Projekt& P)
+{
+    Strangvergleich v;
+    const int n = std::clamp(P.Akt().Anz_Teile, 0, Max_Teile);
+    v.klassisch.resize(static_cast<std::size_t>(n));
+    v.heute.resize(static_cast<std::size_t>(n));
+
+    auto kopie = std::make_unique<Projekt>(P);
+    {
+        Meldungen_Sammeln sammler;
+        v.klassisch_berechnet = Strang_Berechnen(*kopie);
+        QStringList texte;
+        for (const Meldung& m : sammler.meldungen)
+            texte << QString(m.text).replace(u'\r', u' ');
+        v.meldung_klassisch = texte.join(u'\n');
+    }
+    if (v.klassisch_berechnet) {
+        for (int i = 1; i <= n; ++i) {
+            const TeilRecord& t = kopie->Teil(i);
+            v.klassisch[static_cast<std::size_t>(i - 1)] = {static_cast<double>(t.dp_Teil),
+                                                            static_cast<double>(t.dt_Teil)};
+        }
+        const StrangRecord& r = kopie->Akt();
+        v.summe_klassisch = {static_cast<double>(r.dp), static_cast<double>(r.dt)};
+        v.Pende_klassisch = static_cast<double>(r.Pende);
+        v.Tende_klassisch = static_cast<double>(r.Tende);
+    }
+
+    const heute::Strangergebnis e = Heute_Berechnen(P);
+    v.heute_berechnet = e.berechnet;
+    v.meldung_heute = e.meldung;
+    if (e.berechnet) {
+        for (std::size_t i = 0; i < e.teile.size() && i < v.heute.size(); ++i)
+            v.heute[i] = {e.teile[i].dp / heute::Pa_je_bar, e.teile[i].dT};
+        v.summe_heute = {e.dp / heute::Pa_je_bar, e.dT};
+        v.Pende_heute = heute::bar_Ueberdruck(e.ende.p);
+        v.Tende_heute = heute::Grad_C(e.ende.T);
+    }
+    return v;
+}
+
+std::optional<double> Abweichung_Prozent(double klassisch, double heute)
+{
+    if (klassisch == 0 || !std::isfinite(klassisch) || !std::isfinite(heute))
+        return std::nullopt;
+    return (heute - klassisch) / std::abs(klassisch) * 100;
+}
+
+QString Verfahrensname(Rechenverfahren v)
+{
+    return v == Rechenverfahren::Heute ? QStringLiteral("nach heutigem Stand")
+                                       : QStringLiteral("klassisch");
+}

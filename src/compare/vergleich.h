@@ -1,0 +1,49 @@
+#pragma once
+
+#include "heute.h"
+#include "projekt.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The results of the current run "nach heutigem Stand", from its records and the current
+// liquid (the medium must have been read for this run, as the run data page does).
+heute::Strangergebnis Heute_Berechnen(const Projekt& P, heute::Beobachter* beobachter = nullptr);
+
+// Calculates the current run "nach heutigem Stand" and stores the results with its parts and the
+// run in the project's units, as the classic calculation does. A failure shows the method's
+// message and the failed part, and changes nothing.
+bool Strang_Berechnen_Heute(Projekt& P);
+
+// Calculates the current run by the project's own method (P.Verfahren).
+bool Strang_Rechnen(Projekt& P);
+
+// Difference and differences by both methods. Pressures in bar, temperatures in °C, differences
+// in bar and K.
+struct Differenzen {
+    double dp = 0;
+    double dt = 0;
+};
+
+struct Strangvergleich {
+    bool klassisch_berechnet = false;
+    bool heute_berechnet = false;
+    QString meldung_klassisch; // the classic calculation's messages, one per line
+    QString meldung_heute;
+    // One entry per part of the run; a method that failed leaves its side at 0.
+    std::vector<Differenzen> klassisch, heute;
+    Differenzen summe_klassisch, summe_heute;
+    double Pende_klassisch = 0, Tende_klassisch = 0, Pende_heute = 0, Tende_heute = 0;
+};
+
+// Both methods for the current run, calculated on a copy: the project is not changed and no
+// message is shown (they are returned).
+Strangvergleich Strang_Vergleichen(const Projekt& P);
+
+// The difference of `heute` against `klassisch` in percent of the classic value; none when the
+// classic value is 0.
+std::optional<double> Abweichung_Prozent(double klassisch, double heute);
+
+// The name of a method as the reports and the command line show it.
+QString Verfahrensname(Rechenverfahren v);

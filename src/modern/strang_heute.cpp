@@ -1,0 +1,409 @@
+#include "heute.h"
+
+#include "arithmetik.h"
+#include "projekt.h"
+#include "tstueck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace heute {
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+constexpr double Genauigkeit = 1e-6; // relative change at which the step refinement stops
+constexpr int Max_Schritte = 1 << 14;
+
+// What one part needs besides its own data.
+struct Lage {
+    const Strang& s;
+    int nr; // 1-based part number, for messages and the observer
+    Zustand ein;
+    double m; // mass flow, kg/s
+    Beobachter* b;
+    QString* meldung;
+    double A() const { return Pi / 4 * s.rohr.D * s.rohr.D; }
+    bool gas() const { return s.medium.gas; }
+    bool waerme() const { return s.waerme.berechnen && s.waerme.cp > 0 && m > 0; }
+
+    bool fehler(const QString& text) const
+    {
+        *meldung = QStringLiteral("Teil Nr. %1: %2").arg(nr).arg(text);
+        return false;
+    }
+    bool stoffwerte(Zustand z, Stoffwerte& aus) const
+    {
+        QString text;
+        if (Stoffwerte_Bei(s.medium, z, aus, &text))
+            return true;
+        return fehler(text);
+    }
+    bool gedrosselt() const
+    {
+        return fehler(QStringLiteral("Die Strömung erreicht die Schallgeschwindigkeit (isotherm, "
+                                     "√(p/ρ)); der Druck reicht für diese Menge nicht aus."));
+    }
+    bool druck_aufgebraucht() const
+    {
+        return fehler(QStringLiteral("Der Druckverlust ist größer als der vorhandene Druck."));
+    }
+    // p / rho of the gas at T.
+    double RT(double T) const { return p_Norm * T / (s.medium.rho_N * T_Norm); }
+    void melden(double x, Zustand z) const
+    {
+        Stoffwerte st;
+        if (!b || !Stoffwerte_Bei(s.medium, z, st, nullptr))
+            return;
+        Schritt sch;
+        sch.teil = nr;
+        sch.x = x;
+        sch.z = z;
+        sch.s = st;
+        sch.w = m / A() / st.rho;
+        sch.Re = Reynolds(sch.w, s.rohr.D, st.rho, st.eta);
+        sch.lambda = Reibungszahl(sch.Re, s.rohr.k / s.rohr.D);
+        sch.Mach = gas() ? sch.w / std::sqrt(z.p / st.rho) : 0;
+        b->schritt(sch);
+    }
+};
+
+// Temperature change along the pipe: dT/dx = -q'(T) / (m cp).
+double temperatur_nach(const Lage& l, double T, double h)
+{
+    auto f = [&](double t) {
+        return -Waermestrom(l.s.waerme, l.s.rohr.D, t) / (l.m * l.s.waerme.cp);
+    };
+    // classical Runge-Kutta, 4th order (Kutta 1901)
+    const double k1 = f(T);
+    const double k2 = f(T + h / 2 * k1);
+    const double k3 = f(T + h / 2 * k2);
+    const double k4 = f(T + h * k3);
+    return T + h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+}
+
+struct Lauf {
+    Zustand aus;
+    double zeta_summe = 0;
+    bool unsicher = false;
+};
+
+// A pipe of length L in N equal sub-steps.
+bool rohr_in_schritten(const Lage& l, double L, int N, bool beobachten, Lauf& lauf)
+{
+    const double D = l.s.rohr.D;
+    const double eD = l.s.rohr.k / D;
+    const double G = l.m / l.A();
+    const double dx = L / N;
+    const bool waerme = l.waerme();
+    double p = l.ein.p, T = l.ein.T;
+    lauf = Lauf{};
+    // Darcy-Weisbach per metre: dp/dx = lambda / D * rho w² / 2 = lambda / D * G² / (2 rho)
+    auto gefaelle = [&](const Stoffwerte& st, double& lambda) {
+        const double Re = G * D / st.eta;
+        lambda = Reibungszahl(Re, eD);
+        lauf.unsicher = lauf.unsicher || Im_Uebergang(Re);
+        return lambda / D * G * G / (2 * st.rho);
+    };
+    for (int j = 1; j <= N; ++j) {
+        double Tm = T, Tb = T;
+        if (waerme) {
+            Tm = temperatur_nach(l, T, dx / 2);
+            Tb = temperatur_nach(l, Tm, dx / 2);
+        }
+        Stoffwerte sm;
+        if (!l.stoffwerte({p, Tm}, sm))
+            return false;
+        double lambda = 0;
+        const double im = gefaelle(sm, lambda);
+        double pb;
+        if (!l.gas()) {
+            double dp = dx * im;
+            if (waerme) { // Simpson's rule over the sub-step
+                Stoffwerte sa, sb;
+                if (!l.stoffwerte({p, T}, sa) || !l.stoffwerte({p, Tb}, sb))
+                    return false;
+                double la, lb;
+                dp = dx / 6 * (gefaelle(sa, la) + 4 * im + gefaelle(sb, lb));
+            }
+            pb = p - dp;
+            if (!(pb > 0))
+                return l.druck_aufgebraucht();
+        } else {
+            if (!Isotherm_Austritt(p, G, l.RT(Tm), lambda * dx / D, pb))
+                return l.gedrosselt();
+            if (Tb != T) {
+                // The velocity change that the temperature change causes, taken at the middle
+                // of the sub-step: dp (1 - G² RT / p²) = -G² R dT / p
+                const double pm = 0.5 * (p + pb);
+                const double R = l.RT(1);
+                pb -= G * G * R * (Tb - T) / (pm * (1 - G * G * l.RT(Tm) / (pm * pm)));
+                if (!(pb > G * std::sqrt(l.RT(Tb))))
+                    return l.gedrosselt();
+            }
+        }
+        lauf.zeta_summe += lambda / D;
+        p = pb;
+        T = Tb;
+        if (beobachten)
+            l.melden(dx * j, {p, T});
+    }
+    lauf.aus = {p, T};
+    return true;
+}
+
+bool nah(double a, double b, double absolut)
+{
+    const double d = std::abs(a - b);
+    return d <= absolut || d <= Genauigkeit * std::max(std::abs(a), std::abs(b));
+}
+
+bool rohr(const Lage& l, const Teil& t, Teilergebnis& e)
+{
+    if (t.L <= 0) {
+        e.zeta = 0;
+        if (l.s.rohr.D > 0) {
+            Stoffwerte st;
+            if (!l.stoffwerte(l.ein, st))
+                return false;
+            e.zeta = Reibungszahl(Reynolds(l.m / l.A() / st.rho, l.s.rohr.D, st.rho, st.eta),
+                                  l.s.rohr.k / l.s.rohr.D) /
+                     l.s.rohr.D;
+        }
+        return true;
+    }
+    int N = 1;
+    if (l.waerme()) {
+        // Start with steps short against the length over which the medium approaches the air
+        // temperature, so that the first, coarse integration is already stable.
+        const double abstand = std::abs(l.ein.T - l.s.waerme.T_luft);
+        const double steigung =
+            std::abs(Waermestrom(l.s.waerme, l.s.rohr.D, l.ein.T)) / (l.m * l.s.waerme.cp);
+        if (abstand > 0)
+            N = static_cast<int>(
+                std::clamp(std::ceil(2 * t.L * steigung / abstand), 1.0, double(Max_Schritte)));
+    }
+    Lauf lauf;
+    // A coarse integration may leave the medium's table or reach the sound speed where a finer
+    // one would not: refine before giving up.
+    while (!rohr_in_schritten(l, t.L, N, false, lauf)) {
+        if (!l.waerme() || N >= Max_Schritte / 64)
+            return false;
+        N *= 2;
+    }
+    // Without heat exchange one isothermal (gas) or constant-property (liquid) step is exact.
+    if (l.waerme()) {
+        while (N < Max_Schritte) {
+            Lauf fein;
+            if (!rohr_in_schritten(l, t.L, 2 * N, false, fein))
+                return false;
+            N *= 2;
+            const bool fertig = nah(l.ein.p - fein.aus.p, l.ein.p - lauf.aus.p, 1e-9) &&
+                                nah(l.ein.T - fein.aus.T, l.ein.T - lauf.aus.T, 1e-12);
+            lauf = fein;
+            if (fertig)
+                break;
+        }
+    }
+    if (l.b && !rohr_in_schritten(l, t.L, N, true, lauf))
+        return false;
+    e.dp = l.ein.p - lauf.aus.p;
+    e.dT = l.ein.T - lauf.aus.T;
+    e.zeta = lauf.zeta_summe / N;
+    e.unsicher = lauf.unsicher;
+    return true;
+}
+
+// Pressure after a resistance K = zeta at the inlet temperature (elements lose no heat).
+bool widerstand(const Lage& l, double K, double G, const Stoffwerte& st, double& dp)
+{
+    double pb;
+    if (!l.gas()) {
+        pb = l.ein.p - K * G * G / (2 * st.rho); // dp = zeta rho w² / 2
+        if (!(pb > 0))
+            return l.druck_aufgebraucht();
+    } else if (!Isotherm_Austritt(l.ein.p, G, l.RT(l.ein.T), K, pb)) {
+        return l.gedrosselt();
+    }
+    dp = l.ein.p - pb;
+    l.melden(0, {pb, l.ein.T});
+    return true;
+}
+
+bool element(const Lage& l, const Teil& t, const Stoffwerte& st, Teilergebnis& e)
+{
+    e.zeta = t.zeta;
+    return widerstand(l, t.n * t.zeta, l.m / l.A(), st, e.dp);
+}
+
+// Which arrangements divide and which combine follows the pictures of the parts page: in T1 and
+// T5 the branch takes Q2 off; in T2 the straight leg carries Q2 on and the branch takes the rest;
+// in T3 and T6 Q2 joins; in T4 only the straight inflow Q2 is known, so the run's flow counts as
+// the total Qges and stays as it is.
+bool tstueck(const Lage& l, const Teil& t, const Stoffwerte& st, bool letztes, Teilergebnis& e)
+{
+    if (!(t.d2 > 0) || !(t.Q2 > 0))
+        return l.fehler(QStringLiteral("Das T-Stück braucht einen Abzweigdurchmesser und eine "
+                                       "Abzweigmenge."));
+    double m2 = 0;
+    switch (t.Q2_Einheit) {
+    case 0: m2 = t.Q2 * l.s.medium.rho_N / 3600; break;
+    case 1: m2 = t.Q2 * st.rho / 3600; break;
+    case 2: m2 = t.Q2 / 3600; break;
+    default: return l.fehler(QStringLiteral("Die Einheit der Abzweigmenge fehlt."));
+    }
+    double m_ges = l.m, m_hinter = l.m;
+    switch (t.Typ) {
+    case 1:
+    case 5: m_hinter = l.m - m2; break;
+    case 2: m_hinter = m2; break;
+    case 3:
+    case 6: m_ges = m_hinter = l.m + m2; break;
+    default: break;
+    }
+    if (m_hinter < 0 || (t.Typ == 2 && m2 > l.m))
+        return l.fehler(QStringLiteral("Der Abzweig führt mehr ab, als im Strang ankommt."));
+    if (!(m_hinter > 0) && !letztes)
+        return l.fehler(QStringLiteral("Hinter dem T-Stück fließt nichts mehr, es folgen aber "
+                                       "weitere Teile."));
+    const double A = l.A();
+    const double A2 = Pi / 4 * t.d2 * t.d2;
+    const double Q = m_ges / st.rho * 3600;
+    const double Q2o = m2 / st.rho * 3600;
+    try {
+        const Real w = Real(Q) / A / 3600;
+        e.zeta = static_cast<double>(TStueck_Zeta(t.Typ, t.Winkel, w, Q, Q2o, A, A2));
+    } catch (const Rechenfehler&) {
+        return l.fehler(QStringLiteral("Der Zetawert des T-Stücks kann nicht berechnet werden."));
+    }
+    e.m2 = m2;
+    e.m_hinter = m_hinter;
+    return widerstand(l, t.n * e.zeta, m_ges / A, st, e.dp);
+}
+
+bool teil_berechnen(const Lage& l, const Teil& t, bool letztes, Teilergebnis& e)
+{
+    e.ein = l.ein;
+    e.m = e.m_hinter = l.m;
+    if (t.art == Art::Leer)
+        return true;
+    Stoffwerte st;
+    if (!l.stoffwerte(l.ein, st))
+        return false;
+    e.rho = st.rho;
+    e.w = l.m / l.A() / st.rho;
+    e.Re = Reynolds(e.w, l.s.rohr.D, st.rho, st.eta);
+    switch (t.art) {
+    case Art::Rohr: e.lambda = Reibungszahl(e.Re, l.s.rohr.k / l.s.rohr.D); return rohr(l, t, e);
+    case Art::Element: return element(l, t, st, e);
+    case Art::TStueck: return tstueck(l, t, st, letztes, e);
+    case Art::Leer: break;
+    }
+    return true;
+}
+
+QString eingaben_pruefen(const Strang& s)
+{
+    if (s.teile.empty())
+        return QStringLiteral("Es wurden keine Teile eingegeben !");
+    if (!(s.rohr.D > 0))
+        return QStringLiteral("Der Innendurchmesser des Strangs fehlt.");
+    if (!(s.rohr.k >= 0))
+        return QStringLiteral("Die Rauhigkeit des Strangs darf nicht negativ sein.");
+    if (!(s.m > 0))
+        return QStringLiteral("Die Menge des Strangs fehlt.");
+    if (s.medium.gas ? !(s.medium.rho_N > 0 && s.medium.eta_N > 0) : s.medium.T.empty())
+        return QStringLiteral("Das Medium des Strangs fehlt oder ist unvollständig.");
+    if (!(s.anfang.p > 0) || !(s.anfang.T > 0))
+        return QStringLiteral("Der Anfangsdruck oder die Anfangstemperatur ist ungültig.");
+    return {};
+}
+
+} // namespace
+
+Strangergebnis Strang_Berechnen(const Strang& s, Beobachter* beobachter)
+{
+    Strangergebnis r;
+    r.meldung = eingaben_pruefen(s);
+    if (!r.meldung.isEmpty())
+        return r;
+    r.teile.reserve(s.teile.size());
+    Zustand z = s.anfang;
+    double m = s.m;
+    const int n = static_cast<int>(s.teile.size());
+    for (int i = 1; i <= n; ++i) {
+        Teilergebnis e;
+        const Lage l{s, i, z, m, beobachter, &r.meldung};
+        if (!teil_berechnen(l, s.teile[static_cast<std::size_t>(i - 1)], i == n, e)) {
+            r.fehlerteil = i;
+            return r;
+        }
+        z.p -= e.dp;
+        z.T -= e.dT;
+        m = e.m_hinter;
+        r.teile.push_back(e);
+    }
+    r.meldung.clear(); // a coarse integration that was refined may have left a text
+    r.ende = z;
+    r.dp = s.anfang.p - z.p;
+    r.dT = s.anfang.T - z.T;
+    r.berechnet = true;
+    return r;
+}
+
+Strang Strang_aus_Projekt(const StrangRecord& r, const TeilRecord* teile, int anzahl,
+                          const MediumFrecord& fluessigkeit, double emissionsgrad)
+{
+    auto d = [](Real x) { return static_cast<double>(x); };
+    Strang s;
+    s.medium.gas = r.ist_Gas();
+    s.medium.rho_N = d(r.DichteNorm);
+    if (s.medium.gas) {
+        s.medium.eta_N = d(r.VdynNorm) * 1e-3; // cP
+        s.medium.C = d(r.c);
+    } else {
+        for (int i = 1; i <= Max_Tabellenzeilen && fluessigkeit.Temperatur[i] != Tabellenende;
+             ++i) {
+            s.medium.T.push_back(d(fluessigkeit.Temperatur[i]) + T_Norm);
+            s.medium.rho.push_back(d(fluessigkeit.Dichte[i]));
+            s.medium.nu.push_back(d(fluessigkeit.Viskositaet[i]) * 1e-6); // cSt
+        }
+    }
+    s.rohr = {d(r.D) / 1000, d(r.k) / 1000};
+    s.waerme.berechnen = r.Waerme_berechnen;
+    s.waerme.Ad = d(r.Ad) / 1000;
+    s.waerme.s_iso = d(r.Isolierdicke) / 1000;
+    s.waerme.lambda_rohr = d(r.waermeleitfaehigkeit_Rohr);
+    s.waerme.lambda_iso = d(r.waermeleitfaehigkeit_Isolierung);
+    s.waerme.w_luft = d(r.wWind);
+    s.waerme.T_luft = d(r.Taussen) + T_Norm;
+    s.waerme.eps = emissionsgrad;
+    s.waerme.cp = d(r.cp) * 1000; // kJ/(kg K)
+    s.anfang = {d(r.Prel) * Pa_je_bar + p_Norm, d(r.Trel) + T_Norm};
+    s.m = d(r.QNorm) * d(r.DichteNorm) / 3600;
+    for (int i = 0; i < anzahl; ++i) {
+        const TeilRecord& t = teile[i];
+        Teil u;
+        if (t.Typ == Typ_Rohr) {
+            u.art = Art::Rohr;
+            u.L = d(t.Stueck);
+        } else if (t.Typ == Typ_Element) {
+            u.art = Art::Element;
+            u.n = d(t.Stueck);
+            u.zeta = d(t.Zeta);
+        } else if (t.Typ >= 1 && t.Typ <= 6) {
+            u.art = Art::TStueck;
+            u.n = d(t.Stueck);
+            u.Typ = t.Typ;
+            u.Winkel = t.Abzweigwinkel;
+            u.d2 = d(t.d2_innen) / 1000;
+            u.Q2 = d(t.Q2);
+            u.Q2_Einheit = t.Q2_Einheit;
+        }
+        s.teile.push_back(u);
+    }
+    return s;
+}
+
+} // namespace heute

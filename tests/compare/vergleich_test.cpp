@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "meldungen.h"
+#include "projektdatei.h"
+#include "strang.h"
+#include "testhilfen.h"
+#include "vergleich.h"
+
+#include <QDir>
+
+namespace {
+
+QString datenordner()
+{
+    return QDir::cleanPath(QStringLiteral(FZ_TESTDATEN "/../../Daten"));
+}
+
+// An example project with run s chosen and its medium read, as the program has it.
+std::unique_ptr<Projekt> beispiel(const QString& name, int s = 1)
+{
+    auto P = neues_projekt();
+    P->Projektdateiname = datenordner() + QStringLiteral("/Beispiele/") + name;
+    EXPECT_TRUE(Projekt_Laden(*P));
+    EXPECT_TRUE(Strang_Auswaehlen(*P, datenordner(), s));
+    return P;
+}
+
+class Beispiele : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Beispiele, VergleichLaesstDasProjektUnveraendertUndRechnetBeide)
+{
+    auto P = beispiel(QString::fromUtf8(GetParam()));
+    const Projekt vorher = *P;
+    Meldungen_Sammeln sammler;
+    const Strangvergleich v = Strang_Vergleichen(*P);
+    EXPECT_TRUE(sammler.meldungen.empty());
+    EXPECT_EQ(P->Teile, vorher.Teile);
+    EXPECT_EQ(P->Straenge, vorher.Straenge);
+    ASSERT_TRUE(v.klassisch_berechnet) << v.meldung_klassisch.toStdString();
+    ASSERT_TRUE(v.heute_berechnet) << v.meldung_heute.toStdString();
+
+    // The classic side is exactly what the classic calculation stores.
+    ASSERT_TRUE(Strang_Berechnen(*P));
+    const int n = P->Akt().Anz_Teile;
+    ASSERT_EQ(v.klassisch.size(), static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) {
+        EXPECT_EQ(v.klassisch[i - 1].dp, static_cast<double>(P->Teil(i).dp_Teil));
+        EXPECT_EQ(v.klassisch[i - 1].dt, static_cast<double>(P->Teil(i).dt_Teil));
+    }
+    EXPECT_EQ(v.summe_klassisch.dp, static_cast<double>(P->Akt().dp));
+    EXPECT_EQ(v.Pende_klassisch, static_cast<double>(P->Akt().Pende));
+
+    // The two methods differ, but not wildly, on these ordinary runs.
+    const auto abweichung = Abweichung_Prozent(v.summe_klassisch.dp, v.summe_heute.dp);
+    ASSERT_TRUE(abweichung);
+    EXPECT_NE(*abweichung, 0);
+    EXPECT_LT(std::abs(*abweichung), 60);
+}
+
+TEST_P(Beispiele, HeuteSpeichertSeineErgebnisseInDenEinheitenDesProjekts)
+{
+    auto P = beispiel(QString::fromUtf8(GetParam()));
+    const heute::Strangergebnis e = Heute_Berechnen(*P);
+    ASSERT_TRUE(e.berechnet);
+    P->Verfahren = Rechenverfahren::Heute;
+    ASSERT_TRUE(Strang_Rechnen(*P));
+    const StrangRecord& r = P->Akt();
+    const int n = r.Anz_Teile;
+    EXPECT_EQ(P->Teil(1).P_Anfang, r.Prel);
+    EXPECT_NEAR(static_cast<double>(P->Teil(1).T_Anfang), static_cast<double>(r.Trel), 1e-9);
+    Real summe = 0;
+    for (int i = 1; i <= n; ++i) {
+        summe += P->Teil(i).dp_Teil;
+        EXPECT_DOUBLE_EQ(static_cast<double>(P->Teil(i).dp_Teil), e.teile[i - 1].dp / 1e5);
+    }
+    EXPECT_NEAR(static_cast<double>(summe), static_cast<double>(r.dp), 1e-12);
+    EXPECT_DOUBLE_EQ(static_cast<double>(r.Pende), heute::bar_Ueberdruck(e.ende.p));
+    EXPECT_DOUBLE_EQ(static_cast<double>(r.Tende), heute::Grad_C(e.ende.T));
+    EXPECT_NEAR(static_cast<double>(r.dp), static_cast<double>(r.Prel - r.Pende), 1e-12);
+}
+
+TEST_P(Beispiele, DieSchleifenzahlAendertDasHeutigeErgebnisNicht)
+{
+    auto P = beispiel(QString::fromUtf8(GetParam()));
+    P->Anz_Schleifen = 100;
+    const heute::Strangergebnis a = Heute_Berechnen(*P);
+    P->Anz_Schleifen = 1000;
+    const heute::Strangergebnis b = Heute_Berechnen(*P);
+    EXPECT_EQ(a.dp, b.dp);
+    EXPECT_EQ(a.dT, b.dT);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vergleich, Beispiele,
+                         ::testing::Values("Heizungsleitung.Pro", "Druckluftleitung.Pro"));
+
+TEST(HeuteFehler, MeldetDasTeilUndAendertNichts)
+{
+    auto P = beispiel(QStringLiteral("Druckluftleitung.Pro"));
+    P->Verfahren = Rechenverfahren::Heute;
+    P->Teil(2).Typ = Typ_Rohr;
+    P->Teil(2).Stueck = 1e7; // far beyond what the pressure can push the gas through
+    const Projekt vorher = *P;
+    Meldungen_Sammeln sammler;
+    EXPECT_FALSE(Strang_Rechnen(*P));
+    ASSERT_EQ(sammler.meldungen.size(), 2u);
+    EXPECT_TRUE(sammler.meldungen[0].text.startsWith(QStringLiteral("Teil Nr. 2: ")));
+    EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
+    EXPECT_EQ(sammler.meldungen[1].text, QStringLiteral("Berechnungsfehler bei Teil Nr.:2"));
+    EXPECT_EQ(P->Teile, vorher.Teile);
+    EXPECT_EQ(P->Straenge, vorher.Straenge);
+}
+
+TEST(Abweichung, InProzentDesKlassischenWertes)
+{
+    EXPECT_DOUBLE_EQ(*Abweichung_Prozent(2, 1.5), -25);
+    EXPECT_DOUBLE_EQ(*Abweichung_Prozent(-2, -1), 50);
+    EXPECT_FALSE(Abweichung_Prozent(0, 1));
+    EXPECT_EQ(Verfahrensname(Rechenverfahren::Heute), QStringLiteral("nach heutigem Stand"));
+}
+
+} // namespace
