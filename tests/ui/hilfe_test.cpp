@@ -174,7 +174,7 @@ TEST_F(Hilfeviewer, ClosedAndOpenedAgainShowsTheNewTopic)
 // ignored; Qt's own text field crashes on it. Text that is there still comes in.
 TEST_F(Hilfeviewer, PasteFromAnEmptyClipboardIsIgnored)
 {
-    w->INFO01Click();
+    Hilfe_Zeigen(0);
     aktivieren(w->F_Hilfe);
     QTextEdit* feld = w->F_Hilfe->RE_1;
     feld->setFocus();
