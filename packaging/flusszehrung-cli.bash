@@ -9,7 +9,7 @@ _flusszehrung_cli()
     local befehl="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            -o | --daten | --strang | --berichte) ((i++)) ;;
+            -o | --daten | --strang | --berichte | --csv | --csv-trenner) ((i++)) ;;
             -*) ;;
             *) befehl=${words[i]}; break ;;
         esac
@@ -28,11 +28,15 @@ _flusszehrung_cli()
             _filedir -d
             return
             ;;
-        --strang)
+        --csv)
+            _filedir csv
+            return
+            ;;
+        --strang | --csv-trenner)
             return
             ;;
         --berichte)
-            local berichte="strangdaten teile mediendaten summen"
+            local berichte="uebersicht strangdaten teile mediendaten summen"
             local schon=${cur%"${cur##*,}"}
             local -a neu
             mapfile -t neu < <(compgen -W "$berichte" -- "${cur##*,}")
@@ -54,8 +58,8 @@ _flusszehrung_cli()
     if [[ $cur == -* ]]; then
         local optionen="-o --daten --strang --help"
         case $befehl in
-            berechnen) optionen+=" --json" ;;
-            drucken) optionen+=" --berichte" ;;
+            berechnen) optionen+=" --json --csv --csv-trenner" ;;
+            drucken) optionen+=" --berichte --berechnen" ;;
         esac
         mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$cur")
         return
