@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Flusszehrung and starts the program.
 # Arguments are passed on to it (for example a project file to open).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Flusszehrung, runs every test and checks the Debian package;
 # then builds the libraries without windows a second time with AddressSanitizer and UBSan and runs
 # their tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving a full project: 50 runs with 100 parts each.
 
 #include "beispielprojekt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the full benchmark project (50 runs x 100 parts) and its medium files into a folder,
 // for timing the command-line tool: projekt_erzeugen ORDNER
 #include "beispielprojekt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of 100 mixed parts at 100 loops, liquid and gas.
 
 #include "beispielprojekt.h"

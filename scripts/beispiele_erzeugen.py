@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the example projects of Daten/Beispiele from the shipped medium files.
 
 The run state at the start (flows, densities, viscosities, velocity, Reynolds number, flow

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program as the desktop would on a double-click of a project file: the Exec line of
 # the packaged desktop entry with the example project for %f, from the unpacked package, on a
 # virtual screen; saves what the screen shows as a PNG.

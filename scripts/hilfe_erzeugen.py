@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the help pages of the data folder as RTF (Windows-1252, as word processors save it).
 
 One page per topic of the help viewer; the file name is the topic text followed by ".RTF".

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package that building, running and testing Flusszehrung need.
 # Idempotent: packages already present are skipped; apt-get update runs once, only when needed.
 set -euo pipefail
@@ -9,7 +10,7 @@ PAKETE=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth poppler-utils
   qt6-translations-l10n
-  dpkg-dev lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
 )
 
 fehlend=()

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the shipped medium files of the data folder.
 
 Every value and its source is listed in Daten/QUELLEN.md. In short:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and checks what it installs: unpacked into a temporary folder, the
 # command-line tool calculates an installed example with the installed data; desktop entry,
 # metainfo and MIME type are valid, a .Pro file gets the project type and the desktop entry is

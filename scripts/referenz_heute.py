@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reference values for the calculation "nach heutigem Stand", produced with the independent
 library fluids (Debian package python3-fluids). Run it offline and commit its output:
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // flusszehrung-cli berechnen: calculates the runs of a project and shows or saves the results.
 
 #include "cli.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // flusszehrung-cli drucken: writes the reports of a run as a PDF file.
 
 #include "cli.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // flusszehrung-cli: calculates and prints the runs of a project file without windows.
 
 #include "cli.h"

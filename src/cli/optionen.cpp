@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options of flusszehrung-cli and its usage text.
 
 #include "cli.h"

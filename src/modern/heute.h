@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The calculation "nach heutigem Stand": Darcy-Weisbach with Colebrook-White, compressible

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overview report: every input of a run a reviewer needs, its end state, the profile chart
 // and the result table, over as many pages as needed.
 

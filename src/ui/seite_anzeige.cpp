@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages "Strangdaten", "Eingabe der Teile", "Flusszehrungberechnung" and "Pumpenauslegung",
 // and the refresh that brings every page into line with the current run.
 

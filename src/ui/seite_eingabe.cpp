@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "Eingabe der Strangdaten": run selection, medium choice and the run's entries.
 
 #include "hauptfenster.h"

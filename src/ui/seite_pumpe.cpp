@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "Pumpenauslegung": pump power and the available NPSH of a plant.
 
 #include "hauptfenster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "Eingabe der Teile": appending, copying, pasting and deleting the parts of a run.
 
 #include "hauptfenster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped example projects calculate without a message with the shipped media.
 #include <gtest/gtest.h>
 

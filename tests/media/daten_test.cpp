@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped data folder: every medium file loads with the program's readers and its values
 // are in the units the program expects; every help page is there.
 #include "mediumdatei.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Report tests need fonts and paint devices, so they run with a QGuiApplication offscreen.
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the pump page, the options and sums dialogs, and one whole calculation
 // entered through the widgets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the page "Eingabe der Teile": what each command writes into the part table.
 
 #include <gtest/gtest.h>
