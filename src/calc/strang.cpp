@@ -10,12 +10,104 @@
 #include "zahlen.h"
 #include "zustand.h"
 
+#include <QLocale>
+
 const QString Meldung_Keine_Teile = QStringLiteral("Es wurden keine Teile eingegeben !");
 const QString Meldung_Berechnungsfehler = QStringLiteral("Berechnungsfehler bei Teil Nr.:");
 
+namespace {
+
+// A value in a reason: as short as it can be, with the regional decimal separator.
+QString zahl(Real x)
+{
+    return QLocale().toString(double(x), 'g', 6);
+}
+
+bool ist_tstueck(const TeilRecord& t)
+{
+    return t.Typ >= 1 && t.Typ <= 6;
+}
+
+// What makes part i unfit for the calculation before any of it is computed; empty when nothing.
+QString ungueltiger_teil(const TeilRecord& t)
+{
+    if (t.Stueck < 0)
+        return t.Typ == Typ_Rohr ? QStringLiteral("Die Länge %1 m ist negativ.").arg(zahl(t.Stueck))
+                                 : QStringLiteral("Die Stückzahl %1 ist negativ.").arg(zahl(t.Stueck));
+    if (ist_tstueck(t) && t.Q2 < 0)
+        return QStringLiteral("Die Abzweigmenge %1 ist negativ.").arg(zahl(t.Q2));
+    return {};
+}
+
+QString tabellenbereich(const Projekt& P)
+{
+    const MediumFrecord& f = P.Akt_Fluessigkeit;
+    int letzte = 1;
+    while (letzte < Max_Tabellenzeilen && f.Temperatur[letzte + 1] != Tabellenende)
+        ++letzte;
+    return QStringLiteral("„%1“ (%2 bis %3 °C)")
+        .arg(f.Mediumname.str(), zahl(f.Temperatur[1]), zahl(f.Temperatur[letzte]));
+}
+
+// Why part i failed, from its inlet state (before the restore), in the order in which the part
+// routines check; the pressure used up inside the part is what remains.
+QString fehlergrund(const Projekt& P, int i)
+{
+    const StrangRecord& r = P.Akt();
+    const TeilRecord& t = P.Teil(i);
+    if (QString grund = ungueltiger_teil(t); !grund.isEmpty())
+        return grund;
+    if (t.P_Anfang + 1 < Vorhanden)
+        return QStringLiteral("Der Druck ist am Eintritt des Teils aufgebraucht (Überdruck %1 bar).")
+            .arg(zahl(t.P_Anfang));
+    if (r.D < Vorhanden)
+        return QStringLiteral("Der Strang hat keinen Innendurchmesser (%1 mm).").arg(zahl(r.D));
+    if (ist_tstueck(t) && t.d2_innen < Vorhanden)
+        return QStringLiteral("Das T-Stück hat keinen Abzweig-Innendurchmesser (%1 mm).").arg(zahl(t.d2_innen));
+    if (ist_tstueck(t) && t.Q2 < Vorhanden)
+        return QStringLiteral("Das T-Stück hat keine Abzweigmenge (%1).").arg(zahl(t.Q2));
+    if (r.Mediumdatei == QStringLiteral("Kein Medium"))
+        return QStringLiteral("Der Strang hat kein Medium.");
+    if (!r.ist_Gas()) {
+        if (P.Akt_Fluessigkeit.Temperatur[1] == Tabellenende)
+            return QStringLiteral("Die Tabelle des Mediums „%1“ ist leer.").arg(P.Akt_Fluessigkeit.Mediumname.str());
+        if (Ausserhalb_Tabelle(P, t.T_Anfang))
+            return QStringLiteral("Die Temperatur %1 °C liegt außerhalb der Tabelle des Mediums %2.")
+                .arg(zahl(t.T_Anfang), tabellenbereich(P));
+        if (!P.Tabellenmeldung.isEmpty())
+            return QStringLiteral("Die Temperatur verlässt im Teil die Tabelle des Mediums %1.").arg(tabellenbereich(P));
+    }
+    if (r.DichteNorm < Vorhanden)
+        return QStringLiteral("Das Medium hat keine Normdichte.");
+    if (t.Typ == Typ_Rohr || ist_tstueck(t)) {
+        if (r.QNorm < Vorhanden)
+            return QStringLiteral("Ohne Durchfluss (Normmenge %1) gibt es keine Reibungszahl.").arg(zahl(r.QNorm));
+        if (t.Typ == Typ_Rohr && r.k < Vorhanden)
+            return QStringLiteral("Für die Rauhigkeit k = %1 mm gibt es keine Reibungszahl.").arg(zahl(r.k));
+        if (r.ist_Gas() && r.VdynNorm < Vorhanden)
+            return QStringLiteral("Das Medium hat keine Viskosität.");
+    }
+    if (ist_tstueck(t)) {
+        if (!(r.Tabs >= Vorhanden && r.Pabs >= Vorhanden && r.DichteBetr >= Vorhanden))
+            return QStringLiteral("Die Abzweigmenge kann nicht umgerechnet werden: der Betriebszustand am "
+                                  "Stranganfang fehlt.");
+        if (t.Zeta == 0)
+            return QStringLiteral("Für diese Abzweigmenge (%1) und diesen Abzweig-Innendurchmesser (%2 mm) "
+                                  "gibt es keinen Zetawert des T-Stücks.")
+                .arg(zahl(t.Q2), zahl(t.d2_innen));
+    }
+    return QStringLiteral("Der Druckverlust des Teils ist größer als der vorhandene Druck (Überdruck am "
+                          "Eintritt %1 bar).")
+        .arg(zahl(t.P_Anfang));
+}
+
+} // namespace
+
 void Berechnungsfehler_Melden(Projekt& P, int i)
 {
-    Meldung_Zeigen(Meldung_Berechnungsfehler + QString::number(i), Meldungsart::Fehler);
+    // The reason is a second line of the same message (a carriage return, as the look-ups have it).
+    Meldung_Zeigen(Meldung_Berechnungsfehler + QString::number(i) + u'\r' + fehlergrund(P, i),
+                   Meldungsart::Fehler);
     P.Teile[P.Akt_Strang] = P.Teile_Sicherung;
     P.Akt() = P.Strang_Sicherung;
     P.Akt().Fehlerteil = i;
@@ -66,6 +158,7 @@ bool Strang_Berechnen(Projekt& P)
                        Meldungsart::Fehler);
         return false;
     }
+    P.Tabellenmeldung.clear(); // a table message from now on belongs to this calculation
     Real zeta = 0; // carried over: a part of no known kind takes the last zeta value
     bool umgerechnet = false;
     for (int i = 1; i <= n; ++i) {
@@ -75,7 +168,7 @@ bool Strang_Berechnen(Projekt& P)
             P.Teil(1).T_Anfang = P.Straenge[s].Trel;
             P.Teil(1).P_Anfang = P.Straenge[s].Prel;
         }
-        if (!teil_berechnen(P, i, dp, dT, zeta, umgerechnet)) {
+        if (!ungueltiger_teil(P.Teil(i)).isEmpty() || !teil_berechnen(P, i, dp, dT, zeta, umgerechnet)) {
             Berechnungsfehler_Melden(P, i);
             // The run is as it was when the texts would have been filled, so they come out the same.
             if (umgerechnet)

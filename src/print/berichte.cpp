@@ -128,7 +128,8 @@ void teil_drucken(Druckrahmen& R, const TeilRecord& t, const Teiltexte& x)
 {
     R.Stil(Schriftstil::Fett);
     R.Rechts(Spalte_Stk, R.Zeile_Y, x.stueck);
-    R.Text(Spalte_Bezeichnung, R.Zeile_Y, t.Benennung);
+    const int platz = Spalte_Temperatur - R.Breite(x.temperatur) - Spaltenabstand - Spalte_Bezeichnung;
+    R.Text(Spalte_Bezeichnung, R.Zeile_Y, R.Passend(t.Benennung, platz));
     R.Rechts(Spalte_Temperatur, R.Zeile_Y, x.temperatur);
     R.Rechts(Spalte_Druck, R.Zeile_Y, x.druck);
     R.Zeile_Y += Zeilenabstand;
@@ -385,7 +386,8 @@ void Strangsummen_Drucken(Druckrahmen& R)
         }
         Strangtexte_Fuellen(P, i);
         const Stringrecord& t = P.Strangtexte;
-        R.Text(Summen_Spalte_Strang, R.Zeile_Y, P.Straenge[i].Strangname);
+        const int platz = Summen_Spalte_Temperatur - R.Breite(t.Trel) - Spaltenabstand - Summen_Spalte_Strang;
+        R.Text(Summen_Spalte_Strang, R.Zeile_Y, R.Passend(P.Straenge[i].Strangname, platz));
         R.Rechts(Summen_Spalte_Temperatur, R.Zeile_Y, t.Trel);
         R.Rechts(Summen_Spalte_Druck, R.Zeile_Y, t.Prel);
         R.Rechts(Summen_Spalte_dT, R.Zeile_Y, t.dt);

@@ -98,3 +98,13 @@ QString Mediumname_Anzeige(const QString& name)
         s[0] = s[0].toUpper();
     return s;
 }
+
+QString Druckrahmen::Passend(const QString& text, int breite) const
+{
+    if (Breite(text) <= breite)
+        return text;
+    QString t = text;
+    while (!t.isEmpty() && Breite(t + u'…') > breite)
+        t.chop(1);
+    return t + u'…';
+}

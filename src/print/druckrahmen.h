@@ -8,6 +8,8 @@
 constexpr int Zeilenabstand = 500;
 constexpr int Linker_Rand = 2900;
 constexpr int Rechter_Rand = 2700;
+// The least room between a text cut to its column and the next column's value.
+constexpr int Spaltenabstand = 300;
 
 // The page frame of a print job: page metrics, fonts, the title block, headings and
 // label/value lines. Every report draws through it.
@@ -41,6 +43,8 @@ public:
     void Rechts(int x, int y, const QString& text) { F.Text(x - F.Textbreite(text), y, text); }
     void Zentriert(int x, int y, const QString& text) { F.Text(x - F.Textbreite(text) / 2, y, text); }
     int Breite(const QString& text) const { return F.Textbreite(text); }
+    // The text, cut with "…" where it would be wider than `breite`.
+    QString Passend(const QString& text, int breite) const;
 
 private:
     void einrichten();

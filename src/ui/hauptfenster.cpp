@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -71,7 +72,8 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     Menue_Bauen();
     Verbinden();
 
-    resize(947, 657 + menuBar()->sizeHint().height());
+    statusBar()->setSizeGripEnabled(false); // where refused entries are explained
+    resize(947, 657 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
         move(bildschirm->availableGeometry().center() - rect().center());
 
@@ -121,6 +123,7 @@ void TMainform::Menue_Bauen()
     QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
     Mediendateienbearbeiten1 = bearbeiten->addAction(QStringLiteral("Mediendateien bearbeiten"), this,
                                                      &TMainform::Mediendateienbearbeiten1Click);
+    bearbeiten->addAction(QStringLiteral("Strang kopieren"), this, &TMainform::B_Strang_KopierenClick);
 
     Optionen1 = menuBar()->addAction(QStringLiteral("Optionen"), this, &TMainform::Optionen1Click);
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
@@ -230,7 +233,13 @@ void TMainform::TB_1Change()
             {E_Rauhigkeitsfaktor, &TMainform::E_RauhigkeitsfaktorExit},
             {E_Druck, &TMainform::E_DruckExit},
             {E_Temperatur, &TMainform::E_TemperaturExit},
-            {E_Isolierdicke, &TMainform::E_IsolierdickeExit}};
+            {E_Isolierdicke, &TMainform::E_IsolierdickeExit},
+            {E_Aussentemperatur, &TMainform::E_AussentemperaturExit},
+            {E_Windgeschwindigkeit, &TMainform::E_WindgeschwindigkeitExit},
+            {E_Isoliermaterial, &TMainform::E_IsoliermaterialExit},
+            {E_Waermeleitfaehigkeit_Isolierung, &TMainform::E_Waermeleitfaehigkeit_IsolierungExit},
+            {E_Rohrmaterial, &TMainform::E_RohrmaterialExit},
+            {E_Waermeleitfaehigkeit_Rohr, &TMainform::E_Waermeleitfaehigkeit_RohrExit}};
         for (const auto& [feld, handler] : felder)
             if (feld->isModified())
                 (this->*handler)();
@@ -353,6 +362,12 @@ void TMainform::Beenden1Click()
 namespace {
 void zeigen(QWidget* fenster)
 {
+    // Over the middle of the main window, wherever that stands.
+    if (!fenster->isVisible()) {
+        if (!fenster->testAttribute(Qt::WA_Resized))
+            fenster->adjustSize();
+        fenster->move(fenster->parentWidget()->frameGeometry().center() - fenster->rect().center());
+    }
     fenster->show();
     fenster->raise();
     fenster->activateWindow();

@@ -56,6 +56,7 @@ public:
     QListWidget* LB_Strang_1;
     TEImage* B_Neu;
     TEImage* B_Delete;
+    TEImage* B_Strang_Kopieren;
     QLabel* L_Medium_1;
     QGroupBox* GB_Aggregatzustand;
     QRadioButton* RB_Fluessigkeiten_1;
@@ -76,6 +77,12 @@ public:
     QCheckBox* CBOX_Berechnen;
     QCheckBox* CBOX_Aussen;
     QLineEdit* E_Isolierdicke;
+    QLineEdit* E_Aussentemperatur;
+    QLineEdit* E_Windgeschwindigkeit;
+    QLineEdit* E_Isoliermaterial;
+    QLineEdit* E_Waermeleitfaehigkeit_Isolierung;
+    QLineEdit* E_Rohrmaterial;
+    QLineEdit* E_Waermeleitfaehigkeit_Rohr;
     TEImage* EImage1;
     TEImage* EImage3;
     TEImage* EImage4;
@@ -243,6 +250,7 @@ public Q_SLOTS:
     void LB_Strang1DblClick();
     void B_NeuClick();
     void B_DeleteClick();
+    void B_Strang_KopierenClick();
     void E_Strang_1Exit();
     void RB_Fluessigkeiten_1Click();
     void RB_Gase_1Click();
@@ -257,6 +265,12 @@ public Q_SLOTS:
     void E_DruckExit();
     void E_TemperaturExit();
     void E_IsolierdickeExit();
+    void E_AussentemperaturExit();
+    void E_WindgeschwindigkeitExit();
+    void E_IsoliermaterialExit();
+    void E_Waermeleitfaehigkeit_IsolierungExit();
+    void E_RohrmaterialExit();
+    void E_Waermeleitfaehigkeit_RohrExit();
     void CBOX_BerechnenClick();
     void CBOX_AussenClick();
 
@@ -296,14 +310,22 @@ private:
     void Verbinden();
 
     QLineEdit* Eingabefeld(void (TMainform::*handler)());
-    bool Zahl_Lesen(QLineEdit* feld, Real& v);
-    bool Wert_Lesen(QLineEdit* feld, Real& wert);
+    // Reads the number of an entry field into v. Text that is no number, or with `nichtnegativ` a
+    // negative number, keeps v and writes it back; the field is marked and the status bar says
+    // what was wrong and which value stays (a negative number also sounds the warning beep).
+    bool Zahl_Lesen(QLineEdit* feld, Real& v, bool nichtnegativ = false);
+    // Why a text cannot be taken (empty when it can; the number is then in v).
+    QString Eingabefehler(const QString& text, Real& v, bool nichtnegativ) const;
+    // Shows in the status bar why an entry was refused and marks its field until it is edited.
+    void Eingabe_Abweisen(QWidget* feld, const QString& meldung);
+    bool Wert_Lesen(QLineEdit* feld, Real& wert, bool nichtnegativ = true);
     void Eingabe_Uebernehmen();
     // Runs a handler for every event of one type on `ziel`, until the window is torn down.
     void Filter_Setzen(QObject* ziel, QEvent::Type art, std::function<void(QEvent*)> handler);
     QList<std::pair<QObject*, QObject*>> filter_;
     bool Medium_Vorhanden();
     bool Keine_Menge(Real menge);
+    bool Platz_Fuer_Strang();
     void Mediumdateien_Zeigen();
     void Rohrgeometrie();
     void Geschwindigkeit_und_Bereich();

@@ -361,6 +361,12 @@ void TMainform::Dialog_Strangdaten_Schreiben()
     L_Rohrmaterial->setText(P.Akt().Rohrmaterial);
     L_Waermeleitfaehigkeit_Isolierung->setText(P.Strangtexte.waermeleitfaehigkeit_Isolierung);
     L_Waermeleitfaehigkeit_Rohr->setText(P.Strangtexte.waermeleitfaehigkeit_Rohr);
+    E_Aussentemperatur->setText(P.Strangtexte.Taussen);
+    E_Windgeschwindigkeit->setText(P.Strangtexte.wWind);
+    E_Isoliermaterial->setText(P.Akt().Isoliermaterial);
+    E_Waermeleitfaehigkeit_Isolierung->setText(P.Strangtexte.waermeleitfaehigkeit_Isolierung);
+    E_Rohrmaterial->setText(P.Akt().Rohrmaterial);
+    E_Waermeleitfaehigkeit_Rohr->setText(P.Strangtexte.waermeleitfaehigkeit_Rohr);
 
     if (const QString satz = Stroemungssatz(P.Akt().Stroemungsbereich); !satz.isEmpty()) {
         L_Stroemung_1->setText(satz);

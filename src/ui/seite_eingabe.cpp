@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,10 +57,12 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
     LB_Strang_1 = new QListWidget;
     B_Neu = new TEImage(QStringLiteral("NEU"), Symbol::Stern, {140, 50});
     B_Delete = new TEImage(QStringLiteral("Löschen"), Symbol::Muelleimer, {140, 50});
+    B_Strang_Kopieren = new TEImage(QStringLiteral("Strang kopieren"), Symbol::Diskette, {140, 50});
     strang->addWidget(E_Strang_1, 0, 0, 1, 2);
     strang->addWidget(LB_Strang_1, 1, 0, 1, 2);
     strang->addWidget(B_Neu, 2, 0);
     strang->addWidget(B_Delete, 2, 1);
+    strang->addWidget(B_Strang_Kopieren, 3, 0);
     links->addWidget(gb_strang, 1);
 
     auto* gb_medium = new QGroupBox(QStringLiteral("Medium auswählen"));
@@ -118,11 +121,25 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
     CBOX_Berechnen = new QCheckBox(QStringLiteral("Berechnen"));
     CBOX_Aussen = new QCheckBox(QStringLiteral("Aussen"));
     E_Isolierdicke = Eingabefeld(&TMainform::E_IsolierdickeExit);
+    E_Aussentemperatur = Eingabefeld(&TMainform::E_AussentemperaturExit);
+    E_Windgeschwindigkeit = Eingabefeld(&TMainform::E_WindgeschwindigkeitExit);
+    E_Isoliermaterial = Eingabefeld(&TMainform::E_IsoliermaterialExit);
+    E_Waermeleitfaehigkeit_Isolierung = Eingabefeld(&TMainform::E_Waermeleitfaehigkeit_IsolierungExit);
+    E_Rohrmaterial = Eingabefeld(&TMainform::E_RohrmaterialExit);
+    E_Waermeleitfaehigkeit_Rohr = Eingabefeld(&TMainform::E_Waermeleitfaehigkeit_RohrExit);
+    for (QLineEdit* name : {E_Isoliermaterial, E_Rohrmaterial})
+        name->setMaxLength(30);
     auto* boxen = new QHBoxLayout;
     boxen->addWidget(CBOX_Berechnen);
     boxen->addWidget(CBOX_Aussen);
     waerme->addRow(boxen);
     waerme->addRow(QStringLiteral("Isolierdicke [mm]"), E_Isolierdicke);
+    waerme->addRow(QStringLiteral("Aussentemperatur [°C]"), E_Aussentemperatur);
+    waerme->addRow(QStringLiteral("Windgeschwindigkeit [m/s]"), E_Windgeschwindigkeit);
+    waerme->addRow(QStringLiteral("Isoliermaterial"), E_Isoliermaterial);
+    waerme->addRow(QStringLiteral("Wärmeleitfähigkeit Isol. [W/(m·K)]"), E_Waermeleitfaehigkeit_Isolierung);
+    waerme->addRow(QStringLiteral("Rohrmaterial"), E_Rohrmaterial);
+    waerme->addRow(QStringLiteral("Wärmeleitfähigkeit Rohr [W/(m·K)]"), E_Waermeleitfaehigkeit_Rohr);
     mitte->addWidget(gb_waerme);
     mitte->addStretch();
     haupt->addLayout(mitte, 4);
@@ -154,12 +171,14 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
     connect(LB_Strang_1, &QListWidget::itemDoubleClicked, this, &TMainform::LB_Strang1DblClick);
     connect(B_Neu, &TEImage::clicked, this, &TMainform::B_NeuClick);
     connect(B_Delete, &TEImage::clicked, this, &TMainform::B_DeleteClick);
+    connect(B_Strang_Kopieren, &TEImage::clicked, this, &TMainform::B_Strang_KopierenClick);
     connect(RB_Fluessigkeiten_1, &QRadioButton::clicked, this, &TMainform::RB_Fluessigkeiten_1Click);
     connect(RB_Gase_1, &QRadioButton::clicked, this, &TMainform::RB_Gase_1Click);
     connect(LB_Medium_1, &QListWidget::itemDoubleClicked, this, &TMainform::LB_Medium_1DblClick);
     connect(B_Medium1, &TEImage::clicked, this, &TMainform::B_Medium1Click);
     connect(CBOX_Berechnen, &QCheckBox::toggled, this, &TMainform::CBOX_BerechnenClick);
-    connect(CBOX_Aussen, &QCheckBox::toggled, this, &TMainform::CBOX_AussenClick);
+    // Only the user's click sets the pair of presets: showing a run keeps the values it has.
+    connect(CBOX_Aussen, &QCheckBox::clicked, this, &TMainform::CBOX_AussenClick);
     connect(CB_Durchmesser, &QComboBox::activated, this, [this](int index) {
         durchmesser_geaendert_ = true;
         durchmesser_index_ = index;
@@ -186,13 +205,45 @@ void TMainform::Mediumdateien_Zeigen()
     LB_Medium_1->addItems(ordner.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
-bool TMainform::Zahl_Lesen(QLineEdit* feld, Real& v)
+QString TMainform::Eingabefehler(const QString& text, Real& v, bool nichtnegativ) const
 {
-    QString text = feld->text();
-    const bool ok = ::Zahl_Lesen(P, text, v);
-    if (!ok)
-        feld->setText(text);
-    return ok;
+    QString gelesen = text;
+    Real neu = 0;
+    if (!::Zahl_Lesen(P, gelesen, neu))
+        return text.trimmed().isEmpty() ? QStringLiteral("Das Feld ist leer")
+                                        : QStringLiteral("„%1“ ist keine Zahl").arg(text);
+    if (nichtnegativ && neu < 0)
+        return QStringLiteral("„%1“ ist negativ").arg(text);
+    v = neu;
+    return {};
+}
+
+void TMainform::Eingabe_Abweisen(QWidget* feld, const QString& meldung)
+{
+    statusBar()->showMessage(meldung);
+    if (!feld)
+        return;
+    feld->setStyleSheet(QStringLiteral("background: #ffd0d0;"));
+    // The mark stays until the user changes the entry.
+    if (auto* zeile = qobject_cast<QLineEdit*>(feld))
+        connect(zeile, &QLineEdit::textEdited, zeile, [zeile] { zeile->setStyleSheet(QString()); },
+                Qt::SingleShotConnection);
+}
+
+bool TMainform::Zahl_Lesen(QLineEdit* feld, Real& v, bool nichtnegativ)
+{
+    const QString text = feld->text();
+    const QString grund = Eingabefehler(text, v, nichtnegativ);
+    if (grund.isEmpty()) {
+        feld->setStyleSheet(QString());
+        return true;
+    }
+    feld->setText(Zahl_Formatieren(v, P.Stellenzahl, P.Nachkommastellen));
+    if (grund.endsWith(QStringLiteral("ist negativ")))
+        Signal_Geben(Signalton::Warnung);
+    Eingabe_Abweisen(feld, QStringLiteral("%1 – der bisherige Wert %2 bleibt.")
+                               .arg(grund, Anzeigezahl(v, P.Nachkommastellen)));
+    return false;
 }
 
 bool TMainform::Medium_Vorhanden()
@@ -293,7 +344,7 @@ void TMainform::E_Menge_NormExit()
     if (!Medium_Vorhanden())
         return;
     StrangRecord& r = P.Akt();
-    Zahl_Lesen(E_Menge_Norm, r.QNorm);
+    Zahl_Lesen(E_Menge_Norm, r.QNorm, true);
     if (Keine_Menge(r.QNorm))
         return;
     r.QBetr = r.La = r.W = r.Re = 0;
@@ -309,7 +360,7 @@ void TMainform::E_Menge_BetriebExit()
     if (!Medium_Vorhanden())
         return;
     StrangRecord& r = P.Akt();
-    Zahl_Lesen(E_Menge_Betrieb, r.QBetr);
+    Zahl_Lesen(E_Menge_Betrieb, r.QBetr, true);
     if (Keine_Menge(r.QBetr))
         return;
     r.QNorm = r.La = r.W = r.Re = 0;
@@ -326,7 +377,7 @@ void TMainform::E_MassestromExit()
         return;
     StrangRecord& r = P.Akt();
     const Real vorher = r.QKg;
-    Zahl_Lesen(E_Massestrom, r.QKg);
+    Zahl_Lesen(E_Massestrom, r.QKg, true);
     if (Keine_Menge(r.QKg))
         return;
     if (!QNorm_aus_QKg(P)) {
@@ -371,6 +422,42 @@ void TMainform::E_IsolierdickeExit()
         r.Isolierdicke = 0;
         Signal_Geben(Signalton::Warnung);
     }
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::E_AussentemperaturExit()
+{
+    Zahl_Lesen(E_Aussentemperatur, P.Akt().Taussen);
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::E_WindgeschwindigkeitExit()
+{
+    Zahl_Lesen(E_Windgeschwindigkeit, P.Akt().wWind, true);
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::E_IsoliermaterialExit()
+{
+    P.Akt().Isoliermaterial = E_Isoliermaterial->text();
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::E_Waermeleitfaehigkeit_IsolierungExit()
+{
+    Zahl_Lesen(E_Waermeleitfaehigkeit_Isolierung, P.Akt().waermeleitfaehigkeit_Isolierung, true);
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::E_RohrmaterialExit()
+{
+    P.Akt().Rohrmaterial = E_Rohrmaterial->text();
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::E_Waermeleitfaehigkeit_RohrExit()
+{
+    Zahl_Lesen(E_Waermeleitfaehigkeit_Rohr, P.Akt().waermeleitfaehigkeit_Rohr, true);
     Dialog_Strangdaten_Schreiben();
 }
 
@@ -464,17 +551,37 @@ void TMainform::LB_Strang1DblClick()
     Dialog_Strangdaten_Schreiben();
 }
 
+bool TMainform::Platz_Fuer_Strang()
+{
+    if (P.Anzahl_Straenge < Max_Straenge)
+        return true;
+    Signal_Geben(Signalton::Warnung);
+    Meldung_Zeigen(QStringLiteral("Ein Projekt kann höchstens %1 Stränge enthalten.").arg(Max_Straenge),
+                   Meldungsart::Warnung);
+    return false;
+}
+
 void TMainform::B_NeuClick()
 {
-    if (P.Anzahl_Straenge >= Max_Straenge) {
-        Signal_Geben(Signalton::Warnung);
-        Meldung_Zeigen(QStringLiteral("Ein Projekt kann höchstens %1 Stränge enthalten.").arg(Max_Straenge),
-                       Meldungsart::Warnung);
+    if (!Platz_Fuer_Strang())
         return;
-    }
     P.Anzahl_Straenge += 1;
     Strang_Initialisieren(P, P.Anzahl_Straenge);
     Strang_Vorbereiten(P, Datendir, P.Akt_Strang + 1);
+    Dialog_Strangdaten_Schreiben();
+}
+
+void TMainform::B_Strang_KopierenClick()
+{
+    if (!Platz_Fuer_Strang())
+        return;
+    const int quelle = P.Akt_Strang;
+    const int neu = ++P.Anzahl_Straenge;
+    P.Straenge[neu] = P.Straenge[quelle];
+    P.Teile[neu] = P.Teile[quelle];
+    const QString zusatz = QStringLiteral(" (Kopie)");
+    P.Straenge[neu].Strangname = P.Straenge[quelle].Strangname.str().left(30 - zusatz.size()) + zusatz;
+    Strang_Vorbereiten(P, Datendir, neu);
     Dialog_Strangdaten_Schreiben();
 }
 

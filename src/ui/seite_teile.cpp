@@ -335,6 +335,17 @@ QWidget* TMainform::Seite_Teile_Bauen()
     connect(B_Erweiterung, &TEImage::clicked, this, &TMainform::B_ErweiterungClick);
     connect(B_Verengung, &TEImage::clicked, this, &TMainform::B_VerengungClick);
     connect(CB_Dabzweig, &QComboBox::currentTextChanged, this, &TMainform::CB_DabzweigChange);
+    // Enter in an entry field appends its part as the group's (first) OK button does; T-pieces
+    // have no such button, their type is chosen by a click on its picture.
+    const std::pair<QLineEdit*, void (TMainform::*)()> eingaben[] = {
+        {E_Meter, &TMainform::B_MeterClick},
+        {E_Stk_Armatur, &TMainform::B_ArmaturenClick},
+        {E_Stk_Bogen, &TMainform::B_Bogen90Click},
+        {E_Name_Element, &TMainform::B_SonderelementClick},
+        {E_Zetawert, &TMainform::B_SonderelementClick},
+        {E_Stk_Sonderteil, &TMainform::B_SonderelementClick}};
+    for (const auto& [feld, anhaengen] : eingaben)
+        connect(feld, &QLineEdit::returnPressed, this, anhaengen);
     connect(B_Kopieren, &TEImage::clicked, this, &TMainform::BitBtn6Click);
     connect(B_Einfuegen, &TEImage::clicked, this, &TMainform::BitBtn7Click);
     connect(B_Loeschen1, &TEImage::clicked, this, &TMainform::B_Loeschen1Click);
@@ -376,11 +387,22 @@ void TMainform::Anhaengen_Abweisen(QLineEdit* feld)
     Signal_Geben(Signalton::Warnung);
 }
 
-// A count or zeta value counts when it is a number other than -1.
-bool TMainform::Wert_Lesen(QLineEdit* feld, Real& wert)
+// A count, length, branch flow or zeta value counts when it is a number other than -1; counts,
+// lengths and branch flows must not be negative. A refused entry is told in the status bar.
+bool TMainform::Wert_Lesen(QLineEdit* feld, Real& wert, bool nichtnegativ)
 {
-    const bool gelesen = Zahl_Lesen(feld, wert);
-    return gelesen && wert != -1;
+    const QString text = feld->text();
+    Real neu = 0;
+    QString grund = Eingabefehler(text, neu, nichtnegativ);
+    if (grund.isEmpty() && neu == -1)
+        grund = QStringLiteral("„%1“ ist kein gültiger Wert").arg(text);
+    if (grund.isEmpty()) {
+        wert = neu;
+        feld->setStyleSheet(QString());
+        return true;
+    }
+    Eingabe_Abweisen(feld, grund + QStringLiteral(" – das Teil wird nicht angehängt."));
+    return false;
 }
 
 void TMainform::B_MeterClick()
@@ -453,7 +475,7 @@ void TMainform::B_SonderelementClick()
     if (!t)
         return;
     const bool stueck = Wert_Lesen(E_Stk_Sonderteil, t->Stueck);
-    const bool zeta = Wert_Lesen(E_Zetawert, t->Zeta);
+    const bool zeta = Wert_Lesen(E_Zetawert, t->Zeta, false);
     t->Typ = Typ_Element;
     if (!stueck || !zeta) {
         E_Zetawert->setText(QStringLiteral("1"));
@@ -492,7 +514,7 @@ void TMainform::T_Eingabe(int Typ)
     if (!t)
         return;
     QString d2_text = CB_Dabzweig->currentText();
-    const bool s2 = Wert_Lesen(E_Wanddicke_3, t->s2);
+    const bool s2 = Wert_Lesen(E_Wanddicke_3, t->s2, false);
     const bool d2 = ::Zahl_Lesen(P, d2_text, t->d2) && t->d2 != -1;
     const bool stueck = Wert_Lesen(E_Stk_T_Stuecke, t->Stueck);
     const bool q2 = Wert_Lesen(E_Qabzweig, t->Q2);
@@ -591,16 +613,29 @@ void TMainform::B_Loeschen1Click()
 
 void TMainform::I_AktualisierenClick()
 {
-    bool alle = true;
+    bool alle = true, negativ = false;
+    QString meldung;
     for (int i = 1; i <= P.Akt().Anz_Teile; ++i) {
         const QTableWidgetItem* z = SG_Teile->item(i - 1, 0);
         Real wert = 0;
-        if (z && Zahl_Parsen(Komma_Zu_Punkt(z->text().trimmed()), wert))
+        if (z && Zahl_Parsen(Komma_Zu_Punkt(z->text().trimmed()), wert) && wert >= 0) {
             P.Teil(i).Stueck = wert;
-        else
+        } else {
             alle = false;
+            negativ = negativ || (z && Zahl_Parsen(Komma_Zu_Punkt(z->text().trimmed()), wert));
+            if (meldung.isEmpty())
+                meldung = QStringLiteral("Teil %1: %2 – die bisherige Stückzahl %3 bleibt.")
+                              .arg(i)
+                              .arg(Eingabefehler(z ? z->text() : QString(), wert, true))
+                              .arg(Anzeigezahl(P.Teil(i).Stueck, P.Nachkommastellen));
+        }
     }
-    if (!alle)
-        Signal_Geben();
+    if (!alle) {
+        if (negativ)
+            Signal_Geben(Signalton::Warnung);
+        else
+            Signal_Geben();
+        Eingabe_Abweisen(nullptr, meldung);
+    }
     Dialog_Strangdaten_Schreiben();
 }

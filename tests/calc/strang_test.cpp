@@ -144,7 +144,9 @@ TEST_F(Strang, FehlerBeiTeil3Von5StelltAllesWiederHer)
               QStringLiteral("Der Flusszehrung im gerade berechnetem Teil ist grösser als der "
                              "vorhandene Druck"));
     EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
-    EXPECT_EQ(sammler.meldungen[1].text, berechnungsfehler + "3");
+    EXPECT_TRUE(sammler.meldungen[1].text.startsWith(
+        berechnungsfehler + "3\rDer Druckverlust des Teils ist größer als der vorhandene Druck (Überdruck am Eintritt "))
+        << sammler.meldungen[1].text.toStdString();
     EXPECT_EQ(sammler.meldungen[1].art, Meldungsart::Fehler);
     // Everything as before, but the run remembers where it failed.
     StrangRecord erwartet = strang_vorher;
@@ -196,7 +198,8 @@ TEST_F(Strang, RohrOhneReibungszahlMeldetNurDenTeil)
     const Teiltabelle teile_vorher = P->Teile[1];
     Meldungen_Sammeln sammler;
     EXPECT_FALSE(Strang_Berechnen(*P));
-    EXPECT_EQ(sammler.texte(), QStringList{berechnungsfehler + "1"});
+    EXPECT_EQ(sammler.texte(),
+              QStringList{berechnungsfehler + "1\rFür die Rauhigkeit k = 0 mm gibt es keine Reibungszahl."});
     EXPECT_EQ(P->Teile[1], teile_vorher);
 }
 
@@ -211,7 +214,39 @@ TEST_F(Strang, TabellenluckeMeldetDenNachschlagUndDenTeil)
               QStringLiteral("Für 150 °C liegt kein Dichtewert vor\rBite ergänzen Sie die "
                              "Mediendatei."));
     EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Information);
-    EXPECT_EQ(sammler.meldungen[1].text, berechnungsfehler + "1");
+    EXPECT_EQ(sammler.meldungen[1].text,
+              berechnungsfehler + "1\rDie Temperatur 150 °C liegt außerhalb der Tabelle des Mediums "
+                                  "„Testwasser“ (0 bis 100 °C).");
+}
+
+// Parts that cannot be calculated: the message names the part and, on its second line, why.
+// Negative lengths, counts and branch flows (a file may hold them) are refused before they could
+// make the pressure rise.
+TEST_F(Strang, BerechnungsfehlerNenntDenGrund)
+{
+    struct Fall {
+        const char* name;
+        TeilRecord teil;
+        const char* grund;
+    };
+    TeilRecord ohne_abzweigmenge = tstueck(2, 90, 50, 0, Einheit_Nm3);
+    const Fall faelle[] = {
+        {"NegativeLaenge", rohr(-10), "Die Länge -10 m ist negativ."},
+        {"NegativeStueckzahl", element(6, -2), "Die Stückzahl -2 ist negativ."},
+        {"NegativeAbzweigmenge", tstueck(2, 90, 50, -5, Einheit_Nm3), "Die Abzweigmenge -5 ist negativ."},
+        {"OhneAbzweigmenge", ohne_abzweigmenge, "Das T-Stück hat keine Abzweigmenge (0)."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        P = wasserstrang();
+        teile_setzen(*P, {element(6), f.teil});
+        const StrangRecord vorher = r();
+        Meldungen_Sammeln sammler;
+        EXPECT_FALSE(Strang_Berechnen(*P));
+        ASSERT_FALSE(sammler.meldungen.empty());
+        EXPECT_EQ(sammler.meldungen.back().text, berechnungsfehler + "2\r" + QString::fromUtf8(f.grund));
+        EXPECT_EQ(r().Pende, vorher.Pende);
+    }
 }
 
 TEST_F(Strang, ZweiRohreMitWaermeverlust)
@@ -273,7 +308,7 @@ TEST_F(Strang, FehlerhaftesTStueck)
     EXPECT_EQ(sammler.texte(),
               (QStringList{QStringLiteral("Das gerade berechnete T-Stück kann nicht berechnet "
                                           "werden da die Eingabedaten fehlerhaft sind"),
-                           berechnungsfehler + "2"}));
+                           berechnungsfehler + "2\rDas T-Stück hat keinen Abzweig-Innendurchmesser (0 mm)."}));
     EXPECT_EQ(P->Teile[1], teile_vorher);
 }
 
@@ -301,7 +336,11 @@ TEST(Berechnungsfehler, MeldetUndStelltAusDenSicherungenHer)
     P->Teil(4).dp_Teil = 99;
     Meldungen_Sammeln sammler;
     Berechnungsfehler_Melden(*P, 12);
-    EXPECT_EQ(sammler.texte(), QStringList{QStringLiteral("Berechnungsfehler bei Teil Nr.:12")});
+    ASSERT_EQ(sammler.texte().size(), 1);
+    const QStringList zeilen = sammler.texte()[0].split(u'\r');
+    ASSERT_EQ(zeilen.size(), 2) << "the reason is the message's second line";
+    EXPECT_EQ(zeilen[0], QStringLiteral("Berechnungsfehler bei Teil Nr.:12"));
+    EXPECT_FALSE(zeilen[1].isEmpty());
     StrangRecord erwartet = P->Strang_Sicherung;
     erwartet.Fehlerteil = 12; // the run remembers where it failed
     EXPECT_EQ(P->Akt(), erwartet);

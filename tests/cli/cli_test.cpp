@@ -197,7 +197,8 @@ TEST_F(Kommandozeile, FehlgeschlagenerStrangMitSeinenMeldungen)
     EXPECT_TRUE(s[0].toObject().value("meldungen").toArray().isEmpty());
     const QJsonObject s2 = s[1].toObject();
     EXPECT_FALSE(s2.value("berechnet").toBool());
-    EXPECT_EQ(s2.value("meldungen").toArray(), QJsonArray{berechnungsfehler + "1"});
+    EXPECT_EQ(s2.value("meldungen").toArray(),
+              QJsonArray{berechnungsfehler + "1\rFür die Rauhigkeit k = 0 mm gibt es keine Reibungszahl."});
     const QJsonObject teil = s2.value("teile").toArray()[0].toObject();
     EXPECT_EQ(teil.value("P_Anfang").toDouble(), 7);
     EXPECT_EQ(teil.value("dp_Teil").toDouble(), 0.5);
@@ -221,7 +222,7 @@ TEST_F(Kommandozeile, JederStrangBeginntOhneMedium)
     EXPECT_EQ(s[1].toObject().value("meldungen").toArray(),
               (QJsonArray{QStringLiteral("Für 20 °C liegt kein Dichtewert vor\rBite ergänzen Sie "
                                          "die Mediendatei."),
-                          berechnungsfehler + "1"}));
+                          berechnungsfehler + "1\rDer Strang hat kein Medium."}));
 }
 
 TEST_F(Kommandozeile, UnlesbareMediumdatei)

@@ -967,6 +967,50 @@ TEST(Strangsummen, ZeilenUndSummen)
     EXPECT_EQ(P->Strangtexte.dt, QStringLiteral("1,5000"));
 }
 
+// A name too wide for its column is cut with "…" where the next column's value begins, so that
+// no number is covered; a name that fits stays whole.
+TEST(LangeNamen, WerdenAnIhrerSpalteAbgeschnitten)
+{
+    const auto gs = deutsch();
+    auto P = neues_projekt();
+    const QString strang = QString(30, u'W');
+    const QString teil = QString(60, u'W');
+    strang_setzen(*P, 1, strang, 180.5L, 10, 1.5L, 0.1L);
+    strang_setzen(*P, 2, QStringLiteral("Kurz"), 80, 6, 5, 0.1L);
+    P->Anzahl_Straenge = 2;
+    P->Teile[1][1] = rohrteil(1);
+    P->Teile[1][1].Benennung = teil;
+    P->Teile[1][1].T_Anfang = 180.5L;
+    P->Straenge[1].Anz_Teile = 1;
+
+    struct Fall {
+        const char* bericht;
+        void (*drucken)(Druckrahmen&);
+        QString name;
+        QString wert; // the value in the name's row that must stay readable
+    };
+    const Fall faelle[] = {{"Summen", Strangsummen_Drucken, strang, QStringLiteral("180,5000")},
+                           {"Teile", Teiledaten_Drucken, teil, QStringLiteral("180,5000")}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.bericht);
+        Auftrag a(*P);
+        f.drucken(a.R);
+        const auto wert = text_auf(a.rec, 0, f.wert);
+        ASSERT_TRUE(wert);
+        std::optional<Aufruf> name;
+        for (const Aufruf& t : a.rec.texte(0))
+            if (t.y == wert->y && t.x < wert->x && t.text.endsWith(u'…'))
+                name = t;
+        ASSERT_TRUE(name);
+        EXPECT_TRUE(f.name.startsWith(name->text.chopped(1)));
+        EXPECT_GT(name->text.size(), 10);
+        EXPECT_LE(rechter_rand(a.rec, *name), wert->x - Spaltenabstand);
+    }
+    Auftrag a(*P);
+    Strangsummen_Drucken(a.R);
+    EXPECT_TRUE(text_auf(a.rec, 0, QStringLiteral("Kurz")));
+}
+
 TEST(Strangsummen, VieleStraengeLaufenAufEineNeueSeite)
 {
     const auto gs = deutsch();

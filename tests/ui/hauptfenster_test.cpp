@@ -3,11 +3,15 @@
 
 #include "calc/rechenhilfen.h"
 #include "hauptfenster.h"
+#include "optionen.h"
+#include "summe.h"
 #include "mediumdatei.h"
 #include "meldungen.h"
 #include "projektdatei.h"
 #include "pruefhilfen.h"
 #include "strang.h"
+#include "waerme.h"
+#include "zahlen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -427,7 +432,11 @@ TEST_P(Strangeingaben, KommaUndPunkt)
     sammler.leeren();
 
     QLineEdit* feld = w.get()->*f.feld;
-    eingeben(feld, QString::fromUtf8(f.text));
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_Delete);
+    QTest::keyClicks(feld, QString::fromUtf8(f.text));
+    QTest::keyClick(feld, Qt::Key_Return);
     EXPECT_NEAR(r().*f.wert, f.erwartet, 1e-9);
     EXPECT_NEAR(r().*f.folge, f.folge_erwartet, 1e-9);
     EXPECT_EQ(feld->text(), QString::fromUtf8(f.anzeige));
@@ -487,6 +496,58 @@ TEST_P(MengeNull, LeertAlleDreiMengen)
 INSTANTIATE_TEST_SUITE_P(Felder, MengeNull,
                          ::testing::Values(&TMainform::E_Menge_Norm, &TMainform::E_Menge_Betrieb,
                                            &TMainform::E_Massestrom));
+
+// A refused entry keeps the old value and says so in the status bar; its field stays marked
+// until the user types into it. Negative flows are refused with the warning beep.
+struct Abweisung {
+    const char* name;
+    QLineEdit* TMainform::*feld;
+    const char* text;
+    const char* meldung;
+    bool warnton;
+};
+
+class FalscheEingabe : public Hauptfenster, public ::testing::WithParamInterface<Abweisung> {};
+
+TEST_P(FalscheEingabe, WirdImStatusErklaert)
+{
+    const Abweisung& f = GetParam();
+    medium_waehlen(QStringLiteral("Wasser.FLU"));
+    eingeben(w->E_Rauhigkeitsfaktor, QStringLiteral("4"));
+    eingeben(w->E_Menge_Norm, QStringLiteral("12,5"));
+    sammler.leeren();
+    const StrangRecord vorher = r();
+    QLineEdit* feld = w.get()->*f.feld;
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_Delete);
+    QTest::keyClicks(feld, QString::fromUtf8(f.text));
+    QTest::keyClick(feld, Qt::Key_Return);
+    EXPECT_EQ(r().k, vorher.k);
+    EXPECT_EQ(r().QNorm, vorher.QNorm);
+    EXPECT_EQ(r().QKg, vorher.QKg);
+    EXPECT_EQ(w->statusBar()->currentMessage(), QString::fromUtf8(f.meldung));
+    EXPECT_FALSE(feld->styleSheet().isEmpty()) << "the field is marked";
+    EXPECT_TRUE(sammler.meldungen.empty());
+    EXPECT_EQ(sammler.toene, f.warnton ? std::vector<Signalton>{Signalton::Warnung} : std::vector<Signalton>{});
+    QTest::keyClick(feld, Qt::Key_1);
+    EXPECT_TRUE(feld->styleSheet().isEmpty()) << "typing takes the mark away";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Felder, FalscheEingabe,
+    ::testing::Values(
+        Abweisung{"Buchstaben", &TMainform::E_Rauhigkeitsfaktor, "abc",
+                  "„abc“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.", false},
+        Abweisung{"Leer", &TMainform::E_Rauhigkeitsfaktor, "", "Das Feld ist leer – der bisherige Wert 4,0000 bleibt.",
+                  false},
+        Abweisung{"MitEinheit", &TMainform::E_Rauhigkeitsfaktor, "0,05 mm",
+                  "„0,05 mm“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.", false},
+        Abweisung{"NegativeNormmenge", &TMainform::E_Menge_Norm, "-5",
+                  "„-5“ ist negativ – der bisherige Wert 12,5000 bleibt.", true},
+        Abweisung{"NegativerMassestrom", &TMainform::E_Massestrom, "-100",
+                  "„-100“ ist negativ – der bisherige Wert 12500,0000 bleibt.", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class MengeOhneMedium : public Hauptfenster,
                         public ::testing::WithParamInterface<QLineEdit * TMainform::*> {};
@@ -886,6 +947,87 @@ TEST_F(Hauptfenster, NeuVorEinemStrangLiestDessenMedium)
     EXPECT_NEAR(r().DichteNorm, 1.293L, 1e-12);
 }
 
+// The heat-loss conditions are entered on the first page; "Aussen" still sets its presets, and
+// showing another run and coming back keeps what was entered.
+TEST_F(Hauptfenster, WaermeverlustBedingungenEingeben)
+{
+    medium_waehlen(QStringLiteral("Wasser.FLU"));
+    durchmesser_eingeben(QStringLiteral("60,3"));
+    eingeben(w->E_Temperatur, QStringLiteral("80"));
+    eingeben(w->E_Isolierdicke, QStringLiteral("40"));
+    eingeben(w->E_Aussentemperatur, QStringLiteral("0"));
+    eingeben(w->E_Windgeschwindigkeit, QStringLiteral("2"));
+    eingeben(w->E_Isoliermaterial, QStringLiteral("Steinwolle"));
+    eingeben(w->E_Waermeleitfaehigkeit_Isolierung, QStringLiteral("0,04"));
+    eingeben(w->E_Rohrmaterial, QStringLiteral("Edelstahl"));
+    eingeben(w->E_Waermeleitfaehigkeit_Rohr, QStringLiteral("15"));
+    EXPECT_EQ(r().Taussen, 0);
+    EXPECT_EQ(r().wWind, 2);
+    EXPECT_EQ(r().waermeleitfaehigkeit_Isolierung, 0.04L);
+    EXPECT_EQ(r().waermeleitfaehigkeit_Rohr, 15);
+    EXPECT_EQ(r().Isoliermaterial.str(), QStringLiteral("Steinwolle"));
+    EXPECT_EQ(r().Rohrmaterial.str(), QStringLiteral("Edelstahl"));
+    Real q = 0;
+    ASSERT_TRUE(Waermestrom_Berechnen(q, 2, 60.3L + 80, 60.3L, 0.04L, 273, 353));
+    EXPECT_EQ(r().Waermestrom, q);
+    EXPECT_EQ(w->L_Waermestrom->text(), Anzeigezahl(q, 4));
+    EXPECT_EQ(w->L_Isoliermaterial->text(), QStringLiteral("Steinwolle"));
+
+    // A run with "Aussen" cleared, shown and left again: the entries of run 1 stay.
+    klicken(w->B_Neu);
+    w->CBOX_Aussen->click();
+    ASSERT_FALSE(r().Aussen);
+    zeile_anklicken(w->LB_Strang_1, 0);
+    ASSERT_EQ(P->Akt_Strang, 1);
+    EXPECT_EQ(r().wWind, 2);
+    EXPECT_EQ(r().Taussen, 0);
+    EXPECT_EQ(w->E_Windgeschwindigkeit->text(), QStringLiteral("2,0000"));
+
+    w->CBOX_Aussen->click();
+    w->CBOX_Aussen->click();
+    EXPECT_EQ(r().wWind, 5);
+    EXPECT_EQ(w->E_Aussentemperatur->text(), QStringLiteral("-20,0000"));
+    eingeben(w->E_Windgeschwindigkeit, QStringLiteral("-1"));
+    EXPECT_EQ(r().wWind, 5);
+}
+
+// "Strang kopieren" adds the current run with its data and parts as a new run and shows it.
+TEST_F(Hauptfenster, StrangKopieren)
+{
+    ASSERT_TRUE(w->Projekt_Laden_Aus(wasserprojekt_speichern(QStringLiteral("kopie.Pro"))));
+    eingeben(w->E_Strang_1, QStringLiteral("Vorlauf Halle 3 Nordseite ab"));
+    klicken(w->B_Strang_Kopieren);
+    ASSERT_EQ(P->Anzahl_Straenge, 2);
+    EXPECT_EQ(P->Akt_Strang, 2);
+    EXPECT_EQ(r().Strangname.str(), QStringLiteral("Vorlauf Halle 3 Nordse (Kopie)"));
+    StrangRecord erwartet = P->Straenge[1];
+    erwartet.Strangname = r().Strangname;
+    EXPECT_EQ(r(), erwartet);
+    EXPECT_EQ(P->Teile[2], P->Teile[1]);
+    EXPECT_EQ(eintraege(w->LB_Strang_1).last(), QStringLiteral("Vorlauf Halle 3 Nordse (Kopie)"));
+
+    P->Anzahl_Straenge = Max_Straenge;
+    sammler.leeren();
+    klicken(w->B_Strang_Kopieren);
+    EXPECT_EQ(P->Anzahl_Straenge, Max_Straenge);
+    EXPECT_EQ(sammler.texte(), QStringList{QStringLiteral("Ein Projekt kann höchstens 50 Stränge enthalten.")});
+}
+
+// The options and the sums open over the middle of the main window.
+TEST_F(Hauptfenster, DialogeMittigUeberDemHauptfenster)
+{
+    w->move(40, 30);
+    for (auto [fenster, oeffnen] : {std::pair<QWidget*, void (TMainform::*)()>{w->OptionenDlg, &TMainform::Optionen1Click},
+                                    {w->SummeDlg, &TMainform::B_Anzeige_StrangergebnisseClick}}) {
+        (w.get()->*oeffnen)();
+        QTest::qWait(20);
+        const QPoint mitte = w->frameGeometry().center();
+        EXPECT_LE((fenster->frameGeometry().center() - mitte).manhattanLength(), 40)
+            << fenster->frameGeometry().center().x() << "," << fenster->frameGeometry().center().y();
+        fenster->hide();
+    }
+}
+
 struct Abbruchfall {
     const char* name;
     std::vector<TeilRecord> teile;
@@ -912,7 +1054,7 @@ TEST_P(Berechnungsabbruch, ZeigtKeineErgebnisse)
     StrangRecord erwartet = vorher;
     const QString meldung = QString::fromUtf8(f.meldung);
     if (meldung.startsWith(QStringLiteral("Berechnungsfehler bei Teil Nr.:")))
-        erwartet.Fehlerteil = meldung.section(u':', -1).toInt();
+        erwartet.Fehlerteil = meldung.section(u':', 1).section(u'\r', 0, 0).toInt();
     EXPECT_EQ(r(), erwartet);
     QTableWidget* g = w->SG_Berechnung_Ergebniss;
     for (int z = 0; z < g->rowCount(); ++z)
@@ -928,7 +1070,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // 10 km of pipe need far more than the 2 bar at the start.
                       Abbruchfall{"DruckAufgebraucht",
                                   {element(6), rohr(10), rohr(10000)},
-                                  "Berechnungsfehler bei Teil Nr.:3"}),
+                                  "Berechnungsfehler bei Teil Nr.:3\rDer Druckverlust des Teils ist "
+                                  "größer als der vorhandene Druck (Überdruck am Eintritt 1,83099 bar)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The heat flow of a bare 60.3 x 2.9 pipe outdoors, as the page shows it.

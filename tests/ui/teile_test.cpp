@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -262,6 +263,13 @@ TEST_P(TeileAbweisen, HaengtNichtsAnUndPiept)
     EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
     EXPECT_TRUE(sammler.meldungen.empty());
     EXPECT_EQ(zelle(0, 1), QString());
+    // The status bar says why, with the text that was typed.
+    const QString status = w->statusBar()->currentMessage();
+    EXPECT_TRUE(status.endsWith(QStringLiteral(" – das Teil wird nicht angehängt."))) << status.toStdString();
+    const QString getippt = f.eingaben.back().second;
+    if (!getippt.isEmpty() && f.name.find("Zeta") == std::string::npos) {
+        EXPECT_TRUE(status.contains(u'„' + f.eingaben.front().second + u'“')) << status.toStdString();
+    }
 
     // The slot is reused by the next valid append.
     klicken(w->B_Erweiterung);
@@ -278,6 +286,10 @@ INSTANTIATE_TEST_SUITE_P(TeileEingaben, TeileAbweisen,
                    {{&TMainform::E_Meter, QStringLiteral("1")}}},
         Abweisfall{"RohrLeer", {{&TMainform::E_Meter, QString()}}, &TMainform::B_Meter,
                    {{&TMainform::E_Meter, QStringLiteral("1")}}},
+        Abweisfall{"RohrNegativ", {{&TMainform::E_Meter, QStringLiteral("-10")}}, &TMainform::B_Meter,
+                   {{&TMainform::E_Meter, QStringLiteral("1")}}},
+        Abweisfall{"ArmaturNegativ", {{&TMainform::E_Stk_Armatur, QStringLiteral("-2")}},
+                   &TMainform::EImage2, {{&TMainform::E_Stk_Armatur, QStringLiteral("1")}}},
         Abweisfall{"ArmaturKeineZahl", {{&TMainform::E_Stk_Armatur, QStringLiteral("abc")}},
                    &TMainform::EImage2, {{&TMainform::E_Stk_Armatur, QStringLiteral("1")}}},
         Abweisfall{"Bogen90KeineZahl", {{&TMainform::E_Stk_Bogen, QStringLiteral("zwei")}},
@@ -595,6 +607,39 @@ TEST_F(Teile, StueckzahlKeineZahlBleibtUndPiept)
     EXPECT_EQ(teil(3).Stueck, 7);
     EXPECT_EQ(zelle(1, 0), QStringLiteral("2,0000"));
     EXPECT_EQ(sammler.toene.size(), 1u);
+}
+
+TEST_F(Teile, StueckzahlNegativBleibtUndWarnt)
+{
+    teile_fuellen(2);
+    w->SG_Teile->item(1, 0)->setText(QStringLiteral("-3"));
+    w->I_AktualisierenClick();
+    EXPECT_EQ(teil(2).Stueck, 2);
+    EXPECT_EQ(zelle(1, 0), QStringLiteral("2,0000"));
+    EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
+    EXPECT_EQ(w->statusBar()->currentMessage(),
+              QStringLiteral("Teil 2: „-3“ ist negativ – die bisherige Stückzahl 2,0000 bleibt."));
+}
+
+// Enter in a part's entry field appends the part as the group's OK button does.
+TEST_F(Teile, EingabetasteHaengtAn)
+{
+    const std::pair<QLineEdit* TMainform::*, const char*> faelle[] = {
+        {&TMainform::E_Meter, "Rohr"},
+        {&TMainform::E_Stk_Armatur, "Geradesitzventil"},
+        {&TMainform::E_Stk_Bogen, "Bogen 90° r = 1,5 x d"},
+        {&TMainform::E_Zetawert, "Sonder"}};
+    int n = 0;
+    for (const auto& [feld, name] : faelle) {
+        SCOPED_TRACE(name);
+        tippen(w->E_Name_Element, QStringLiteral("Sonder"));
+        tippen(w.get()->*feld, QStringLiteral("3"));
+        QTest::keyClick(w.get()->*feld, Qt::Key_Return);
+        ASSERT_EQ(r().Anz_Teile, ++n);
+        EXPECT_EQ(teil(n).Benennung.str(), QString::fromUtf8(name));
+    }
+    EXPECT_EQ(teil(1).Stueck, 3);
+    EXPECT_EQ(teil(4).Zeta, 3);
 }
 
 // ---------------------------------------------------------------------------------------------

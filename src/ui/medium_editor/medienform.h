@@ -31,8 +31,8 @@ class TMedienform : public QDialog {
     Projekt& P;
     QString Datendir; // with a trailing "/"
 
-    // Range of the temperature series and the expansion coefficient of the density generator;
-    // they survive between showings.
+    // Range of the temperature series, set back to 0 to 100 °C in steps of 5 at every showing,
+    // and the expansion coefficient of the density generator, which is kept between showings.
     Real Fuell_Temp_unten = 0;
     Real Fuell_Temp_oben = 100;
     Real Fuell_Schrittweite = 5;
