@@ -4,9 +4,10 @@
 
 The run state at the start (flows, densities, viscosities, velocity, Reynolds number, flow
 regime, friction factor, heat loss) is derived as the program derives it while the data is
-entered, and the parts carry the names and zeta values of the parts page; the results are left
-empty: the program or `flusszehrung-cli berechnen` calculates them.
-Run: /usr/bin/python3 scripts/beispiele_erzeugen.py Daten
+entered, and the parts carry the names and zeta values of the parts page. The results are left
+empty here; the examples are shipped calculated, so calculate them afterwards:
+  /usr/bin/python3 scripts/beispiele_erzeugen.py Daten
+  for f in Daten/Beispiele/*.Pro; do build/bin/flusszehrung-cli berechnen "$f" --daten Daten -o "$f"; done
 """
 import math
 import os
