@@ -169,7 +169,7 @@ def seiten():
           "Berechnungsschleifen. Es wird als Textdatei mit der Endung .Pro gespeichert. Ein "
           "Strang merkt sich sein Medium nur über den Dateinamen."),
         U("Das Hauptfenster"),
-        T("Das Hauptfenster hat fünf Seiten, die Sie über die Reiter oben wählen:"),
+        T("Das Hauptfenster hat sechs Seiten, die Sie über die Reiter oben wählen:"),
         F("Eingabe der Strangdaten", "Strang wählen, anlegen, umbenennen und löschen; Medium "
           "wählen; Rohrdaten, Menge, Druck, Temperatur und Wärmeverluste eingeben."),
         F("Strangdaten", "Die daraus berechneten Werte am Stranganfang: Innendurchmesser, "
@@ -178,6 +178,8 @@ def seiten():
         F("Eingabe der Teile", "Die Teile des Stranges in Fließrichtung."),
         F("Flusszehrungberechnung", "Die Berechnung des Stranges mit den Ergebnissen je Teil "
           "und für den ganzen Strang, dazu der hydrostatische Druck einer Höhendifferenz."),
+        F("Verlauf und Tabelle", "Druck, Temperatur und Geschwindigkeit längs des Stranges als "
+          "Bild und alle Ergebnisse je Teil als sortierbare Tabelle."),
         F("Pumpenauslegung", "Wellen- und Motorleistung einer Pumpe und der NPSH-Wert der "
           "Anlage."),
         T("Im Menü **Datei** laden und speichern Sie Projekte und drucken; **Bearbeiten** öffnet "
@@ -484,6 +486,21 @@ def seiten():
           "Ergebnisse bleiben aber im Projekt gespeichert. Nach der Berechnung zeigt die Spalte "
           "Zetawert bei Rohren den mittleren Wert λ / d in 1/m und bei T-Stücken den "
           "berechneten Zetawert."),
+        U("Verlauf und Tabelle"),
+        T("Die Seite *Verlauf und Tabelle* daneben zeigt den Strang nach jeder Berechnung als "
+          "Bild: Überdruck (linke Achse), Temperatur (rechte Achse) und, mit **Geschwindigkeit "
+          "zeigen**, die Geschwindigkeit über dem Weg vom Stranganfang. Rohre zählen mit ihrer "
+          "Länge, Armaturen und T-Stücke sind Punkte; unter der Wegachse stehen die "
+          "Teilnummern. Zeigen Sie mit der Maus auf einen Punkt, erscheinen seine Werte. Ein "
+          "rotes Zeichen markiert das Teil, an dem eine Berechnung abbrach."),
+        T("Die Tabelle darunter hat eine Zeile je Teil mit Stück oder Länge, Zetawert, "
+          "Anfangsdruck und -temperatur, Differenzdruck und -temperatur sowie Geschwindigkeit, "
+          "Reynoldszahl und λ am Eintritt. Ein Klick auf einen Spaltenkopf sortiert; **Tabelle "
+          "kopieren** oder Strg+C legt die gewählten Zeilen (ohne Auswahl alle) als "
+          "tabulatorgetrennten Text in die Zwischenablage. Geschwindigkeit, Reynoldszahl und λ "
+          "kennt das Programm erst nach einer Berechnung; aus der Datei geladene Ergebnisse "
+          "zeigen dort „-“. **Datei → Ergebnisse exportieren…** schreibt den aktuellen Strang "
+          "oder alle Stränge als CSV-Datei für eine Tabellenkalkulation."),
         U("Wie gerechnet wird"),
         N("Das erste Teil beginnt mit Überdruck und Temperatur des Stranganfangs; der Zustand "
           "am Ende eines Teils ist der Anfang des nächsten.",
@@ -604,6 +621,11 @@ def seiten():
         "Druckendialog",
         T("Der Druckdialog druckt Berichte über den gewählten Strang (die Nummer steht oben) "
           "und über das ganze Projekt. Wählen Sie die Berichte mit den Kreuzen aus:"),
+        F("Übersicht drucken", "Alle Eingaben des Stranges, die zum Prüfen gebraucht werden "
+          "(Rohr, Menge in drei Einheiten, Anfangszustand, Medium, Wärmeverlust mit Einheiten "
+          "und Verlegung, Berechnungsschleifen), Endzustand, Strömungsbereich, Rechenverfahren, "
+          "Druckdatum und Herkunft der Ergebnisse, der Verlauf als Bild und die Ergebnistabelle; "
+          "so viele Seiten wie nötig. Sie kommt immer zuerst."),
         F("Strangdaten drucken", "Name und Medium des Stranges, Stoffwerte, Mengen, Rohrdaten, "
           "Druck und Temperatur am Anfang, Enddruck, die Daten des Wärmeverlusts (oder den "
           "Hinweis, dass er nicht gerechnet wird) und die Strangflusszehrung."),

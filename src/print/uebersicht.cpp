@@ -205,7 +205,7 @@ void Uebersicht::tabelle()
     if (n == 0)
         return;
     // Column widths in 0.01 mm: number, name, then the numeric columns.
-    static const int breiten[Anzahl_Ergebnisspalten] = {600, 3600, 1450, 1450, 1650, 1650, 1650, 1650, 1400, 1600, 1300};
+    static const int breiten[Anzahl_Ergebnisspalten] = {550, 3200, 1350, 1250, 1550, 1550, 1500, 1450, 1350, 1550, 1250};
     std::vector<int> x{Linker_Rand - 1500};
     for (int b : breiten)
         x.push_back(x.back() + b);

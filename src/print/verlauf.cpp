@@ -168,13 +168,14 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
     };
     const int abstand = 150;
     const int rand_links =
-        std::max(g.skala[0].aktiv ? breiteste(g.skala[0]) : 0, F.Textbreite(QStringLiteral("Weg [m]"))) + 2 * abstand;
+        std::max(g.skala[0].aktiv ? breiteste(g.skala[0]) : 0, F.Textbreite(QStringLiteral("Weg [m]")) + abstand) +
+        2 * abstand;
     const int rand_rechts1 = g.skala[1].aktiv ? breiteste(g.skala[1]) + 2 * abstand : abstand;
     const int rand_rechts2 = g.skala[2].aktiv ? breiteste(g.skala[2]) + 2 * abstand : 0;
     g.links = x + rand_links;
     g.rechts = x + breite - rand_rechts1 - rand_rechts2;
     g.oben = y + 2 * zeile;
-    g.unten = y + hoehe - 3 * zeile;
+    g.unten = y + hoehe - 7 * zeile / 2;
     if (g.rechts - g.links < 1000 || g.unten - g.oben < 1000)
         return g;
 
@@ -240,16 +241,16 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
 
     // Distance axis with the part numbers below it.
     F.Farbe_Setzen(Schwarz);
-    const int y_weg = g.unten + zeile / 4;
+    // The rows below the plot start under the lowest value label of the side axes.
+    const int y_weg = g.unten + zeile / 2;
     for (double t : teilstriche(g.xmin, g.xmax, g.xschritt)) {
         const QString text = skalentext(t, g.xschritt);
         F.Text(int(std::lround(g.px(t))) - F.Textbreite(text) / 2, y_weg, text);
     }
     const QString wegtitel = QStringLiteral("Weg [m]");
-    F.Text(g.links - abstand - F.Textbreite(wegtitel), y_weg, wegtitel);
-    const int y_teile = g.unten + zeile * 5 / 4;
-    const QString teiltitel = QStringLiteral("Teil");
-    F.Text(g.links - abstand - F.Textbreite(teiltitel), y_teile, teiltitel);
+    F.Text(x, y_weg, wegtitel);
+    const int y_teile = y_weg + zeile;
+    F.Text(x, y_teile, QStringLiteral("Teil"));
     const int n = int(v.teil_x.size()) - 1;
     int frei_ab[2] = {INT_MIN, INT_MIN}; // first free x in each of two rows
     F.Stift_Setzen(15);

@@ -15,8 +15,7 @@ Verlaufsseite::Verlaufsseite(const Projekt& projekt, QWidget* eltern) : QWidget(
 {
     auto* haupt = new QVBoxLayout(this);
     auto* kopf = new QHBoxLayout;
-    kopf->addWidget(L_Strang = new QLabel);
-    kopf->addStretch();
+    kopf->addWidget(L_Strang = new QLabel, 1);
     kopf->addWidget(CB_Geschwindigkeit = new QCheckBox(QStringLiteral("Geschwindigkeit zeigen")));
     CB_Geschwindigkeit->setChecked(true);
     kopf->addWidget(B_Kopieren = new TEImage(QStringLiteral("Tabelle kopieren"), Symbol::Buch, {150, 40}));

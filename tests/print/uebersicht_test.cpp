@@ -39,14 +39,15 @@ TEST(Uebersicht, HundertTeileUeberMehrereSeitenMitKopfAufJederSeite)
         }
         for (const Aufruf& t : a.rec.texte(s)) {
             EXPECT_LE(t.y, a.R.Seitenhoehe) << t;
+            EXPECT_LE(rechter_rand(a.rec, t), a.R.Seitenbreite) << t;
             // A cut name is never wider than its column.
             if (t.text.startsWith(QStringLiteral("Teil Nummer"))) {
-                EXPECT_LE(breite(a.rec, t), 3600) << t;
+                EXPECT_LE(breite(a.rec, t), 3200) << t;
             }
         }
         // The number column of the table: every part once, in order.
         for (const Aufruf& t : a.rec.texte(s))
-            if (t.punkte == 7 && t.text.toInt() > 0 && rechter_rand(a.rec, t) == Linker_Rand - 1500 + 500)
+            if (t.punkte == 7 && t.text.toInt() > 0 && rechter_rand(a.rec, t) == Linker_Rand - 1500 + 450)
                 nummern << t.text.toInt();
     }
     EXPECT_TRUE(text_auf(a.rec, seiten - 1, QStringLiteral("p Anfang"))); // header repeated
