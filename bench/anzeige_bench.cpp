@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chart and result table of one run of 100 mixed parts, as the window and the reports draw them.
 
 #include "beispielprojekt.h"
