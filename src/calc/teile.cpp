@@ -2,6 +2,7 @@
 #include "teile.h"
 
 #include "arithmetik.h"
+#include "beobachter.h"
 #include "meldungen.h"
 #include "nachschlagen.h"
 #include "tstueck.h"
@@ -28,8 +29,15 @@ Real querschnitt(Real d_mm)
     return Pi / 4 * (d * d);
 }
 
-// Density at (p, T); false after showing the look-up's message when the table has no value.
-bool dichte_am_punkt(Projekt& P, const Tabellensuche* tabelle, Real& rho, Real p, Real T)
+void tabelle_verlassen(Projekt& P, int teil, Real T)
+{
+    if (P.Beobachter)
+        P.Beobachter->Tabelle_Verlassen(teil, T);
+}
+
+// Density at (p, T) in part teil; false after showing the look-up's message when the table has
+// no value.
+bool dichte_am_punkt(Projekt& P, int teil, const Tabellensuche* tabelle, Real& rho, Real p, Real T)
 {
     const StrangRecord& r = P.Akt();
     if (r.ist_Gas()) {
@@ -38,6 +46,7 @@ bool dichte_am_punkt(Projekt& P, const Tabellensuche* tabelle, Real& rho, Real p
     }
     if (tabelle ? Dichte_Bei(P, *tabelle, rho, T) : Dichte_Bei(P, rho, T))
         return true;
+    tabelle_verlassen(P, teil, T);
     Meldung_Zeigen(P.Tabellenmeldung, Meldungsart::Information);
     return false;
 }
@@ -45,7 +54,7 @@ bool dichte_am_punkt(Projekt& P, const Tabellensuche* tabelle, Real& rho, Real p
 // The state of the medium at one point of a part. The run record stays unchanged while a part
 // is calculated, so its data and the liquid's prepared table are taken once.
 struct Punkt {
-    explicit Punkt(Projekt& P) : P(P), r(P.Akt()), gas(r.ist_Gas()), tabelle(P.Akt_Fluessigkeit)
+    Punkt(Projekt& P, int teil) : P(P), r(P.Akt()), gas(r.ist_Gas()), tabelle(P.Akt_Fluessigkeit), teil(teil)
     {
         A = querschnitt(r.D);
     }
@@ -54,6 +63,7 @@ struct Punkt {
     const StrangRecord& r;
     const bool gas;
     const Tabellensuche tabelle;
+    const int teil;
     Real A = 0;
     Real rho = 0, Q = 0, w = 0, nu = 0, eta = 0;
     std::uint8_t Bereich = Bereich_Leer;
@@ -65,16 +75,19 @@ struct Punkt {
     // False after showing the look-up's message; throws Rechenfehler on an arithmetic fault.
     bool berechnen(Real p, Real T)
     {
-        if (!dichte_am_punkt(P, &tabelle, rho, p, T))
+        if (!dichte_am_punkt(P, teil, &tabelle, rho, p, T))
             return false;
         Q = pruefen(teilen(r.DichteNorm, rho) * r.QNorm);
         w = teilen(teilen(Q, A), 3600);
         if (!gas && !Viskositaet_Bei(P, tabelle, nu, T)) {
+            tabelle_verlassen(P, teil, T);
             Meldung_Zeigen(P.Tabellenmeldung, Meldungsart::Information);
             return false;
         }
         eta = Gasviskositaet(T, r.VdynNorm, r.c);
         reibung_ok = Reibung_am_Punkt(Bereich, Re, La, w, rho, nu, eta, r.D, r.k, gas) == Reibung::Berechnet;
+        if (P.Beobachter)
+            P.Beobachter->Punkt_Berechnet({teil, p, T, rho, w, Re, La, Bereich, reibung_ok});
         return true;
     }
 };
@@ -99,7 +112,7 @@ bool Rohr_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real T, Real&
     const std::optional<Waermeverlust> waerme =
         r.Waerme_berechnen ? std::optional<Waermeverlust>(r) : std::nullopt;
     try {
-        Punkt z(P);
+        Punkt z(P, i);
         if (!z.berechnen(p, T))
             return false;
         z.einlass_merken(P.Teil(i));
@@ -152,7 +165,7 @@ bool Zeta_Element_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real 
     const Real zeta = P.Teil(i).Zeta;
     const int N = P.Anz_Schleifen;
     try {
-        Punkt z(P);
+        Punkt z(P, i);
         if (!z.berechnen(p, T))
             return false;
         z.einlass_merken(P.Teil(i));
@@ -190,7 +203,7 @@ bool T_Stueck_Zeta(Projekt& P, int i, Real& Zeta)
         const Real A = querschnitt(r.D);
         const Real A2 = querschnitt(t.d2_innen);
         Real rho = 0;
-        if (!dichte_am_punkt(P, nullptr, rho, t.P_Anfang + 1, t.T_Anfang))
+        if (!dichte_am_punkt(P, i, nullptr, rho, t.P_Anfang + 1, t.T_Anfang))
             return false;
         const Real Q = pruefen(teilen(r.DichteNorm, rho) * r.QNorm);
         Real Q2o = 0;

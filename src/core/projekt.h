@@ -9,6 +9,8 @@
 
 using Real = long double;
 
+class Rechenbeobachter;
+
 constexpr int Max_Straenge = 50;
 constexpr int Max_Teile = 100;
 constexpr int Max_Tabellenzeilen = 50;
@@ -195,6 +197,9 @@ struct Projekt {
     // The calculation method and the emissivity of the pipes' outer surface (modern method).
     Rechenverfahren Verfahren = Rechenverfahren::Klassisch;
     Real Emissionsgrad = Emissionsgrad_Vorgabe;
+
+    // Watches the part routines while set (not owned); never changes a result.
+    Rechenbeobachter* Beobachter = nullptr;
 
     StrangRecord& Akt() { return Straenge[Akt_Strang]; }
     const StrangRecord& Akt() const { return Straenge[Akt_Strang]; }

@@ -1,0 +1,181 @@
+#include "hinweise.h"
+
+#include <QJsonObject>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+QString Hinweisart_Name(Hinweisart art)
+{
+    switch (art) {
+    case Hinweisart::Uebergang: return QStringLiteral("uebergang");
+    case Hinweisart::Regimegrenze: return QStringLiteral("regimegrenze");
+    case Hinweisart::Gas_Druckverlust: return QStringLiteral("gas_druckverlust");
+    case Hinweisart::Mach: return QStringLiteral("mach");
+    case Hinweisart::Geschwindigkeit: return QStringLiteral("geschwindigkeit");
+    case Hinweisart::Tabelle: return QStringLiteral("tabelle");
+    case Hinweisart::Dampfdruck: return QStringLiteral("dampfdruck");
+    case Hinweisart::Konvergenz: return QStringLiteral("konvergenz");
+    case Hinweisart::Verfahren: return QStringLiteral("verfahren");
+    }
+    return {};
+}
+
+QString Hinweisstufe_Name(Hinweisstufe stufe)
+{
+    return stufe == Hinweisstufe::Warnung ? QStringLiteral("warnung") : QStringLiteral("hinweis");
+}
+
+QString Hinweisverfahren_Name(Hinweisverfahren verfahren)
+{
+    return verfahren == Hinweisverfahren::Heute ? QStringLiteral("heute") : QStringLiteral("klassisch");
+}
+
+QJsonArray Hinweise_Json(const std::vector<Hinweis>& hinweise)
+{
+    QJsonArray a;
+    for (const Hinweis& h : hinweise)
+        a.append(QJsonObject{{"teil", h.Teil},
+                             {"art", Hinweisart_Name(h.Art)},
+                             {"stufe", Hinweisstufe_Name(h.Stufe)},
+                             {"verfahren", Hinweisverfahren_Name(h.Verfahren)},
+                             {"text", h.Text},
+                             {"wert", h.Wert}});
+    return a;
+}
+
+void Hinweise_Ordnen(std::vector<Hinweis>& hinweise)
+{
+    auto schluessel = [](const Hinweis& h) {
+        return std::tuple(h.Teil == 0 ? Max_Teile + 1 : h.Teil, h.Art, h.Verfahren);
+    };
+    std::stable_sort(hinweise.begin(), hinweise.end(),
+                     [&](const Hinweis& a, const Hinweis& b) { return schluessel(a) < schluessel(b); });
+}
+
+Real Dampfdruck_Wasser(Real T)
+{
+    // IAPWS-IF97 (Wagner et al. 2000), saturation-pressure equation (30) of region 4.
+    constexpr Real n[] = {0.11670521452767e4,  -0.72421316703206e6, -0.17073846940092e2,
+                          0.12020824702470e5,  -0.32325550322333e7, 0.14915108613530e2,
+                          -0.48232657361591e4, 0.40511340542057e6,  -0.23855557567849,
+                          0.65017534844798e3};
+    const Real Tk = T + 273.15L;
+    if (!(Tk >= 273.16L && Tk <= 647.096L))
+        return 0;
+    const Real th = Tk + n[8] / (Tk - n[9]);
+    const Real A = th * th + n[0] * th + n[1];
+    const Real B = n[2] * th * th + n[3] * th + n[4];
+    const Real C = n[5] * th * th + n[6] * th + n[7];
+    const Real x = 2 * C / (-B + std::sqrt(B * B - 4 * A * C));
+    return x * x * x * x * 10; // MPa to bar
+}
+
+bool Ist_Wassermedium(const QString& mediumname)
+{
+    return mediumname.trimmed().startsWith(QStringLiteral("Wasser"), Qt::CaseInsensitive);
+}
+
+namespace Hinweistext {
+namespace {
+
+// German number with n decimals, without grouping.
+QString z(Real x, int n)
+{
+    QLocale de(QLocale::German, QLocale::Germany);
+    de.setNumberOptions(QLocale::OmitGroupSeparator);
+    return de.toString(static_cast<double>(x), 'f', n);
+}
+
+// Three significant digits at least, no exponent for the usual ranges.
+QString g(Real x)
+{
+    const Real a = std::fabs(x);
+    const int n = a >= 100 || a == 0 ? 0 : a >= 10 ? 1 : a >= 1 ? 2 : a >= 0.1 ? 3 : a >= 0.01 ? 4 : 6;
+    return z(x, n);
+}
+
+} // namespace
+
+QString Uebergang(Real Re)
+{
+    return QStringLiteral("Strömung im Umschlagbereich zwischen laminar und turbulent (Re = %1, "
+                          "zwischen 2320 und 4000): die Rohrreibungszahl ist unsicher.")
+        .arg(z(Re, 0));
+}
+
+QString Regimegrenze(Real Re, Real grenze, int faktor)
+{
+    return QStringLiteral("Re = %1 liegt weniger als 2 % neben der Bereichsgrenze %2·D/k = %3 des "
+                          "klassischen Verfahrens; dort springt die Rohrreibungszahl.")
+        .arg(z(Re, 0), QString::number(faktor), z(grenze, 0));
+}
+
+QString Gas_Druckverlust_Teil(Real anteil)
+{
+    return QStringLiteral("Der Druckverlust des Teils beträgt %1 % seines absoluten Eingangsdrucks "
+                          "(mehr als 10 %): die Elementformel des klassischen Verfahrens wird "
+                          "ungenau.")
+        .arg(z(anteil * 100, 1));
+}
+
+QString Gas_Druckverlust_Strang(Real anteil)
+{
+    return QStringLiteral("Der Druckverlust des Stranges beträgt %1 % seines absoluten Anfangsdrucks "
+                          "(mehr als 40 %): das klassische Verfahren ist hier nicht mehr zuverlässig.")
+        .arg(z(anteil * 100, 1));
+}
+
+QString Mach(Real M)
+{
+    if (M > Hinweisschwelle::Mach_Warnung)
+        return QStringLiteral("Machzahl %1 (über 0,7, bezogen auf die isotherme Schallgeschwindigkeit): "
+                              "die Strömung nähert sich der Schallgeschwindigkeit.")
+            .arg(z(M, 2));
+    return QStringLiteral("Machzahl %1 (über 0,3, bezogen auf die isotherme Schallgeschwindigkeit): "
+                          "Kompressibilität und Strömungsgeräusche beachten.")
+        .arg(z(M, 2));
+}
+
+QString Geschwindigkeit(Real w, Real grenze)
+{
+    return QStringLiteral("Strömungsgeschwindigkeit %1 m/s über dem üblichen Auslegungswert von %2 m/s.")
+        .arg(g(w), g(grenze));
+}
+
+QString Tabelle(Real T, Real von, Real bis)
+{
+    return QStringLiteral("Temperatur %1 °C außerhalb der Tabelle des Mediums (%2 bis %3 °C): hier "
+                          "bricht die Berechnung ab.")
+        .arg(g(T), g(von), g(bis));
+}
+
+QString Dampfdruck(Real p, Real T, Real ps)
+{
+    return QStringLiteral("Der Druck von %1 bar (absolut) liegt unter dem Dampfdruck des Wassers bei "
+                          "%2 °C (%3 bar nach IAPWS-IF97): Kavitation oder Ausdampfen.")
+        .arg(g(p), g(T), g(ps));
+}
+
+QString Konvergenz(Real aenderung, int schleifen)
+{
+    return QStringLiteral("Mit %1 statt %2 Berechnungsschleifen ändert sich der Druckverlust des "
+                          "Stranges um %3 %: die Zahl der Schleifen ist zu klein (Optionen).")
+        .arg(QString::number(2 * schleifen), QString::number(schleifen), z(aenderung * 100, 1));
+}
+
+QString Verfahren_dp(Real abweichung, Real dp_klassisch, Real dp_heute)
+{
+    return QStringLiteral("Die Verfahren weichen im Druckverlust um %1 % voneinander ab (klassisch "
+                          "%2 bar, nach heutigem Stand %3 bar).")
+        .arg(z(abweichung * 100, 1), g(dp_klassisch), g(dp_heute));
+}
+
+QString Verfahren_dT(Real abweichung, Real dT_klassisch, Real dT_heute)
+{
+    return QStringLiteral("Die Verfahren weichen im Temperaturverlust des Stranges um %1 % voneinander "
+                          "ab (klassisch %2 K, nach heutigem Stand %3 K).")
+        .arg(z(abweichung * 100, 1), g(dT_klassisch), g(dT_heute));
+}
+
+} // namespace Hinweistext
