@@ -6,6 +6,7 @@
 #include "ergebnisse_cli.h"
 #include "datenordner.h"
 #include "fehler.h"
+#include "klassisch.h"
 #include "meldungen.h"
 #include "projektdatei.h"
 #include "strang.h"
@@ -20,14 +21,14 @@
 namespace {
 
 // Calculates run s as the program does when the run is chosen and "Strang berechnen" clicked.
-Strangergebnis strang_berechnen(Projekt& P, const QString& ordner, int s, Meldungssammler& sammler)
+Strangergebnis strang_berechnen(Projekt& P, const QString& ordner, int s, bool konvergenz, Meldungssammler& sammler)
 {
     sammler.leeren();
     Strangergebnis e;
     e.nr = s;
     Aktuelle_Medien_Leeren(P);
     try {
-        e.berechnet = Strang_Vorbereiten(P, ordner, s) && Strang_Berechnen(P);
+        e.berechnet = Strang_Vorbereiten(P, ordner, s) && Strang_Berechnen_Mit_Hinweisen(P, {}, e.hinweise, konvergenz);
     } catch (const Fehler& f) {
         Meldung_Zeigen(f.text(), Meldungsart::Fehler);
         e.berechnet = false;
@@ -74,7 +75,8 @@ QJsonObject als_json(const Projekt& P, const Strangergebnis& e)
                        {"Pende", d(r.Pende)},
                        {"dt", d(r.dt)},
                        {"dp", d(r.dp)},
-                       {"teile", teile}};
+                       {"teile", teile},
+                       {"hinweise", Hinweise_Json(e.hinweise)}};
 }
 
 void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
@@ -115,6 +117,11 @@ void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
                    .arg(z(t.dp_Teil), 15)
                    .arg(z(t.dt_Teil), 20);
     }
+    for (const Hinweis& h : e.hinweise)
+        aus << QStringLiteral("  %1 %2: %3\n")
+                   .arg(h.Stufe == Hinweisstufe::Warnung ? QStringLiteral("Warnung") : QStringLiteral("Hinweis"))
+                   .arg(h.Teil == 0 ? QStringLiteral("zum Strang") : QStringLiteral("zu Teil %1").arg(h.Teil))
+                   .arg(h.Text);
     aus << "\n";
 }
 
@@ -127,7 +134,7 @@ std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, co
     const int von = o.strang.value_or(1);
     const int bis = o.strang.value_or(P.Anzahl_Straenge);
     for (int s = von; s <= bis; ++s)
-        ergebnisse.push_back(strang_berechnen(P, ordner, s, sammler));
+        ergebnisse.push_back(strang_berechnen(P, ordner, s, o.konvergenz, sammler));
     return ergebnisse;
 }
 

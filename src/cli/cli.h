@@ -2,6 +2,7 @@
 #pragma once
 
 #include "berichte.h"
+#include "hinweise.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@ struct Optionen {
     QString befehl, eingabe, ausgabe, daten;
     std::optional<int> strang;
     bool json = false;
+    bool konvergenz = false; // gas runs: check the classic result with twice the loops
     Berichtsauswahl berichte{true, true, true, true};
     QString csv;                 // berechnen: also write the results as CSV into this file
     QChar csv_trenner = u';';
@@ -52,6 +54,7 @@ struct Strangergebnis {
     int nr = 0;
     bool berechnet = false;
     QStringList meldungen;
+    std::vector<Hinweis> hinweise;
 };
 
 // Calculates the runs of the call (--strang N, or all) as the program does when a run is

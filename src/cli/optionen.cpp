@@ -14,7 +14,7 @@ namespace {
 const char* const Aufruf =
     "Aufruf:\n"
     "  flusszehrung-cli berechnen EINGABE.Pro [-o AUSGABE.Pro] [--daten ORDNER] [--strang N] [--json]\n"
-    "                   [--csv DATEI [--csv-trenner ,]]\n"
+    "                   [--csv DATEI [--csv-trenner ,]] [--konvergenz]\n"
     "  flusszehrung-cli drucken EINGABE.Pro -o AUSGABE.pdf [--strang N] [--berechnen]\n"
     "                   [--berichte uebersicht,strangdaten,teile,mediendaten,summen] [--daten ORDNER]\n"
     "  flusszehrung-cli --help | --version\n"
@@ -27,6 +27,7 @@ const char* const Aufruf =
     "  --csv DATEI      schreibt die Ergebnisse aller Teile als CSV-Datei (Semikolon, Dezimal-\n"
     "                   trennzeichen der Ländereinstellung, UTF-8)\n"
     "  --csv-trenner ,  trennt die Felder mit Komma und schreibt Zahlen mit Punkt\n"
+    "  --konvergenz     prüft Gasstränge mit doppelter Zahl der Berechnungsschleifen nach\n"
     "drucken: schreibt die Berichte eines Stranges (Vorgabe: Strang 1, die vier Berichte\n"
     "  strangdaten, teile, mediendaten, summen) als PDF-Datei, so wie sie der Druckdialog des\n"
     "  Programms druckt; \"uebersicht\" druckt alle Eingaben, den Verlauf und die Ergebnistabelle.\n"
@@ -96,6 +97,13 @@ const std::vector<Angabe>& angaben()
          {},
          [](const QString&, Optionen& o) {
              o.json = true;
+             return true;
+         }},
+        {QCommandLineOption(QStringLiteral("konvergenz")),
+         {QStringLiteral("berechnen")},
+         {},
+         [](const QString&, Optionen& o) {
+             o.konvergenz = true;
              return true;
          }},
         {QCommandLineOption(QStringLiteral("berichte"), QString(), QStringLiteral("LISTE")),

@@ -139,8 +139,9 @@ QString Mach(Real M)
 
 QString Geschwindigkeit(Real w, Real grenze)
 {
+    const QLocale de(QLocale::German, QLocale::Germany);
     return QStringLiteral("Strömungsgeschwindigkeit %1 m/s über dem üblichen Auslegungswert von %2 m/s.")
-        .arg(g(w), g(grenze));
+        .arg(g(w), de.toString(static_cast<double>(grenze), 'g', 4));
 }
 
 QString Tabelle(Real T, Real von, Real bis)

@@ -183,6 +183,37 @@ TEST_F(Kommandozeile, JsonAllerStraenge)
     EXPECT_NEAR(s2.value("Pende").toDouble(), 1 - dp_gasrohr, 1e-12);
 }
 
+// Run 2 (air at 89 to 100 m/s, Mach up to 0.36, 10.7 % of its pressure lost in one pipe at one loop) gets notes,
+// run 1 (water at 2 m/s) none; the convergence check of gas runs comes on demand only.
+TEST_F(Kommandozeile, HinweiseJeStrang)
+{
+    auto arten = [](const QJsonObject& strang) {
+        QStringList a;
+        for (const QJsonValue& h : strang.value("hinweise").toArray()) {
+            const QJsonObject o = h.toObject();
+            EXPECT_EQ(o.value("verfahren").toString(), QStringLiteral("klassisch"));
+            EXPECT_FALSE(o.value("text").toString().isEmpty());
+            EXPECT_TRUE(o.value("wert").isDouble());
+            a << QStringLiteral("%1:%2:%3").arg(o.value("teil").toInt()).arg(o.value("art").toString(),
+                                                                           o.value("stufe").toString());
+        }
+        return a;
+    };
+    const QJsonArray s = straenge(berechnen({"--json"}));
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_EQ(arten(s[0].toObject()), QStringList{});
+    EXPECT_EQ(arten(s[1].toObject()),
+              (QStringList{"1:gas_druckverlust:hinweis", "1:mach:hinweis", "1:geschwindigkeit:hinweis"}));
+
+    const QJsonArray k = straenge(berechnen({"--json", "--konvergenz"}));
+    ASSERT_EQ(k.size(), 2);
+    EXPECT_EQ(arten(k[1].toObject()), (QStringList{"1:gas_druckverlust:hinweis", "1:mach:hinweis",
+                                                   "1:geschwindigkeit:hinweis", "0:konvergenz:hinweis"}));
+
+    const Lauf tabelle = berechnen();
+    EXPECT_TRUE(tabelle.aus.contains(QStringLiteral("  Hinweis zu Teil 1: Machzahl 0,36"))) << tabelle.aus.toStdString();
+}
+
 TEST_F(Kommandozeile, FehlgeschlagenerStrangMitSeinenMeldungen)
 {
     // No friction factor in run 2; its part keeps what the file holds.

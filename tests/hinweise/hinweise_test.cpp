@@ -78,7 +78,7 @@ TEST(Hinweistexte, DeutscheZahlen)
                              "Kompressibilität und Strömungsgeräusche beachten."));
     EXPECT_TRUE(Hinweistext::Mach(0.75L).contains(QStringLiteral("über 0,7")));
     EXPECT_EQ(Hinweistext::Geschwindigkeit(3.456L, 3),
-              QStringLiteral("Strömungsgeschwindigkeit 3,46 m/s über dem üblichen Auslegungswert von 3,00 m/s."));
+              QStringLiteral("Strömungsgeschwindigkeit 3,46 m/s über dem üblichen Auslegungswert von 3 m/s."));
     EXPECT_TRUE(Hinweistext::Uebergang(12345.6L).contains(QStringLiteral("Re = 12346,")));
 }
 
