@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Flusszehrung, runs every test and checks the Debian package;
 # then builds the libraries without windows a second time with AddressSanitizer and UBSan and runs
-# their tests.
+# their tests; last the fuzz targets of the file readers run 20 seconds each.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -20,3 +20,5 @@ cmake -S . -B build-sanitizer -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-sanitizer -j "$kerne"
 (cd build-sanitizer && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j "$kerne")
+
+bash scripts/fuzz.sh 20

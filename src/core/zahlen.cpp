@@ -2,6 +2,8 @@
 #include "zahlen.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <array>
@@ -397,10 +399,16 @@ bool Dateizahl_Schreiben(Real x, QString& text)
     return true;
 }
 
-bool Dateizahl_Lesen(const QString& text, Real& v)
+bool Dateizahl_Lesen(QStringView text, Real& v)
 {
-    const QString t = Komma_Zu_Punkt(text.trimmed());
-    return !t.isEmpty() && Zahl_Parsen(t, v);
+    const QStringView t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    if (!t.contains(u','))
+        return Zahl_Parsen(t, v);
+    QVarLengthArray<QChar, 64> punkt(t.begin(), t.end());
+    std::replace(punkt.begin(), punkt.end(), QChar(u','), QChar(u'.'));
+    return Zahl_Parsen(QStringView(punkt.data(), punkt.size()), v);
 }
 
 QString Mediumname_Kurz(const QString& Mediumdatei)

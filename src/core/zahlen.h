@@ -38,7 +38,7 @@ QString Komma_Zu_Punkt(const QString& t);
 // 15 significant digits and the separator of QLocale(); read with a comma or a point.
 // Writing a value that is not finite fails.
 bool Dateizahl_Schreiben(Real x, QString& text);
-bool Dateizahl_Lesen(const QString& text, Real& v);
+bool Dateizahl_Lesen(QStringView text, Real& v);
 
 // The medium name shown for a medium file: cut before the first "." and with a capital first
 // letter a..z ("glykol.FLU" shows as "Glykol").

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mediumdatei.h"
 
+#include "dateien.h"
 #include "datenordner.h"
 #include "fehler.h"
 #include "meldungen.h"
@@ -20,46 +21,43 @@ constexpr Real Tabellengrenze = 500;
 // Walks the lines of a medium file; a failure carries the line and the text found there.
 class Zeilenleser {
 public:
-    Zeilenleser(const QStringList& zeilen, const QString& name) : zeilen_(zeilen), name_(name) {}
+    Zeilenleser(const QByteArray& inhalt, const QString& name) : zeilen_(inhalt), name_(name) {}
 
     bool text(QString& aus)
     {
-        if (!vorhanden())
+        QStringView z;
+        if (!naechste(z))
             return false;
-        aus = zeilen_[nr_++];
+        aus = z.toString();
         return true;
     }
     bool zahl(Real& aus)
     {
-        if (!vorhanden())
+        QStringView z;
+        if (!naechste(z))
             return false;
-        const QString& z = zeilen_[nr_];
         if (!Dateizahl_Lesen(z, aus)) {
             grund_ = QStringLiteral("Zeile %1 der Datei „%2“: „%3“ ist keine Zahl.")
-                         .arg(nr_ + 1)
+                         .arg(zeilen_.gelesen())
                          .arg(name_, z.left(60));
             return false;
         }
-        ++nr_;
         return true;
     }
     void fehler(const QString& grund) { grund_ = grund; }
     const QString& grund() const { return grund_; }
 
 private:
-    bool vorhanden()
+    bool naechste(QStringView& z)
     {
-        if (nr_ < zeilen_.size())
+        if (zeilen_.naechste(z))
             return true;
-        grund_ = QStringLiteral("Die Datei „%1“ endet nach %2 Zeilen; Zeile %3 fehlt.")
-                     .arg(name_)
-                     .arg(zeilen_.size())
-                     .arg(nr_ + 1);
+        const qsizetype n = zeilen_.gelesen();
+        grund_ = QStringLiteral("Die Datei „%1“ endet nach %2 Zeilen; Zeile %3 fehlt.").arg(name_).arg(n).arg(n + 1);
         return false;
     }
-    const QStringList& zeilen_;
+    Zeilenfolge zeilen_;
     QString name_;
-    qsizetype nr_ = 0;
     QString grund_;
 };
 
@@ -69,10 +67,16 @@ bool lesefehler(const QString& grund)
     return false;
 }
 
-bool zeilen_holen(const QString& ordner, const QString& name, QStringList& zeilen)
+bool schreibfehler(const QString& grund)
+{
+    Meldung_Zeigen(Schreibfehler, Meldungsart::Hinweis, grund);
+    return false;
+}
+
+bool inhalt_holen(const QString& ordner, const QString& name, QByteArray& inhalt)
 {
     QString grund = Mediumname_Pruefen(name);
-    if (!grund.isEmpty() || !Zeilen_Lesen(Datenpfad(ordner, name), zeilen, grund))
+    if (!grund.isEmpty() || !Datei_Lesen(Datenpfad(ordner, name), inhalt, grund))
         return lesefehler(grund);
     return true;
 }
@@ -88,15 +92,22 @@ bool zahlen_anhaengen(QStringList& zeilen, std::initializer_list<Real> werte)
     return true;
 }
 
+// Checks the name, warns of characters the file cannot keep and writes it.
+bool schreiben(const QString& ordner, const QString& name, const QString& mediumname, const QByteArray& inhalt)
+{
+    const QString pfad = Datenpfad(ordner, name);
+    const QString fund = Fremdzeichen_Zeile(QStringLiteral("Mediumname"), mediumname);
+    Fremdzeichen_Warnen(pfad, fund.isEmpty() ? QStringList() : QStringList{fund});
+    Datei_Schreiben(pfad, inhalt);
+    return true;
+}
+
 } // namespace
 
-bool Fluessigkeit_Lesen(const QString& ordner, const QString& name, MediumFrecord& M)
+bool Fluessigkeit_Dekodieren(const QByteArray& inhalt, const QString& name, MediumFrecord& M, QString& grund)
 {
-    QStringList zeilen;
-    if (!zeilen_holen(ordner, name, zeilen))
-        return false;
     MediumFrecord neu = M;
-    Zeilenleser z(zeilen, name);
+    Zeilenleser z(inhalt, name);
     QString mediumname;
     bool ok = z.text(mediumname) && z.zahl(neu.DichteNorm);
     neu.Mediumname = mediumname;
@@ -114,36 +125,32 @@ bool Fluessigkeit_Lesen(const QString& ordner, const QString& name, MediumFrecor
         ende = ok && neu.Temperatur[i] > Tabellengrenze;
     }
     ok = ok && z.zahl(neu.cp);
-    if (!ok)
-        return lesefehler(z.grund());
-    M = neu;
-    return true;
-}
-
-bool Gas_Lesen(const QString& ordner, const QString& name, MediumGrecord& M)
-{
-    QStringList zeilen;
-    if (!zeilen_holen(ordner, name, zeilen))
-        return false;
-    MediumGrecord neu = M;
-    Zeilenleser z(zeilen, name);
-    QString mediumname;
-    const bool ok = z.text(mediumname) && z.zahl(neu.DichteNorm) && z.zahl(neu.c) &&
-                    z.zahl(neu.VNorm) && z.zahl(neu.cp);
-    if (!ok)
-        return lesefehler(z.grund());
-    neu.Mediumname = mediumname;
-    M = neu;
-    return true;
-}
-
-bool Fluessigkeit_Schreiben(const QString& ordner, const QString& name, const MediumFrecord& M)
-{
-    const QString grund = Mediumname_Pruefen(name);
-    if (!grund.isEmpty()) {
-        Meldung_Zeigen(Schreibfehler, Meldungsart::Hinweis, grund);
+    if (!ok) {
+        grund = z.grund();
         return false;
     }
+    M = std::move(neu);
+    return true;
+}
+
+bool Gas_Dekodieren(const QByteArray& inhalt, const QString& name, MediumGrecord& M, QString& grund)
+{
+    MediumGrecord neu = M;
+    Zeilenleser z(inhalt, name);
+    QString mediumname;
+    const bool ok = z.text(mediumname) && z.zahl(neu.DichteNorm) && z.zahl(neu.c) && z.zahl(neu.VNorm) &&
+                    z.zahl(neu.cp);
+    if (!ok) {
+        grund = z.grund();
+        return false;
+    }
+    neu.Mediumname = mediumname;
+    M = std::move(neu);
+    return true;
+}
+
+bool Fluessigkeit_Kodieren(const MediumFrecord& M, QByteArray& inhalt, QString& grund)
+{
     QStringList zeilen{M.Mediumname};
     bool ok = zahlen_anhaengen(zeilen, {M.DichteNorm});
     bool ende = false;
@@ -153,30 +160,62 @@ bool Fluessigkeit_Schreiben(const QString& ordner, const QString& name, const Me
     }
     ok = ok && (!ende || zahlen_anhaengen(zeilen, {M.cp}));
     if (!ok || !ende) {
-        Meldung_Zeigen(Schreibfehler, Meldungsart::Hinweis,
-                       !ok ? QStringLiteral("Die Tabelle enthält einen ungültigen Zahlenwert.")
-                           : QStringLiteral("Die Tabelle hat in 50 Zeilen keine Temperatur über "
-                                            "500 °C (Endmarke 99999 fehlt)."));
+        grund = !ok ? QStringLiteral("Die Tabelle enthält einen ungültigen Zahlenwert.")
+                    : QStringLiteral("Die Tabelle hat in 50 Zeilen keine Temperatur über 500 °C (Endmarke 99999 fehlt).");
         return false;
     }
-    Zeilen_Schreiben(Datenpfad(ordner, name), zeilen); // a failed write reaches the error display
+    inhalt = Zeilen_Kodieren(zeilen);
     return true;
+}
+
+bool Gas_Kodieren(const MediumGrecord& M, QByteArray& inhalt, QString& grund)
+{
+    QStringList zeilen{M.Mediumname};
+    if (!zahlen_anhaengen(zeilen, {M.DichteNorm, M.c, M.VNorm, M.cp})) {
+        grund = QStringLiteral("Ein Wert des Gases ist keine gültige Zahl.");
+        return false;
+    }
+    inhalt = Zeilen_Kodieren(zeilen);
+    return true;
+}
+
+bool Fluessigkeit_Lesen(const QString& ordner, const QString& name, MediumFrecord& M)
+{
+    QByteArray inhalt;
+    QString grund;
+    if (!inhalt_holen(ordner, name, inhalt))
+        return false;
+    return Fluessigkeit_Dekodieren(inhalt, name, M, grund) || lesefehler(grund);
+}
+
+bool Gas_Lesen(const QString& ordner, const QString& name, MediumGrecord& M)
+{
+    QByteArray inhalt;
+    QString grund;
+    if (!inhalt_holen(ordner, name, inhalt))
+        return false;
+    return Gas_Dekodieren(inhalt, name, M, grund) || lesefehler(grund);
+}
+
+bool Fluessigkeit_Schreiben(const QString& ordner, const QString& name, const MediumFrecord& M)
+{
+    QString grund = Mediumname_Pruefen(name);
+    QByteArray inhalt;
+    if (!grund.isEmpty() || !Fluessigkeit_Kodieren(M, inhalt, grund))
+        return schreibfehler(grund);
+    return schreiben(ordner, name, M.Mediumname, inhalt); // a failed write reaches the error display
 }
 
 bool Gas_Schreiben(const QString& ordner, const QString& name, const MediumGrecord& M)
 {
     QString grund = Mediumname_Pruefen(name);
-    QStringList zeilen{M.Mediumname};
-    if (grund.isEmpty() && !zahlen_anhaengen(zeilen, {M.DichteNorm, M.c, M.VNorm, M.cp}))
-        grund = QStringLiteral("Ein Wert des Gases ist keine gültige Zahl.");
-    if (grund.isEmpty()) {
+    QByteArray inhalt;
+    if (grund.isEmpty() && Gas_Kodieren(M, inhalt, grund)) {
         try {
-            Zeilen_Schreiben(Datenpfad(ordner, name), zeilen);
-            return true;
+            return schreiben(ordner, name, M.Mediumname, inhalt);
         } catch (const Fehler& f) {
             grund = f.text();
         }
     }
-    Meldung_Zeigen(Schreibfehler, Meldungsart::Hinweis, grund);
-    return false;
+    return schreibfehler(grund);
 }

@@ -3,6 +3,7 @@
 
 #include "projekt.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Medium files in the data folder: liquids ".FLU", gases ".GAS", one value per line.
@@ -12,3 +13,10 @@ bool Fluessigkeit_Lesen(const QString& ordner, const QString& name, MediumFrecor
 bool Fluessigkeit_Schreiben(const QString& ordner, const QString& name, const MediumFrecord& M);
 bool Gas_Lesen(const QString& ordner, const QString& name, MediumGrecord& M);
 bool Gas_Schreiben(const QString& ordner, const QString& name, const MediumGrecord& M);
+
+// The same without the file: from and to the bytes of a medium file. A failed read leaves the
+// record as it was and gives the reason; `name` is the file name the reason mentions.
+bool Fluessigkeit_Dekodieren(const QByteArray& inhalt, const QString& name, MediumFrecord& M, QString& grund);
+bool Gas_Dekodieren(const QByteArray& inhalt, const QString& name, MediumGrecord& M, QString& grund);
+bool Fluessigkeit_Kodieren(const MediumFrecord& M, QByteArray& inhalt, QString& grund);
+bool Gas_Kodieren(const MediumGrecord& M, QByteArray& inhalt, QString& grund);

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "projektdatei.h"
 
+#include "dateien.h"
 #include "fehler.h"
 #include "textdatei.h"
 #include "zahlen.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <array>
-#include <memory>
+#include <vector>
 
 namespace {
 
@@ -49,88 +51,87 @@ private:
 // Reads the lines of a project file; the first failure ends it with the line and the reason.
 class Leser {
 public:
-    explicit Leser(const QStringList& zeilen) : z_(zeilen) {}
+    explicit Leser(Zeilenfolge& zeilen) : z_(zeilen) {}
     QString grund;
 
     bool zahl(Real& x)
     {
-        const QString* t = naechste();
-        return t && (Dateizahl_Lesen(*t, x) || fehler(QStringLiteral("„%1“ ist keine Zahl.").arg(t->left(60))));
+        QStringView t;
+        return naechste(t) && (Dateizahl_Lesen(t, x) || fehler(QStringLiteral("„%1“ ist keine Zahl.").arg(t.left(60))));
     }
     bool ganz(std::int32_t& i)
     {
-        const QString* t = naechste();
-        if (!t)
+        QStringView t;
+        if (!naechste(t))
             return false;
         bool ok = false;
-        const int wert = t->trimmed().toInt(&ok, 10);
+        const int wert = t.trimmed().toInt(&ok, 10);
         if (!ok)
-            return fehler(QStringLiteral("„%1“ ist keine ganze Zahl.").arg(t->left(60)));
+            return fehler(QStringLiteral("„%1“ ist keine ganze Zahl.").arg(t.left(60)));
         i = wert;
         return true;
     }
     bool flag(bool& b)
     {
-        const QString* t = naechste();
-        if (!t)
+        QStringView t;
+        if (!naechste(t))
             return false;
-        const QString w = t->trimmed();
+        const QStringView w = t.trimmed();
         Real x = 0;
-        if (w.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        if (w.compare(u"True", Qt::CaseInsensitive) == 0)
             b = true;
-        else if (w.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        else if (w.compare(u"False", Qt::CaseInsensitive) == 0)
             b = false;
         else if (Dateizahl_Lesen(w, x))
             b = x != 0;
         else
-            return fehler(QStringLiteral("„%1“ ist kein Wahrheitswert (-1 oder 0).").arg(t->left(60)));
+            return fehler(QStringLiteral("„%1“ ist kein Wahrheitswert (-1 oder 0).").arg(t.left(60)));
         return true;
     }
     template <int N>
     bool text(Text<N>& t)
     {
-        const QString* z = naechste();
-        if (z)
-            t = *z;
-        return z != nullptr;
+        QStringView z;
+        if (!naechste(z))
+            return false;
+        t = z.left(N).toString();
+        return true;
     }
     bool zustand(std::uint8_t& a)
     {
-        const QString* t = naechste();
-        if (t)
-            a = (*t == QStringLiteral("Fluessig")) ? Fluessig : Gasfoermig;
-        return t != nullptr;
+        QStringView t;
+        if (!naechste(t))
+            return false;
+        a = (t == u"Fluessig") ? Fluessig : Gasfoermig;
+        return true;
     }
     template <std::size_t N>
     bool wort(const std::array<QString, N>& woerter, std::uint8_t& code)
     {
-        const QString* t = naechste();
-        if (!t)
+        QStringView t;
+        if (!naechste(t))
             return false;
         for (std::size_t i = 0; i < N; ++i)
-            if (*t == woerter[i])
+            if (t == woerter[i])
                 code = static_cast<std::uint8_t>(i);
         return true;
     }
     bool fehler(const QString& text)
     {
-        grund = QStringLiteral("Zeile %1: %2").arg(nr_).arg(text);
+        grund = QStringLiteral("Zeile %1: %2").arg(z_.gelesen()).arg(text);
         return false;
     }
 
 private:
-    const QString* naechste()
+    bool naechste(QStringView& zeile)
     {
-        if (nr_ >= z_.size()) {
-            grund = QStringLiteral("Zeile %1 fehlt: die Datei endet nach %2 Zeilen zu früh.")
-                        .arg(nr_ + 1)
-                        .arg(z_.size());
-            return nullptr;
-        }
-        return &z_[nr_++];
+        if (z_.naechste(zeile))
+            return true;
+        const qsizetype n = z_.gelesen();
+        grund = QStringLiteral("Zeile %1 fehlt: die Datei endet nach %2 Zeilen zu früh.").arg(n + 1).arg(n);
+        return false;
     }
-    const QStringList& z_;
-    qsizetype nr_ = 0;
+    Zeilenfolge& z_;
 };
 
 bool strang_schreiben(Schreiber& w, const StrangRecord& r)
@@ -227,52 +228,108 @@ bool Projekt_Zeilen(const Projekt& P, QStringList& zeilen)
     return w.ok;
 }
 
-bool Projekt_Speichern(const Projekt& P)
+bool Projekt_Kodieren(const Projekt& P, QByteArray& inhalt)
 {
     QStringList zeilen;
     if (!Projekt_Zeilen(P, zeilen))
         return false;
-    Zeilen_Schreiben(P.Projektdateiname, zeilen);
+    inhalt = Zeilen_Kodieren(zeilen);
+    return true;
+}
+
+QStringList Projekt_Fremdzeichen(const Projekt& P)
+{
+    QStringList funde;
+    auto pruefen = [&funde](const QString& was, const QString& text) {
+        const QString fund = Fremdzeichen_Zeile(was, text);
+        if (!fund.isEmpty())
+            funde << fund;
+    };
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s) {
+        const StrangRecord& r = P.Straenge[s];
+        pruefen(QStringLiteral("Strang %1, Strangname").arg(s), r.Strangname);
+        pruefen(QStringLiteral("Strang %1, Mediumdatei").arg(s), r.Mediumdatei);
+        pruefen(QStringLiteral("Strang %1, Isoliermaterial").arg(s), r.Isoliermaterial);
+        pruefen(QStringLiteral("Strang %1, Rohrmaterial").arg(s), r.Rohrmaterial);
+        for (int p = 1; p <= r.Anz_Teile; ++p)
+            pruefen(QStringLiteral("Strang %1, Teil %2, Benennung").arg(s).arg(p), P.Teile[s][p].Benennung);
+    }
+    return funde;
+}
+
+bool Projekt_Speichern(const Projekt& P)
+{
+    QByteArray inhalt;
+    if (!Projekt_Kodieren(P, inhalt))
+        return false;
+    Fremdzeichen_Warnen(P.Projektdateiname, Projekt_Fremdzeichen(P));
+    Datei_Schreiben(P.Projektdateiname, inhalt);
+    return true;
+}
+
+bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
+{
+    auto melden = [grund](const QString& text) {
+        if (grund)
+            *grund = text;
+        return false;
+    };
+    Zeilenfolge zeilen(inhalt);
+    Leser l(zeilen);
+    std::int32_t anzahl = 0;
+    std::int32_t schleifen = 0;
+    if (!l.ganz(anzahl) || !l.ganz(schleifen))
+        return melden(l.grund);
+    if (anzahl < 1 || anzahl > Max_Straenge)
+        return melden(QStringLiteral("Zeile 1: Die Anzahl der Stränge %1 liegt nicht zwischen 1 und %2.")
+                          .arg(anzahl)
+                          .arg(Max_Straenge));
+
+    // Only what the file holds is read aside, starting from the records in memory: a word
+    // that is none of the known ones leaves its field as it was. The project changes at the end.
+    std::vector<StrangRecord> straenge(P.Straenge.begin(), P.Straenge.begin() + anzahl);
+    qsizetype teile_gesamt = 0;
+    for (int s = 1; s <= anzahl; ++s) {
+        StrangRecord& r = straenge[s - 1];
+        if (!strang_lesen(l, r))
+            return melden(l.grund);
+        if (r.Anz_Teile < 0 || r.Anz_Teile > Max_Teile)
+            return melden(QStringLiteral("Zeile %1: Die Anzahl der Teile %2 von Strang %3 liegt nicht "
+                                         "zwischen 0 und %4.")
+                              .arg(2 + 44 * s - 1)
+                              .arg(r.Anz_Teile)
+                              .arg(s)
+                              .arg(Max_Teile));
+        teile_gesamt += r.Anz_Teile;
+    }
+    std::vector<TeilRecord> teile;
+    teile.reserve(teile_gesamt);
+    for (int s = 1; s <= anzahl; ++s)
+        for (int p = 1; p <= straenge[s - 1].Anz_Teile; ++p) {
+            teile.push_back(P.Teile[s][p]);
+            if (!teil_lesen(l, teile.back()))
+                return melden(l.grund);
+        }
+
+    P.Anzahl_Straenge = anzahl;
+    P.Anz_Schleifen = schleifen;
+    auto teil = teile.begin();
+    for (int s = 1; s <= anzahl; ++s) {
+        P.Straenge[s] = std::move(straenge[s - 1]);
+        for (int p = 1; p <= P.Straenge[s].Anz_Teile; ++p)
+            P.Teile[s][p] = std::move(*teil++);
+    }
     return true;
 }
 
 bool Projekt_Laden(Projekt& P, QString* grund)
 {
-    auto melden = [grund, &P](const QString& text) {
-        if (grund)
-            *grund = QStringLiteral("Die Projektdatei „%1“ kann nicht geladen werden.\n%2")
-                         .arg(QDir::toNativeSeparators(P.Projektdateiname), text);
-        return false;
-    };
-    QStringList zeilen;
-    QString dateigrund;
-    if (!Zeilen_Lesen(P.Projektdateiname, zeilen, dateigrund))
-        return melden(dateigrund);
-
-    auto neu = std::make_unique<Projekt>(P);
-    Leser l(zeilen);
-    if (!l.ganz(neu->Anzahl_Straenge) || !l.ganz(neu->Anz_Schleifen))
-        return melden(l.grund);
-    if (neu->Anzahl_Straenge < 1 || neu->Anzahl_Straenge > Max_Straenge)
-        return melden(QStringLiteral("Zeile 1: Die Anzahl der Stränge %1 liegt nicht zwischen 1 und %2.")
-                          .arg(neu->Anzahl_Straenge)
-                          .arg(Max_Straenge));
-    for (int s = 1; s <= neu->Anzahl_Straenge; ++s) {
-        if (!strang_lesen(l, neu->Straenge[s]))
-            return melden(l.grund);
-        const int n = neu->Straenge[s].Anz_Teile;
-        if (n < 0 || n > Max_Teile)
-            return melden(QStringLiteral("Zeile %1: Die Anzahl der Teile %2 von Strang %3 liegt nicht "
-                                         "zwischen 0 und %4.")
-                              .arg(2 + 44 * s - 1)
-                              .arg(n)
-                              .arg(s)
-                              .arg(Max_Teile));
-    }
-    for (int s = 1; s <= neu->Anzahl_Straenge; ++s)
-        for (int p = 1; p <= neu->Straenge[s].Anz_Teile; ++p)
-            if (!teil_lesen(l, neu->Teile[s][p]))
-                return melden(l.grund);
-    P = std::move(*neu);
-    return true;
+    QByteArray inhalt;
+    QString ursache;
+    if (Datei_Lesen(P.Projektdateiname, inhalt, ursache) && Projekt_Dekodieren(P, inhalt, &ursache))
+        return true;
+    if (grund)
+        *grund = QStringLiteral("Die Projektdatei „%1“ kann nicht geladen werden.\n%2")
+                     .arg(QDir::toNativeSeparators(QFileInfo(P.Projektdateiname).absoluteFilePath()), ursache);
+    return false;
 }

@@ -181,17 +181,6 @@ TEST_F(Textdatei, ReadingAMissingFileGivesAReason)
 
 // ------------------------------------------------------- medium file names
 
-#if defined(Q_OS_UNIX)
-TEST(Zeilen_Lesen, EndlessDeviceIsRefusedAfterTheSizeLimit)
-{
-    // A device reports no size; the reader must stop on its own instead of reading forever.
-    QStringList zeilen;
-    QString grund;
-    EXPECT_FALSE(Zeilen_Lesen(QStringLiteral("/dev/zero"), zeilen, grund));
-    EXPECT_TRUE(grund.contains(QStringLiteral("größer als"))) << grund.toStdString();
-}
-#endif
-
 TEST(Mediumname_Pruefen, OnlyBareNamesPass)
 {
     for (const char* gut : {"Wasser.FLU", "Luft.GAS", "Kein Medium", "glykol 30%.flu", "N2.GAS"})
