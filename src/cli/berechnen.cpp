@@ -150,8 +150,12 @@ int Berechnen(const Optionen& o)
 
     if (!o.ausgabe.isEmpty()) {
         P->Projektdateiname = o.ausgabe;
+        sammler.leeren();
         try {
-            if (!Projekt_Speichern(*P)) {
+            const bool gespeichert = Projekt_Speichern(*P);
+            for (const Meldung& m : sammler.meldungen) // characters the file cannot keep
+                Fehlerausgabe() << m.text << "\n";
+            if (!gespeichert) {
                 Fehlerausgabe() << QStringLiteral("Das Projekt enthält einen ungültigen Zahlenwert "
                                                   "und wurde nicht gespeichert.\n");
                 return 2;

@@ -2,6 +2,8 @@
 // flusszehrung-cli drucken: writes the reports of a run as a PDF file.
 
 #include "cli.h"
+#include "dateien.h"
+#include "fehler.h"
 #include "datenordner.h"
 #include "ergebnisse_cli.h"
 #include "maler.h"
@@ -10,8 +12,8 @@
 #include "strang.h"
 #include "zahlen.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <memory>
 
 int Drucken(const Optionen& o)
@@ -39,17 +41,10 @@ int Drucken(const Optionen& o)
         for (const QString& w : Unberechnet_Warnungen(*P, P->Akt_Strang, o.berichte))
             Fehlerausgabe() << w << "\n";
 
-    QSaveFile datei(o.ausgabe);
-    auto nicht_schreibbar = [&] {
-        Fehlerausgabe() << QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2\n")
-                               .arg(o.ausgabe, datei.errorString());
-        return 2;
-    };
-    // Unbuffered, so that a failing write is seen before the file replaces an older one.
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return nicht_schreibbar();
+    QBuffer pdfdaten;
+    pdfdaten.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&datei);
+        QPdfWriter pdf(&pdfdaten);
         pdf.setTitle(QStringLiteral("Flusszehrung für Windows"));
         pdf.setCreator(QStringLiteral("Flusszehrung"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -60,8 +55,12 @@ int Drucken(const Optionen& o)
         Malerflaeche flaeche(pdf);
         Berichte_Drucken(flaeche, *P, o.berichte);
     }
-    if (datei.error() != QFileDevice::NoError || !datei.commit())
-        return nicht_schreibbar();
+    try {
+        Datei_Schreiben(o.ausgabe, pdfdaten.data());
+    } catch (const Fehler& f) {
+        Fehlerausgabe() << f.text() << "\n";
+        return 2;
+    }
     for (const Meldung& m : sammler.meldungen)
         Fehlerausgabe() << QString(m.text).replace(u'\r', u' ')
                         << (m.details.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m.details)) << "\n";

@@ -2,6 +2,7 @@
 // flusszehrung-cli: calculates and prints the runs of a project file without windows.
 
 #include "cli.h"
+#include "dateien.h"
 #include "fehler.h"
 #include "projektdatei.h"
 
@@ -55,6 +56,12 @@ int main(int argc, char* argv[])
     if (auto code = Optionen_Lesen(args, o))
         return *code;
     const Befehl& befehl = *Befehl_Finden(o.befehl);
+    // A folder, pipe or device as the output is refused before any work is done.
+    if (const QString grund = o.ausgabe.isEmpty() ? QString() : Schreibziel_Pruefen(o.ausgabe); !grund.isEmpty()) {
+        Fehlerausgabe() << grund << "\n";
+        Fehlerausgabe().flush();
+        return 2;
+    }
 
     if (befehl.zeichnet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

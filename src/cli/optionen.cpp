@@ -75,7 +75,7 @@ const std::vector<Angabe>& angaben()
          QStringLiteral("Nach -o fehlt der Name der Ausgabedatei."),
          [](const QString& w, Optionen& o) {
              o.ausgabe = w;
-             return true;
+             return !w.isEmpty(); // an empty name would write nothing and still report success
          }},
         {QCommandLineOption(QStringLiteral("daten"), QString(), QStringLiteral("ORDNER")),
          {},

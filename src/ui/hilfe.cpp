@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hilfe.h"
 
+#include "dateien.h"
 #include "meldungen.h"
 #include "programm.h"
 #include "programmfenster.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPointer>
@@ -103,17 +103,18 @@ QString TF_Hilfe::Seitendatei(int thema) const
 bool TF_Hilfe::seite_laden(int thema)
 {
     geladen_ = thema;
-    QFile datei(Seitendatei(thema));
-    if (thema >= 0 && thema < Themen().size() && datei.open(QIODevice::ReadOnly)) {
+    QByteArray rtf;
+    QString grund;
+    if (thema >= 0 && thema < Themen().size() && Datei_Lesen(Seitendatei(thema), rtf, grund)) {
         // Read into a document of its own: filling the shown one re-lays it out at every step.
         auto* dokument = new QTextDocument(RE_1);
-        if (Rtf_Lesen(datei.readAll(), *dokument)) {
+        if (Rtf_Lesen(rtf, *dokument, &grund)) {
             RE_1->setDocument(dokument); // the text field deletes its former document, its child
             return true;
         }
         delete dokument;
     }
-    Meldung_Zeigen(QStringLiteral("Die Hilfedateien fehlen oder sind unvollständig!"), Meldungsart::Fehler);
+    Meldung_Zeigen(QStringLiteral("Die Hilfedateien fehlen oder sind unvollständig!"), Meldungsart::Fehler, grund);
     return false;
 }
 

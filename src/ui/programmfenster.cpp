@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programmfenster.h"
 
+#include "meldungen.h"
+#include "textdatei.h"
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
+#include <QValidator>
 
 void Programmfenster_Einrichten(QWidget* fenster, const QString& titel, const QColor& hintergrund)
 {
@@ -42,4 +48,36 @@ QTabWidget* Seitenreiter_Bauen(QWidget* eltern)
     farben.setColor(QPalette::WindowText, Qt::black);
     reiter->tabBar()->setPalette(farben);
     return reiter;
+}
+
+namespace {
+
+class Dateizeichen : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override
+    {
+        const qsizetype stelle = Fremdzeichen_Stelle(text);
+        abgelehnt = stelle < 0 ? QString() : Zeichen_Beschreiben(text, stelle);
+        return stelle < 0 ? Acceptable : Invalid;
+    }
+    mutable QString abgelehnt; // the character of the last refused input
+};
+
+} // namespace
+
+void Nur_Dateizeichen(QLineEdit* feld)
+{
+    auto* pruefer = new Dateizeichen(feld);
+    feld->setValidator(pruefer);
+    QObject::connect(feld, &QLineEdit::inputRejected, feld, [feld, pruefer] {
+        if (pruefer->abgelehnt.isEmpty())
+            return;
+        Signal_Geben(Signalton::Warnung);
+        QToolTip::showText(feld->mapToGlobal(QPoint(0, feld->height())),
+                           QStringLiteral("Das Zeichen %1 kann in den Dateien des Programms nicht gespeichert "
+                                          "werden (nur Zeichen aus Windows-1252).")
+                               .arg(pruefer->abgelehnt),
+                           feld);
+    });
 }

@@ -8,7 +8,13 @@
 // The navy background of the dialogs.
 inline const QColor Marine(0, 0, 128);
 
+class QLineEdit;
 class QTabWidget;
+
+// For a text field whose text goes into a file: characters that the files (Windows-1252)
+// cannot hold are refused as they are typed or pasted, with the warning beep and a short
+// text at the field that names the character.
+void Nur_Dateizeichen(QLineEdit* feld);
 
 // The page control of the program's windows: flat tabs with dark text on the coloured
 // background; a click on a tab takes the focus, so that an entry being typed is taken over first.

@@ -6,6 +6,7 @@
 #include "meldungen.h"
 #include "nachschlagen.h"
 #include "programm.h"
+#include "programmfenster.h"
 #include "rohrmasse.h"
 #include "seitenhilfen.h"
 #include "strang.h"
@@ -54,6 +55,7 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
     auto* gb_strang = new QGroupBox(QStringLiteral("Strang auswählen"));
     auto* strang = new QGridLayout(gb_strang);
     E_Strang_1 = Eingabefeld(&TMainform::E_Strang_1Exit);
+    Nur_Dateizeichen(E_Strang_1);
     LB_Strang_1 = new QListWidget;
     B_Neu = new TEImage(QStringLiteral("NEU"), Symbol::Stern, {140, 50});
     B_Delete = new TEImage(QStringLiteral("Löschen"), Symbol::Muelleimer, {140, 50});

@@ -4,6 +4,7 @@
 #include "hauptfenster.h"
 
 #include "meldungen.h"
+#include "programmfenster.h"
 #include "rohrmasse.h"
 #include "seitenhilfen.h"
 #include "zahlen.h"
@@ -214,6 +215,7 @@ QWidget* TMainform::Seite_Teile_Bauen()
     eng(sonder);
     sonder->addWidget(new QLabel(QStringLiteral("Name:")), 0, 0);
     sonder->addWidget(E_Name_Element = new QLineEdit, 0, 1);
+    Nur_Dateizeichen(E_Name_Element);
     sonder->addWidget(new QLabel(QStringLiteral("Zetawert:")), 1, 0);
     sonder->addWidget(E_Zetawert = new QLineEdit(QStringLiteral("0")), 1, 1);
     sonder->addWidget(new QLabel(QStringLiteral("Stück:")), 2, 0);

@@ -28,6 +28,10 @@
 #include <QTextEdit>
 #include <memory>
 
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 const QString Fehlt = QStringLiteral("Die Hilfedateien fehlen oder sind unvollständig!");
@@ -142,6 +146,22 @@ TEST_F(Hilfeviewer, TopicWithoutFileShowsTheMessageAndAnEmptyView)
     EXPECT_EQ(sammler.texte(), QStringList{Fehlt});
     EXPECT_TRUE(gezeigt().isEmpty());
 }
+
+#if defined(Q_OS_UNIX)
+TEST_F(Hilfeviewer, APipeInPlaceOfAPageIsNotWaitedOn)
+{
+    // A plain open would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(w->F_Hilfe->Seitendatei(4)).constData(), 0644), 0);
+    w->INFO01Click();
+    aktivieren(w->F_Hilfe);
+    sammler.leeren();
+    w->F_Hilfe->LB_Hilfe->setCurrentRow(4);
+    ASSERT_EQ(sammler.meldungen.size(), 1u);
+    EXPECT_EQ(sammler.meldungen[0].text, Fehlt);
+    EXPECT_TRUE(sammler.meldungen[0].details.contains(QStringLiteral("Pipe (FIFO), keine gewöhnliche Datei")))
+        << sammler.meldungen[0].details.toStdString();
+}
+#endif
 
 TEST_F(Hilfeviewer, BackFromTheMainWindowShowsTopicZero)
 {

@@ -116,6 +116,7 @@ QWidget* TMedienform::Seite_Fluessigkeiten_Bauen()
     auto* name = new QHBoxLayout;
     name->addWidget(new QLabel(QStringLiteral("Medium:")));
     name->addWidget(E_Medium_2 = feld(30));
+    Nur_Dateizeichen(E_Medium_2);
     auswahl->addLayout(name);
     auswahl->addWidget(LB_Medium_2 = new QListWidget);
     auswahl->addWidget(B_FLU_Speichern =
@@ -220,6 +221,7 @@ QWidget* TMedienform::Seite_Gase_Bauen()
     auto* name = new QHBoxLayout;
     name->addWidget(new QLabel(QStringLiteral("Medium:")));
     name->addWidget(E_Medium_1 = feld(30));
+    Nur_Dateizeichen(E_Medium_1);
     auswahl->addLayout(name);
     auswahl->addWidget(LB_Medium_1 = new QListWidget, 1);
     haupt->addLayout(auswahl);
