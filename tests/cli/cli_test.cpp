@@ -12,6 +12,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // Results of the two runs below, from the formulas by hand.
@@ -340,6 +344,8 @@ TEST_F(Kommandozeile, FalscherAufruf)
         {"berechnen", datei, "--strang"},
         {"berechnen", datei, "--strang", "zwei"},
         {"berechnen", datei, "-o"},
+        {"berechnen", datei, "-o", ""},
+        {"drucken", datei, "-o", ""},
         {"berechnen", datei, "--daten"},
         {"berechnen", datei, "zweite.Pro"},
         {"berechnen", datei, "--berichte", "teile"},
@@ -414,5 +420,62 @@ TEST_F(Kommandozeile, UnlesbaresProjekt)
         EXPECT_TRUE(lauf.aus.isEmpty()) << datei.toStdString();
     }
 }
+
+#if defined(Q_OS_UNIX)
+// File errors in the program's own German words with the full path, also where the system
+// speaks English; pipes and folders are refused at once instead of blocking or being replaced.
+TEST_F(Kommandozeile, DateifehlerAufDeutschMitVollemPfad)
+{
+    const QString datei = speichern();
+    const QString pipe = pfad("pipe.Pro");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("ordner"));
+    const QString kein = QStringLiteral("Ist eine benannte Pipe (FIFO), keine gewöhnliche Datei");
+    const struct {
+        QStringList argumente;
+        QString meldung;
+    } faelle[] = {
+        {{"berechnen", pfad("Fehlt.Pro")},
+         QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: Datei nicht gefunden.").arg(pfad("Fehlt.Pro"))},
+        {{"berechnen", pipe}, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2.").arg(pipe, kein)},
+        {{"berechnen", datei, "-o", pipe},
+         QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2.").arg(pipe, kein)},
+        {{"drucken", datei, "-o", pfad("ordner")},
+         QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Ist ein Ordner.").arg(pfad("ordner"))},
+        {{"berechnen", datei, "-o", pfad("fehlt/neu.Pro")},
+         QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Der Ordner existiert nicht.")
+             .arg(pfad("fehlt/neu.Pro"))},
+    };
+    for (const auto& f : faelle) {
+        const std::string name = f.argumente.join(' ').toStdString();
+        const Lauf lauf = starten(f.argumente + QStringList{"--daten", ordner.path()}, "C");
+        EXPECT_EQ(lauf.code, 2) << name;
+        EXPECT_TRUE(lauf.fehler.contains(f.meldung)) << name << "\n" << lauf.fehler.toStdString();
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(pfad("ordner")).isDir());
+}
+
+TEST_F(Kommandozeile, VollerDatentraegerAufDeutsch)
+{
+    // A file-size limit breaks the write off as a full disk does.
+    const QString datei = speichern();
+    const QString pdf = pfad("bericht.pdf");
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    const Lauf lauf = ausfuehren(QStringLiteral("/bin/sh"),
+                                 {"-c", "ulimit -f 1; exec \"$0\" drucken \"$1\" -o \"$2\" --daten \"$3\"",
+                                  QStringLiteral(FZ_CLI), datei, pdf, ordner.path()},
+                                 umgebung);
+    EXPECT_EQ(lauf.code, 2);
+    EXPECT_TRUE(lauf.fehler.contains(
+        QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Der Datenträger ist voll oder die Datei zu groß.")
+            .arg(pdf)))
+        << lauf.fehler.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+#endif
 
 } // namespace

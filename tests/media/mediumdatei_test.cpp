@@ -202,6 +202,18 @@ TEST_F(Mediumdatei, FileWrittenInOneLocaleReadsInTheOther)
     EXPECT_TRUE(sammler.meldungen.empty());
 }
 
+TEST_F(Mediumdatei, SavingNamesACharacterTheFileCannotKeep)
+{
+    MediumGrecord G = stickstoff();
+    G.Mediumname = QStringLiteral("R-1234\u2248yf");
+    ASSERT_TRUE(Gas_Schreiben(ordner, QStringLiteral("R1234.GAS"), G));
+    ASSERT_EQ(sammler.meldungen.size(), 1u);
+    EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
+    EXPECT_TRUE(sammler.meldungen[0].text.contains(QStringLiteral("Mediumname „R-1234\u2248yf“: „\u2248“ (U+2248)")))
+        << sammler.meldungen[0].text.toStdString();
+    EXPECT_TRUE(datei_lesen(pfad(QStringLiteral("R1234.GAS"))).startsWith("R-1234?yf\r\n"));
+}
+
 TEST_F(Mediumdatei, GasRoundTrip)
 {
     auto gs = deutsch();

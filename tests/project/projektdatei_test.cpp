@@ -620,4 +620,48 @@ TEST_F(Projektdatei, InterruptedSaveLeavesThePreviousFile)
 }
 #endif
 
+// Characters outside Windows-1252 are written as "?"; the save says so, naming the text and
+// the character, before the file is written.
+TEST_F(Projektdatei, SaveNamesCharactersTheFileCannotKeepBeforeWriting)
+{
+    struct Beobachter : Meldungssammler {
+        QString datei;
+        bool gab_es_schon = false;
+        void melden(const Meldung& m) override
+        {
+            gab_es_schon = QFileInfo::exists(datei);
+            Meldungssammler::melden(m);
+        }
+    } beobachter;
+    Meldungsausgabe* vorher = Meldungsausgabe_Setzen(&beobachter);
+    auto P = neues_projekt();
+    P->Akt().Strangname = QStringLiteral("Nord ł");
+    P->Teile[1][1].Benennung = QStringLiteral("Ventil \U0001F6B0 zu");
+    P->Akt().Anz_Teile = 1;
+    P->Projektdateiname = beobachter.datei = pfad(QStringLiteral("Anlage.Pro"));
+    EXPECT_TRUE(Projekt_Speichern(*P));
+    Meldungsausgabe_Setzen(vorher);
+
+    ASSERT_EQ(beobachter.meldungen.size(), 1u);
+    EXPECT_EQ(beobachter.meldungen[0].art, Meldungsart::Warnung);
+    const QString& text = beobachter.meldungen[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Strang 1, Strangname „Nord ł“: „ł“ (U+0142)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Strang 1, Teil 1, Benennung „Ventil \U0001F6B0 zu“: „\U0001F6B0“ (U+1F6B0)")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(P->Projektdateiname)));
+    EXPECT_FALSE(beobachter.gab_es_schon);
+    const QByteArray datei = datei_lesen(P->Projektdateiname);
+    EXPECT_TRUE(datei.contains("\r\nNord ?\r\n"));
+    EXPECT_TRUE(datei.contains("\r\nVentil ?? zu\r\n"));
+
+    // A project whose texts all fit says nothing.
+    beobachter.meldungen.clear();
+    Meldungsausgabe_Setzen(&beobachter);
+    P->Akt().Strangname = QStringLiteral("Süd – 5 €");
+    P->Teile[1][1].Benennung = QStringLiteral("Ventil");
+    EXPECT_TRUE(Projekt_Speichern(*P));
+    Meldungsausgabe_Setzen(vorher);
+    EXPECT_TRUE(beobachter.meldungen.empty());
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "projektdatei.h"
 #include "pruefhilfen.h"
 #include "strang.h"
+#include "tastatur.h"
 #include "waerme.h"
 #include "zahlen.h"
 
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 template <int N> static void PrintTo(const Text<N>& t, std::ostream* os)
 {
@@ -224,6 +226,21 @@ class Hauptfenster : public ::testing::Test {
 
 // ---------------------------------------------------------------------------------------------
 // Start
+
+// Run names and part names go into the project file, which holds Windows-1252 only.
+TEST_F(Hauptfenster, TextfelderNehmenNurZeichenDerDateienAn)
+{
+    for (QLineEdit* feld : {w->E_Strang_1, w->E_Name_Element}) {
+        w->TB_1->setCurrentWidget(feld == w->E_Strang_1 ? w->Eingabe_Strangdaten : w->TabSheet3);
+        sammler.leeren();
+        feld->setFocus();
+        feld->selectAll();
+        Zeichen_Tippen(feld, QStringLiteral("Nord ł Süd €"));
+        EXPECT_EQ(feld->text(), QStringLiteral("Nord  Süd €"));
+        EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
+        EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("„ł“ (U+0142)"))) << QToolTip::text().toStdString();
+    }
+}
 
 TEST_F(Hauptfenster, Startzustand)
 {

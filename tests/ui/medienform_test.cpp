@@ -11,6 +11,7 @@
 #include "meldungen.h"
 #include "nachschlagen.h"
 #include "pruefhilfen.h"
+#include "tastatur.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -189,6 +191,21 @@ const QStringList Nullzeile = {QStringLiteral("0,0000"), QStringLiteral("0,0000"
 
 // ---------------------------------------------------------------------------------------------
 // Showing
+
+// Medium names go into the medium files, which hold Windows-1252 only.
+TEST_F(Medienform, NamenNehmenNurZeichenDerDateienAn)
+{
+    for (QLineEdit* feld : {w->E_Medium_2, w->E_Medium_1}) {
+        w->PageControl1->setCurrentWidget(feld == w->E_Medium_2 ? w->TabSheet1 : w->TabSheet2);
+        sammler.leeren();
+        feld->setFocus();
+        feld->selectAll();
+        Zeichen_Tippen(feld, QStringLiteral("R-1234\u2248yf"));
+        EXPECT_EQ(feld->text(), QStringLiteral("R-1234yf"));
+        EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
+        EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("(U+2248)"))) << QToolTip::text().toStdString();
+    }
+}
 
 TEST_F(Medienform, StartetLeerBeiJedemZeigen)
 {
