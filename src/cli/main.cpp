@@ -56,12 +56,13 @@ int main(int argc, char* argv[])
     if (auto code = Optionen_Lesen(args, o))
         return *code;
     const Befehl& befehl = *Befehl_Finden(o.befehl);
-    // A folder, pipe or device as the output is refused before any work is done.
-    if (const QString grund = o.ausgabe.isEmpty() ? QString() : Schreibziel_Pruefen(o.ausgabe); !grund.isEmpty()) {
-        Fehlerausgabe() << grund << "\n";
-        Fehlerausgabe().flush();
-        return 2;
-    }
+    // A folder, pipe or device as an output is refused before any work is done.
+    for (const QString& ausgabe : {o.ausgabe, o.csv})
+        if (const QString grund = ausgabe.isEmpty() ? QString() : Schreibziel_Pruefen(ausgabe); !grund.isEmpty()) {
+            Fehlerausgabe() << grund << "\n";
+            Fehlerausgabe().flush();
+            return 2;
+        }
 
     if (befehl.zeichnet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

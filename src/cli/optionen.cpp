@@ -123,7 +123,7 @@ const std::vector<Angabe>& angaben()
          QStringLiteral("Nach --csv fehlt der Name der CSV-Datei."),
          [](const QString& w, Optionen& o) {
              o.csv = w;
-             return true;
+             return !w.isEmpty();
          }},
         {QCommandLineOption(QStringLiteral("csv-trenner"), QString(), QStringLiteral("ZEICHEN")),
          {QStringLiteral("berechnen")},

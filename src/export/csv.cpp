@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv.h"
 
+#include "dateien.h"
 #include "ergebnisse.h"
+#include "fehler.h"
 
 #include <QLocale>
-#include <QSaveFile>
 
 namespace {
 
@@ -62,12 +63,12 @@ QByteArray Ergebnisse_Csv(const Projekt& P, const std::vector<int>& straenge, QC
 
 bool Csv_Schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
 {
-    QSaveFile datei(pfad);
-    // Unbuffered, so that a failing write is seen before the file replaces an older one.
-    if (datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && datei.write(inhalt) == inhalt.size() &&
-        datei.commit())
+    try {
+        Datei_Schreiben(pfad, inhalt);
         return true;
-    if (fehler)
-        *fehler = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(pfad, datei.errorString());
-    return false;
+    } catch (const Fehler& f) {
+        if (fehler)
+            *fehler = f.text();
+        return false;
+    }
 }

@@ -346,6 +346,7 @@ TEST_F(Kommandozeile, FalscherAufruf)
         {"berechnen", datei, "-o"},
         {"berechnen", datei, "-o", ""},
         {"drucken", datei, "-o", ""},
+        {"berechnen", datei, "--csv", ""},
         {"berechnen", datei, "--daten"},
         {"berechnen", datei, "zweite.Pro"},
         {"berechnen", datei, "--berichte", "teile"},
