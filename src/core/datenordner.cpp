@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "datenordner.h"
+
+#include "dateien.h"
+#include "fehler.h"
 #include "programminfo.h"
 
 #include <QCoreApplication>
@@ -36,15 +39,18 @@ void kopieren_wo_fehlend(const QString& von, const QString& nach)
 
 QString marke_lesen(const QString& ordner)
 {
-    QFile f(QDir(ordner).filePath(Marke));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+    QByteArray inhalt;
+    QString grund;
+    return Datei_Lesen(QDir(ordner).filePath(Marke), inhalt, grund) ? QString::fromUtf8(inhalt).trimmed() : QString();
 }
 
 void marke_schreiben(const QString& ordner, const QString& version)
 {
-    QFile f(QDir(ordner).filePath(Marke));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(version.toUtf8() + '\n');
+    try {
+        Datei_Schreiben(QDir(ordner).filePath(Marke), version.toUtf8() + '\n');
+    } catch (const Fehler&) {
+        // Without the mark the shipped files are offered again at the next start; nothing is lost.
+    }
 }
 
 } // namespace

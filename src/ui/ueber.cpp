@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ueber.h"
 
+#include "dateien.h"
 #include "datenordner.h"
 #include "programminfo.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -42,11 +42,12 @@ TUeberDlg::TUeberDlg(const QString& datenordner, QWidget* eltern) : QDialog(elte
 void TUeberDlg::FormActivate()
 {
     const QString pfad = Datenpfad(Datendir, QStringLiteral("QUELLEN.md"));
-    QFile datei(pfad);
-    if (datei.open(QIODevice::ReadOnly))
-        TB_Quellen->setMarkdown(QString::fromUtf8(datei.readAll()));
+    QByteArray inhalt;
+    QString grund;
+    if (Datei_Lesen(pfad, inhalt, grund))
+        TB_Quellen->setMarkdown(QString::fromUtf8(inhalt));
     else
-        TB_Quellen->setPlainText(QStringLiteral("Die Datei „%1“ fehlt.").arg(pfad));
+        TB_Quellen->setPlainText(grund);
 }
 
 void TUeberDlg::showEvent(QShowEvent* e)

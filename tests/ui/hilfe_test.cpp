@@ -132,7 +132,8 @@ TEST_F(Hilfeviewer, HelpMenuShowsThePageTopicAndTheAboutBox)
 
     QFile::remove(QDir(ordner.path()).filePath(QStringLiteral("QUELLEN.md")));
     w->Ueber1->trigger();
-    EXPECT_TRUE(w->UeberDlg->TB_Quellen->toPlainText().contains(QStringLiteral("QUELLEN.md“ fehlt")));
+    EXPECT_TRUE(w->UeberDlg->TB_Quellen->toPlainText().contains(
+        QStringLiteral("QUELLEN.md“ kann nicht gelesen werden: Datei nicht gefunden.")));
     w->UeberDlg->reject();
 }
 
@@ -152,7 +153,7 @@ TEST_F(Hilfeviewer, APipeInPlaceOfAPageIsNotWaitedOn)
 {
     // A plain open would wait for a writer for ever.
     ASSERT_EQ(::mkfifo(QFile::encodeName(w->F_Hilfe->Seitendatei(4)).constData(), 0644), 0);
-    w->INFO01Click();
+    Hilfe_Zeigen(0);
     aktivieren(w->F_Hilfe);
     sammler.leeren();
     w->F_Hilfe->LB_Hilfe->setCurrentRow(4);
