@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (clang, libFuzzer with ASan and UBSan) in build-fuzz and runs each on
 # its corpus: the committed seeds in tests/fuzz/korpus, the shipped files and what earlier runs
 # found (build-fuzz/korpus). A finding is kept in build-fuzz/funde and fails the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Medium files from outside, each input read as a liquid and as a gas: a refused file leaves
 // the record as it was and says why; an accepted one is saved, loaded and saved again to the
 // same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Project files from outside: a refused file leaves the project in memory as it was and says
 // why; an accepted one is saved, loaded and saved again to the same bytes.
 

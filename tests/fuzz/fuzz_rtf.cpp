@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help pages from outside: the RTF reader never fails on an RTF text; a text it refuses
 // leaves the document as it was and says why; an accepted one replaces the document wholly,
 // so that reading it over another document gives the same as reading it into an empty one.
