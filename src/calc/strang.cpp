@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "strang.h"
 
+#include "fortschritt.h"
 #include "mediumdatei.h"
 #include "meldungen.h"
 #include "nachschlagen.h"
@@ -101,6 +102,12 @@ QString fehlergrund(const Projekt& P, int i)
         .arg(zahl(t.P_Anfang));
 }
 
+void sicherungen_zurueckschreiben(Projekt& P)
+{
+    P.Teile[P.Akt_Strang] = P.Teile_Sicherung;
+    P.Akt() = P.Strang_Sicherung;
+}
+
 } // namespace
 
 void Berechnungsfehler_Melden(Projekt& P, int i)
@@ -108,8 +115,7 @@ void Berechnungsfehler_Melden(Projekt& P, int i)
     // The reason is a second line of the same message (a carriage return, as the look-ups have it).
     Meldung_Zeigen(Meldung_Berechnungsfehler + QString::number(i) + u'\r' + fehlergrund(P, i),
                    Meldungsart::Fehler);
-    P.Teile[P.Akt_Strang] = P.Teile_Sicherung;
-    P.Akt() = P.Strang_Sicherung;
+    sicherungen_zurueckschreiben(P);
     P.Akt().Fehlerteil = i;
 }
 
@@ -168,8 +174,21 @@ bool Strang_Berechnen(Projekt& P)
             P.Teil(1).T_Anfang = P.Straenge[s].Trel;
             P.Teil(1).P_Anfang = P.Straenge[s].Prel;
         }
-        if (!ungueltiger_teil(P.Teil(i)).isEmpty() || !teil_berechnen(P, i, dp, dT, zeta, umgerechnet)) {
-            Berechnungsfehler_Melden(P, i);
+        if (P.Fortschritt)
+            P.Fortschritt->teil.store(i, std::memory_order_relaxed);
+        bool berechnet = false, abgebrochen = false;
+        try {
+            Abbruch_Pruefen(P.Fortschritt);
+            berechnet = ungueltiger_teil(P.Teil(i)).isEmpty() && teil_berechnen(P, i, dp, dT, zeta, umgerechnet);
+        } catch (const Rechenabbruch&) {
+            abgebrochen = true;
+        }
+        if (!berechnet) {
+            // Stopped from outside, the run comes back as after a failure, without a message.
+            if (abgebrochen)
+                sicherungen_zurueckschreiben(P);
+            else
+                Berechnungsfehler_Melden(P, i);
             // The run is as it was when the texts would have been filled, so they come out the same.
             if (umgerechnet)
                 Strangtexte_Fuellen(P, s);

@@ -3,6 +3,7 @@
 
 #include "arithmetik.h"
 #include "beobachter.h"
+#include "fortschritt.h"
 #include "meldungen.h"
 #include "nachschlagen.h"
 #include "tstueck.h"
@@ -119,6 +120,7 @@ bool Rohr_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real T, Real&
         if (!z.reibung_ok) // no friction factor at the inlet: the pipe cannot be calculated
             return false;
         for (int j = 1; j <= N; ++j) {
+            Abbruch_Pruefen(P.Fortschritt);
             const Real zeta_j = z.La * teilen(1000, D) / N;
             Real dp_j;
             if (!gas) {
@@ -170,6 +172,7 @@ bool Zeta_Element_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real 
             return false;
         z.einlass_merken(P.Teil(i));
         for (int j = 1; j <= N; ++j) {
+            Abbruch_Pruefen(P.Fortschritt);
             const Real X = pruefen(teilen(2 * z.w * z.w, p * 10000) * (z.rho / 19.62L) * zeta);
             const Real dp_j = pruefen((1 - wurzel(1 - X)) * n * p * 1.02L / N);
             if (p - dp_j < Vorhanden) {

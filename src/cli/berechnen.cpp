@@ -16,30 +16,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
+#include <algorithm>
 #include <memory>
 
 namespace {
-
-// Calculates run s as the program does when the run is chosen and "Strang berechnen" clicked.
-Strangergebnis strang_berechnen(Projekt& P, const QString& ordner, int s, bool konvergenz, Meldungssammler& sammler)
-{
-    sammler.leeren();
-    Strangergebnis e;
-    e.nr = s;
-    Aktuelle_Medien_Leeren(P);
-    try {
-        e.berechnet = Strang_Vorbereiten(P, ordner, s) && Strang_Berechnen_Mit_Hinweisen(P, {}, e.hinweise, konvergenz);
-    } catch (const Fehler& f) {
-        Meldung_Zeigen(f.text(), Meldungsart::Fehler);
-        e.berechnet = false;
-    }
-    for (const Meldung& m : sammler.meldungen)
-        e.meldungen << m.text;
-    for (const Meldung& m : sammler.meldungen)
-        if (!m.details.isEmpty())
-            Fehlerausgabe() << QStringLiteral("Strang %1: %2\n").arg(s).arg(m.details);
-    return e;
-}
 
 double d(Real x)
 {
@@ -127,14 +107,27 @@ void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
 
 } // namespace
 
-std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, const QString& ordner,
-                                               Meldungssammler& sammler)
+std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, const QString& ordner)
 {
-    std::vector<Strangergebnis> ergebnisse;
     const int von = o.strang.value_or(1);
     const int bis = o.strang.value_or(P.Anzahl_Straenge);
-    for (int s = von; s <= bis; ++s)
-        ergebnisse.push_back(strang_berechnen(P, ordner, s, o.konvergenz, sammler));
+    // Each run's notes have a slot of their own, written by the one worker that calculates it.
+    std::vector<std::vector<Hinweis>> hinweise(std::size_t(std::max(0, bis - von + 1)));
+    const auto rechnungen = Straenge_Berechnen(P, ordner, von, bis, o.arbeiter.value_or(Arbeiter_Vorgabe()),
+                                               [&](Projekt& K, int s) {
+                                                   return Strang_Berechnen_Mit_Hinweisen(
+                                                       K, {}, hinweise[std::size_t(s - von)], o.konvergenz);
+                                               });
+    std::vector<Strangergebnis> ergebnisse;
+    for (const Strangberechnung& r : rechnungen) {
+        Strangergebnis e{r.nr, r.berechnet, {}, std::move(hinweise[std::size_t(r.nr - von)])};
+        for (const Meldung& m : r.meldungen) {
+            e.meldungen << m.text;
+            if (!m.details.isEmpty())
+                Fehlerausgabe() << QStringLiteral("Strang %1: %2\n").arg(r.nr).arg(m.details);
+        }
+        ergebnisse.push_back(std::move(e));
+    }
     return ergebnisse;
 }
 
@@ -145,8 +138,7 @@ int Berechnen(const Optionen& o)
         return *code;
     const QString ordner = Datenordner_Bestimmen(o.daten);
 
-    Meldungen_Sammeln sammler;
-    const std::vector<Strangergebnis> ergebnisse = Straenge_Berechnen(o, *P, ordner, sammler);
+    const std::vector<Strangergebnis> ergebnisse = Straenge_Berechnen(o, *P, ordner);
 
     if (!o.ausgabe.isEmpty()) {
         P->Projektdateiname = o.ausgabe;

@@ -3,6 +3,7 @@
 
 #include "berichte.h"
 #include "hinweise.h"
+#include "straenge.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,12 +12,12 @@
 #include <vector>
 
 struct Projekt;
-class Meldungssammler;
 
 // What the call of flusszehrung-cli asks for.
 struct Optionen {
     QString befehl, eingabe, ausgabe, daten;
     std::optional<int> strang;
+    std::optional<int> arbeiter; // runs calculated side by side
     bool json = false;
     bool konvergenz = false; // gas runs: check the classic result with twice the loops
     Berichtsauswahl berichte{true, true, true, true};
@@ -57,10 +58,9 @@ struct Strangergebnis {
     std::vector<Hinweis> hinweise;
 };
 
-// Calculates the runs of the call (--strang N, or all) as the program does when a run is
-// chosen and "Strang berechnen" clicked.
-std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, const QString& ordner,
-                                               Meldungssammler& sammler);
+// Calculates the runs of the call (--strang N, or all; -j N side by side) as the program does
+// when a run is chosen and "Strang berechnen" clicked.
+std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, const QString& ordner);
 
 int Berechnen(const Optionen& o);
 int Drucken(const Optionen& o);

@@ -27,13 +27,12 @@ int Drucken(const Optionen& o)
     Meldungen_Sammeln sammler;
     bool berechnet = true;
     if (o.berechnen) {
-        for (const Strangergebnis& e : Straenge_Berechnen(o, *P, ordner, sammler))
+        for (const Strangergebnis& e : Straenge_Berechnen(o, *P, ordner))
             if (!e.berechnet) {
                 berechnet = false;
                 for (const QString& m : e.meldungen)
                     Fehlerausgabe() << QStringLiteral("Strang %1: %2\n").arg(e.nr).arg(QString(m).replace(u'\r', u' '));
             }
-        sammler.leeren();
     }
     Aktuelle_Medien_Leeren(*P);
     const bool medium_gelesen = Strang_Vorbereiten(*P, ordner, o.strang.value_or(1));

@@ -14,7 +14,7 @@ namespace {
 const char* const Aufruf =
     "Aufruf:\n"
     "  flusszehrung-cli berechnen EINGABE.Pro [-o AUSGABE.Pro] [--daten ORDNER] [--strang N] [--json]\n"
-    "                   [--csv DATEI [--csv-trenner ,]] [--konvergenz]\n"
+    "                   [--csv DATEI [--csv-trenner ,]] [--konvergenz] [-j N]\n"
     "  flusszehrung-cli drucken EINGABE.Pro -o AUSGABE.pdf [--strang N] [--berechnen]\n"
     "                   [--berichte uebersicht,strangdaten,teile,mediendaten,summen] [--daten ORDNER]\n"
     "  flusszehrung-cli --help | --version\n"
@@ -28,6 +28,8 @@ const char* const Aufruf =
     "                   trennzeichen der Ländereinstellung, UTF-8)\n"
     "  --csv-trenner ,  trennt die Felder mit Komma und schreibt Zahlen mit Punkt\n"
     "  --konvergenz     prüft Gasstränge mit doppelter Zahl der Berechnungsschleifen nach\n"
+    "  -j N             berechnet N Stränge gleichzeitig (Vorgabe: einer je Prozessorkern);\n"
+    "                   die Ausgabe ist dieselbe wie mit -j 1\n"
     "drucken: schreibt die Berichte eines Stranges (Vorgabe: Strang 1, die vier Berichte\n"
     "  strangdaten, teile, mediendaten, summen) als PDF-Datei, so wie sie der Druckdialog des\n"
     "  Programms druckt; \"uebersicht\" druckt alle Eingaben, den Verlauf und die Ergebnistabelle.\n"
@@ -91,6 +93,15 @@ const std::vector<Angabe>& angaben()
              bool ok = false;
              o.strang = w.toInt(&ok);
              return ok;
+         }},
+        {QCommandLineOption(QStringLiteral("j"), QString(), QStringLiteral("N")),
+         {QStringLiteral("berechnen")},
+         QStringLiteral("Nach -j folgt die Anzahl der Stränge, die gleichzeitig berechnet werden "
+                        "(mindestens 1)."),
+         [](const QString& w, Optionen& o) {
+             bool ok = false;
+             o.arbeiter = w.toInt(&ok);
+             return ok && *o.arbeiter >= 1;
          }},
         {QCommandLineOption(QStringLiteral("json")),
          {QStringLiteral("berechnen")},

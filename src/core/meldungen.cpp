@@ -4,8 +4,10 @@
 #include <QStringList>
 
 namespace {
-Meldungssammler standardausgabe;
-Meldungsausgabe* ausgabe = &standardausgabe;
+// Each thread has its own output, so that calculations running side by side each collect
+// their own messages; a thread that installs none collects into a sink of its own.
+thread_local Meldungssammler standardausgabe;
+thread_local Meldungsausgabe* ausgabe = &standardausgabe;
 }
 
 QStringList Meldungssammler::texte() const

@@ -55,15 +55,17 @@ public:
     Antwort antwort = Antwort::Nein; // what the collector answers to every question
 };
 
-// Installs the output that receives the core's messages; nullptr restores the default,
-// which collects into a sink of its own. Returns the one installed before.
+// Installs the output that receives the core's messages in the calling thread; nullptr restores
+// the default, which collects into a sink of its own. Returns the one installed before. Every
+// thread has its own output: messages of a calculation in another thread never reach this one.
 Meldungsausgabe* Meldungsausgabe_Setzen(Meldungsausgabe* ausgabe);
 
 void Meldung_Zeigen(const QString& text, Meldungsart art, const QString& details = {});
 void Signal_Geben(Signalton ton = Signalton::Standard);
 Antwort Frage_Stellen(const QString& text, bool mit_abbrechen);
 
-// Installs a collector for the lifetime of the object (tests, the command-line tool).
+// Installs a collector in the calling thread for the lifetime of the object (tests, the
+// command-line tool, calculations in other threads).
 class Meldungen_Sammeln : public Meldungssammler {
 public:
     Meldungen_Sammeln() : vorher_(Meldungsausgabe_Setzen(this)) {}

@@ -10,6 +10,7 @@
 using Real = long double;
 
 class Rechenbeobachter;
+struct Rechenfortschritt;
 
 constexpr int Max_Straenge = 50;
 constexpr int Max_Teile = 100;
@@ -200,6 +201,8 @@ struct Projekt {
 
     // Watches the part routines while set (not owned); never changes a result.
     Rechenbeobachter* Beobachter = nullptr;
+    // Watched and stopped by another thread while set (not owned; see Rechenfortschritt).
+    Rechenfortschritt* Fortschritt = nullptr;
 
     StrangRecord& Akt() { return Straenge[Akt_Strang]; }
     const StrangRecord& Akt() const { return Straenge[Akt_Strang]; }

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "rechenhilfen.h"
+#include "fortschritt.h"
 #include "strang.h"
 #include "waerme.h"
 #include "zahlen.h"
 
 #include <QDir>
+#include <thread>
 
 namespace {
 
@@ -188,6 +190,44 @@ TEST_F(Strang, GasGeschwindigkeitFolgtDemDruckAmEintritt)
     for (int i = 2; i <= 3; ++i)
         EXPECT_NEAR(teil(i).Einlass.w, teil(1).Einlass.w * p1 / (teil(i).P_Anfang + 1), 1e-9) << i;
     EXPECT_GT(teil(3).Einlass.w, teil(1).Einlass.w);
+}
+
+TEST_F(Strang, AbgebrochenWieFehlgeschlagenAberOhneMeldung)
+{
+    // Stopped from another thread while part 2 is calculated: run and parts come back as after a
+    // failure, and nothing is reported.
+    teile_setzen(*P, {element(6), rohr(10), element(6)});
+    P->Anz_Schleifen = 200000;
+    alte_ergebnisse();
+    const StrangRecord strang_vorher = r();
+    const Teiltabelle teile_vorher = P->Teile[1];
+    Rechenfortschritt fortschritt;
+    P->Fortschritt = &fortschritt;
+    Meldungen_Sammeln sammler;
+    bool berechnet = true;
+    std::thread rechnung([&] {
+        Meldungen_Sammeln eigene;
+        berechnet = Strang_Berechnen(*P);
+        EXPECT_TRUE(eigene.meldungen.empty());
+    });
+    while (fortschritt.teil < 2)
+        std::this_thread::yield();
+    fortschritt.abbrechen = true;
+    rechnung.join();
+    EXPECT_FALSE(berechnet);
+    EXPECT_EQ(fortschritt.teil, 2);
+    EXPECT_EQ(r(), strang_vorher);
+    EXPECT_EQ(P->Teile[1], teile_vorher);
+    EXPECT_EQ(P->Teile_Sicherung, teile_vorher);
+    EXPECT_TRUE(sammler.meldungen.empty());
+
+    // Asked to stop before it begins, it calculates nothing.
+    P->Anz_Schleifen = 1;
+    EXPECT_FALSE(Strang_Berechnen(*P));
+    EXPECT_EQ(P->Teile[1], teile_vorher);
+    fortschritt.abbrechen = false;
+    EXPECT_TRUE(Strang_Berechnen(*P));
+    EXPECT_EQ(fortschritt.teil, 3);
 }
 
 TEST_F(Strang, RohrOhneReibungszahlMeldetNurDenTeil)

@@ -333,6 +333,52 @@ TEST_F(Kommandozeile, LesbareTabelle)
     EXPECT_FALSE(lauf.aus.trimmed().startsWith(u'{'));
 }
 
+TEST_F(Kommandozeile, GleichzeitigBerechnetGibtDasselbeWieEinzeln)
+{
+    // Fourteen runs of every kind, among them failures with their messages, each calculated
+    // with 100 loops; their order matters and the runs take different times.
+    P->Anz_Schleifen = 100;
+    P->Anzahl_Straenge = 14;
+    const StrangRecord wasser = P->Straenge[1], luft = P->Straenge[2];
+    for (int s = 3; s <= 14; ++s) {
+        StrangRecord& r = P->Straenge[s];
+        r = s % 2 ? wasser : luft;
+        r.Strangname = QStringLiteral("Strang %1").arg(s);
+        r.Prel += s / 10.0L;
+        const bool gas = s % 2 == 0;
+        for (int i = 1; i <= s; ++i)
+            P->Teile[s][i] = i % 3 == 0 ? rohr(gas ? 0.5L : 20 * i)
+                             : i % 3 == 1 || gas ? element(gas ? 0.1L : 0.5L * i)
+                                                 : tstueck(i % 6 + 1, 90, 40, r.QNorm / 4, Einheit_Nm3);
+        r.Anz_Teile = s;
+    }
+    P->Straenge[5].k = 0;                                       // no friction factor
+    P->Straenge[7].Mediumdatei = QStringLiteral("Fehlt.FLU");  // medium not readable
+    P->Straenge[9].Trel = 150;                                  // outside the table
+    P->Straenge[11].Waerme_berechnen = true;
+    P->Straenge[11].Isolierdicke = 30;
+    P->Straenge[12].Prel = -0.9L;                               // the pressure is used up
+    P->Teile[13][2].d2_innen = 0;                               // a T-piece without branch
+    const QString ausgabe_einzeln = pfad("Einzeln.Pro"), ausgabe_gleichzeitig = pfad("Gleichzeitig.Pro");
+    for (const QStringList& form : QList<QStringList>{{"--json"}, {}}) {
+        const Lauf einzeln = berechnen(form + QStringList{"-j", "1", "-o", ausgabe_einzeln});
+        ASSERT_EQ(einzeln.code, 1) << einzeln.fehler.toStdString();
+        for (const char* meldung : {"Berechnungsfehler bei Teil Nr.:", "Fehler beim Lesen der Mediumsdatei!",
+                                    "Für 150 °C liegt kein Dichtewert vor", "Eingabedaten fehlerhaft"})
+            EXPECT_TRUE(einzeln.aus.contains(QString::fromUtf8(meldung))) << meldung;
+        if (form.isEmpty())
+            EXPECT_EQ(einzeln.aus.count(QStringLiteral("Nicht berechnet.")), 5) << einzeln.aus.toStdString();
+        for (const char* arbeiter : {"2", "3", "8"}) {
+            const Lauf gleichzeitig = berechnen(form + QStringList{"-j", arbeiter, "-o", ausgabe_gleichzeitig});
+            EXPECT_EQ(gleichzeitig.code, einzeln.code) << arbeiter;
+            EXPECT_EQ(gleichzeitig.aus, einzeln.aus) << arbeiter;
+            EXPECT_EQ(gleichzeitig.fehler, einzeln.fehler) << arbeiter;
+            EXPECT_EQ(datei_lesen(ausgabe_gleichzeitig), datei_lesen(ausgabe_einzeln)) << arbeiter;
+        }
+    }
+    EXPECT_EQ(berechnen({"-j", "0"}).code, 2);
+}
+
 TEST_F(Kommandozeile, FalscherAufruf)
 {
     const QString datei = speichern();
@@ -350,6 +396,7 @@ TEST_F(Kommandozeile, FalscherAufruf)
         {"berechnen", datei, "--daten"},
         {"berechnen", datei, "zweite.Pro"},
         {"berechnen", datei, "--berichte", "teile"},
+        {"berechnen", datei, "-j", "null"},
         {"drucken", datei, "--json", "-o", pfad("bericht.pdf")},
         {"drucken", datei},
         {"drucken", datei, "-o", pfad("bericht.pdf"), "--berichte", "alle"},
