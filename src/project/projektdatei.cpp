@@ -280,6 +280,10 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
     std::int32_t schleifen = 0;
     if (!l.ganz(anzahl) || !l.ganz(schleifen))
         return melden(l.grund);
+    if (schleifen > Max_Schleifen)
+        return melden(QStringLiteral("Zeile 2: Die Anzahl der Berechnungsschleifen %1 ist größer als %2.")
+                          .arg(schleifen)
+                          .arg(Max_Schleifen));
     if (anzahl < 1 || anzahl > Max_Straenge)
         return melden(QStringLiteral("Zeile 1: Die Anzahl der Stränge %1 liegt nicht zwischen 1 und %2.")
                           .arg(anzahl)

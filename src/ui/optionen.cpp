@@ -2,6 +2,7 @@
 #include "optionen.h"
 
 #include "hilfe.h"
+#include "meldungen.h"
 #include "programmfenster.h"
 #include "rohrmasse.h"
 #include "zahlen.h"
@@ -106,8 +107,13 @@ void TOptionenDlg::E_SchleifenExit()
 {
     QString text = E_Schleifen->text();
     std::int32_t wert = Schleifen_Eingabe;
-    // At least one loop: the calculation divides every part into that many sub-steps.
-    if (Ganzzahl_Lesen(P, text, wert) && wert < 1) {
+    // At least one loop: the calculation divides every part into that many sub-steps; at most
+    // Max_Schleifen, so that no calculation runs for minutes.
+    if (Ganzzahl_Lesen(P, text, wert) && (wert < 1 || wert > Max_Schleifen)) {
+        if (wert > Max_Schleifen)
+            Meldung_Zeigen(QStringLiteral("Die Anzahl der Berechnungsschleifen darf höchstens %1 sein.")
+                               .arg(Max_Schleifen),
+                           Meldungsart::Warnung);
         wert = Schleifen_Eingabe;
         text = Zahl_Formatieren(wert, P.Stellenzahl, 0);
     }

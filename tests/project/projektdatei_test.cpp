@@ -483,7 +483,7 @@ TEST_F(Kaputte_Projektdatei, CountsOutsideTheTablesAreRefused)
     const std::pair<int, const char*> faelle[] = {
         {1, "999999"}, {1, "51"}, {1, "0"}, {1, "-1"}, {1, "2147483648"}, {1, "1e3"},
         {1, ""}, {1, "3,0"}, {1, "drei"},
-        {2, "abc"}, {2, "100.5"}, {2, ""},
+        {2, "abc"}, {2, "100.5"}, {2, ""}, {2, "1000001"},
         {45, "101"}, {45, "-1"}, {45, "999999"}, {45, "-2147483648"},
         {45, "3"}, // one part more than the file holds
     };
@@ -542,6 +542,14 @@ TEST_F(Kaputte_Projektdatei, CountOfPartsOutOfRangeNamesItsLine)
     QString grund;
     ASSERT_FALSE(Projekt_Laden(*P, &grund));
     EXPECT_TRUE(grund.contains(QStringLiteral("Zeile 45"))) << grund.toStdString();
+
+    // At most a million loops; a million itself is read.
+    datei_schreiben(P->Projektdateiname, ersetzt(z, 2, "1000001"));
+    ASSERT_FALSE(Projekt_Laden(*P, &grund));
+    EXPECT_TRUE(grund.contains(QStringLiteral("Zeile 2: Die Anzahl der Berechnungsschleifen 1000001"))) << grund.toStdString();
+    datei_schreiben(P->Projektdateiname, ersetzt(z, 2, "1000000"));
+    ASSERT_TRUE(Projekt_Laden(*P, &grund)) << grund.toStdString();
+    EXPECT_EQ(P->Anz_Schleifen, 1000000);
 }
 
 TEST_F(Kaputte_Projektdatei, ReasonNamesTheLineAndTheText)

@@ -407,6 +407,7 @@ struct Schleifenfall {
     const char* text;
     int gespeichert;
     const char* angezeigt;
+    bool meldung = false;
 };
 
 class DialogOptionenSchleifen : public DialogOptionen, public ::testing::WithParamInterface<Schleifenfall> {};
@@ -420,7 +421,7 @@ TEST_P(DialogOptionenSchleifen, NurGanzeZahlenAbEins)
     d->PageControl1->setCurrentWidget(d->TabSheet2);
     klicken(d->OKBtn);
     EXPECT_EQ(P->Anz_Schleifen, f.gespeichert);
-    EXPECT_TRUE(sammler.meldungen.empty());
+    EXPECT_EQ(sammler.meldungen.size(), f.meldung ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(DialogEingaben, DialogOptionenSchleifen,
@@ -430,7 +431,9 @@ INSTANTIATE_TEST_SUITE_P(DialogEingaben, DialogOptionenSchleifen,
                                            Schleifenfall{"Negativ", "-5", 100, "100"},
                                            Schleifenfall{"KeineZahl", "abc", 100, "100"},
                                            Schleifenfall{"Eins", "1", 1, "1"},
-                                           Schleifenfall{"Sieben", "7", 7, "7"}),
+                                           Schleifenfall{"Sieben", "7", 7, "7"},
+                                           Schleifenfall{"EineMillion", "1000000", 1000000, "1000000"},
+                                           Schleifenfall{"UeberEinerMillion", "1000001", 100, "100", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
