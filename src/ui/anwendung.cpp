@@ -15,7 +15,10 @@ void Meldungsfenster::melden(const Meldung& m)
     box.setWindowTitle(QStringLiteral("Flusszehrung"));
     QString text = m.text;
     box.setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
-    if (!m.details.isEmpty())
+    // A long explanation (a list of failed runs) goes behind the details button, which scrolls.
+    if (m.details.count(u'\n') >= 12)
+        box.setDetailedText(m.details);
+    else if (!m.details.isEmpty())
         box.setInformativeText(m.details);
     switch (m.art) {
     case Meldungsart::Hinweis: box.setIcon(QMessageBox::NoIcon); break;

@@ -125,6 +125,16 @@ void TMainform::Menue_Bauen()
                                                      &TMainform::Mediendateienbearbeiten1Click);
     bearbeiten->addAction(QStringLiteral("Strang kopieren"), this, &TMainform::B_Strang_KopierenClick);
 
+    QMenu* berechnen = menuBar()->addMenu(QStringLiteral("Berechnen"));
+    Strangberechnen1 = berechnen->addAction(QStringLiteral("Strang berechnen"), this, [this] {
+        Eingabe_Uebernehmen();
+        B_Berechnen_4Click();
+    });
+    Strangberechnen1->setShortcut(Qt::Key_F9);
+    AlleStraengeberechnen1 = berechnen->addAction(QStringLiteral("Alle Stränge berechnen"), this,
+                                                  &TMainform::Alle_Straenge_Berechnen1Click);
+    AlleStraengeberechnen1->setShortcut(Qt::SHIFT | Qt::Key_F9);
+
     Optionen1 = menuBar()->addAction(QStringLiteral("Optionen"), this, &TMainform::Optionen1Click);
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
     INFO01 = hilfe->addAction(QStringLiteral("Hilfe zur Seite"), this, &TMainform::Hilfe_zur_Seite);

@@ -226,6 +226,8 @@ public:
     QAction* Beenden1;
     QAction* Mediendateienbearbeiten1;
     QAction* Optionen1;
+    QAction* Strangberechnen1;      // "Strang berechnen" (F9)
+    QAction* AlleStraengeberechnen1; // "Alle Stränge berechnen" (Umschalt+F9)
     QAction* INFO01; // "Hilfe zur Seite" (F1)
     QAction* Ueber1;
 
@@ -276,6 +278,7 @@ public Q_SLOTS:
 
     void E_HoeheExit();
     void B_Berechnen_4Click();
+    void Alle_Straenge_Berechnen1Click();
 
     void B_MeterClick();
     void B_ArmaturenClick();

@@ -405,10 +405,3 @@ void TMainform::E_HoeheExit()
     L_Hoehenverluste->setText(Anzeigezahl(P.Hoehenverlust, 4));
 }
 
-void TMainform::B_Berechnen_4Click()
-{
-    if (Strang_Berechnen(P))
-        Dialog_Strangdaten_Schreiben();
-    else
-        Seite_Verlauf->Aktualisieren(); // shows where the calculation failed
-}

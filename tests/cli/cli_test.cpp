@@ -366,8 +366,9 @@ TEST_F(Kommandozeile, GleichzeitigBerechnetGibtDasselbeWieEinzeln)
         for (const char* meldung : {"Berechnungsfehler bei Teil Nr.:", "Fehler beim Lesen der Mediumsdatei!",
                                     "Für 150 °C liegt kein Dichtewert vor", "Eingabedaten fehlerhaft"})
             EXPECT_TRUE(einzeln.aus.contains(QString::fromUtf8(meldung))) << meldung;
-        if (form.isEmpty())
+        if (form.isEmpty()) {
             EXPECT_EQ(einzeln.aus.count(QStringLiteral("Nicht berechnet.")), 5) << einzeln.aus.toStdString();
+        }
         for (const char* arbeiter : {"2", "3", "8"}) {
             const Lauf gleichzeitig = berechnen(form + QStringList{"-j", arbeiter, "-o", ausgabe_gleichzeitig});
             EXPECT_EQ(gleichzeitig.code, einzeln.code) << arbeiter;

@@ -1091,6 +1091,41 @@ INSTANTIATE_TEST_SUITE_P(
                                   "größer als der vorhandene Druck (Überdruck am Eintritt 1,83099 bar)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// "Alle Stränge berechnen" calculates every run and reports the failed ones in one message;
+// the current run stays current.
+TEST_F(Hauptfenster, AlleStraengeBerechnenMeldetDieFehlgeschlagenenZusammen)
+{
+    auto Q = datei_laden(wasserprojekt_speichern(QStringLiteral("drei.Pro")));
+    Q->Anzahl_Straenge = 3;
+    for (int s : {2, 3}) {
+        Q->Straenge[s] = Q->Straenge[1];
+        Q->Teile[s] = Q->Teile[1];
+        Q->Straenge[s].Strangname = QStringLiteral("Strang %1").arg(s);
+    }
+    Q->Teile[2][3] = rohr(10000); // needs far more than the 2 bar at the start
+    Q->Straenge[2].Anz_Teile = 3;
+    ASSERT_TRUE(Projekt_Speichern(*Q));
+    ASSERT_TRUE(w->Projekt_Laden_Aus(Q->Projektdateiname));
+    sammler.leeren();
+
+    w->AlleStraengeberechnen1->trigger();
+    ASSERT_EQ(sammler.meldungen.size(), 1u) << sammler.texte().join(u'|').toStdString();
+    const Meldung& m = sammler.meldungen[0];
+    EXPECT_EQ(m.text, QStringLiteral("1 von 3 Strängen konnten nicht berechnet werden:"));
+    EXPECT_EQ(m.art, Meldungsart::Warnung);
+    EXPECT_TRUE(m.details.startsWith(QStringLiteral("Strang 2 „Strang 2“:"))) << m.details.toStdString();
+    EXPECT_TRUE(m.details.contains(QStringLiteral("Berechnungsfehler bei Teil Nr.:3")));
+    EXPECT_EQ(P->Akt_Strang, 1);
+    auto C = datei_laden(Q->Projektdateiname);
+    for (int s : {1, 3}) {
+        ASSERT_TRUE(Strang_Vorbereiten(*C, ordner.path(), s));
+        ASSERT_TRUE(Strang_Berechnen(*C));
+        EXPECT_EQ(P->Teile[s], C->Teile[s]) << s;
+        EXPECT_EQ(P->Straenge[s].Pende, C->Straenge[s].Pende) << s;
+    }
+    EXPECT_EQ(P->Straenge[2].Pende, Q->Straenge[2].Pende);
+}
+
 // The heat flow of a bare 60.3 x 2.9 pipe outdoors, as the page shows it.
 class WaermestromAnzeige : public Hauptfenster {
   protected:
