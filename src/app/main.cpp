@@ -19,6 +19,7 @@
 #include <QFontDatabase>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -151,5 +152,8 @@ int main(int argc, char* argv[])
     hauptfenster.show();
     if (!argumente.isEmpty())
         hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.first()));
+    // For timing the start-up: end as soon as the window has been shown.
+    if (qEnvironmentVariableIsSet("FLUSSZEHRUNG_NACH_START_BEENDEN"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }
