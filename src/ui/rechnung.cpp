@@ -57,6 +57,8 @@ bool Im_Hintergrund_Rechnen(QWidget* eltern, Rechenfortschritt& fortschritt, con
         fenster.setAutoClose(false);
         fenster.setAutoReset(false);
         fenster.setCancelButton(new QPushButton(QStringLiteral("Abbrechen")));
+        // The dialog stays, and keeps the window from being edited, until the work has stopped.
+        QObject::disconnect(&fenster, SIGNAL(canceled()), &fenster, SLOT(cancel()));
         fenster.setLabelText(stand());
         QObject::connect(&fenster, &QProgressDialog::canceled, &schleife, [&] {
             fortschritt.abbrechen = true;
