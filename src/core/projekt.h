@@ -15,8 +15,6 @@ struct Rechenfortschritt;
 constexpr int Max_Straenge = 50;
 constexpr int Max_Teile = 100;
 constexpr int Max_Tabellenzeilen = 50;
-// Loops beyond this would keep one calculation busy for minutes.
-constexpr int Max_Schleifen = 1000000;
 
 // End mark of a liquid's temperature table.
 constexpr Real Tabellenende = 99999;

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+// The most calculation loops a project may ask for: more would keep one calculation busy for
+// minutes.
+constexpr int Max_Schleifen = 1000000;
+
 // Writes the project to P.Projektdateiname. Returns false when a value cannot be written
 // (nothing is written then); throws Fehler when the file cannot be written. The write is
 // atomic: the previous file stays intact on failure. A text with characters that the file

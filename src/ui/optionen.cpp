@@ -4,6 +4,7 @@
 #include "hilfe.h"
 #include "meldungen.h"
 #include "programmfenster.h"
+#include "projektdatei.h"
 #include "rohrmasse.h"
 #include "zahlen.h"
 
