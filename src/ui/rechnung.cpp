@@ -135,7 +135,7 @@ void TMainform::Alle_Straenge_Berechnen1Click()
     Rechenfortschritt fortschritt;
     kopie->Fortschritt = &fortschritt;
     const int n = P.Anzahl_Straenge;
-    std::vector<Strangergebnis> ergebnisse;
+    std::vector<Strangberechnung> ergebnisse;
     Im_Hintergrund_Rechnen(
         this, fortschritt,
         [&] { ergebnisse = Straenge_Berechnen(*kopie, Datendir, 1, n, Arbeiter_Vorgabe()); },
@@ -155,7 +155,7 @@ void TMainform::Alle_Straenge_Berechnen1Click()
 
     QStringList fehlgeschlagen;
     int anzahl = 0, berechnete = 0;
-    for (const Strangergebnis& e : ergebnisse) {
+    for (const Strangberechnung& e : ergebnisse) {
         berechnete += e.berechnet;
         if (e.berechnet || e.meldungen.empty()) // a run stopped or never begun says nothing
             continue;
