@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window: one run of 100 parts calculated and its pages refreshed, and the time
 // from starting the program to its window being shown.
 

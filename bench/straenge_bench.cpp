@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full project (50 runs x 100 parts x 100 loops): calculated in this process with 1 and 2
 // workers, and by the command-line tool as a user runs it, with its peak memory.
 

@@ -58,7 +58,7 @@ _flusszehrung_cli()
     if [[ $cur == -* ]]; then
         local optionen="-o --daten --strang --help"
         case $befehl in
-            berechnen) optionen+=" --json --csv --csv-trenner --konvergenz" ;;
+            berechnen) optionen+=" --json --csv --csv-trenner --konvergenz -j" ;;
             drucken) optionen+=" --berichte --berechnen" ;;
         esac
         mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$cur")

@@ -142,7 +142,7 @@ int Berechnen(const Optionen& o)
 
     if (!o.ausgabe.isEmpty()) {
         P->Projektdateiname = o.ausgabe;
-        sammler.leeren();
+        Meldungen_Sammeln sammler;
         try {
             const bool gespeichert = Projekt_Speichern(*P);
             for (const Meldung& m : sammler.meldungen) // characters the file cannot keep
