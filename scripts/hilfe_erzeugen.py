@@ -669,8 +669,65 @@ def seiten():
           "und λ neu bestimmt; mehr Schritte rechnen genauer, vor allem bei Gasen mit großem "
           "Druckverlust und bei langen Rohren mit Wärmeverlust, aber langsamer. Die Zahl wird "
           "im Projekt gespeichert und gilt ab der nächsten Berechnung."),
+        U("Seite Berechnung: Rechenverfahren"),
+        T("Das Rechenverfahren gehört zum Projekt und wird mit ihm gespeichert. **klassisch** "
+          "(Vorgabe) rechnet nach den Regeln des ursprünglichen Programms, so dass alte Projekte "
+          "und Berichte dieselben Zahlen ergeben. **nach heutigem Stand** rechnet dieselben "
+          "Eingaben und Mediendateien nach den heute üblichen Formeln. Mit diesem Verfahren "
+          "zeigen alle Seiten, die Summen, die Berichte und die gespeicherten Ergebnisse seine "
+          "Zahlen, und jede Berichtsseite nennt es oben rechts. Die Ansicht und der Bericht "
+          "*Vergleich der Verfahren* zeigen immer beide Verfahren nebeneinander."),
+        U("Die Formeln nach heutigem Stand"),
+        F("Einheiten", "SI innen; Absolutdruck = Überdruck + 1,01325 bar; 1 bar = 100 000 Pa, "
+          "ohne die technischen Einheiten (kp/m², at) des klassischen Verfahrens, die jeden "
+          "Druckverlust um etwa 4 % erhöhen."),
+        F("Menge", "Fest ist der Massenstrom des Stranges (Normmenge mal Normdichte); er "
+          "ändert sich nur an T-Stücken. Die Anzahl der Berechnungschleifen spielt für dieses "
+          "Verfahren keine Rolle."),
+        F("Rohre", "Darcy–Weisbach: Δp = λ · L / D · ρ · w² / 2."),
+        F("Elemente", "Δp = ζ · ρ · w² / 2 mit dem eingegebenen ζ (mal Stückzahl)."),
+        F("Reibungszahl", "λ = 64 / Re unter Re = 2320; ab Re = 4000 Colebrook–White, exakt "
+          "gelöst (Verfahren von Clamond 2009): 1/√λ = −2 · lg(2,51 / (Re · √λ) + k / (3,71 · D)). "
+          "Dazwischen wird linear in Re zwischen beiden Gesetzen übergeblendet; dieser Bereich "
+          "ist unsicher und wird als solcher gekennzeichnet. λ springt nirgends, weder in Re "
+          "noch in k; k = 0 (hydraulisch glatt) ist erlaubt."),
+        F("Flüssigkeiten", "inkompressibel: der Druckverlust hängt nicht vom Absolutdruck ab. "
+          "Dichte und Viskosität folgen der Temperatur entlang des Stranges (Tabelle der "
+          "Mediendatei; Viskosität logarithmisch zwischen den Zeilen)."),
+        F("Gase", "ideales Gas: ρ = ρN · (p / 1,01325 bar) · (273,15 K / T); Viskosität nach "
+          "Sutherland. Rohre kompressibel mit Beschleunigungsglied, schrittweise isotherm bei "
+          "der örtlichen Temperatur: p1² − p2² = G² · R · T · (λ · L / D + 2 · ln(p1 / p2)), "
+          "G = Massenstrom / Querschnitt. Die Schritte werden verfeinert, bis sich das Ergebnis "
+          "um weniger als ein Millionstel ändert. Elemente und T-Stücke rechnen dieselbe Formel "
+          "mit ζ statt λ · L / D. Erreicht die Geschwindigkeit die isotherme "
+          "Schallgeschwindigkeit √(p / ρ), bricht die Rechnung mit einer Meldung ab, die das "
+          "Teil nennt."),
+        F("T-Stücke", "ζ nach denselben Formeln wie klassisch. Die Menge hinter dem T-Stück "
+          "folgt seinem Bild: **T1** und **T5 teilen** (der Abzweig nimmt Q2 ab), **T2 teilt** "
+          "(geradeaus fließt Q2 weiter, der Abzweig nimmt den Rest), **T3** und **T6 vereinigen** "
+          "(Q2 kommt hinzu), **T4 vereinigt**, nennt aber nur den geraden Zufluss Q2: dort gilt "
+          "die Strangmenge als Gesamtmenge Qges und bleibt unverändert."),
+        F("Wärmeverlust", "Rohrwand und Dämmung hintereinander (klassisch nur eine Schicht), "
+          "außen Konvektion und Strahlung. Konvektion: erzwungen nach Churchill–Bernstein, frei "
+          "nach Churchill–Chu, kombiniert als Nu = (Nu_erzw³ + Nu_frei³)^(1/3); Stoffwerte der "
+          "Luft bei der Filmtemperatur. Strahlung: α = ε · σ · (Ts² + Ta²) · (Ts + Ta). Ein "
+          "innerer Wärmeübergang wird nicht gerechnet, weil die Mediendateien keine "
+          "Wärmeleitfähigkeit enthalten. Ein Medium, das kälter ist als die Luft, erwärmt sich "
+          "(negativer Temperaturverlust)."),
+        U("Seite Berechnung: Emissionsgrad"),
+        T("Der Emissionsgrad ε der äußeren Oberfläche (Vorgabe 0,9, zwischen 0 und 1) gilt nur "
+          "für das Verfahren nach heutigem Stand und wird mit dem Projekt gespeichert. "
+          "Anhaltswerte:"),
+        TAB((3400,), [("Oberfläche", "ε"),
+                      ("Aluminiumblech blank (Dämmungsmantel)", "0,05 – 0,1"),
+                      ("Verzinktes Stahlblech, neu", "0,25"),
+                      ("Edelstahl, blank", "0,15 – 0,3"),
+                      ("Verzinktes Blech, angewittert", "0,3 – 0,5"),
+                      ("Stahl, oxidiert oder verzundert", "0,8"),
+                      ("Lackiert, Kunststoffmantel, Dämmung mit Folie", "0,9 – 0,95")]),
         U("Knöpfe"),
-        F("OK", "Übernimmt Wanddickenreihe und Anzahl der Schleifen und schließt den Dialog. Er "
+        F("OK", "Übernimmt Wanddickenreihe, Anzahl der Schleifen, Rechenverfahren und Emissionsgrad "
+          "und schließt den Dialog. Er "
           "steht nur auf der Seite *Rohrart*: geben Sie die Anzahl auf der Seite *Berechnung* "
           "ein, wechseln Sie dann zur Seite *Rohrart*, wählen Sie die Reihe und drücken Sie "
           "OK."),

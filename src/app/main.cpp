@@ -5,6 +5,7 @@
 #include "datenordner.h"
 #include "druckdialog.h"
 #include "hauptfenster.h"
+#include "vergleichsansicht.h"
 #include "hilfe.h"
 #include "medium_editor/medienform.h"
 #include "programm.h"
@@ -141,7 +142,8 @@ int main(int argc, char* argv[])
                                      {hauptfenster.SummeDlg, "summen"},
                                      {hauptfenster.Druckdlg, "drucken"},
                                      {hauptfenster.F_Hilfe, "hilfe"},
-                                     {hauptfenster.UeberDlg, "ueber"}}) {
+                                     {hauptfenster.UeberDlg, "ueber"},
+                                     {hauptfenster.VergleichDlg, "vergleich_der_verfahren"}}) {
             fenster->show();
             QMetaObject::invokeMethod(fenster, "FormActivate");
             fenster->grab().save(QDir(ordner).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));

@@ -10,6 +10,7 @@
 #include "meldungen.h"
 #include "projektdatei.h"
 #include "strang.h"
+#include "vergleich.h"
 #include "zahlen.h"
 
 #include <QJsonArray>
@@ -59,6 +60,29 @@ QJsonObject als_json(const Projekt& P, const Strangergebnis& e)
                        {"hinweise", Hinweise_Json(e.hinweise)}};
 }
 
+// --verfahren beide: the modern method's differences beside the classic fields.
+void heute_json(QJsonObject& strang, const heute::Strangergebnis& h)
+{
+    if (!h.berechnet) {
+        strang.insert(QStringLiteral("heute"),
+                      QJsonObject{{"berechnet", false}, {"meldung", h.meldung}});
+        return;
+    }
+    strang.insert(QStringLiteral("heute"), QJsonObject{{"berechnet", true},
+                                                       {"dp", h.dp / heute::Pa_je_bar},
+                                                       {"dt", h.dT},
+                                                       {"Pende", heute::bar_Ueberdruck(h.ende.p)},
+                                                       {"Tende", heute::Grad_C(h.ende.T)}});
+    QJsonArray teile = strang.value(QStringLiteral("teile")).toArray();
+    for (qsizetype i = 0; i < teile.size() && i < static_cast<qsizetype>(h.teile.size()); ++i) {
+        QJsonObject t = teile[i].toObject();
+        const heute::Teilergebnis& e = h.teile[static_cast<std::size_t>(i)];
+        t.insert(QStringLiteral("heute"), QJsonObject{{"dp", e.dp / heute::Pa_je_bar}, {"dt", e.dT}});
+        teile[i] = t;
+    }
+    strang.insert(QStringLiteral("teile"), teile);
+}
+
 void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
 {
     const StrangRecord& r = P.Straenge[e.nr];
@@ -76,6 +100,11 @@ void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
     aus << QStringLiteral("  Strangenddruck [bar]:      %1\n").arg(z(r.Pende));
     aus << QStringLiteral("  Strangtemp.verlust [°C]:   %1\n").arg(z(r.dt));
     aus << QStringLiteral("  Strangflusszehrung [bar]:  %1\n").arg(z(r.dp));
+    if (e.nach_heute && e.nach_heute->berechnet)
+        aus << QStringLiteral("  Nach heutigem Stand:       Strangflusszehrung %1 bar, Strangtemp.verlust %2 °C\n")
+                   .arg(z(e.nach_heute->dp / heute::Pa_je_bar), z(e.nach_heute->dT));
+    else if (e.nach_heute)
+        aus << QStringLiteral("  Nach heutigem Stand:       %1\n").arg(e.nach_heute->meldung);
     aus << QStringLiteral("  %1 %2 %3 %4 %5 %6 %7 %8\n")
                .arg(QStringLiteral("Nr"), 3)
                .arg(QStringLiteral("Stück"), 10)
@@ -109,18 +138,34 @@ void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
 
 std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, const QString& ordner)
 {
+    using V = Optionen::Verfahren;
+    if (o.verfahren == V::Heute)
+        P.Verfahren = Rechenverfahren::Heute;
+    else if (o.verfahren == V::Klassisch || o.verfahren == V::Beide)
+        P.Verfahren = Rechenverfahren::Klassisch;
+    const bool beide = o.verfahren == V::Beide;
     const int von = o.strang.value_or(1);
     const int bis = o.strang.value_or(P.Anzahl_Straenge);
-    // Each run's notes have a slot of their own, written by the one worker that calculates it.
-    std::vector<std::vector<Hinweis>> hinweise(std::size_t(std::max(0, bis - von + 1)));
-    const auto rechnungen = Straenge_Berechnen(P, ordner, von, bis, o.arbeiter.value_or(Arbeiter_Vorgabe()),
-                                               [&](Projekt& K, int s) {
-                                                   return Strang_Berechnen_Mit_Hinweisen(
-                                                       K, {}, hinweise[std::size_t(s - von)], o.konvergenz);
-                                               });
+    // Each run's notes and modern results have a slot of their own, written by the one worker
+    // that calculates the run.
+    const std::size_t anzahl = std::size_t(std::max(0, bis - von + 1));
+    std::vector<std::vector<Hinweis>> hinweise(anzahl);
+    std::vector<std::optional<heute::Strangergebnis>> nach_heute(anzahl);
+    const auto rechnungen = Straenge_Berechnen(
+        P, ordner, von, bis, o.arbeiter.value_or(Arbeiter_Vorgabe()), [&](Projekt& K, int s) {
+            const std::size_t i = std::size_t(s - von);
+            if (K.Verfahren == Rechenverfahren::Heute)
+                return Strang_Rechnen(K);
+            const bool berechnet = Strang_Berechnen_Mit_Hinweisen(K, {}, hinweise[i], o.konvergenz);
+            // The modern method reads only inputs, which the classic calculation leaves alone.
+            if (beide)
+                nach_heute[i] = Heute_Berechnen(K);
+            return berechnet;
+        });
     std::vector<Strangergebnis> ergebnisse;
     for (const Strangberechnung& r : rechnungen) {
-        Strangergebnis e{r.nr, r.berechnet, {}, std::move(hinweise[std::size_t(r.nr - von)])};
+        const std::size_t i = std::size_t(r.nr - von);
+        Strangergebnis e{r.nr, r.berechnet, {}, std::move(hinweise[i]), std::move(nach_heute[i])};
         for (const Meldung& m : r.meldungen) {
             e.meldungen << m.text;
             if (!m.details.isEmpty())
@@ -172,9 +217,16 @@ int Berechnen(const Optionen& o)
     QTextStream aus(stdout);
     if (o.json) {
         QJsonArray straenge;
-        for (const auto& e : ergebnisse)
-            straenge.append(als_json(*P, e));
-        aus << QJsonDocument(QJsonObject{{"straenge", straenge}}).toJson(QJsonDocument::Indented);
+        for (const auto& e : ergebnisse) {
+            QJsonObject strang = als_json(*P, e);
+            if (e.nach_heute)
+                heute_json(strang, *e.nach_heute);
+            straenge.append(strang);
+        }
+        QJsonObject wurzel{{"straenge", straenge}};
+        if (P->Verfahren == Rechenverfahren::Heute)
+            wurzel.insert(QStringLiteral("verfahren"), QStringLiteral("heute"));
+        aus << QJsonDocument(wurzel).toJson(QJsonDocument::Indented);
     } else {
         for (const auto& e : ergebnisse)
             als_tabelle(aus, *P, e);

@@ -4,6 +4,7 @@
 #include "berichte.h"
 #include "hinweise.h"
 #include "straenge.h"
+#include "heute.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,8 @@ struct Optionen {
     QString csv;                 // berechnen: also write the results as CSV into this file
     QChar csv_trenner = u';';
     bool berechnen = false;      // drucken: calculate the runs before printing
+    // The calculation method: the project's own, one of the two, or both side by side.
+    enum class Verfahren { Projekt, Klassisch, Heute, Beide } verfahren = Verfahren::Projekt;
 };
 
 // A command of flusszehrung-cli: its name, the routine that carries it out and what it needs.
@@ -56,6 +59,7 @@ struct Strangergebnis {
     bool berechnet = false;
     QStringList meldungen;
     std::vector<Hinweis> hinweise;
+    std::optional<heute::Strangergebnis> nach_heute; // --verfahren beide: the modern method beside
 };
 
 // Calculates the runs of the call (--strang N, or all; -j N side by side) as the program does

@@ -15,8 +15,10 @@ const char* const Aufruf =
     "Aufruf:\n"
     "  flusszehrung-cli berechnen EINGABE.Pro [-o AUSGABE.Pro] [--daten ORDNER] [--strang N] [--json]\n"
     "                   [--csv DATEI [--csv-trenner ,]] [--konvergenz] [-j N]\n"
+    "                   [--verfahren klassisch|heute|beide]\n"
     "  flusszehrung-cli drucken EINGABE.Pro -o AUSGABE.pdf [--strang N] [--berechnen]\n"
-    "                   [--berichte uebersicht,strangdaten,teile,mediendaten,summen] [--daten ORDNER]\n"
+    "                   [--berichte uebersicht,strangdaten,teile,mediendaten,summen,vergleich]\n"
+    "                   [--verfahren klassisch|heute] [--daten ORDNER]\n"
     "  flusszehrung-cli --help | --version\n"
     "\n"
     "berechnen: berechnet die Stränge eines Projekts wie der Befehl \"Strang berechnen\" des Programms.\n"
@@ -30,9 +32,13 @@ const char* const Aufruf =
     "  --konvergenz     prüft Gasstränge mit doppelter Zahl der Berechnungsschleifen nach\n"
     "  -j N             berechnet N Stränge gleichzeitig (Vorgabe: einer je Prozessorkern);\n"
     "                   die Ausgabe ist dieselbe wie mit -j 1\n"
+    "  --verfahren V    rechnet klassisch, nach heutigem Stand (heute) oder mit beiden Verfahren\n"
+    "                   (beide: die Ergebnisse nach heutigem Stand stehen unter \"heute\" daneben);\n"
+    "                   ohne die Angabe rechnet das Verfahren des Projekts\n"
     "drucken: schreibt die Berichte eines Stranges (Vorgabe: Strang 1, die vier Berichte\n"
     "  strangdaten, teile, mediendaten, summen) als PDF-Datei, so wie sie der Druckdialog des\n"
-    "  Programms druckt; \"uebersicht\" druckt alle Eingaben, den Verlauf und die Ergebnistabelle.\n"
+    "  Programms druckt; \"uebersicht\" druckt alle Eingaben, den Verlauf und die Ergebnistabelle,\n"
+    "  \"vergleich\" die Ergebnisse beider Rechenverfahren nebeneinander.\n"
     "  --berechnen      berechnet die Stränge vorher (wie berechnen)\n"
     "-h, --help: zeigt diese Hilfe; --version: zeigt Version und Lizenz.\n"
     "Rückgabewert: 0 alles erledigt, 1 mindestens ein Strang fehlgeschlagen bzw. Medium nicht\n"
@@ -54,6 +60,8 @@ bool berichte_lesen(const QString& text, Berichtsauswahl& a)
             a.Strangsummen = true;
         else if (wort == QStringLiteral("uebersicht"))
             a.Uebersicht = true;
+        else if (wort == QStringLiteral("vergleich"))
+            a.Vergleich = true;
         else
             return false;
     }
@@ -120,7 +128,7 @@ const std::vector<Angabe>& angaben()
         {QCommandLineOption(QStringLiteral("berichte"), QString(), QStringLiteral("LISTE")),
          {QStringLiteral("drucken")},
          QStringLiteral("Nach --berichte folgen Berichte aus: uebersicht, strangdaten, teile, mediendaten, "
-                        "summen (mit Komma getrennt)."),
+                        "summen, vergleich (mit Komma getrennt)."),
          [](const QString& w, Optionen& o) { return berichte_lesen(w, o.berichte); }},
         {QCommandLineOption(QStringLiteral("berechnen")),
          {QStringLiteral("drucken")},
@@ -135,6 +143,21 @@ const std::vector<Angabe>& angaben()
          [](const QString& w, Optionen& o) {
              o.csv = w;
              return !w.isEmpty();
+         }},
+        {QCommandLineOption(QStringLiteral("verfahren"), QString(), QStringLiteral("VERFAHREN")),
+         {QStringLiteral("berechnen"), QStringLiteral("drucken")},
+         QStringLiteral("Nach --verfahren folgt klassisch, heute oder beide (beide nur bei berechnen)."),
+         [](const QString& w, Optionen& o) {
+             using V = Optionen::Verfahren;
+             if (w == QStringLiteral("klassisch"))
+                 o.verfahren = V::Klassisch;
+             else if (w == QStringLiteral("heute"))
+                 o.verfahren = V::Heute;
+             else if (w == QStringLiteral("beide") && o.befehl == QStringLiteral("berechnen"))
+                 o.verfahren = V::Beide;
+             else
+                 return false;
+             return true;
          }},
         {QCommandLineOption(QStringLiteral("csv-trenner"), QString(), QStringLiteral("ZEICHEN")),
          {QStringLiteral("berechnen")},

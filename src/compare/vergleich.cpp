@@ -5,6 +5,7 @@
 #include "strang.h"
 #include "zahlen.h"
 
+#include <QLocale>
 #include <cmath>
 #include <memory>
 
@@ -39,6 +40,7 @@ bool Strang_Berechnen_Heute(Projekt& P)
         t.P_Anfang = heute::bar_Ueberdruck(h.ein.p);
         t.dp_Teil = h.dp / heute::Pa_je_bar;
         t.dt_Teil = h.dT;
+        t.Einlass = {h.w, h.Re, h.lambda, h.w > 0};
         if (t.Typ != Typ_Element && t.Typ != Typ_Leer)
             t.Zeta = h.zeta;
         if (t.Typ >= 1 && t.Typ <= 6) {
@@ -113,6 +115,12 @@ std::optional<double> Abweichung_Prozent(double klassisch, double heute)
     if (klassisch == 0 || !std::isfinite(klassisch) || !std::isfinite(heute))
         return std::nullopt;
     return (heute - klassisch) / std::abs(klassisch) * 100;
+}
+
+QString Abweichung_Text(double klassisch, double heute)
+{
+    const auto a = Abweichung_Prozent(klassisch, heute);
+    return a ? QLocale().toString(*a, 'f', 1) : QStringLiteral("-");
 }
 
 QString Verfahrensname(Rechenverfahren v)

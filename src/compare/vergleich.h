@@ -46,5 +46,8 @@ Strangvergleich Strang_Vergleichen(const Projekt& P);
 // classic value is 0.
 std::optional<double> Abweichung_Prozent(double klassisch, double heute);
 
+// The same as a display text with one decimal in the user's locale; "-" when there is none.
+QString Abweichung_Text(double klassisch, double heute);
+
 // The name of a method as the reports and the command line show it.
 QString Verfahrensname(Rechenverfahren v);

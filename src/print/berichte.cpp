@@ -521,6 +521,7 @@ void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& a)
         {a.Teiledaten, [&R] { Teiledaten_Drucken(R); }},
         {a.Mediendaten, medien},
         {a.Strangsummen, [&R] { Strangsummen_Drucken(R); }},
+        {a.Vergleich, [&R] { Vergleich_Drucken(R); }},
     };
     bool erster = true;
     for (const auto& [gewaehlt, drucken] : berichte) {

@@ -11,6 +11,8 @@ void F_Mediendaten_Drucken(Druckrahmen& R, const MediumFrecord& M);
 void G_Mediendaten_Drucken(Druckrahmen& R, const MediumGrecord& M);
 // Every input of the run, its end state, the profile chart and the result table; breaks pages.
 void Uebersicht_Drucken(Druckrahmen& R);
+// Both calculation methods side by side for the current run ("Vergleich der Verfahren").
+void Vergleich_Drucken(Druckrahmen& R);
 
 // An arrowhead with its tip at (x, y): 0 up, 1 down, 2 left, 3 right.
 void Pfeil_Zeichnen(Druckrahmen& R, int Richtung, int x, int y);
@@ -25,7 +27,11 @@ struct Berichtsauswahl {
     bool Mediendaten = false;
     bool Strangsummen = false;
     bool Uebersicht = false;
-    bool keine() const { return !Uebersicht && !Strangdaten && !Teiledaten && !Mediendaten && !Strangsummen; }
+    bool Vergleich = false; // both calculation methods side by side
+    bool keine() const
+    {
+        return !Uebersicht && !Strangdaten && !Teiledaten && !Mediendaten && !Strangsummen && !Vergleich;
+    }
 };
 
 // Prints the chosen reports of the current run as one job, each on its own page under the

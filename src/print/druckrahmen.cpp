@@ -67,6 +67,9 @@ void Druckrahmen::Titelzeile_Drucken()
     Text(4500, 800, QStringLiteral("Dateiname: ") + pfad.mid(trenner + 1));
     Text(Seitenbreite - 2000, 800, QStringLiteral("Seite%1").arg(Seite));
     Text(1000, 1200, QStringLiteral("Pfad: ") + Pfad_Abschneiden(P.Projektdateiname));
+    // The classic reports stay as they were; results of the modern method say so on every page.
+    if (P.Verfahren == Rechenverfahren::Heute)
+        Rechts(Seitenbreite - 1000, 1200, QStringLiteral("Rechenverfahren: nach heutigem Stand"));
     Schriftgroesse_mm(6);
     Zentriert(Seitenmitte, 2000, QStringLiteral("Flusszehrung für Windows"));
     Schriftgroesse_mm(3);

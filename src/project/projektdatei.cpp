@@ -121,6 +121,8 @@ public:
         grund = QStringLiteral("Zeile %1: %2").arg(z_.gelesen()).arg(text);
         return false;
     }
+    // The next line, or none at the end of the file (no failure).
+    bool weitere(QStringView& zeile) { return z_.naechste(zeile); }
 
 private:
     bool naechste(QStringView& zeile)
@@ -212,6 +214,53 @@ bool teil_lesen(Leser& l, TeilRecord& t)
     return ok;
 }
 
+const QString Abschnitt = QStringLiteral("[Flusszehrung]");
+
+// The program's own settings after the last part block, written only when they differ from the
+// defaults, so that a classic project stays as older versions wrote it; older readers ignore
+// what follows the part blocks.
+void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
+{
+    if (P.Verfahren == Rechenverfahren::Klassisch && P.Emissionsgrad == Emissionsgrad_Vorgabe)
+        return;
+    zeilen << Abschnitt;
+    zeilen << (P.Verfahren == Rechenverfahren::Heute ? QStringLiteral("Rechenverfahren=heute")
+                                                     : QStringLiteral("Rechenverfahren=klassisch"));
+    // A point whatever the locale, as in every such key=value section.
+    zeilen << QStringLiteral("Emissionsgrad=") + QString::number(static_cast<double>(P.Emissionsgrad), 'g', 15);
+}
+
+bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Real& emissionsgrad)
+{
+    verfahren = Rechenverfahren::Klassisch;
+    emissionsgrad = Emissionsgrad_Vorgabe;
+    QStringView z;
+    while (l.weitere(z) && z.trimmed() != Abschnitt) {
+    }
+    while (l.weitere(z) && !z.trimmed().startsWith(u'[')) {
+        const qsizetype gleich = z.indexOf(u'=');
+        if (gleich < 0)
+            continue;
+        const QStringView name = z.left(gleich).trimmed();
+        const QStringView wert = z.mid(gleich + 1).trimmed();
+        if (name == u"Rechenverfahren") {
+            if (wert == u"heute")
+                verfahren = Rechenverfahren::Heute;
+            else if (wert == u"klassisch")
+                verfahren = Rechenverfahren::Klassisch;
+            else
+                return l.fehler(QStringLiteral("„%1“ ist kein Rechenverfahren (klassisch oder heute).")
+                                    .arg(wert.left(60)));
+        } else if (name == u"Emissionsgrad") {
+            Real e = 0;
+            if (!Dateizahl_Lesen(wert, e) || !(e > 0 && e <= 1))
+                return l.fehler(QStringLiteral("„%1“ ist kein Emissionsgrad zwischen 0 und 1.").arg(wert.left(60)));
+            emissionsgrad = e;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool Projekt_Zeilen(const Projekt& P, QStringList& zeilen)
@@ -225,6 +274,7 @@ bool Projekt_Zeilen(const Projekt& P, QStringList& zeilen)
     for (int s = 1; s <= P.Anzahl_Straenge; ++s)
         for (int p = 1; p <= P.Straenge[s].Anz_Teile; ++p)
             teil_schreiben(w, P.Teile[s][p]);
+    einstellungen_schreiben(zeilen, P);
     return w.ok;
 }
 
@@ -314,9 +364,15 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
             if (!teil_lesen(l, teile.back()))
                 return melden(l.grund);
         }
+    Rechenverfahren verfahren{};
+    Real emissionsgrad = 0;
+    if (!einstellungen_lesen(l, verfahren, emissionsgrad))
+        return melden(l.grund);
 
     P.Anzahl_Straenge = anzahl;
     P.Anz_Schleifen = schleifen;
+    P.Verfahren = verfahren;
+    P.Emissionsgrad = emissionsgrad;
     auto teil = teile.begin();
     for (int s = 1; s <= anzahl; ++s) {
         P.Straenge[s] = std::move(straenge[s - 1]);

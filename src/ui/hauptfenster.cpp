@@ -9,6 +9,7 @@
 #include "medium_editor/medienform.h"
 #include "optionen.h"
 #include "summe.h"
+#include "vergleichsansicht.h"
 #include "ueber.h"
 #include "programm.h"
 #include "projektdatei.h"
@@ -68,6 +69,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     Hilfefenster_Setzen(F_Hilfe);
     OptionenDlg = new TOptionenDlg(P, this);
     SummeDlg = new TSummeDlg(P, this);
+    VergleichDlg = new TVergleichDlg(P, this);
     UeberDlg = new TUeberDlg(Datendir, this);
     Menue_Bauen();
     Verbinden();
@@ -135,6 +137,8 @@ void TMainform::Menue_Bauen()
                                                   &TMainform::Alle_Straenge_Berechnen1Click);
     AlleStraengeberechnen1->setShortcut(Qt::SHIFT | Qt::Key_F9);
 
+    Vergleich1 = bearbeiten->addAction(QStringLiteral("Vergleich der Verfahren"), this,
+                                       &TMainform::Vergleich1Click);
     Optionen1 = menuBar()->addAction(QStringLiteral("Optionen"), this, &TMainform::Optionen1Click);
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
     INFO01 = hilfe->addAction(QStringLiteral("Hilfe zur Seite"), this, &TMainform::Hilfe_zur_Seite);
@@ -421,6 +425,12 @@ void TMainform::Ergebnisseexportieren1Click()
 {
     Eingabe_Uebernehmen();
     Ergebnisse_Exportieren(this, P, Datendir);
+}
+
+void TMainform::Vergleich1Click()
+{
+    Eingabe_Uebernehmen();
+    zeigen(VergleichDlg);
 }
 
 void TMainform::B_Anzeige_StrangergebnisseClick()

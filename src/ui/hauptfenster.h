@@ -28,6 +28,7 @@ class TOptionenDlg;
 class TSummeDlg;
 class Verlaufsseite;
 class TUeberDlg;
+class TVergleichDlg;
 
 // The main window: five pages around the current run of the one project.
 class TMainform : public QMainWindow {
@@ -217,6 +218,8 @@ public:
     TOptionenDlg* OptionenDlg;
     TSummeDlg* SummeDlg;
     TUeberDlg* UeberDlg;
+    TVergleichDlg* VergleichDlg;
+    QAction* Vergleich1;
 
     QAction* Projektdateiladen1;
     QAction* ProjektdateiSpeichern1;
@@ -245,6 +248,7 @@ public Q_SLOTS:
     void ProjektDrucken1Click();
     void Ergebnisseexportieren1Click();
     void Ueber1Click();
+    void Vergleich1Click();
     void Mediendateienbearbeiten1Click();
     void Hilfe_zur_Seite();
     void B_Anzeige_StrangergebnisseClick();

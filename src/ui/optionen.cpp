@@ -47,6 +47,16 @@ TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
     zeile->addWidget(E_Schleifen = new QLineEdit);
     E_Schleifen->setMaxLength(30);
     berechnung->addLayout(zeile);
+    auto* verfahren = new QGroupBox(QStringLiteral("Rechenverfahren"));
+    auto* verfahren_zeile = new QHBoxLayout(verfahren);
+    verfahren_zeile->addWidget(RB_Klassisch = new QRadioButton(QStringLiteral("klassisch")));
+    verfahren_zeile->addWidget(RB_Heute = new QRadioButton(QStringLiteral("nach heutigem Stand")));
+    berechnung->addWidget(verfahren);
+    auto* zeile_eps = new QHBoxLayout;
+    zeile_eps->addWidget(new QLabel(QStringLiteral("Emissionsgrad der Außenfläche (nach heutigem Stand) :")));
+    zeile_eps->addWidget(E_Emissionsgrad = new QLineEdit);
+    E_Emissionsgrad->setMaxLength(30);
+    berechnung->addLayout(zeile_eps);
     berechnung->addStretch();
     auto* knoepfe2 = new QHBoxLayout;
     knoepfe2->addStretch();
@@ -58,7 +68,7 @@ TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
     PageControl1->addTab(TabSheet1, QStringLiteral("Berechnung"));
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(PageControl1);
-    setFixedSize(570, 298);
+    setFixedSize(570, 360);
 
     for (TEImage* hilfe : {HelpBtn, B_Hilfe_7})
         connect(hilfe, &TEImage::clicked, this, [] { Hilfe_Zeigen(7); });
@@ -66,6 +76,10 @@ TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
     connect(E_Schleifen, &QLineEdit::editingFinished, this, [this] {
         if (E_Schleifen->isModified())
             E_SchleifenExit();
+    });
+    connect(E_Emissionsgrad, &QLineEdit::editingFinished, this, [this] {
+        if (E_Emissionsgrad->isModified())
+            E_EmissionsgradExit();
     });
     connect(OKBtn, &TEImage::clicked, this, &TOptionenDlg::OKBtnClick);
     connect(CancelBtn, &TEImage::clicked, this, &TOptionenDlg::CancelBtnClick);
@@ -82,12 +96,16 @@ void TOptionenDlg::changeEvent(QEvent* e)
 void TOptionenDlg::FormActivate()
 {
     Schleifen_Eingabe = P.Anz_Schleifen;
+    Emissionsgrad_Eingabe = P.Emissionsgrad;
+    RB_Heute->setChecked(P.Verfahren == Rechenverfahren::Heute);
+    RB_Klassisch->setChecked(P.Verfahren != Rechenverfahren::Heute);
     Dialog_Schreiben();
 }
 
 void TOptionenDlg::Dialog_Schreiben()
 {
     E_Schleifen->setText(QString::number(Schleifen_Eingabe));
+    E_Emissionsgrad->setText(Zahl_Formatieren(Emissionsgrad_Eingabe, 4, 2));
     for (int n = 1; n <= 5; ++n)
         reihen_[n - 1]->setChecked(n == P.Wanddickenreihe);
     if (P.Wanddickenreihe < 1 || P.Wanddickenreihe > 5) {
@@ -123,11 +141,26 @@ void TOptionenDlg::E_SchleifenExit()
         E_Schleifen->setText(text);
 }
 
+void TOptionenDlg::E_EmissionsgradExit()
+{
+    QString text = E_Emissionsgrad->text();
+    Real wert = Emissionsgrad_Eingabe;
+    // An emissivity lies above 0 and at most 1; anything else keeps the old value.
+    if (!Zahl_Lesen(P, text, wert) || !(wert > 0 && wert <= 1))
+        wert = Emissionsgrad_Eingabe;
+    Emissionsgrad_Eingabe = wert;
+    E_Emissionsgrad->setText(Zahl_Formatieren(wert, 4, 2));
+}
+
 void TOptionenDlg::OKBtnClick()
 {
     if (E_Schleifen->isModified())
         E_SchleifenExit();
+    if (E_Emissionsgrad->isModified())
+        E_EmissionsgradExit();
     P.Anz_Schleifen = Schleifen_Eingabe;
+    P.Emissionsgrad = Emissionsgrad_Eingabe;
+    P.Verfahren = RB_Heute->isChecked() ? Rechenverfahren::Heute : Rechenverfahren::Klassisch;
     for (int n = 1; n <= 5; ++n)
         if (reihen_[n - 1]->isChecked())
             P.Wanddickenreihe = n;

@@ -32,6 +32,11 @@ public:
     TEImage* HelpBtn;
     TEImage* CancelBtn;
     QLineEdit* E_Schleifen;
+    // The calculation method and the emissivity of the outer surface (modern method).
+    QRadioButton* RB_Klassisch;
+    QRadioButton* RB_Heute;
+    QLineEdit* E_Emissionsgrad;
+    Real Emissionsgrad_Eingabe = 0;
     TEImage* B_Hilfe_7;
     TEImage* EImage1;
 
@@ -40,6 +45,7 @@ public Q_SLOTS:
     void Dialog_Schreiben();
     void PageControl1Change();
     void E_SchleifenExit();
+    void E_EmissionsgradExit();
     void OKBtnClick();
     void CancelBtnClick();
 

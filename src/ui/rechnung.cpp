@@ -111,7 +111,7 @@ void TMainform::B_Berechnen_4Click()
         this, fortschritt,
         [&] {
             Meldungen_Sammeln sammler;
-            berechnet = Strang_Berechnen(*kopie);
+            berechnet = Strang_Rechnen(*kopie); // by the project's method
             meldungen = std::move(sammler.meldungen);
         },
         [&] {
@@ -139,7 +139,9 @@ void TMainform::Alle_Straenge_Berechnen1Click()
     std::vector<Strangberechnung> ergebnisse;
     Im_Hintergrund_Rechnen(
         this, fortschritt,
-        [&] { ergebnisse = Straenge_Berechnen(*kopie, Datendir, 1, n, Arbeiter_Vorgabe()); },
+        [&] { ergebnisse = Straenge_Berechnen(*kopie, Datendir, 1, n, Arbeiter_Vorgabe(),
+                                            [](Projekt& K, int) { return Strang_Rechnen(K); });
+        },
         [&] {
             return QStringLiteral("Alle Stränge werden berechnet …\n%1 von %2 Strängen fertig")
                 .arg(fortschritt.fertige_straenge.load())

@@ -10,6 +10,7 @@
 #include "seitenhilfen.h"
 #include "programm.h"
 #include "strang.h"
+#include "vergleich.h"
 #include "waerme.h"
 #include "zahlen.h"
 

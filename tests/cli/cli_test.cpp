@@ -218,6 +218,38 @@ TEST_F(Kommandozeile, HinweiseJeStrang)
     EXPECT_TRUE(tabelle.aus.contains(QStringLiteral("  Hinweis zu Teil 1: Machzahl 0,36"))) << tabelle.aus.toStdString();
 }
 
+TEST_F(Kommandozeile, VerfahrenHeuteUndBeide)
+{
+    // The valve zeta 6 at 2 m/s in water: today's rule gives 6 * 1000 * 2² / 2 Pa = 0.12 bar.
+    const Lauf heute = berechnen({"--json", "--verfahren", "heute", "--strang", "1"});
+    ASSERT_EQ(heute.code, 0) << heute.fehler.toStdString();
+    const QJsonObject wurzel = QJsonDocument::fromJson(heute.aus.toUtf8()).object();
+    EXPECT_EQ(wurzel.value("verfahren").toString(), QStringLiteral("heute"));
+    const QJsonObject h1 = straenge(heute)[0].toObject();
+    const QJsonArray ht = h1.value("teile").toArray();
+    EXPECT_NEAR(ht[0].toObject().value("dp_Teil").toDouble(), 0.12, 1e-12);
+    EXPECT_NEAR(h1.value("dp").toDouble(),
+                ht[0].toObject().value("dp_Teil").toDouble() + ht[1].toObject().value("dp_Teil").toDouble(), 1e-12);
+
+    const Lauf beide = berechnen({"--json", "--verfahren", "beide"});
+    ASSERT_EQ(beide.code, 0) << beide.fehler.toStdString();
+    EXPECT_FALSE(QJsonDocument::fromJson(beide.aus.toUtf8()).object().contains("verfahren"));
+    const QJsonObject b1 = straenge(beide)[0].toObject();
+    const QJsonArray bt = b1.value("teile").toArray();
+    EXPECT_NEAR(bt[0].toObject().value("dp_Teil").toDouble(), dp_ventil, 1e-12); // classic beside
+    EXPECT_NEAR(bt[0].toObject().value("heute").toObject().value("dp").toDouble(), 0.12, 1e-12);
+    const QJsonObject bh = b1.value("heute").toObject();
+    EXPECT_NEAR(bh.value("dp").toDouble(), h1.value("dp").toDouble(), 1e-12);
+    EXPECT_NEAR(bh.value("Pende").toDouble(), h1.value("Pende").toDouble(), 1e-12);
+    for (const char* feld : {"dt", "Tende"})
+        EXPECT_TRUE(bh.contains(feld)) << feld;
+    EXPECT_TRUE(straenge(beide)[1].toObject().value("heute").toObject().value("berechnet").toBool());
+
+    // Without the option the project's own method counts; "beide" belongs to berechnen only.
+    EXPECT_EQ(starten({"drucken", speichern(), "-o", ordner.filePath("x.pdf"), "--verfahren", "beide"}).code, 2);
+    EXPECT_EQ(berechnen({"--verfahren", "modern"}).code, 2);
+}
+
 TEST_F(Kommandozeile, FehlgeschlagenerStrangMitSeinenMeldungen)
 {
     // No friction factor in run 2; its part keeps what the file holds.

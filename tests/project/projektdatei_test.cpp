@@ -401,6 +401,52 @@ TEST_F(Projektdatei, LinesAfterTheLastPartAreIgnored)
     EXPECT_EQ(P->Anzahl_Straenge, 3);
 }
 
+TEST_F(Projektdatei, MethodAndEmissivityFollowTheLastPartOnlyWhenNotTheDefaults)
+{
+    const QByteArray klassisch = beispieldatei();
+    auto gs = deutsch(); // after beispieldatei(), which resets the locale when it is done
+    EXPECT_FALSE(klassisch.contains("[Flusszehrung]"));
+
+    struct Fall {
+        Rechenverfahren verfahren;
+        Real emissionsgrad;
+        QByteArray abschnitt;
+    };
+    for (const Fall& f : {Fall{Rechenverfahren::Heute, 0.9L, "[Flusszehrung]\r\nRechenverfahren=heute\r\nEmissionsgrad=0.9\r\n"},
+                          Fall{Rechenverfahren::Klassisch, 0.25L, "[Flusszehrung]\r\nRechenverfahren=klassisch\r\nEmissionsgrad=0.25\r\n"}}) {
+        auto P = beispielprojekt();
+        P->Verfahren = f.verfahren;
+        P->Emissionsgrad = f.emissionsgrad;
+        const QByteArray datei = speichern(*P);
+        EXPECT_EQ(datei, klassisch + f.abschnitt); // a point whatever the locale
+
+        auto L = neues_projekt();
+        L->Projektdateiname = P->Projektdateiname;
+        ASSERT_TRUE(Projekt_Laden(*L));
+        EXPECT_EQ(L->Verfahren, f.verfahren);
+        EXPECT_EQ(L->Emissionsgrad, f.emissionsgrad);
+        EXPECT_EQ(speichern(*L, QStringLiteral("wieder.Pro")), datei);
+
+        // A file without the section gives the defaults, whatever the project held before.
+        L->Projektdateiname = pfad(QStringLiteral("Beispiel.Pro"));
+        ASSERT_TRUE(Projekt_Laden(*L));
+        EXPECT_EQ(L->Verfahren, Rechenverfahren::Klassisch);
+        EXPECT_EQ(L->Emissionsgrad, Emissionsgrad_Vorgabe);
+    }
+}
+
+TEST_F(Projektdatei, SectionAfterOtherLinesWithCommaAndUnknownKeys)
+{
+    datei_schreiben(pfad(QStringLiteral("mehr.Pro")),
+                    beispieldatei() + "Notiz\r\n[Flusszehrung]\r\nFarbe=blau\r\nEmissionsgrad=0,3\r\n"
+                                      "Rechenverfahren=heute\r\n[Anderes]\r\nRechenverfahren=klassisch\r\n");
+    auto P = neues_projekt();
+    P->Projektdateiname = pfad(QStringLiteral("mehr.Pro"));
+    ASSERT_TRUE(Projekt_Laden(*P));
+    EXPECT_EQ(P->Verfahren, Rechenverfahren::Heute);
+    EXPECT_EQ(P->Emissionsgrad, 0.3L);
+}
+
 // ----------------------------------------------------------- failed loads
 
 // The project in memory differs from every file below, so a half-done load would show.
@@ -495,6 +541,14 @@ TEST_F(Kaputte_Projektdatei, CountsOutsideTheTablesAreRefused)
     for (int s = 0; s < 51; ++s)
         viele += z.mid(2, 44);
     erwarte_abgelehnt(crlf(viele), "51 complete runs");
+}
+
+TEST_F(Kaputte_Projektdatei, BadSettingsAreRefused)
+{
+    const QByteArray datei = beispieldatei();
+    erwarte_abgelehnt(datei + "[Flusszehrung]\r\nRechenverfahren=modern\r\n", "Verfahren");
+    erwarte_abgelehnt(datei + "[Flusszehrung]\r\nEmissionsgrad=1.5\r\n", "Emissionsgrad > 1");
+    erwarte_abgelehnt(datei + "[Flusszehrung]\r\nEmissionsgrad=hoch\r\n", "Emissionsgrad Text");
 }
 
 TEST_F(Kaputte_Projektdatei, BadValuesAreRefused)
