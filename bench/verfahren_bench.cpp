@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full project (50 runs x 100 parts) calculated as `flusszehrung-cli berechnen` does it:
 // by the classic method alone, and with "--verfahren beide" (classic, then the modern method
 // beside it). The two figures together show what the comparison costs.

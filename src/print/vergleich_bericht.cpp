@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report "Vergleich der Verfahren": per part and for the run, the pressure and temperature
 // differences by both calculation methods and how far the modern ones lie from the classic ones.
 

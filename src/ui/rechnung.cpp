@@ -81,6 +81,7 @@ bool Im_Hintergrund_Rechnen(QWidget* eltern, Rechenfortschritt& fortschritt, con
 #include "meldungen.h"
 #include "straenge.h"
 #include "strang.h"
+#include "vergleich.h"
 #include "verlaufsseite.h"
 
 #include <memory>
