@@ -637,6 +637,10 @@ def seiten():
           "die Tabelle, bei Gasen die vier Kennwerte."),
         F("Strangsummen drucken", "Alle Stränge mit Anfangstemperatur, Anfangsdruck, "
           "Temperatur- und Druckverlust und deren Summen."),
+        F("Vergleich der Verfahren drucken", "Der Strang mit beiden Rechenverfahren, klassisch "
+          "und nach heutigem Stand: je Teil und für den ganzen Strang Druck- und "
+          "Temperaturverlust und die Abweichung in Prozent, dazu das gewählte Verfahren, der "
+          "Emissionsgrad und das Strangende nach beiden Verfahren. Er kommt als letzter."),
         T("Die Berichte erscheinen immer in dieser Reihenfolge, jeder auf einer neuen Seite. Jede "
           "Seite trägt oben Datum, Dateiname und Ordner des Projekts und die Seitenzahl."),
         F("OK", "Öffnet den Druckerdialog; dort wählen Sie Drucker und Einstellungen und starten "

@@ -17,6 +17,10 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QFontDatabase>
 #include <QListWidget>
 #include <QTabWidget>
@@ -75,6 +79,37 @@ struct Aufruf {
         return parser.errorText();
     }
 };
+
+// Pictures for the README: a refused entry explained in the status bar, a calculation error with
+// its reason and the German file dialog.
+void meldungen_abbilden(TMainform& w, const QString& ordner)
+{
+    w.TB_1->setCurrentWidget(w.Eingabe_Strangdaten);
+    w.E_Rauhigkeitsfaktor->setText(QStringLiteral("0,05 mm"));
+    w.E_Rauhigkeitsfaktor->setModified(true);
+    w.E_RauhigkeitsfaktorExit();
+    w.grab().save(QDir(ordner).filePath(QStringLiteral("eingabefehler.png")));
+
+    Meldungen_Sammeln sammler;
+    w.P.Akt().k = 0; // no friction factor for the pipes
+    w.B_Berechnen_4Click();
+    if (!sammler.meldungen.empty()) {
+        QMessageBox box;
+        Meldungsbox_Fuellen(box, sammler.meldungen.back());
+        box.show();
+        box.grab().save(QDir(ordner).filePath(QStringLiteral("berechnungsfehler.png")));
+    }
+
+    QFileDialog dlg(&w, QStringLiteral("Projektdatei laden"), w.Datendir,
+                    QStringLiteral("Projektdateien (*.Pro *.PRO *.pro)"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setDirectory(QDir(w.Datendir).filePath(QStringLiteral("Beispiele")));
+    dlg.show();
+    QEventLoop warten; // the dialog lists the folder in the background
+    QTimer::singleShot(500, &warten, &QEventLoop::quit);
+    warten.exec();
+    dlg.grab().save(QDir(ordner).filePath(QStringLiteral("dateidialog.png")));
+}
 
 void ausgeben(FILE* datei, const QString& text)
 {
@@ -148,6 +183,12 @@ int main(int argc, char* argv[])
             QMetaObject::invokeMethod(fenster, "FormActivate");
             fenster->grab().save(QDir(ordner).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
         }
+        TOptionenDlg& optionen_dlg = *hauptfenster.OptionenDlg;
+        optionen_dlg.show();
+        optionen_dlg.PageControl1->setCurrentIndex(1);
+        optionen_dlg.grab().save(QDir(ordner).filePath(QStringLiteral("optionen_berechnung.png")));
+        optionen_dlg.hide();
+        meldungen_abbilden(hauptfenster, ordner);
         return 0;
     }
 

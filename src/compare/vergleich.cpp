@@ -120,7 +120,7 @@ std::optional<double> Abweichung_Prozent(double klassisch, double heute)
 QString Abweichung_Text(double klassisch, double heute)
 {
     const auto a = Abweichung_Prozent(klassisch, heute);
-    return a ? QLocale().toString(*a, 'f', 1) : QStringLiteral("-");
+    return a ? Anzeigezahl(*a, 1) : QStringLiteral("-");
 }
 
 QString Verfahrensname(Rechenverfahren v)

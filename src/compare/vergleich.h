@@ -46,7 +46,7 @@ Strangvergleich Strang_Vergleichen(const Projekt& P);
 // classic value is 0.
 std::optional<double> Abweichung_Prozent(double klassisch, double heute);
 
-// The same as a display text with one decimal in the user's locale; "-" when there is none.
+// The same as a display text with one decimal, written like the other numbers of the pages; "-" when there is none.
 QString Abweichung_Text(double klassisch, double heute);
 
 // The name of a method as the reports and the command line show it.

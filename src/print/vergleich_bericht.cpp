@@ -74,7 +74,7 @@ void Vergleich_Drucken(Druckrahmen& R)
     R.Wertzeile(QStringLiteral("Gewähltes Rechenverfahren:"), Verfahrensname(P.Verfahren));
     R.Zeile_Y += Zeilenabstand;
     R.Wertzeile(QStringLiteral("Emissionsgrad der Außenfläche (heute):"),
-                QLocale().toString(static_cast<double>(P.Emissionsgrad), 'f', 2));
+                Anzeigezahl(P.Emissionsgrad, 2));
     R.Zeile_Y += Zeilenabstand;
     const auto ergebnis = [](bool ok, double Pende, double Tende, int n) {
         return ok ? QStringLiteral("%1 bar   %2 °C")

@@ -12,6 +12,12 @@
 void Meldungsfenster::melden(const Meldung& m)
 {
     QMessageBox box(QApplication::activeWindow());
+    Meldungsbox_Fuellen(box, m);
+    box.exec();
+}
+
+void Meldungsbox_Fuellen(QMessageBox& box, const Meldung& m)
+{
     box.setWindowTitle(QStringLiteral("Flusszehrung"));
     QString text = m.text;
     box.setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
@@ -27,7 +33,6 @@ void Meldungsfenster::melden(const Meldung& m)
     case Meldungsart::Fehler: box.setIcon(QMessageBox::Critical); break;
     }
     box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
 }
 
 void Meldungsfenster::piepen(Signalton)

@@ -5,7 +5,11 @@
 
 #include <QApplication>
 
+class QMessageBox;
 class QTranslator;
+
+// Fills a message box with a message as the program shows it (caption, text, icon, OK).
+void Meldungsbox_Fuellen(QMessageBox& box, const Meldung& m);
 
 // Shows the core's messages in message boxes and sounds the system beep.
 class Meldungsfenster : public Meldungsausgabe {

@@ -29,6 +29,7 @@ TDruckdlg::TDruckdlg(Projekt& projekt, QWidget* eltern)
     GroupBox1 = new QGroupBox(QStringLiteral("Druckauswahl"));
     auto* auswahl = new QGridLayout(GroupBox1);
     auswahl->addWidget(CB_Uebersicht = new QCheckBox(QStringLiteral("Übersicht drucken")), 0, 0);
+    auswahl->addWidget(CB_Vergleich = new QCheckBox(QStringLiteral("Vergleich der Verfahren drucken")), 0, 1);
     auswahl->addWidget(CB_Strangdaten = new QCheckBox(QStringLiteral("Strangdaten drucken")), 1, 0);
     auswahl->addWidget(CB_Teiledaten = new QCheckBox(QStringLiteral("Teiledaten drucken")), 2, 0);
     auswahl->addWidget(CB_Mediendaten = new QCheckBox(QStringLiteral("Mediendaten drucken")), 1, 1);
@@ -68,6 +69,7 @@ Berichtsauswahl TDruckdlg::Auswahl() const
     a.Teiledaten = CB_Teiledaten->isChecked();
     a.Mediendaten = CB_Mediendaten->isChecked();
     a.Strangsummen = CB_Strangsummen->isChecked();
+    a.Vergleich = CB_Vergleich->isChecked();
     return a;
 }
 

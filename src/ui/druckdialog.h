@@ -23,6 +23,7 @@ public:
     QLabel* LStrangnr;
     QGroupBox* GroupBox1;
     QCheckBox* CB_Uebersicht;
+    QCheckBox* CB_Vergleich;
     QCheckBox* CB_Strangdaten;
     QCheckBox* CB_Teiledaten;
     QCheckBox* CB_Mediendaten;

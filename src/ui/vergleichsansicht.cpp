@@ -59,7 +59,7 @@ void TVergleichDlg::FormActivate()
                                      "Emissionsgrad (heute): %4")
                           .arg(P.Akt_Strang)
                           .arg(r.Strangname.str(), Verfahrensname(P.Verfahren),
-                               QLocale().toString(static_cast<double>(P.Emissionsgrad), 'f', 2)));
+                               Anzeigezahl(P.Emissionsgrad, 2)));
     const int n = static_cast<int>(v.klassisch.size());
     SG_Vergleich->setRowCount(n + 1);
     const auto zeile = [&](int z, const QString& nr, const QString& name, const Differenzen& k,
