@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vergleich.h"
 
+#include "klassisch.h"
 #include "meldungen.h"
 #include "strang.h"
 #include "zahlen.h"
@@ -67,6 +68,15 @@ bool Strang_Rechnen(Projekt& P)
     if (P.Verfahren == Rechenverfahren::Heute)
         return Strang_Berechnen_Heute(P);
     return Strang_Berechnen(P);
+}
+
+bool Strang_Rechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen, std::vector<Hinweis>& hinweise,
+                                  bool konvergenz)
+{
+    hinweise.clear();
+    if (P.Verfahren == Rechenverfahren::Heute)
+        return Strang_Berechnen_Heute(P);
+    return Strang_Berechnen_Mit_Hinweisen(P, grenzen, hinweise, konvergenz);
 }
 
 Strangvergleich Strang_Vergleichen(const Projekt& P)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "heute.h"
+#include "hinweise.h"
 #include "projekt.h"
 
 #include <QString>
@@ -19,6 +20,13 @@ bool Strang_Berechnen_Heute(Projekt& P);
 
 // Calculates the current run by the project's own method (P.Verfahren).
 bool Strang_Rechnen(Projekt& P);
+
+// Calculates the current run by the project's own method, as Strang_Rechnen does, and gathers the
+// notes on its results: those of the project's method and, where they need the other method
+// (the two methods differ; a regime bound of the classic method for a project calculated by
+// today's), those that compare both. The other method runs on a copy, silently.
+bool Strang_Rechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen, std::vector<Hinweis>& hinweise,
+                                  bool konvergenz = true);
 
 // Difference and differences by both methods. Pressures in bar, temperatures in °C, differences
 // in bar and K.
