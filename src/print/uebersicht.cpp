@@ -5,6 +5,7 @@
 #include "berichte.h"
 #include "ergebnisse.h"
 #include "verlauf.h"
+#include "vergleich.h"
 #include "zahlen.h"
 
 #include <QDate>
@@ -98,7 +99,7 @@ void Uebersicht::eingaben()
     abschnitt(QStringLiteral("Strang"));
     zeile(QStringLiteral("Strang Nr."), QString::number(s));
     zeile(QStringLiteral("Strangname"), r.Strangname);
-    zeile(QStringLiteral("Rechenverfahren"), QStringLiteral("klassisch"));
+    zeile(QStringLiteral("Rechenverfahren"), Verfahrensname(P.Verfahren));
     zeile(QStringLiteral("Berechnungsschleifen je Teil"), QString::number(P.Anz_Schleifen));
     zeile(QStringLiteral("Druckdatum"), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     const Ergebnisherkunft herkunft = Ergebnisherkunft_Von(P, s);
@@ -169,9 +170,13 @@ void Uebersicht::ergebnisse()
 
 void Uebersicht::verlauf()
 {
-    const Verlauf v = Verlauf_Bauen(P, s);
+    Verlauf v = Verlauf_Bauen(P, s);
     if (v.leer())
         return;
+    // The other method's curves beside the stored ones; it needs the run's medium, which only
+    // the current run has read.
+    if (s == P.Akt_Strang)
+        Verlauf_Zweites_Verfahren(v, P, s, Strang_Vergleichen(P));
     platz(Verlaufshoehe + 3 * Zeilenschritt);
     abschnitt(QStringLiteral("Verlauf"));
     const int links = Linker_Rand - 1500;

@@ -2,6 +2,7 @@
 #include "verlauf.h"
 
 #include "ergebnisse.h"
+#include "vergleich.h"
 #include "zahlen.h"
 
 #include <algorithm>
@@ -133,6 +134,34 @@ Verlauf Verlauf_Bauen(const Projekt& P, int s, const QString& verfahren)
         v.marken.push_back({r.Fehlerteil, double(x[std::size_t(r.Fehlerteil - 1)]), true,
                             QStringLiteral("Berechnungsfehler bei Teil Nr.:%1").arg(r.Fehlerteil)});
     return v;
+}
+
+void Verlauf_Zweites_Verfahren(Verlauf& v, const Projekt& P, int s, const Strangvergleich& c)
+{
+    const bool heute = P.Verfahren == Rechenverfahren::Klassisch;
+    const Rechenverfahren anderes = heute ? Rechenverfahren::Heute : Rechenverfahren::Klassisch;
+    const std::vector<Differenzen>& d = heute ? c.heute : c.klassisch;
+    const int n = int(v.teil_x.size()) - 1;
+    if (!(heute ? c.heute_berechnet : c.klassisch_berechnet) || n < 1 || int(d.size()) != n)
+        return;
+    for (Verlaufsreihe& r : v.reihen)
+        r.name = reihenname(r.achse, Verfahrensname(P.Verfahren));
+    const StrangRecord& r = P.Straenge[s];
+    Verlaufsreihe druck{reihenname(Verlaufsachse::Druck, Verfahrensname(anderes)), Verlaufsachse::Druck, Farbe_Druck,
+                        true, {}};
+    Verlaufsreihe temp{reihenname(Verlaufsachse::Temperatur, Verfahrensname(anderes)), Verlaufsachse::Temperatur,
+                       Farbe_Temperatur, true, {}};
+    double p = double(r.Prel), T = double(r.Trel);
+    for (int i = 0; i <= n; ++i) {
+        druck.punkte.push_back({v.teil_x[std::size_t(i)], p, i + 1});
+        temp.punkte.push_back({v.teil_x[std::size_t(i)], T, i + 1});
+        if (i < n) {
+            p -= d[std::size_t(i)].dp;
+            T -= d[std::size_t(i)].dt;
+        }
+    }
+    v.reihen.push_back(std::move(druck));
+    v.reihen.push_back(std::move(temp));
 }
 
 Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int hoehe, const Verlauf& v)

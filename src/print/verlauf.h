@@ -56,6 +56,13 @@ extern const QRgb Farbe_Geschwindigkeit;
 // legend when curves of several methods are shown together (empty: no suffix).
 Verlauf Verlauf_Bauen(const Projekt& P, int s, const QString& verfahren = QString());
 
+struct Strangvergleich;
+
+// Adds, dashed, the pressure and temperature curves of the method that did not produce the
+// stored results, from a comparison of both methods on run s, and names the method of each
+// curve in the legend. Nothing is added for a method that failed.
+void Verlauf_Zweites_Verfahren(Verlauf& v, const Projekt& P, int s, const Strangvergleich& c);
+
 // Where the painter put the plot: the plot area and the value range of each axis.
 struct Verlaufsflaeche {
     struct Skala {

@@ -4,6 +4,7 @@
 #include "eimage.h"
 #include "ergebnistabelle.h"
 #include "verlaufsanzeige.h"
+#include "vergleich.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -49,7 +50,10 @@ void Verlaufsseite::Neu_Aufbauen()
     QStringList namen;
     for (int i = 1; i <= r.Anz_Teile; ++i)
         namen << P.Teile[s][i].Benennung.str();
-    Verlaufsbild->Setzen(Verlauf_Bauen(P, s), namen, P.Nachkommastellen);
+    Verlauf v = Verlauf_Bauen(P, s);
+    if (!v.leer())
+        Verlauf_Zweites_Verfahren(v, P, s, Strang_Vergleichen(P));
+    Verlaufsbild->Setzen(std::move(v), namen, P.Nachkommastellen);
     Tabelle->Setzen(P, s);
 }
 

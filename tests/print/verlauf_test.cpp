@@ -7,6 +7,7 @@
 #include "druckhilfen.h"
 #include "strang.h"
 #include "verlauf.h"
+#include "vergleich.h"
 
 namespace {
 
@@ -62,6 +63,38 @@ TEST(Verlauf, ReihenHaltenDieWerteDerTeile)
     // A second method adds its curves with its name in the legend.
     const Verlauf heute = Verlauf_Bauen(*P, 1, QStringLiteral("nach heutigem Stand"));
     EXPECT_EQ(heute.reihen[0].name, QStringLiteral("Überdruck [bar] – nach heutigem Stand"));
+}
+
+TEST(Verlauf, DasZweiteVerfahrenKommtGestricheltDazu)
+{
+    auto P = berechneter_strang();
+    Verlauf v = Verlauf_Bauen(*P, 1);
+    Strangvergleich c;
+    c.heute_berechnet = true;
+    c.heute = {{0.25, 0}, {0.5, 1}, {0, 0}, {0.125, 2}};
+    Verlauf_Zweites_Verfahren(v, *P, 1, c);
+    ASSERT_EQ(v.reihen.size(), 5u);
+    EXPECT_EQ(v.reihen[0].name, QStringLiteral("Überdruck [bar] – klassisch"));
+    const Verlaufsreihe& druck = v.reihen[3];
+    const Verlaufsreihe& temp = v.reihen[4];
+    EXPECT_EQ(druck.name, QStringLiteral("Überdruck [bar] – nach heutigem Stand"));
+    EXPECT_TRUE(druck.gestrichelt && temp.gestrichelt);
+    std::vector<double> p, T;
+    for (std::size_t k = 0; k < druck.punkte.size(); ++k) {
+        EXPECT_EQ(druck.punkte[k].x, v.teil_x[k]);
+        EXPECT_EQ(druck.punkte[k].teil, int(k) + 1);
+        p.push_back(druck.punkte[k].y);
+        T.push_back(temp.punkte[k].y);
+    }
+    EXPECT_EQ(p, (std::vector<double>{2, 1.75, 1.25, 1.25, 1.125}));
+    EXPECT_EQ(T, (std::vector<double>{80, 80, 79, 79, 77}));
+
+    // A method that failed adds nothing.
+    Verlauf w = Verlauf_Bauen(*P, 1);
+    c.heute_berechnet = false;
+    Verlauf_Zweites_Verfahren(w, *P, 1, c);
+    EXPECT_EQ(w.reihen.size(), 3u);
+    EXPECT_EQ(w.reihen[0].name, QStringLiteral("Überdruck [bar]"));
 }
 
 TEST(Verlauf, ErgebnisseAusDerDateiOhneGeschwindigkeitUndMitFehlermarke)

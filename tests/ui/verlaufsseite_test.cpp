@@ -67,10 +67,19 @@ TEST_F(Verlaufsseite_Test, ZeigtDieErgebnisseDerDateiUndNachDerBerechnungAuchGes
     EXPECT_EQ(m->index(n - 1, int(Ergebnisspalte::P_Anfang)).data().toString(),
               Ergebnistext(P->Teil(n), n, Ergebnisspalte::P_Anfang, P->Nachkommastellen));
     EXPECT_EQ(m->index(0, int(Ergebnisspalte::w)).data().toString(), QStringLiteral("-"));
-    EXPECT_EQ(seite->Verlaufsbild->Inhalt().reihen.size(), 2u);
+    // Pressure and temperature of both methods, the second dashed.
+    const auto reihen = [this](bool gestrichelt) {
+        int n = 0;
+        for (const Verlaufsreihe& r : seite->Verlaufsbild->Inhalt().reihen)
+            n += r.gestrichelt == gestrichelt;
+        return n;
+    };
+    EXPECT_EQ(reihen(false), 2);
+    EXPECT_EQ(reihen(true), 2);
 
     berechnen();
-    EXPECT_EQ(seite->Verlaufsbild->Inhalt().reihen.size(), 3u);
+    EXPECT_EQ(reihen(false), 3);
+    EXPECT_EQ(reihen(true), 2);
     EXPECT_NE(m->index(0, int(Ergebnisspalte::w)).data().toString(), QStringLiteral("-"));
     EXPECT_EQ(m->index(0, int(Ergebnisspalte::Re)).data().toString(),
               Ergebnistext(P->Teil(1), 1, Ergebnisspalte::Re, P->Nachkommastellen));
