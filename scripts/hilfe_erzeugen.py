@@ -492,7 +492,9 @@ def seiten():
           "zeigen**, die Geschwindigkeit über dem Weg vom Stranganfang. Rohre zählen mit ihrer "
           "Länge, Armaturen und T-Stücke sind Punkte; unter der Wegachse stehen die "
           "Teilnummern. Zeigen Sie mit der Maus auf einen Punkt, erscheinen seine Werte. Ein "
-          "rotes Zeichen markiert das Teil, an dem eine Berechnung abbrach."),
+          "rotes Zeichen markiert das Teil, an dem eine Berechnung abbrach. Gestrichelt "
+          "zeigt das Bild Überdruck und Temperatur nach dem anderen Rechenverfahren (siehe "
+          "*Optionen*); die Legende nennt bei jeder Kurve ihr Verfahren."),
         T("Die Tabelle darunter hat eine Zeile je Teil mit Stück oder Länge, Zetawert, "
           "Anfangsdruck und -temperatur, Differenzdruck und -temperatur sowie Geschwindigkeit, "
           "Reynoldszahl und λ am Eintritt. Ein Klick auf einen Spaltenkopf sortiert; **Tabelle "

@@ -79,13 +79,11 @@ bool Strang_Rechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen, std
     return Strang_Berechnen_Mit_Hinweisen(P, grenzen, hinweise, konvergenz);
 }
 
-Strangvergleich Strang_Vergleichen(const Projekt& P)
-{
-    Strangvergleich v;
-    const int n = std::clamp(P.Akt().Anz_Teile, 0, Max_Teile);
-    v.klassisch.resize(static_cast<std::size_t>(n));
-    v.heute.resize(static_cast<std::size_t>(n));
+namespace {
 
+void klassisch_eintragen(Strangvergleich& v, const Projekt& P, int n)
+{
+    v.klassisch.assign(static_cast<std::size_t>(n), {});
     auto kopie = std::make_unique<Projekt>(P);
     {
         Meldungen_Sammeln sammler;
@@ -106,7 +104,11 @@ Strangvergleich Strang_Vergleichen(const Projekt& P)
         v.Pende_klassisch = static_cast<double>(r.Pende);
         v.Tende_klassisch = static_cast<double>(r.Tende);
     }
+}
 
+void heute_eintragen(Strangvergleich& v, const Projekt& P, int n)
+{
+    v.heute.assign(static_cast<std::size_t>(n), {});
     const heute::Strangergebnis e = Heute_Berechnen(P);
     v.heute_berechnet = e.berechnet;
     v.meldung_heute = e.meldung;
@@ -117,6 +119,27 @@ Strangvergleich Strang_Vergleichen(const Projekt& P)
         v.Pende_heute = heute::bar_Ueberdruck(e.ende.p);
         v.Tende_heute = heute::Grad_C(e.ende.T);
     }
+}
+
+} // namespace
+
+Strangvergleich Strang_Vergleichen(const Projekt& P)
+{
+    Strangvergleich v;
+    const int n = std::clamp(P.Akt().Anz_Teile, 0, Max_Teile);
+    klassisch_eintragen(v, P, n);
+    heute_eintragen(v, P, n);
+    return v;
+}
+
+Strangvergleich Anderes_Verfahren_Rechnen(const Projekt& P)
+{
+    Strangvergleich v;
+    const int n = std::clamp(P.Akt().Anz_Teile, 0, Max_Teile);
+    if (P.Verfahren == Rechenverfahren::Heute)
+        klassisch_eintragen(v, P, n);
+    else
+        heute_eintragen(v, P, n);
     return v;
 }
 

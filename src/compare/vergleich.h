@@ -49,6 +49,9 @@ struct Strangvergleich {
 // Both methods for the current run, calculated on a copy: the project is not changed and no
 // message is shown (they are returned).
 Strangvergleich Strang_Vergleichen(const Projekt& P);
+// Only the method other than the project's own, whose results the parts hold already; the
+// project's side stays empty.
+Strangvergleich Anderes_Verfahren_Rechnen(const Projekt& P);
 
 // The difference of `heute` against `klassisch` in percent of the classic value; none when the
 // classic value is 0.

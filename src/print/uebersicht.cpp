@@ -176,7 +176,7 @@ void Uebersicht::verlauf()
     // The other method's curves beside the stored ones; it needs the run's medium, which only
     // the current run has read.
     if (s == P.Akt_Strang)
-        Verlauf_Zweites_Verfahren(v, P, s, Strang_Vergleichen(P));
+        Verlauf_Zweites_Verfahren(v, P, s, Anderes_Verfahren_Rechnen(P));
     platz(Verlaufshoehe + 3 * Zeilenschritt);
     abschnitt(QStringLiteral("Verlauf"));
     const int links = Linker_Rand - 1500;

@@ -203,21 +203,35 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
     const int rand_rechts2 = g.skala[2].aktiv ? breiteste(g.skala[2]) + 2 * abstand : 0;
     g.links = x + rand_links;
     g.rechts = x + breite - rand_rechts1 - rand_rechts2;
-    g.oben = y + 2 * zeile;
+
+    // The legend above the plot takes as many lines as the chart's width needs.
+    struct Legendeneintrag {
+        const Verlaufsreihe* reihe;
+        int x, y;
+    };
+    std::vector<Legendeneintrag> legende;
+    int lx = g.links, ly = y;
+    for (const Verlaufsreihe& r : v.reihen) {
+        if (!sichtbar(v, r))
+            continue;
+        const int b = 600 + F.Textbreite(r.name);
+        if (lx > g.links && lx + b > x + breite) {
+            lx = g.links;
+            ly += zeile;
+        }
+        legende.push_back({&r, lx, ly});
+        lx += b + 400;
+    }
+    g.oben = ly + 2 * zeile;
     g.unten = y + hoehe - 7 * zeile / 2;
     if (g.rechts - g.links < 1000 || g.unten - g.oben < 1000)
         return g;
 
-    // Legend above the plot.
-    int lx = g.links;
-    for (const Verlaufsreihe& r : v.reihen) {
-        if (!sichtbar(v, r))
-            continue;
-        F.Farbe_Setzen(r.farbe, r.gestrichelt);
+    for (const Legendeneintrag& e : legende) {
+        F.Farbe_Setzen(e.reihe->farbe, e.reihe->gestrichelt);
         F.Stift_Setzen(35);
-        F.Linie(lx, y + zeile / 2, lx + 500, y + zeile / 2);
-        F.Text(lx + 600, y, r.name);
-        lx += 600 + F.Textbreite(r.name) + 400;
+        F.Linie(e.x, e.y + zeile / 2, e.x + 500, e.y + zeile / 2);
+        F.Text(e.x + 600, e.y, e.reihe->name);
     }
 
     // Grid and frame.

@@ -52,7 +52,7 @@ void Verlaufsseite::Neu_Aufbauen()
         namen << P.Teile[s][i].Benennung.str();
     Verlauf v = Verlauf_Bauen(P, s);
     if (!v.leer())
-        Verlauf_Zweites_Verfahren(v, P, s, Strang_Vergleichen(P));
+        Verlauf_Zweites_Verfahren(v, P, s, Anderes_Verfahren_Rechnen(P));
     Verlaufsbild->Setzen(std::move(v), namen, P.Nachkommastellen);
     Tabelle->Setzen(P, s);
 }

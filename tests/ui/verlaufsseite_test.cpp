@@ -93,7 +93,7 @@ TEST_F(Verlaufsseite_Test, ZeigtDieErgebnisseDerDateiUndNachDerBerechnungAuchGes
     for (int x = 0; x < 800 && tip.isEmpty(); x += 2)
         for (int y = 0; y < 400 && tip.isEmpty(); y += 2)
             tip = seite->Verlaufsbild->Tooltip_Bei({x, y});
-    EXPECT_TRUE(tip.contains(QStringLiteral("Überdruck [bar]: "))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("Überdruck [bar]"))) << tip.toStdString();
 
     // Velocity can be switched off.
     seite->CB_Geschwindigkeit->setChecked(false);
