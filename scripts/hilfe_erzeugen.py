@@ -731,9 +731,16 @@ def seiten():
                       ("Verzinktes Blech, angewittert", "0,3 – 0,5"),
                       ("Stahl, oxidiert oder verzundert", "0,8"),
                       ("Lackiert, Kunststoffmantel, Dämmung mit Folie", "0,9 – 0,95")]),
+        U("Seite Berechnung: Übliche Strömungsgeschwindigkeit"),
+        T("Über diesen Geschwindigkeiten gibt jede Berechnung einen Hinweis an dem Teil, in dem "
+          "sie überschritten werden (siehe *Hinweise zur Berechnung*). Vorgabe: **3 m/s** für "
+          "Flüssigkeiten und **30 m/s** für Gase. Erlaubt ist jede positive Zahl; eine andere "
+          "Eingabe wird mit einer Meldung abgewiesen und der vorige Wert bleibt. Beide Werte "
+          "werden mit dem Projekt gespeichert und gelten ab der nächsten Berechnung. Die "
+          "Hinweise halten nichts an: sie sagen nur, wo die Auslegung zu prüfen ist."),
         U("Knöpfe"),
-        F("OK", "Übernimmt Wanddickenreihe, Anzahl der Schleifen, Rechenverfahren und Emissionsgrad "
-          "und schließt den Dialog. Er "
+        F("OK", "Übernimmt Wanddickenreihe, Anzahl der Schleifen, Rechenverfahren, Emissionsgrad "
+          "und die üblichen Strömungsgeschwindigkeiten und schließt den Dialog. Er "
           "steht nur auf der Seite *Rohrart*: geben Sie die Anzahl auf der Seite *Berechnung* "
           "ein, wechseln Sie dann zur Seite *Rohrart*, wählen Sie die Reihe und drücken Sie "
           "OK."),

@@ -6,6 +6,7 @@
 #include "ergebnisse_cli.h"
 #include "datenordner.h"
 #include "fehler.h"
+#include "hinweisgrenzen.h"
 #include "klassisch.h"
 #include "meldungen.h"
 #include "projektdatei.h"
@@ -156,7 +157,7 @@ std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, co
             const std::size_t i = std::size_t(s - von);
             if (K.Verfahren == Rechenverfahren::Heute)
                 return Strang_Rechnen(K);
-            const bool berechnet = Strang_Berechnen_Mit_Hinweisen(K, {}, hinweise[i], o.konvergenz);
+            const bool berechnet = Strang_Berechnen_Mit_Hinweisen(K, Projekt_Hinweisgrenzen(K), hinweise[i], o.konvergenz);
             // The modern method reads only inputs, which the classic calculation leaves alone.
             if (beide)
                 nach_heute[i] = Heute_Berechnen(K);

@@ -40,6 +40,9 @@ enum Q2_Einheit : std::uint8_t { Einheit_Nm3 = 0, Einheit_Bm3 = 1, Einheit_Kg = 
 // How the runs are calculated: by the classic rules or "nach heutigem Stand".
 enum class Rechenverfahren : std::uint8_t { Klassisch, Heute };
 constexpr Real Emissionsgrad_Vorgabe = 0.9L;
+// Usual design limits of the flow velocity [m/s]; a result above them gets a note.
+constexpr Real Grenzgeschwindigkeit_Fluessigkeit_Vorgabe = 3;
+constexpr Real Grenzgeschwindigkeit_Gas_Vorgabe = 30;
 
 constexpr std::uint8_t Fluessig = 0;
 constexpr std::uint8_t Gasfoermig = 1;
@@ -198,6 +201,9 @@ struct Projekt {
     // The calculation method and the emissivity of the pipes' outer surface (modern method).
     Rechenverfahren Verfahren = Rechenverfahren::Klassisch;
     Real Emissionsgrad = Emissionsgrad_Vorgabe;
+    // The velocity limits of the notes on a result [m/s].
+    Real Grenzgeschwindigkeit_Fluessigkeit = Grenzgeschwindigkeit_Fluessigkeit_Vorgabe;
+    Real Grenzgeschwindigkeit_Gas = Grenzgeschwindigkeit_Gas_Vorgabe;
 
     // Watches the part routines while set (not owned); never changes a result.
     Rechenbeobachter* Beobachter = nullptr;

@@ -79,6 +79,8 @@ void Projekt_Neu(Projekt& P)
     P.Nachkommastellen = 4;
     P.Verfahren = Rechenverfahren::Klassisch;
     P.Emissionsgrad = Emissionsgrad_Vorgabe;
+    P.Grenzgeschwindigkeit_Fluessigkeit = Grenzgeschwindigkeit_Fluessigkeit_Vorgabe;
+    P.Grenzgeschwindigkeit_Gas = Grenzgeschwindigkeit_Gas_Vorgabe;
 
     Aktuelle_Medien_Leeren(P);
     P.Wanddickenreihe = 3;

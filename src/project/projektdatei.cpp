@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -219,21 +221,51 @@ const QString Abschnitt = QStringLiteral("[Flusszehrung]");
 // The program's own settings after the last part block, written only when they differ from the
 // defaults, so that a classic project stays as older versions wrote it; older readers ignore
 // what follows the part blocks.
+// A setting of the section: its key, its field, its default and what a value must be.
+struct Einstellung {
+    QStringView schluessel;
+    Real Projekt::*feld;
+    Real vorgabe;
+    bool (*gueltig)(Real);
+    const char* fehler; // %1: the value read
+};
+
+const Einstellung Einstellungen[] = {
+    {u"Emissionsgrad", &Projekt::Emissionsgrad, Emissionsgrad_Vorgabe, [](Real e) { return e > 0 && e <= 1; },
+     "„%1“ ist kein Emissionsgrad zwischen 0 und 1."},
+    {u"Grenzgeschwindigkeit_Fluessigkeit", &Projekt::Grenzgeschwindigkeit_Fluessigkeit,
+     Grenzgeschwindigkeit_Fluessigkeit_Vorgabe, [](Real w) { return w > 0 && std::isfinite(w); },
+     "„%1“ ist keine Geschwindigkeit für Flüssigkeiten größer als 0 m/s."},
+    {u"Grenzgeschwindigkeit_Gas", &Projekt::Grenzgeschwindigkeit_Gas, Grenzgeschwindigkeit_Gas_Vorgabe,
+     [](Real w) { return w > 0 && std::isfinite(w); }, "„%1“ ist keine Geschwindigkeit für Gase größer als 0 m/s."},
+};
+
+// The program's own settings after the last part block, written only when they differ from the
+// defaults, so that a classic project stays as older versions wrote it; older readers ignore
+// what follows the part blocks. The method and the emissivity stand in every such section, the
+// later keys only when they differ from their defaults.
 void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
 {
-    if (P.Verfahren == Rechenverfahren::Klassisch && P.Emissionsgrad == Emissionsgrad_Vorgabe)
+    auto geaendert = [&P](const Einstellung& e) { return P.*e.feld != e.vorgabe; };
+    if (P.Verfahren == Rechenverfahren::Klassisch && std::none_of(std::begin(Einstellungen), std::end(Einstellungen), geaendert))
         return;
     zeilen << Abschnitt;
     zeilen << (P.Verfahren == Rechenverfahren::Heute ? QStringLiteral("Rechenverfahren=heute")
                                                      : QStringLiteral("Rechenverfahren=klassisch"));
-    // A point whatever the locale, as in every such key=value section.
-    zeilen << QStringLiteral("Emissionsgrad=") + QString::number(static_cast<double>(P.Emissionsgrad), 'g', 15);
+    for (const Einstellung& e : Einstellungen)
+        if (&e == &Einstellungen[0] || geaendert(e))
+            // A point whatever the locale, as in every such key=value section.
+            zeilen << e.schluessel.toString() + u'=' + QString::number(static_cast<double>(P.*e.feld), 'g', 15);
 }
 
-bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Real& emissionsgrad)
+using Einstellungswerte = std::array<Real, std::size(Einstellungen)>;
+
+// Reads the section; what it does not hold keeps its default.
+bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte& werte)
 {
     verfahren = Rechenverfahren::Klassisch;
-    emissionsgrad = Emissionsgrad_Vorgabe;
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        werte[i] = Einstellungen[i].vorgabe;
     QStringView z;
     while (l.weitere(z) && z.trimmed() != Abschnitt) {
     }
@@ -251,11 +283,16 @@ bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Real& emissionsgr
             else
                 return l.fehler(QStringLiteral("„%1“ ist kein Rechenverfahren (klassisch oder heute).")
                                     .arg(wert.left(60)));
-        } else if (name == u"Emissionsgrad") {
-            Real e = 0;
-            if (!Dateizahl_Lesen(wert, e) || !(e > 0 && e <= 1))
-                return l.fehler(QStringLiteral("„%1“ ist kein Emissionsgrad zwischen 0 und 1.").arg(wert.left(60)));
-            emissionsgrad = e;
+            continue;
+        }
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            const Einstellung& e = Einstellungen[i];
+            if (name != e.schluessel)
+                continue;
+            Real x = 0;
+            if (!Dateizahl_Lesen(wert, x) || !e.gueltig(x))
+                return l.fehler(QString::fromUtf8(e.fehler).arg(wert.left(60)));
+            werte[i] = x;
         }
     }
     return true;
@@ -365,14 +402,15 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
                 return melden(l.grund);
         }
     Rechenverfahren verfahren{};
-    Real emissionsgrad = 0;
-    if (!einstellungen_lesen(l, verfahren, emissionsgrad))
+    Einstellungswerte einstellungen{};
+    if (!einstellungen_lesen(l, verfahren, einstellungen))
         return melden(l.grund);
 
     P.Anzahl_Straenge = anzahl;
     P.Anz_Schleifen = schleifen;
     P.Verfahren = verfahren;
-    P.Emissionsgrad = emissionsgrad;
+    for (std::size_t i = 0; i < einstellungen.size(); ++i)
+        P.*Einstellungen[i].feld = einstellungen[i];
     auto teil = teile.begin();
     for (int s = 1; s <= anzahl; ++s) {
         P.Straenge[s] = std::move(straenge[s - 1]);

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), P(projekt)
@@ -57,6 +58,16 @@ TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
     zeile_eps->addWidget(E_Emissionsgrad = new QLineEdit);
     E_Emissionsgrad->setMaxLength(30);
     berechnung->addLayout(zeile_eps);
+    auto* grenzen = new QGroupBox(QStringLiteral("Übliche Strömungsgeschwindigkeit (Hinweis bei Überschreitung)"));
+    auto* grenzen_zeile = new QHBoxLayout(grenzen);
+    grenzen_zeile->addWidget(new QLabel(QStringLiteral("Flüssigkeiten [m/s] :")));
+    grenzen_zeile->addWidget(E_Grenze_Fluessigkeit = new QLineEdit);
+    grenzen_zeile->addSpacing(12);
+    grenzen_zeile->addWidget(new QLabel(QStringLiteral("Gase [m/s] :")));
+    grenzen_zeile->addWidget(E_Grenze_Gas = new QLineEdit);
+    for (QLineEdit* feld : {E_Grenze_Fluessigkeit, E_Grenze_Gas})
+        feld->setMaxLength(30);
+    berechnung->addWidget(grenzen);
     berechnung->addStretch();
     auto* knoepfe2 = new QHBoxLayout;
     knoepfe2->addStretch();
@@ -73,14 +84,16 @@ TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
     for (TEImage* hilfe : {HelpBtn, B_Hilfe_7})
         connect(hilfe, &TEImage::clicked, this, [] { Hilfe_Zeigen(7); });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TOptionenDlg::PageControl1Change);
-    connect(E_Schleifen, &QLineEdit::editingFinished, this, [this] {
-        if (E_Schleifen->isModified())
-            E_SchleifenExit();
-    });
-    connect(E_Emissionsgrad, &QLineEdit::editingFinished, this, [this] {
-        if (E_Emissionsgrad->isModified())
-            E_EmissionsgradExit();
-    });
+    // A field is read when it is left after a change.
+    felder_ = {{E_Schleifen, &TOptionenDlg::E_SchleifenExit},
+               {E_Emissionsgrad, &TOptionenDlg::E_EmissionsgradExit},
+               {E_Grenze_Fluessigkeit, &TOptionenDlg::E_Grenze_FluessigkeitExit},
+               {E_Grenze_Gas, &TOptionenDlg::E_Grenze_GasExit}};
+    for (const auto& [feld, lesen] : felder_)
+        connect(feld, &QLineEdit::editingFinished, this, [this, feld, lesen] {
+            if (feld->isModified())
+                (this->*lesen)();
+        });
     connect(OKBtn, &TEImage::clicked, this, &TOptionenDlg::OKBtnClick);
     connect(CancelBtn, &TEImage::clicked, this, &TOptionenDlg::CancelBtnClick);
     connect(EImage1, &TEImage::clicked, this, &TOptionenDlg::CancelBtnClick);
@@ -97,6 +110,8 @@ void TOptionenDlg::FormActivate()
 {
     Schleifen_Eingabe = P.Anz_Schleifen;
     Emissionsgrad_Eingabe = P.Emissionsgrad;
+    Grenze_Fluessigkeit_Eingabe = P.Grenzgeschwindigkeit_Fluessigkeit;
+    Grenze_Gas_Eingabe = P.Grenzgeschwindigkeit_Gas;
     RB_Heute->setChecked(P.Verfahren == Rechenverfahren::Heute);
     RB_Klassisch->setChecked(P.Verfahren != Rechenverfahren::Heute);
     Dialog_Schreiben();
@@ -106,6 +121,8 @@ void TOptionenDlg::Dialog_Schreiben()
 {
     E_Schleifen->setText(QString::number(Schleifen_Eingabe));
     E_Emissionsgrad->setText(Zahl_Formatieren(Emissionsgrad_Eingabe, 4, 2));
+    E_Grenze_Fluessigkeit->setText(Zahl_Formatieren(Grenze_Fluessigkeit_Eingabe, 7, 2));
+    E_Grenze_Gas->setText(Zahl_Formatieren(Grenze_Gas_Eingabe, 7, 2));
     for (int n = 1; n <= 5; ++n)
         reihen_[n - 1]->setChecked(n == P.Wanddickenreihe);
     if (P.Wanddickenreihe < 1 || P.Wanddickenreihe > 5) {
@@ -152,12 +169,45 @@ void TOptionenDlg::E_EmissionsgradExit()
     E_Emissionsgrad->setText(Zahl_Formatieren(wert, 4, 2));
 }
 
+namespace {
+
+// A velocity limit is a positive number; anything else is refused with a message and keeps the
+// value before.
+void grenze_lesen(const Projekt& P, QLineEdit* feld, Real& eingabe, const QString& medien)
+{
+    QString text = feld->text();
+    feld->setModified(false); // the message takes the focus; the field is read once
+    Real wert = eingabe;
+    if (!Zahl_Lesen(P, text, wert) || !(wert > 0 && std::isfinite(wert))) {
+        Meldung_Zeigen(QStringLiteral("Die übliche Strömungsgeschwindigkeit für %1 muss eine positive Zahl "
+                                      "sein (in m/s).")
+                           .arg(medien),
+                       Meldungsart::Warnung);
+        wert = eingabe;
+    }
+    eingabe = wert;
+    feld->setText(Zahl_Formatieren(wert, 7, 2));
+}
+
+} // namespace
+
+void TOptionenDlg::E_Grenze_FluessigkeitExit()
+{
+    grenze_lesen(P, E_Grenze_Fluessigkeit, Grenze_Fluessigkeit_Eingabe, QStringLiteral("Flüssigkeiten"));
+}
+
+void TOptionenDlg::E_Grenze_GasExit()
+{
+    grenze_lesen(P, E_Grenze_Gas, Grenze_Gas_Eingabe, QStringLiteral("Gase"));
+}
+
 void TOptionenDlg::OKBtnClick()
 {
-    if (E_Schleifen->isModified())
-        E_SchleifenExit();
-    if (E_Emissionsgrad->isModified())
-        E_EmissionsgradExit();
+    for (const auto& [feld, lesen] : felder_)
+        if (feld->isModified())
+            (this->*lesen)();
+    P.Grenzgeschwindigkeit_Fluessigkeit = Grenze_Fluessigkeit_Eingabe;
+    P.Grenzgeschwindigkeit_Gas = Grenze_Gas_Eingabe;
     P.Anz_Schleifen = Schleifen_Eingabe;
     P.Emissionsgrad = Emissionsgrad_Eingabe;
     P.Verfahren = RB_Heute->isChecked() ? Rechenverfahren::Heute : Rechenverfahren::Klassisch;

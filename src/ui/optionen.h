@@ -37,6 +37,11 @@ public:
     QRadioButton* RB_Heute;
     QLineEdit* E_Emissionsgrad;
     Real Emissionsgrad_Eingabe = 0;
+    // The usual velocity limits [m/s] the notes on a result measure against.
+    QLineEdit* E_Grenze_Fluessigkeit;
+    QLineEdit* E_Grenze_Gas;
+    Real Grenze_Fluessigkeit_Eingabe = 0;
+    Real Grenze_Gas_Eingabe = 0;
     TEImage* B_Hilfe_7;
     TEImage* EImage1;
 
@@ -46,6 +51,8 @@ public Q_SLOTS:
     void PageControl1Change();
     void E_SchleifenExit();
     void E_EmissionsgradExit();
+    void E_Grenze_FluessigkeitExit();
+    void E_Grenze_GasExit();
     void OKBtnClick();
     void CancelBtnClick();
 
@@ -54,4 +61,6 @@ protected:
 
 private:
     QList<QRadioButton*> reihen_;
+    // The number fields and their readers.
+    QList<std::pair<QLineEdit*, void (TOptionenDlg::*)()>> felder_;
 };

@@ -218,6 +218,28 @@ TEST_F(Kommandozeile, HinweiseJeStrang)
     EXPECT_TRUE(tabelle.aus.contains(QStringLiteral("  Hinweis zu Teil 1: Machzahl 0,36"))) << tabelle.aus.toStdString();
 }
 
+// The velocity notes measure against the limits saved with the project.
+TEST_F(Kommandozeile, GeschwindigkeitsgrenzenDesProjekts)
+{
+    auto geschwindigkeit = [](const QJsonObject& strang) {
+        QStringList texte;
+        for (const QJsonValue& h : strang.value("hinweise").toArray())
+            if (h.toObject().value("art").toString() == QStringLiteral("geschwindigkeit"))
+                texte << QStringLiteral("%1: %2").arg(h.toObject().value("teil").toInt()).arg(h.toObject().value("text").toString());
+        return texte;
+    };
+    P->Grenzgeschwindigkeit_Fluessigkeit = 1.5L; // water flows at 2 m/s
+    P->Grenzgeschwindigkeit_Gas = 150;           // air at up to 100 m/s
+    const QJsonArray s = straenge(berechnen({"--json"}));
+    ASSERT_EQ(s.size(), 2);
+    const QStringList wasser = geschwindigkeit(s[0].toObject());
+    ASSERT_EQ(wasser.size(), 2) << wasser.join(u'\n').toStdString();
+    EXPECT_TRUE(wasser[0].startsWith(QStringLiteral("1: "))) << wasser[0].toStdString();
+    EXPECT_TRUE(wasser[1].startsWith(QStringLiteral("2: "))) << wasser[1].toStdString();
+    EXPECT_TRUE(wasser[1].contains(QStringLiteral("von 1,5 m/s"))) << wasser[1].toStdString();
+    EXPECT_EQ(geschwindigkeit(s[1].toObject()), QStringList{});
+}
+
 TEST_F(Kommandozeile, VerfahrenHeuteUndBeide)
 {
     // The valve zeta 6 at 2 m/s in water: today's rule gives 6 * 1000 * 2² / 2 Pa = 0.12 bar.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "hinweisgrenzen.h"
 #include "projektdatei.h"
 
 #include "meldungen.h"
@@ -435,6 +436,60 @@ TEST_F(Projektdatei, MethodAndEmissivityFollowTheLastPartOnlyWhenNotTheDefaults)
     }
 }
 
+TEST_F(Projektdatei, VelocityLimitsAreWrittenOnlyWhenNotTheDefaults)
+{
+    const QByteArray klassisch = beispieldatei();
+    auto gs = deutsch();
+    struct Fall {
+        Real fluessigkeit, gas;
+        QByteArray abschnitt;
+    };
+    const Fall faelle[] = {
+        {3, 30, ""}, // the defaults: byte for byte the classic file
+        {2.5L, 30, "[Flusszehrung]\r\nRechenverfahren=klassisch\r\nEmissionsgrad=0.9\r\n"
+                   "Grenzgeschwindigkeit_Fluessigkeit=2.5\r\n"},
+        {3, 20, "[Flusszehrung]\r\nRechenverfahren=klassisch\r\nEmissionsgrad=0.9\r\n"
+                "Grenzgeschwindigkeit_Gas=20\r\n"},
+        {1.25L, 45.5L, "[Flusszehrung]\r\nRechenverfahren=klassisch\r\nEmissionsgrad=0.9\r\n"
+                       "Grenzgeschwindigkeit_Fluessigkeit=1.25\r\nGrenzgeschwindigkeit_Gas=45.5\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.abschnitt.toStdString());
+        auto P = beispielprojekt();
+        P->Grenzgeschwindigkeit_Fluessigkeit = f.fluessigkeit;
+        P->Grenzgeschwindigkeit_Gas = f.gas;
+        const QByteArray datei = speichern(*P);
+        EXPECT_EQ(datei, klassisch + f.abschnitt);
+
+        auto L = neues_projekt();
+        L->Grenzgeschwindigkeit_Fluessigkeit = 7; // a previous project's limits
+        L->Grenzgeschwindigkeit_Gas = 70;
+        L->Projektdateiname = P->Projektdateiname;
+        ASSERT_TRUE(Projekt_Laden(*L));
+        EXPECT_EQ(L->Grenzgeschwindigkeit_Fluessigkeit, f.fluessigkeit);
+        EXPECT_EQ(L->Grenzgeschwindigkeit_Gas, f.gas);
+        EXPECT_EQ(L->Verfahren, Rechenverfahren::Klassisch);
+        EXPECT_EQ(speichern(*L, QStringLiteral("wieder.Pro")), datei);
+        const Hinweisgrenzen g = Projekt_Hinweisgrenzen(*L);
+        EXPECT_EQ(g.w_Fluessigkeit, f.fluessigkeit);
+        EXPECT_EQ(g.w_Gas, f.gas);
+    }
+
+    // Beside the other method the limits keep their lines, and a comma is read as well.
+    auto P = beispielprojekt();
+    P->Verfahren = Rechenverfahren::Heute;
+    P->Grenzgeschwindigkeit_Gas = 12.5L;
+    EXPECT_EQ(speichern(*P), klassisch + "[Flusszehrung]\r\nRechenverfahren=heute\r\nEmissionsgrad=0.9\r\n"
+                                         "Grenzgeschwindigkeit_Gas=12.5\r\n");
+    datei_schreiben(pfad(QStringLiteral("komma.Pro")),
+                    klassisch + "[Flusszehrung]\r\nGrenzgeschwindigkeit_Fluessigkeit=1,5\r\n");
+    auto L = neues_projekt();
+    L->Projektdateiname = pfad(QStringLiteral("komma.Pro"));
+    ASSERT_TRUE(Projekt_Laden(*L));
+    EXPECT_EQ(L->Grenzgeschwindigkeit_Fluessigkeit, 1.5L);
+    EXPECT_EQ(L->Grenzgeschwindigkeit_Gas, Grenzgeschwindigkeit_Gas_Vorgabe);
+}
+
 TEST_F(Projektdatei, SectionAfterOtherLinesWithCommaAndUnknownKeys)
 {
     datei_schreiben(pfad(QStringLiteral("mehr.Pro")),
@@ -463,6 +518,7 @@ protected:
         P->Straenge[2].k = 0.7L;
         P->Straenge[2].Anz_Teile = 1;
         P->Teile[2][1].Benennung = QStringLiteral("Klappe");
+        P->Grenzgeschwindigkeit_Gas = 17;
         P->Projektdateiname = pfad(QStringLiteral("kaputt.Pro"));
         vorher = std::make_unique<Projekt>(*P);
     }
@@ -481,6 +537,9 @@ protected:
         EXPECT_EQ(P->Anz_Schleifen, vorher->Anz_Schleifen);
         EXPECT_EQ(P->Akt_Strang, vorher->Akt_Strang);
         EXPECT_EQ(P->Projektdateiname, vorher->Projektdateiname);
+        EXPECT_EQ(P->Verfahren, vorher->Verfahren);
+        EXPECT_EQ(P->Grenzgeschwindigkeit_Fluessigkeit, vorher->Grenzgeschwindigkeit_Fluessigkeit);
+        EXPECT_EQ(P->Grenzgeschwindigkeit_Gas, vorher->Grenzgeschwindigkeit_Gas);
         EXPECT_TRUE(sammler.meldungen.empty());
         *P = *vorher; // a wrongly accepted file must not spoil the next case
     }
@@ -549,6 +608,15 @@ TEST_F(Kaputte_Projektdatei, BadSettingsAreRefused)
     erwarte_abgelehnt(datei + "[Flusszehrung]\r\nRechenverfahren=modern\r\n", "Verfahren");
     erwarte_abgelehnt(datei + "[Flusszehrung]\r\nEmissionsgrad=1.5\r\n", "Emissionsgrad > 1");
     erwarte_abgelehnt(datei + "[Flusszehrung]\r\nEmissionsgrad=hoch\r\n", "Emissionsgrad Text");
+    for (const char* wert : {"0", "-3", "schnell", "", "3 m/s", "1e9999", "nan"})
+        for (const char* schluessel : {"Grenzgeschwindigkeit_Fluessigkeit", "Grenzgeschwindigkeit_Gas"}) {
+            const QByteArray zeile = QByteArray(schluessel) + "=" + wert;
+            erwarte_abgelehnt(datei + "[Flusszehrung]\r\nRechenverfahren=heute\r\n" + zeile + "\r\n", zeile.toStdString());
+            QString grund;
+            EXPECT_FALSE(Projekt_Dekodieren(*P, datei + "[Flusszehrung]\r\nRechenverfahren=heute\r\n" + zeile + "\r\n", &grund));
+            EXPECT_TRUE(grund.startsWith(QStringLiteral("Zeile 191: „%1“ ist keine Geschwindigkeit").arg(QString::fromUtf8(wert))))
+                << grund.toStdString();
+        }
 }
 
 TEST_F(Kaputte_Projektdatei, BadValuesAreRefused)

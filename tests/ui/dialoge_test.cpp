@@ -436,6 +436,63 @@ INSTANTIATE_TEST_SUITE_P(DialogEingaben, DialogOptionenSchleifen,
                                            Schleifenfall{"UeberEinerMillion", "1000001", 100, "100", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Grenzfall {
+    const char* name;
+    bool gas;
+    const char* text;
+    Real gespeichert;
+    const char* angezeigt;
+    bool meldung = false;
+};
+
+class DialogOptionenGrenzen : public DialogOptionen, public ::testing::WithParamInterface<Grenzfall> {};
+
+// The velocity limits are positive numbers; anything else is refused with a message and keeps
+// the value before. OK stores them, the other field keeps its default.
+TEST_P(DialogOptionenGrenzen, NurPositiveZahlen)
+{
+    const Grenzfall& f = GetParam();
+    d->PageControl1->setCurrentWidget(d->TabSheet1);
+    QLineEdit* feld = f.gas ? d->E_Grenze_Gas : d->E_Grenze_Fluessigkeit;
+    QLineEdit* anderes = f.gas ? d->E_Grenze_Fluessigkeit : d->E_Grenze_Gas;
+    EXPECT_EQ(anderes->text(), f.gas ? QStringLiteral("3.00") : QStringLiteral("30.00"));
+    eingeben(feld, QString::fromUtf8(f.text));
+    EXPECT_EQ(feld->text(), QString::fromUtf8(f.angezeigt));
+    ASSERT_EQ(sammler.meldungen.size(), f.meldung ? 1u : 0u);
+    if (f.meldung) {
+        EXPECT_EQ(sammler.meldungen.front().text,
+                  QStringLiteral("Die übliche Strömungsgeschwindigkeit für %1 muss eine positive Zahl sein (in m/s).")
+                      .arg(f.gas ? QStringLiteral("Gase") : QStringLiteral("Flüssigkeiten")));
+    }
+    d->PageControl1->setCurrentWidget(d->TabSheet2);
+    klicken(d->OKBtn);
+    EXPECT_EQ(f.gas ? P->Grenzgeschwindigkeit_Gas : P->Grenzgeschwindigkeit_Fluessigkeit, f.gespeichert);
+    EXPECT_EQ(f.gas ? P->Grenzgeschwindigkeit_Fluessigkeit : P->Grenzgeschwindigkeit_Gas,
+              f.gas ? Grenzgeschwindigkeit_Fluessigkeit_Vorgabe : Grenzgeschwindigkeit_Gas_Vorgabe);
+}
+
+INSTANTIATE_TEST_SUITE_P(DialogEingaben, DialogOptionenGrenzen,
+                         ::testing::Values(Grenzfall{"FluessigKomma", false, "2,5", 2.5L, "2.50"},
+                                           Grenzfall{"GasPunkt", true, "45.5", 45.5L, "45.50"},
+                                           Grenzfall{"FluessigNull", false, "0", 3, "3.00", true},
+                                           Grenzfall{"GasNegativ", true, "-20", 30, "30.00", true},
+                                           Grenzfall{"GasKeineZahl", true, "schnell", 30, "30.00", true},
+                                           Grenzfall{"FluessigLeer", false, "", 3, "3.00", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogOptionen, GrenzenBeendenSpeichertNichtsUndAktivierungZeigtDasProjekt)
+{
+    P->Grenzgeschwindigkeit_Gas = 12;
+    ASSERT_TRUE(aktivieren(w.get()));
+    ASSERT_TRUE(aktivieren(d));
+    d->PageControl1->setCurrentWidget(d->TabSheet1);
+    EXPECT_EQ(d->E_Grenze_Gas->text(), QStringLiteral("12.00"));
+    eingeben(d->E_Grenze_Fluessigkeit, QStringLiteral("4"));
+    klicken(d->EImage1);
+    EXPECT_EQ(P->Grenzgeschwindigkeit_Fluessigkeit, 3);
+    EXPECT_EQ(P->Grenzgeschwindigkeit_Gas, 12);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sums
 
