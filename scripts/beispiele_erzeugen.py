@@ -70,7 +70,7 @@ def waermeverlust(ad, iso, trel, cp, qkg, wwind=5.0, taussen=-20.0, lam=0.06):
 
 
 def strang(name, medium, gasfoermig, ad, wand, k, prel, trel, qnorm, dn, dnb, vkn, vkb, vdn, vdb,
-           c, cp, iso, waerme, teile):
+           c, cp, iso, waerme, teile, aussen=True):
     d = ad - 2 * wand
     quer = (d / 1000) ** 2 * 3.1417 / 4
     if gasfoermig:
@@ -80,13 +80,15 @@ def strang(name, medium, gasfoermig, ad, wand, k, prel, trel, qnorm, dn, dnb, vk
     w = qbetr / quer / 3600
     re, bereich, la = reibungszahl(gasfoermig, w, d, k, dnb, vkb, vdb)
     qkg = dn * qnorm
-    q, dtm = waermeverlust(ad, iso, trel, cp, qkg) if waerme else (0, 0)
+    wwind, taussen = (5.0, -20.0) if aussen else (0.1, 10.0)
+    q, dtm = waermeverlust(ad, iso, trel, cp, qkg, wwind, taussen) if waerme else (0, 0)
     felder = [qbetr, qnorm, qkg, k, ad, d, quer, prel + 1, prel, trel, trel + 273, dn, dnb,
               vkn, vkb, vdn, vdb, la, re, w, c]
     zeilen = [zahl(x) for x in felder]
     zeilen += [medium, name, "0", "Gasfoermig" if gasfoermig else "Fluessig", bereich,
-               "0", "0", zahl(trel), zahl(prel), zahl(wand), zahl(iso), "-1", zahl(q), zahl(dtm),
-               "Glaswolle", "C-Stahl", "0.06", "50", "5", "-20", zahl(cp), str(len(teile)),
+               "0", "0", zahl(trel), zahl(prel), zahl(wand), zahl(iso), "-1" if aussen else "0", zahl(q),
+               zahl(dtm), "Glaswolle", "C-Stahl", "0.06", "50", zahl(wwind), zahl(taussen), zahl(cp),
+               str(len(teile)),
                "-1" if waerme else "0"]
     return zeilen
 

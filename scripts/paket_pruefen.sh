@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and checks what it installs: unpacked into a temporary folder, the
-# command-line tool calculates an installed example with the installed data; desktop entry,
-# metainfo and MIME type are valid, a .Pro file gets the project type and the desktop entry is
+# command-line tool calculates an installed example with the installed data and passes the
+# installed verification set; desktop entry, metainfo and MIME type are valid, a .Pro file gets the project type and the desktop entry is
 # registered for it; lintian finds no errors (its warnings are shown).
 # Argument: the build folder (default: build).
 set -euo pipefail
@@ -32,6 +32,8 @@ env -u FLUSSZEHRUNG_DATEN HOME="$tmp/heim" XDG_DATA_HOME="$tmp/heim/.local/share
   "$usr/bin/flusszehrung-cli" berechnen "$beispiel" --json > "$tmp/benutzer.json"
 cmp "$tmp/erwartet.json" "$tmp/benutzer.json" || fehler "mit dem Ordner des Benutzers rechnet das Beispiel anders"
 test -f "$tmp/heim/.local/share/Flusszehrung/Daten/Wasser.FLU" || fehler "der Ordner des Benutzers blieb leer"
+env -u FLUSSZEHRUNG_DATEN "$usr/bin/flusszehrung-cli" pruefen --daten "$usr/share/flusszehrung" > /dev/null \
+  || fehler "die Prüfsammlung besteht mit dem installierten Datenordner nicht"
 "$usr/bin/flusszehrung" --version | grep -q GPL || fehler "flusszehrung --version"
 "$usr/bin/flusszehrung-cli" --help | grep -q "berechnen EINGABE.Pro" || fehler "flusszehrung-cli --help"
 

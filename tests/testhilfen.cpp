@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testhilfen.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <stdexcept>
 
@@ -29,4 +30,14 @@ QByteArray datei_lesen(const QString& pfad)
 QString testdaten()
 {
     return QStringLiteral(FZ_TESTDATEN);
+}
+
+void kernanwendung()
+{
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "test";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication app(argc, argv);
+    }
 }

@@ -34,5 +34,8 @@ inline Gebietsschema englisch()
 void datei_schreiben(const QString& pfad, const QByteArray& inhalt);
 QByteArray datei_lesen(const QString& pfad);
 
+// A QCoreApplication for the tests that start programs, made once when there is none.
+void kernanwendung();
+
 // The folder with the small test files.
 QString testdaten();

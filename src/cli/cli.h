@@ -68,3 +68,4 @@ std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, co
 
 int Berechnen(const Optionen& o);
 int Drucken(const Optionen& o);
+int Pruefen(const Optionen& o);

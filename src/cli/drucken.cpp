@@ -12,8 +12,6 @@
 #include "strang.h"
 #include "zahlen.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
 #include <memory>
 
 int Drucken(const Optionen& o)
@@ -40,22 +38,12 @@ int Drucken(const Optionen& o)
         for (const QString& w : Unberechnet_Warnungen(*P, P->Akt_Strang, o.berichte))
             Fehlerausgabe() << w << "\n";
 
-    QBuffer pdfdaten;
-    pdfdaten.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&pdfdaten);
-        pdf.setTitle(QStringLiteral("Flusszehrung für Windows"));
-        pdf.setCreator(QStringLiteral("Flusszehrung"));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        // The reports keep their own margins; a page margin on top would push the last column of
-        // the sums off the printable width.
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        pdf.setResolution(1200);
-        Malerflaeche flaeche(pdf);
-        Berichte_Drucken(flaeche, *P, o.berichte);
-    }
+    // The reports keep their own margins; a page margin on top would push the last column of the
+    // sums off the printable width.
+    const QByteArray pdfdaten = Pdf_Erzeugen(QStringLiteral("Flusszehrung für Windows"), QMarginsF(0, 0, 0, 0),
+                                             [&](Druckflaeche& F) { Berichte_Drucken(F, *P, o.berichte); });
     try {
-        Datei_Schreiben(o.ausgabe, pdfdaten.data());
+        Datei_Schreiben(o.ausgabe, pdfdaten);
     } catch (const Fehler& f) {
         Fehlerausgabe() << f.text() << "\n";
         return 2;

@@ -16,6 +16,7 @@ const std::vector<Befehl>& Befehle()
     static const std::vector<Befehl> liste = {
         {QStringLiteral("berechnen"), Berechnen},
         {QStringLiteral("drucken"), Drucken, true, true},
+        {QStringLiteral("pruefen"), Pruefen, false, true},
     };
     return liste;
 }

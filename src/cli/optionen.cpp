@@ -19,6 +19,7 @@ const char* const Aufruf =
     "  flusszehrung-cli drucken EINGABE.Pro -o AUSGABE.pdf [--strang N] [--berechnen]\n"
     "                   [--berichte uebersicht,strangdaten,teile,mediendaten,summen,vergleich]\n"
     "                   [--verfahren klassisch|heute] [--daten ORDNER]\n"
+    "  flusszehrung-cli pruefen [--daten ORDNER] [-o Pruefbericht.pdf] [--json]\n"
     "  flusszehrung-cli --help | --version\n"
     "\n"
     "berechnen: berechnet die Stränge eines Projekts wie der Befehl \"Strang berechnen\" des Programms.\n"
@@ -40,6 +41,9 @@ const char* const Aufruf =
     "  Programms druckt; \"uebersicht\" druckt alle Eingaben, den Verlauf und die Ergebnistabelle,\n"
     "  \"vergleich\" die Ergebnisse beider Rechenverfahren nebeneinander.\n"
     "  --berechnen      berechnet die Stränge vorher (wie berechnen)\n"
+    "pruefen: rechnet die Prüfsammlung (Ordner Pruefung im Datenordner) nach beiden Verfahren und\n"
+    "  zeigt Sollwert, Ergebnisse, Abweichungen und Urteil; -o schreibt den Prüfbericht als PDF.\n"
+    "  Rückgabewert 0, wenn jeder Fall nach heutigem Stand besteht, sonst 1.\n"
     "-h, --help: zeigt diese Hilfe; --version: zeigt Version und Lizenz.\n"
     "Rückgabewert: 0 alles erledigt, 1 mindestens ein Strang fehlgeschlagen bzw. Medium nicht\n"
     "lesbar, 2 falscher Aufruf oder Projektdatei nicht lesbar.\n";
@@ -112,7 +116,7 @@ const std::vector<Angabe>& angaben()
              return ok && *o.arbeiter >= 1;
          }},
         {QCommandLineOption(QStringLiteral("json")),
-         {QStringLiteral("berechnen")},
+         {QStringLiteral("berechnen"), QStringLiteral("pruefen")},
          {},
          [](const QString&, Optionen& o) {
              o.json = true;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "maler.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QPagedPaintDevice>
 #include <cmath>
 
@@ -127,4 +129,22 @@ void Malerflaeche::Neue_Seite()
 {
     seiten_.newPage();
     einrichten();
+}
+
+QByteArray Pdf_Erzeugen(const QString& titel, const QMarginsF& raender_mm,
+                        const std::function<void(Druckflaeche&)>& zeichnen)
+{
+    QBuffer daten;
+    daten.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&daten);
+        pdf.setTitle(titel);
+        pdf.setCreator(QStringLiteral("Flusszehrung"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(raender_mm, QPageLayout::Millimeter);
+        pdf.setResolution(1200);
+        Malerflaeche flaeche(pdf);
+        zeichnen(flaeche);
+    }
+    return daten.data();
 }

@@ -3,8 +3,11 @@
 
 #include "druckflaeche.h"
 
+#include <QByteArray>
 #include <QFont>
+#include <QMarginsF>
 #include <QPainter>
+#include <functional>
 
 class QPagedPaintDevice;
 class QPaintDevice;
@@ -66,3 +69,8 @@ private:
 
 // The font of the reports at a size of n points, in logical units.
 QFont Druckschrift(int punkte, Schriftstil stil);
+
+// An A4 PDF document at 1200 dpi with the given title and page margins in mm, drawn by `zeichnen`;
+// its bytes, for a file to be written in one piece.
+QByteArray Pdf_Erzeugen(const QString& titel, const QMarginsF& raender_mm,
+                        const std::function<void(Druckflaeche&)>& zeichnen);

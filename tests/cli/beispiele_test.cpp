@@ -6,7 +6,6 @@
 #include "pruefhilfen.h"
 #include "testhilfen.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,12 +28,7 @@ struct Ergebnis {
 
 Ergebnis berechnen(const QString& projekt, const QString& gebietsschema, const QStringList& weitere = {})
 {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "test_cli";
-        static char* argv[] = {name, nullptr};
-        static QCoreApplication app(argc, argv);
-    }
+    kernanwendung();
     QProcess prozess;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("LC_ALL"), gebietsschema);

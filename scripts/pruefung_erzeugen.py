@@ -1,0 +1,436 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Writes the verification set Daten/Pruefung: one small project per case, a case file with the
+expected value, its tolerance and its source, and the pump and NPSH cases.
+
+The expected values come from independent references, never from this program: the `fluids`
+library (Debian python3-fluids) for friction factors and compressible flow, the `iapws` library
+(Debian python3-iapws) for the properties of water and air, and hand calculations that are
+written out step by step into the case files. Both libraries are tools of this script only.
+Run: /usr/bin/python3 scripts/pruefung_erzeugen.py Daten
+"""
+import math
+import os
+import sys
+
+import fluids
+import iapws
+from fluids.compressible import isothermal_gas
+from fluids.friction import friction_factor
+from iapws.humidAir import Air
+from iapws.iapws97 import _PSat_T
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from beispiele_erzeugen import (fluessigkeit_lesen, gas_lesen, interpolieren, schreiben, strang,  # noqa: E402
+                                teil, zahl)
+
+P_NORM = 101325.0
+T_NORM = 273.15
+G = 9.80665
+SIGMA = 5.670374419e-8
+FLUIDS = "fluids %s" % fluids.__version__
+IAPWS = "iapws %s" % iapws.__version__
+
+
+def g(x, n=6):
+    return "%.*g" % (n, x)
+
+
+def de(x, n=6):
+    """A number as a German text shows it."""
+    return g(x, n).replace(".", ",")
+
+
+class Fall:
+    def __init__(self, nr, kurz, name, groesse, erwartet, toleranz, quelle, rechnung):
+        self.datei = "%02d_%s" % (nr, kurz)
+        self.name, self.groesse, self.erwartet = name, groesse, erwartet
+        self.toleranz, self.quelle, self.rechnung = toleranz, quelle, rechnung
+
+    def schreiben(self, ordner):
+        zeilen = ["# Prüffall der Prüfsammlung; erzeugt von scripts/pruefung_erzeugen.py",
+                  "Fall: " + self.name,
+                  "Projekt: " + self.datei + ".Pro",
+                  "Größe: " + self.groesse,
+                  "Erwartet: " + g(self.erwartet, 10),
+                  "Toleranz: " + g(self.toleranz) + " %",
+                  "Quelle: " + self.quelle,
+                  "Rechnung:"] + ["  " + r for r in self.rechnung]
+        with open(os.path.join(ordner, self.datei + ".fall"), "w", encoding="utf-8") as f:
+            f.write("\n".join(zeilen) + "\n")
+
+
+# --- media -----------------------------------------------------------------------------------
+
+class Fluessig:
+    def __init__(self, daten, datei, t):
+        self.datei = datei
+        self.tab, self.cp = fluessigkeit_lesen(os.path.join(daten, datei))
+        self.rho_n = interpolieren(self.tab, 20, 2)
+        self.nu_n = interpolieren(self.tab, 20, 1)
+        self.t = t
+        self.rho = interpolieren(self.tab, t, 2)
+        self.nu = interpolieren(self.tab, t, 1) * 1e-6  # m²/s
+
+
+class Gas:
+    def __init__(self, daten, datei):
+        self.datei = datei
+        self.rho_n, self.c, self.eta_n, self.cp = gas_lesen(os.path.join(daten, datei))
+
+
+def fluessigstrang(name, f, ad, wand, k, prel, qnorm, teile, iso=0, waerme=False, aussen=True):
+    return strang(name, f.datei, False, ad, wand, k, prel, f.t, qnorm, f.rho_n, f.rho, f.nu_n,
+                  f.nu * 1e6, 0, 0, 0, f.cp, iso, waerme, teile, aussen=aussen)
+
+
+def gasstrang(name, gas, ad, wand, k, prel, qnorm, teile):
+    t = 0.0
+    dichte = (prel + 1) * 270 / (t + 273) * gas.rho_n
+    return strang(name, gas.datei, True, ad, wand, k, prel, t, qnorm, gas.rho_n, dichte, 0, 0,
+                  gas.eta_n, gas.eta_n, gas.c, gas.cp, 0, False, teile)
+
+
+def rohrteil(L):
+    return teil(L, "Rohr", -1, typ=0)
+
+
+# --- liquid pipes ------------------------------------------------------------------------------
+
+def rohr_fluessig(nr, kurz, titel, f, ad, wand, k, qnorm, L, toleranz=0.1):
+    D = (ad - 2 * wand) / 1000
+    A = math.pi / 4 * D * D
+    m = qnorm * f.rho_n / 3600
+    w = m / (f.rho * A)
+    Re = w * D / f.nu
+    if Re < 2320:
+        fd = 64 / Re
+        quelle_l = "λ = 64/Re = %s (Hagen-Poiseuille; %s: friction_factor(Re=%s) = %s)" % (
+            g(fd), FLUIDS, g(Re, 10), g(friction_factor(Re=Re)))
+    else:
+        fd = friction_factor(Re=Re, eD=k / 1000 / D, Method="Colebrook")
+        quelle_l = "%s: friction_factor(Re=%s, eD=%s, Method='Colebrook') = %s" % (
+            FLUIDS, g(Re, 10), g(k / 1000 / D, 10), g(fd, 10))
+    dp = fd * L / D * f.rho * w * w / 2 / 1e5
+    rechnung = [
+        "Medium %s bei %s °C (Tabellenzeile): ρ = %s kg/m³, ν = %s mm²/s; Normdichte (20 °C) %s kg/m³"
+        % (f.datei, g(f.t), g(f.rho), g(f.nu * 1e6), g(f.rho_n)),
+        "D = %s − 2·%s = %s mm, A = π/4·D² = %s m², k = %s mm" % (g(ad), g(wand), g(D * 1000), g(A), g(k)),
+        "ṁ = %s Nm³/h · %s kg/m³ / 3600 = %s kg/s, w = ṁ/(ρ·A) = %s m/s" % (g(qnorm), g(f.rho_n), g(m), g(w)),
+        "Re = w·D/ν = %s" % g(Re),
+        quelle_l,
+        "Δp = λ·L/D·ρ·w²/2 = %s · %s/%s · %s · %s²/2 Pa = %s bar" % (g(fd), g(L), g(D), g(f.rho), g(w), g(dp, 8)),
+    ]
+    teile = [rohrteil(L)]
+    s = fluessigstrang(titel, f, ad, wand, k, 3, qnorm, teile)
+    return Fall(nr, kurz, titel, "dp", dp, toleranz,
+                "Darcy-Weisbach mit " + quelle_l.split(" (")[0], rechnung), [s], teile
+
+
+# --- gas pipes -------------------------------------------------------------------------------
+
+def gas_fd(gas, m, D, k):
+    Re = 4 * m / (math.pi * D * gas.eta_n * 1e-3)
+    return Re, friction_factor(Re=Re, eD=k / 1000 / D, Method="Colebrook")
+
+
+def gas_austritt(gas, P1, m, D, k, L):
+    rho1 = gas.rho_n * P1 / P_NORM
+    Re, fd = gas_fd(gas, m, D, k)
+    return rho1, Re, fd, isothermal_gas(rho=rho1, fd=fd, P1=P1, L=L, D=D, m=m)
+
+
+def rohr_gas(nr, kurz, titel, gas, ad, wand, k, prel, L, verhaeltnis):
+    D = (ad - 2 * wand) / 1000
+    P1 = prel * 1e5 + P_NORM
+    rho1 = gas.rho_n * P1 / P_NORM
+    # mass flow for the wanted pressure ratio, then a round norm flow
+    m = 0.1
+    for _ in range(50):
+        Re, fd = gas_fd(gas, m, D, k)
+        m = isothermal_gas(rho=rho1, fd=fd, P1=P1, P2=verhaeltnis * P1, L=L, D=D)
+    qnorm = float(g(m * 3600 / gas.rho_n, 3))
+    m = qnorm * gas.rho_n / 3600
+    rho1, Re, fd, P2 = gas_austritt(gas, P1, m, D, k, L)
+    dp = (P1 - P2) / 1e5
+    quelle = "%s: isothermal_gas(rho=%s, fd=%s, P1=%s, L=%s, D=%s, m=%s) = %s Pa" % (
+        FLUIDS, g(rho1, 10), g(fd, 10), g(P1, 10), g(L), g(D, 10), g(m, 10), g(P2, 10))
+    rechnung = [
+        "Medium %s: Normdichte %s kg/m³ (0 °C, 1,01325 bar), η = %s mPa·s bei 0 °C; Strang bei 0 °C, isotherm"
+        % (gas.datei, g(gas.rho_n), g(gas.eta_n)),
+        "p1 = %s bar Überdruck + 1,01325 bar = %s Pa; ρ1 = ρN·p1/101325 Pa = %s kg/m³" % (g(prel), g(P1), g(rho1)),
+        "ṁ = %s Nm³/h · %s kg/m³ / 3600 = %s kg/s; D = %s m" % (g(qnorm), g(gas.rho_n), g(m), g(D)),
+        "Re = 4·ṁ/(π·D·η) = %s; %s: friction_factor(Re=%s, eD=%s, Method='Colebrook') = %s"
+        % (g(Re), FLUIDS, g(Re, 10), g(k / 1000 / D, 10), g(fd, 10)),
+        "isotherme Strömung mit Beschleunigung: p1² − p2² = (ṁ/A)²·p1/ρ1·(λ·L/D + 2·ln(p1/p2))",
+        quelle,
+        "Δp = p1 − p2 = %s bar (p2/p1 = %s)" % (g(dp, 8), g(P2 / P1, 3)),
+    ]
+    teile = [rohrteil(L)]
+    s = gasstrang(titel, gas, ad, wand, k, prel, qnorm, teile)
+    return Fall(nr, kurz, titel, "dp", dp, 0.5, quelle, rechnung), [s], teile
+
+
+def armatur_gas(nr, kurz, titel, gas, ad, wand, prel, qnorm, zeta):
+    D = (ad - 2 * wand) / 1000
+    P1 = prel * 1e5 + P_NORM
+    rho1 = gas.rho_n * P1 / P_NORM
+    m = qnorm * gas.rho_n / 3600
+    P2 = isothermal_gas(rho=rho1, fd=zeta, P1=P1, L=D, D=D, m=m)
+    dp = (P1 - P2) / 1e5
+    quelle = "%s: isothermal_gas(rho=%s, fd=%s, P1=%s, L=%s, D=%s, m=%s) = %s Pa (fd·L/D = ζ)" % (
+        FLUIDS, g(rho1, 10), g(zeta), g(P1, 10), g(D, 10), g(D, 10), g(m, 10), g(P2, 10))
+    rechnung = [
+        "Medium %s bei 0 °C; p1 = %s Pa, ρ1 = %s kg/m³, ṁ = %s kg/s, D = %s m" % (
+            gas.datei, g(P1), g(rho1), g(m), g(D)),
+        "Element mit ζ = %s als isothermer Widerstand: p1² − p2² = (ṁ/A)²·p1/ρ1·(ζ + 2·ln(p1/p2))" % g(zeta),
+        quelle,
+        "Δp = %s bar" % g(dp, 8),
+    ]
+    teile = [teil(1, "Kugelhahn", zeta)]
+    s = gasstrang(titel, gas, ad, wand, 0.05, prel, qnorm, teile)
+    return Fall(nr, kurz, titel, "dp", dp, 0.5, quelle, rechnung), [s], teile
+
+
+# --- fittings and T-pieces (water) -----------------------------------------------------------
+
+def armaturen(nr, kurz, titel, f, ad, wand, qnorm, elemente):
+    D = (ad - 2 * wand) / 1000
+    A = math.pi / 4 * D * D
+    m = qnorm * f.rho_n / 3600
+    w = m / (f.rho * A)
+    summe = sum(n * z for n, _, z in elemente)
+    dp = summe * f.rho * w * w / 2 / 1e5
+    rechnung = [
+        "Medium %s bei %s °C: ρ = %s kg/m³; D = %s m, A = %s m²" % (f.datei, g(f.t), g(f.rho), g(D), g(A)),
+        "ṁ = %s kg/s, w = ṁ/(ρ·A) = %s m/s, ρ·w²/2 = %s Pa" % (g(m), g(w), g(f.rho * w * w / 2)),
+        "Σ n·ζ = " + " + ".join("%s·%s (%s)" % (g(n), g(z), b) for n, b, z in elemente) + " = %s" % g(summe),
+        "Δp = Σ n·ζ · ρ·w²/2 = %s bar" % g(dp, 8),
+    ]
+    teile = [teil(n, b, z) for n, b, z in elemente]
+    s = fluessigstrang(titel, f, ad, wand, 0.05, 3, qnorm, teile)
+    return Fall(nr, kurz, titel, "dp", dp, 0.1, "Handrechnung Δp = ζ·ρ·w²/2 (inkompressibel)",
+                rechnung), [s], teile
+
+
+def tstueck_rohr(nr, kurz, titel, f, ad, wand, k, qnorm, typ, d2a, s2, q2, L, wie):
+    """A T-piece that takes flow off (T1) or adds it (T3), then a pipe: the pipe sees the changed flow."""
+    D = (ad - 2 * wand) / 1000
+    A = math.pi / 4 * D * D
+    m = qnorm * f.rho_n / 3600
+    m2 = q2 * f.rho_n / 3600
+    m_hinter = m - m2 if wie == "ab" else m + m2
+    w = m_hinter / (f.rho * A)
+    Re = w * D / f.nu
+    fd = friction_factor(Re=Re, eD=k / 1000 / D, Method="Colebrook")
+    dp = fd * L / D * f.rho * w * w / 2 / 1e5
+    quelle = "%s: friction_factor(Re=%s, eD=%s, Method='Colebrook') = %s" % (
+        FLUIDS, g(Re, 10), g(k / 1000 / D, 10), g(fd, 10))
+    rechnung = [
+        "Medium %s bei %s °C: ρ = %s kg/m³, ν = %s mm²/s; D = %s m" % (f.datei, g(f.t), g(f.rho), g(f.nu * 1e6), g(D)),
+        "Strang ṁ = %s kg/s; das T-Stück T%d %s ṁ2 = %s Nm³/h · %s/3600 = %s kg/s" % (
+            g(m), typ, "führt ab" if wie == "ab" else "führt zu", g(q2), g(f.rho_n), g(m2)),
+        "im Rohr dahinter ṁ = %s kg/s, w = %s m/s, Re = %s" % (g(m_hinter), g(w), g(Re)),
+        quelle,
+        "Δp des Rohres (Teil 2) = λ·L/D·ρ·w²/2 = %s bar" % g(dp, 8),
+    ]
+    teile = [teil(1, "T-Stück 90° , Type T%d" % typ, -1, typ=typ, winkel=90, d2=d2a, s2=s2, q2=q2, einheit="Nm3"),
+             rohrteil(L)]
+    s = fluessigstrang(titel, f, ad, wand, k, 3, qnorm, teile)
+    return Fall(nr, kurz, titel, "dp_Teil 2", dp, 0.1, "Darcy-Weisbach mit " + quelle, rechnung), [s], teile
+
+
+def tstueck_t5(nr, kurz, titel, f, ad, wand, qnorm, d2a, s2, q2):
+    D = (ad - 2 * wand) / 1000
+    d2 = (d2a - 2 * s2) / 1000
+    A, A2 = math.pi / 4 * D * D, math.pi / 4 * d2 * d2
+    m = qnorm * f.rho_n / 3600
+    w = m / (f.rho * A)
+    w2 = q2 * f.rho_n / 3600 / (f.rho * A2)
+    zeta = ((w / w2) ** 2 + 0.3) * (w2 / w) ** 2
+    dp = zeta * f.rho * w * w / 2 / 1e5
+    rechnung = [
+        "Medium %s bei %s °C: ρ = %s kg/m³; D = %s m, Abzweig d2 = %s m" % (f.datei, g(f.t), g(f.rho), g(D), g(d2)),
+        "w = ṁ/(ρ·A) = %s m/s (Gesamtstrom vor dem T-Stück), w2 = Q2/(A2) = %s m/s" % (g(w), g(w2)),
+        "T5: ζ = ((w/w2)² + 0,3)·(w2/w)² = 1 + 0,3·(w2/w)² = %s" % g(zeta),
+        "Δp = ζ·ρ·w²/2 = %s bar" % g(dp, 8),
+    ]
+    teile = [teil(1, "T-Stück 90° , Type T5", -1, typ=5, winkel=90, d2=d2a, s2=s2, q2=q2, einheit="Nm3")]
+    s = fluessigstrang(titel, f, ad, wand, 0.05, 3, qnorm, teile)
+    return Fall(nr, kurz, titel, "dp", dp, 0.1, "Handrechnung mit der Zetaformel des T-Stücks T5", rechnung), [s], teile
+
+
+# --- heat loss -------------------------------------------------------------------------------
+
+def alpha_aussen(Da, Ts, Ta, w_luft, eps=0.9):
+    """Outer film: Churchill-Bernstein and Churchill-Chu combined by cubes, plus radiation; air
+    properties of iapws (Lemmon et al. 2000) at the film temperature and 1.01325 bar."""
+    Tf = (Ts + Ta) / 2
+    a = Air(T=Tf, P=P_NORM / 1e6)
+    nu, k, Pr = a.mu / a.rho, a.k, a.mu * a.cp * 1000 / a.k
+    Re = w_luft * Da / nu
+    nu_f = 0.3 + 0.62 * Re ** 0.5 * Pr ** (1 / 3) / (1 + (0.4 / Pr) ** (2 / 3)) ** 0.25 * \
+        (1 + (Re / 282000) ** (5 / 8)) ** 0.8 if w_luft > 0 else 0
+    Ra = G / Tf * abs(Ts - Ta) * Da ** 3 / (nu * nu / Pr)
+    nu_n = (0.60 + 0.387 * Ra ** (1 / 6) / (1 + (0.559 / Pr) ** (9 / 16)) ** (8 / 27)) ** 2
+    Nu = (nu_f ** 3 + nu_n ** 3) ** (1 / 3)
+    a_k = Nu * k / Da
+    a_s = eps * SIGMA * (Ts ** 2 + Ta ** 2) * (Ts + Ta)
+    return a_k + a_s, dict(Tf=Tf, nu=nu, k=k, Pr=Pr, Re=Re, Nu_F=nu_f, Ra=Ra, Nu_N=nu_n, Nu=Nu, a_k=a_k, a_s=a_s)
+
+
+def waermestrom(Tm, Ta, D, Ad, iso, lam_r, lam_i, w_luft):
+    Da = Ad + 2 * iso
+    R = math.log(Ad / D) / (2 * math.pi * lam_r)
+    if iso > 0:
+        R += math.log(Da / Ad) / (2 * math.pi * lam_i)
+    Ts = Tm
+    for _ in range(200):
+        al, info = alpha_aussen(Da, Ts, Ta, w_luft)
+        Ra = 1 / (math.pi * Da * al)
+        Ts_neu = Ta + (Tm - Ta) * Ra / (R + Ra)
+        if abs(Ts_neu - Ts) < 1e-12:
+            break
+        Ts = Ts_neu
+    return (Tm - Ta) / (R + Ra), Ts, R, Ra, al, info
+
+
+def waerme(nr, kurz, titel, f, ad, wand, iso, qnorm, L, aussen, toleranz):
+    D, Ad, s_iso = (ad - 2 * wand) / 1000, ad / 1000, iso / 1000
+    lam_r, lam_i = 50.0, 0.06  # C-Stahl and Glaswolle of the run defaults
+    w_luft, ta = (5.0, -20.0) if aussen else (0.1, 10.0)
+    Ta = ta + T_NORM
+    m = qnorm * f.rho_n / 3600
+    cp = f.cp * 1000
+    q0, Ts0, R, Ra0, al0, i0 = waermestrom(f.t + T_NORM, Ta, D, Ad, s_iso, lam_r, lam_i, w_luft)
+    # dT/dx = -q'(T) / (m cp), classical Runge-Kutta in 20 steps (q' is nearly linear in T)
+    n = 20
+    h = L / n
+    T = f.t + T_NORM
+    fx = lambda t: -waermestrom(t, Ta, D, Ad, s_iso, lam_r, lam_i, w_luft)[0] / (m * cp)  # noqa: E731
+    for _ in range(n):
+        k1 = fx(T)
+        k2 = fx(T + h / 2 * k1)
+        k3 = fx(T + h / 2 * k2)
+        k4 = fx(T + h * k3)
+        T += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4)
+    dt = f.t + T_NORM - T
+    rechnung = [
+        "Medium %s, Anfang %s °C, cp = %s kJ/(kg·K); ṁ = %s kg/s" % (f.datei, g(f.t), g(f.cp), g(m)),
+        "Rohr D = %s m, Ad = %s m, λ Rohr = %s W/(m·K); Isolierung %s m, λ = %s W/(m·K)" % (
+            g(D), g(Ad), g(lam_r), g(s_iso), g(lam_i)),
+        "Luft %s °C, %s m/s (%s), Emissionsgrad 0,9; kein innerer Übergang" % (
+            g(ta), g(w_luft), "außen" if aussen else "innen"),
+        "R' = ln(Ad/D)/(2π·λR)%s = %s K·m/W" % (" + ln(Da/Ad)/(2π·λI)" if iso else "", g(R)),
+        "Luftstoffwerte: %s, iapws.humidAir.Air(T=Tf, P=0.101325) bei der Filmtemperatur Tf" % IAPWS,
+        "bei Anfangstemperatur: Ts = %s °C, Tf = %s K, ν = %s m²/s, k = %s W/(m·K), Pr = %s" % (
+            g(Ts0 - T_NORM), g(i0["Tf"]), g(i0["nu"]), g(i0["k"]), g(i0["Pr"])),
+        "  Re = %s, Nu_F = %s (Churchill–Bernstein 1977), Ra = %s, Nu_N = %s (Churchill–Chu 1975)" % (
+            g(i0["Re"]), g(i0["Nu_F"]), g(i0["Ra"]), g(i0["Nu_N"])),
+        "  Nu = (Nu_F³ + Nu_N³)^(1/3) = %s, α_K = %s, α_S = ε·σ·(Ts²+Ta²)(Ts+Ta) = %s W/(m²·K)" % (
+            g(i0["Nu"]), g(i0["a_k"]), g(i0["a_s"])),
+        "  q' = (Tm − Ta)/(R' + 1/(π·Da·α)) = %s W/m (Ts iteriert)" % g(q0),
+        "dT/dx = −q'(T)/(ṁ·cp) über L = %s m, Runge-Kutta 4. Ordnung in %d Schritten" % (g(L), n),
+        "ΔT = %s K" % g(dt, 8),
+    ]
+    teile = [rohrteil(L)]
+    s = fluessigstrang(titel, f, ad, wand, 0.05, 3, qnorm, teile, iso=iso, waerme=True, aussen=aussen)
+    return Fall(nr, kurz, titel, "dt", dt, toleranz,
+                "Handrechnung (Wand und Isolierung in Reihe, Churchill–Bernstein/Churchill–Chu, Strahlung) mit "
+                "Luftstoffwerten von " + IAPWS, rechnung), [s], teile
+
+
+# --- pump and NPSH ---------------------------------------------------------------------------
+
+def pumpe_npsh(ordner):
+    z = ["# Pumpenleistung und NPSH der Prüfsammlung; erzeugt von scripts/pruefung_erzeugen.py",
+         "# Einheiten wie auf der Seite \"Pumpenauslegung\"; Erwartet mit g = 9,80665 m/s².", ""]
+    for nr, (rho, Q, H, R, etap, etam) in enumerate([(998.21, 36, 10, 1, 70, 90), (850, 12.5, 25, 0.4, 62, 88)], 1):
+        HR = R * 1e5 / (G * rho)
+        PW = rho * G * Q / 3600 * (HR + H) / (etap / 100)
+        PM = PW / (etam / 100)
+        z += ["[Pumpe %d]" % nr,
+              "Fall: Pumpe %d, %s m³/h, %s m und %s bar" % (nr, de(Q), de(H), de(R)),
+              "Dichte: %s" % g(rho), "Foerderstrom: %s" % g(Q), "Hoehe: %s" % g(H), "Reibungsverlust: %s" % g(R),
+              "Wirkungsgrad_Pumpe: %s" % g(etap), "Wirkungsgrad_Motor: %s" % g(etam),
+              "Erwartet_Welle: %s" % g(PW, 10), "Erwartet_Motor: %s" % g(PM, 10), "Toleranz: 0.1 %",
+              "Quelle: Handrechnung mit ρ = %s kg/m³, Q = %s m³/h, H = %s m, R = %s bar, ηP = %s %%, ηM = %s %%, "
+              "g = 9,80665 m/s²: HR = R·1e5/(g·ρ) = %s m; PW = ρ·g·Q/3600·(HR + H)/ηP = %s W; "
+              "PM = PW/ηM = %s W" % (de(rho), de(Q), de(H), de(R), de(etap), de(etam), de(HR), de(PW), de(PM)), ""]
+    for nr, (t, Q, H, R, d, pe, pl) in enumerate([(20, 36, 2, 0.1, 0.1, 0, 1.01325), (80, 20, 3, 0.05, 0.08, 0.5, 1.01325)], 1):
+        w97 = iapws.IAPWS97(T=t + T_NORM, x=0)
+        rho = w97.rho
+        pd = _PSat_T(t + T_NORM) * 10
+        A = math.pi / 4 * d * d
+        w = Q / 3600 / A
+        HR = R * 1e5 / (G * rho)
+        npsh = (pe + pl - pd) * 1e5 / (rho * G) + H + w * w / (2 * G) - HR
+        z += ["[NPSH %d]" % nr,
+              "Fall: NPSH %d, Wasser %s °C, %s m³/h" % (nr, de(t), de(Q)),
+              "Dichte: %s" % g(rho, 8), "Foerderstrom: %s" % g(Q), "Hoehe: %s" % g(H), "Reibungsverlust: %s" % g(R),
+              "Durchmesser: %s" % g(d), "Ueberdruck: %s" % g(pe), "Luftdruck: %s" % g(pl),
+              "Verdampfungsdruck: %s" % g(pd, 8),
+              "Erwartet_NPSH: %s" % g(npsh, 10), "Toleranz: 0.1 %",
+              "Quelle: %s: IAPWS97(T=%s, x=0).rho = %s kg/m³, iapws97._PSat_T(%s) = %s MPa; Handrechnung "
+              "NPSH = (pe + pL − pd)/(ρ·g) + H + w²/(2g) − R/(ρ·g) mit pe = %s bar, pL = %s bar, H = %s m, "
+              "R = %s bar, d = %s m, w = Q/A = %s m/s, g = 9,80665 m/s²: %s m" % (
+                  IAPWS, g(t + T_NORM), g(rho, 8), g(t + T_NORM), g(pd / 10, 8), de(pe), de(pl), de(H), de(R),
+                  de(d), de(w), de(npsh, 8)), ""]
+    with open(os.path.join(ordner, "Pumpe_NPSH.txt"), "w", encoding="utf-8") as f:
+        f.write("\n".join(z))
+
+
+def main():
+    daten = sys.argv[1] if len(sys.argv) > 1 else "Daten"
+    ordner = os.path.join(daten, "Pruefung")
+    os.makedirs(ordner, exist_ok=True)
+    for alt in os.listdir(ordner):
+        if alt.endswith((".fall", ".Pro")):
+            os.remove(os.path.join(ordner, alt))
+
+    w20 = Fluessig(daten, "Wasser.FLU", 20)
+    w80 = Fluessig(daten, "Wasser.FLU", 80)
+    w60 = Fluessig(daten, "Wasser.FLU", 60)
+    oel = Fluessig(daten, "HeizoelEL.FLU", 20)
+    luft = Gas(daten, "Luft.GAS")
+    methan = Gas(daten, "Methan.GAS")
+
+    faelle = [
+        rohr_fluessig(1, "rohr_laminar_oel", "Rohr laminar, Heizöl EL 20 °C", oel, 26.9, 2.6, 0.05, 0.5, 20),
+        rohr_fluessig(2, "rohr_laminar_wasser", "Rohr laminar, Wasser 20 °C", w20, 21.3, 2.6, 0.05, 0.05, 10),
+        rohr_fluessig(3, "rohr_glatt", "Rohr hydraulisch glatt, Wasser, k 0,0015 mm", w20, 114.3, 3.6, 0.0015, 30, 100),
+        rohr_fluessig(4, "rohr_glatt_schnell", "Rohr glatt, Wasser 2,8 m/s, k 0,0015 mm", w20, 60.3, 2.9, 0.0015, 24, 50),
+        rohr_fluessig(5, "rohr_uebergang", "Rohr Übergangsbereich, Wasser, k 0,05 mm", w20, 114.3, 3.6, 0.05, 40, 100),
+        rohr_fluessig(6, "rohr_uebergang_warm", "Rohr Übergangsbereich, Wasser 80 °C", w80, 88.9, 3.2, 0.05, 25, 80),
+        rohr_fluessig(7, "rohr_rauh", "Rohr hydraulisch rauh, Wasser, k 0,5 mm", w20, 114.3, 3.6, 0.5, 60, 100),
+        rohr_fluessig(8, "rohr_rauh_guss", "Rohr rauh, Wasser, k 1 mm", w20, 168.3, 4.5, 1.0, 150, 200),
+        rohr_gas(9, "gas_p095", "Luftleitung, p2/p1 = 0,95", luft, 60.3, 2.9, 0.05, 6, 100, 0.95),
+        rohr_gas(10, "gas_p07", "Luftleitung, p2/p1 = 0,7", luft, 60.3, 2.9, 0.05, 6, 200, 0.7),
+        rohr_gas(11, "gas_p03", "Luftleitung, p2/p1 = 0,3", luft, 60.3, 2.9, 0.05, 10, 500, 0.3),
+        rohr_gas(12, "methan_p07", "Erdgasleitung (Methan), p2/p1 = 0,7", methan, 114.3, 3.6, 0.05, 4, 1000, 0.7),
+        armaturen(13, "ventil", "Ventil ζ 4, Wasser", w20, 60.3, 2.9, 15, [(1, "Ventil", 4.0)]),
+        armaturen(14, "boegen", "Drei Bögen 90° und zwei Schieber, Wasser", w20, 114.3, 3.6, 45,
+                  [(3, "Bogen 90° r = 1,5 x d", 0.4), (2, "Schieber", 0.5)]),
+        armaturen(15, "armaturen_warm", "Rückschlagklappe und Schmutzfänger, 80 °C", w80, 88.9, 3.2, 30,
+                  [(1, "Rückschlagklappe", 1.5), (1, "Schmutzfänger", 2.0)]),
+        armatur_gas(16, "armatur_luft", "Kugelhahn ζ 5 in Druckluft", luft, 60.3, 2.9, 6, 600, 5.0),
+        tstueck_rohr(17, "tstueck_abzweig", "T-Stück T1 führt ab, Rohr dahinter", w20, 114.3, 3.6, 0.05, 40, 1,
+                     60.3, 2.9, 15, 50, "ab"),
+        tstueck_rohr(18, "tstueck_zulauf", "T-Stück T3 führt zu, Rohr dahinter", w20, 114.3, 3.6, 0.05, 30, 3,
+                     60.3, 2.9, 12, 50, "zu"),
+        tstueck_t5(19, "tstueck_t5", "T-Stück T5, Zetawert", w20, 114.3, 3.6, 40, 60.3, 2.9, 10),
+        waerme(20, "waerme_aussen_isoliert", "Wärmeverlust außen, isoliert", w80, 114.3, 3.6, 50, 10, 200, True, 2),
+        waerme(21, "waerme_aussen_blank", "Wärmeverlust außen, blankes Rohr", w60, 60.3, 2.9, 0, 3, 50, True, 2),
+        waerme(22, "waerme_innen_isoliert", "Wärmeverlust innen, isoliert", w80, 114.3, 3.6, 50, 10, 200, False, 2),
+        waerme(23, "waerme_innen_blank", "Wärmeverlust innen, blankes Rohr", w60, 60.3, 2.9, 0, 3, 50, False, 2),
+    ]
+    for fall, straenge, teile in faelle:
+        straenge[0][22] = "Prüffall " + fall.datei[:2]  # run name: at most 30 characters, cp1252
+        fall.schreiben(ordner)
+        schreiben(os.path.join(ordner, fall.datei + ".Pro"), straenge, teile)
+    pumpe_npsh(ordner)
+    print("%d Fälle in %s" % (len(faelle), ordner))
+
+
+if __name__ == "__main__":
+    main()
