@@ -145,6 +145,7 @@ std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, co
     else if (o.verfahren == V::Klassisch || o.verfahren == V::Beide)
         P.Verfahren = Rechenverfahren::Klassisch;
     const bool beide = o.verfahren == V::Beide;
+    const Hinweisgrenzen grenzen = Projekt_Hinweisgrenzen(P);
     const int von = o.strang.value_or(1);
     const int bis = o.strang.value_or(P.Anzahl_Straenge);
     // Each run's notes and modern results have a slot of their own, written by the one worker
@@ -155,13 +156,16 @@ std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, co
     const auto rechnungen = Straenge_Berechnen(
         P, ordner, von, bis, o.arbeiter.value_or(Arbeiter_Vorgabe()), [&](Projekt& K, int s) {
             const std::size_t i = std::size_t(s - von);
+            // The notes that need the other method come only when both methods run.
+            if (beide) {
+                heute::Strangergebnis h;
+                const bool berechnet = Strang_Rechnen_Mit_Hinweisen(K, grenzen, hinweise[i], o.konvergenz, &h);
+                nach_heute[i] = std::move(h);
+                return berechnet;
+            }
             if (K.Verfahren == Rechenverfahren::Heute)
-                return Strang_Rechnen(K);
-            const bool berechnet = Strang_Berechnen_Mit_Hinweisen(K, Projekt_Hinweisgrenzen(K), hinweise[i], o.konvergenz);
-            // The modern method reads only inputs, which the classic calculation leaves alone.
-            if (beide)
-                nach_heute[i] = Heute_Berechnen(K);
-            return berechnet;
+                return Strang_Berechnen_Heute_Mit_Hinweisen(K, grenzen, hinweise[i]);
+            return Strang_Berechnen_Mit_Hinweisen(K, grenzen, hinweise[i], o.konvergenz);
         });
     std::vector<Strangergebnis> ergebnisse;
     for (const Strangberechnung& r : rechnungen) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vergleich.h"
 
+#include "fehler.h"
+#include "heute_hinweise.h"
 #include "klassisch.h"
 #include "meldungen.h"
 #include "strang.h"
@@ -19,9 +21,12 @@ heute::Strangergebnis Heute_Berechnen(const Projekt& P, heute::Beobachter* beoba
     return heute::Strang_Berechnen(s, beobachter);
 }
 
-bool Strang_Berechnen_Heute(Projekt& P)
+namespace {
+
+// Stores a result "nach heutigem Stand" of the current run with its parts and the run, or shows
+// its failure.
+bool heute_uebernehmen(Projekt& P, const heute::Strangergebnis& e)
 {
-    const heute::Strangergebnis e = Heute_Berechnen(P);
     if (!e.berechnet) {
         if (e.fehlerteil == 0) {
             Meldung_Zeigen(e.meldung, Meldungsart::Fehler);
@@ -63,6 +68,31 @@ bool Strang_Berechnen_Heute(Projekt& P)
     return true;
 }
 
+// The classic pressure loss of every part (bar) and the temperature loss of the run (K).
+std::pair<std::vector<double>, double> klassische_verluste(const Projekt& P)
+{
+    std::vector<double> dp;
+    for (int i = 1; i <= std::clamp(P.Akt().Anz_Teile, 0, Max_Teile); ++i)
+        dp.push_back(static_cast<double>(P.Teil(i).dp_Teil));
+    return {std::move(dp), static_cast<double>(P.Akt().dt)};
+}
+
+} // namespace
+
+bool Strang_Berechnen_Heute(Projekt& P)
+{
+    return heute_uebernehmen(P, Heute_Berechnen(P));
+}
+
+bool Strang_Berechnen_Heute_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen, std::vector<Hinweis>& hinweise)
+{
+    Heutige_Hinweise sammler(P, grenzen);
+    const bool berechnet = heute_uebernehmen(P, Heute_Berechnen(P, &sammler));
+    hinweise = sammler.Ergebnis();
+    Hinweise_Ordnen(hinweise);
+    return berechnet;
+}
+
 bool Strang_Rechnen(Projekt& P)
 {
     if (P.Verfahren == Rechenverfahren::Heute)
@@ -71,12 +101,46 @@ bool Strang_Rechnen(Projekt& P)
 }
 
 bool Strang_Rechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen, std::vector<Hinweis>& hinweise,
-                                  bool konvergenz)
+                                  bool konvergenz, heute::Strangergebnis* nach_heute)
 {
-    hinweise.clear();
-    if (P.Verfahren == Rechenverfahren::Heute)
-        return Strang_Berechnen_Heute(P);
-    return Strang_Berechnen_Mit_Hinweisen(P, grenzen, hinweise, konvergenz);
+    // Today's method reads only the inputs, which the classic calculation leaves alone; so it
+    // runs first, on the project itself.
+    Heutige_Hinweise heutige(P, grenzen);
+    const heute::Strangergebnis h = Heute_Berechnen(P, &heutige);
+    hinweise = heutige.Ergebnis();
+    std::vector<Hinweis> klassische;
+    bool berechnet = false;
+    bool klassisch_berechnet = false;
+    std::pair<std::vector<double>, double> klassisch;
+    if (P.Verfahren == Rechenverfahren::Heute) {
+        berechnet = heute_uebernehmen(P, h);
+        auto kopie = std::make_unique<Projekt>(P);
+        {
+            Meldungen_Sammeln stumm;
+            try {
+                klassisch_berechnet = Strang_Berechnen_Mit_Hinweisen(*kopie, grenzen, klassische, false);
+            } catch (const Fehler&) {
+                klassisch_berechnet = false;
+            }
+        }
+        // Of the classic notes only the one on its own regime bounds concerns today's result.
+        std::erase_if(klassische, [](const Hinweis& k) { return k.Art != Hinweisart::Regimegrenze; });
+        if (klassisch_berechnet)
+            klassisch = klassische_verluste(*kopie);
+    } else {
+        berechnet = klassisch_berechnet = Strang_Berechnen_Mit_Hinweisen(P, grenzen, klassische, konvergenz);
+        if (berechnet)
+            klassisch = klassische_verluste(P);
+    }
+    hinweise.insert(hinweise.end(), klassische.begin(), klassische.end());
+    if (klassisch_berechnet) {
+        const std::vector<Hinweis> v = Verfahrenshinweise(klassisch.first, klassisch.second, h);
+        hinweise.insert(hinweise.end(), v.begin(), v.end());
+    }
+    Hinweise_Ordnen(hinweise);
+    if (nach_heute)
+        *nach_heute = h;
+    return berechnet;
 }
 
 namespace {

@@ -21,12 +21,16 @@ bool Strang_Berechnen_Heute(Projekt& P);
 // Calculates the current run by the project's own method (P.Verfahren).
 bool Strang_Rechnen(Projekt& P);
 
-// Calculates the current run by the project's own method, as Strang_Rechnen does, and gathers the
-// notes on its results: those of the project's method and, where they need the other method
-// (the two methods differ; a regime bound of the classic method for a project calculated by
-// today's), those that compare both. The other method runs on a copy, silently.
+// "Nach heutigem Stand" with the notes of that method.
+bool Strang_Berechnen_Heute_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen, std::vector<Hinweis>& hinweise);
+
+// Calculates the current run by the project's own method, as Strang_Rechnen does, with the notes
+// of both methods: those of the project's method in full; of the other, calculated silently
+// beside it, those of today's method, or of the classic one the note on its regime bounds; and
+// the notes where the two methods differ. The convergence check applies to the classic method.
+// `nach_heute` receives the result "nach heutigem Stand".
 bool Strang_Rechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen, std::vector<Hinweis>& hinweise,
-                                  bool konvergenz = true);
+                                  bool konvergenz = true, heute::Strangergebnis* nach_heute = nullptr);
 
 // Difference and differences by both methods. Pressures in bar, temperatures in °C, differences
 // in bar and K.

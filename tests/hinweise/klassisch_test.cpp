@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "calc/rechenhilfen.h"
+#include "hinweisstraenge.h"
 #include "klassisch.h"
 #include "pruefhilfen.h"
 #include "strang.h"
@@ -9,41 +9,6 @@
 #include <functional>
 
 namespace {
-
-using Aufbau = std::function<void(Projekt&, Hinweisgrenzen&)>;
-
-// Water run of the calculation tests: D 100 mm, 2 m/s, Re 2e6 (rough), 2 bar gauge, 20 °C.
-// The table of the liquid covers 0 to 100 °C.
-std::unique_ptr<Projekt> wasser(const Aufbau& aufbau, Hinweisgrenzen& g)
-{
-    auto P = wasserstrang();
-    P->Akt_Fluessigkeit.Mediumname = QStringLiteral("Wasser");
-    teile_setzen(*P, {rohr(10), element(2)});
-    aufbau(*P, g);
-    return P;
-}
-
-// Air run: D 100 mm, 1 bar gauge, 0 °C; 500 Nm³/h give about 8.9 m/s and Mach 0.03.
-std::unique_ptr<Projekt> luft(const Aufbau& aufbau, Hinweisgrenzen& g)
-{
-    auto P = luftstrang();
-    P->Akt().QNorm = 500;
-    teile_setzen(*P, {rohr(100), element(0.1L)});
-    aufbau(*P, g);
-    return P;
-}
-
-// Kinematic viscosity (cSt) that gives Reynolds number Re at 2 m/s in D 100 mm.
-Real nu_fuer(Real Re)
-{
-    return 2 * 0.1L / Re * 1e6L;
-}
-
-void zaehigkeit(Projekt& P, Real nu)
-{
-    fluessigkeit_setzen(P, {{0, nu, 1000}, {100, nu, 1000}});
-    P.Akt_Fluessigkeit.Mediumname = QStringLiteral("Wasser");
-}
 
 struct Fall {
     const char* name;
@@ -53,8 +18,6 @@ struct Fall {
     int teil; // -1: the note must not come
     Hinweisstufe stufe = Hinweisstufe::Hinweis;
 };
-
-const auto nichts = [](Projekt&, Hinweisgrenzen&) {};
 
 std::vector<Fall> faelle()
 {
@@ -138,32 +101,12 @@ TEST_P(KlassischeHinweise, KommtGenauDann)
     Meldungen_Sammeln stumm;
     std::vector<Hinweis> hinweise;
     Strang_Berechnen_Mit_Hinweisen(*P, g, hinweise);
-    QStringList alle;
-    const Hinweis* gefunden = nullptr;
-    for (const Hinweis& h : hinweise) {
-        alle << QStringLiteral("%1 %2: %3").arg(h.Teil).arg(Hinweisart_Name(h.Art), h.Text);
+    for (const Hinweis& h : hinweise)
         EXPECT_EQ(h.Verfahren, Hinweisverfahren::Klassisch);
-        if (h.Art == f.art && (!gefunden || h.Teil == f.teil))
-            gefunden = &h;
-    }
-    SCOPED_TRACE(alle.join(u'\n').toStdString());
-    if (f.teil < 0) {
-        EXPECT_EQ(gefunden, nullptr);
-        return;
-    }
-    ASSERT_NE(gefunden, nullptr);
-    EXPECT_EQ(gefunden->Teil, f.teil);
-    EXPECT_EQ(gefunden->Stufe, f.stufe);
-    EXPECT_FALSE(gefunden->Text.isEmpty());
+    hinweis_erwarten(hinweise, f.art, Hinweisverfahren::Klassisch, f.teil, f.stufe);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, KlassischeHinweise, ::testing::ValuesIn(faelle()),
-                         [](const auto& info) {
-                             std::string n;
-                             for (char c : std::string(info.param.name))
-                                 n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Faelle, KlassischeHinweise, ::testing::ValuesIn(faelle()), Fallname());
 
 // The value of a note is the one that triggered it.
 TEST(KlassischeHinweiseWerte, WertUndTextNennenDenAusloeser)

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "heute.h"
+#include "hinweise.h"
+
+#include <vector>
+
+// Gathers the notes of a run calculated "nach heutigem Stand" from the sub-steps of its converged
+// integration (set it as the calculation's Beobachter) and from its result afterwards.
+class Heutige_Hinweise final : public heute::Beobachter {
+  public:
+    Heutige_Hinweise(const Projekt& P, const Hinweisgrenzen& grenzen);
+
+    void schritt(const heute::Schritt& s) override;
+
+    std::vector<Hinweis> Ergebnis() const;
+
+  private:
+    struct Teilmerker {
+        double Re_Uebergang = -1;
+        double w_max = 0, Mach_max = 0;
+        double p_Dampf = -1, T_Dampf = 0, ps_Dampf = 0; // bar absolute, °C, bar
+    };
+
+    const Projekt& P_;
+    int strang_;
+    Hinweisgrenzen grenzen_;
+    bool gas_, wasser_;
+    std::vector<Teilmerker> teile_;
+};
+
+// The notes that compare the two methods: a part whose pressure loss or a run whose temperature
+// loss differs by more than 5 % between them. `klassisch_dp` per part in bar, `klassisch_dT` of the
+// run in K.
+std::vector<Hinweis> Verfahrenshinweise(const std::vector<double>& klassisch_dp, double klassisch_dT,
+                                        const heute::Strangergebnis& h);
