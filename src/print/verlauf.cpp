@@ -2,6 +2,8 @@
 #include "verlauf.h"
 
 #include "ergebnisse.h"
+#include "hinweise.h"
+#include "strang.h"
 #include "vergleich.h"
 #include "zahlen.h"
 
@@ -132,8 +134,23 @@ Verlauf Verlauf_Bauen(const Projekt& P, int s, const QString& verfahren)
         v.reihen.push_back(std::move(w));
     if (r.Fehlerteil >= 1 && r.Fehlerteil <= n)
         v.marken.push_back({r.Fehlerteil, double(x[std::size_t(r.Fehlerteil - 1)]), true,
-                            QStringLiteral("Berechnungsfehler bei Teil Nr.:%1").arg(r.Fehlerteil)});
+                            Meldung_Berechnungsfehler + QString::number(r.Fehlerteil)});
     return v;
+}
+
+void Verlauf_Hinweise_Markieren(Verlauf& v, const std::vector<Hinweis>& hinweise)
+{
+    const int n = int(v.teil_x.size()) - 1;
+    for (const Hinweis& h : hinweise) {
+        if (h.Teil < 1 || h.Teil > n)
+            continue;
+        auto m = std::find_if(v.marken.begin(), v.marken.end(),
+                              [&h](const Verlaufsmarke& m) { return m.teil == h.Teil && !m.fehler; });
+        if (m == v.marken.end())
+            v.marken.push_back({h.Teil, v.teil_x[std::size_t(h.Teil - 1)], false, h.Text});
+        else
+            m->text += QStringLiteral("\n") + h.Text;
+    }
 }
 
 void Verlauf_Zweites_Verfahren(Verlauf& v, const Projekt& P, int s, const Strangvergleich& c)

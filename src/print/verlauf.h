@@ -57,6 +57,10 @@ extern const QRgb Farbe_Geschwindigkeit;
 Verlauf Verlauf_Bauen(const Projekt& P, int s, const QString& verfahren = QString());
 
 struct Strangvergleich;
+struct Hinweis;
+
+// Marks every part that has notes, with their texts; the run's own notes get no marker.
+void Verlauf_Hinweise_Markieren(Verlauf& v, const std::vector<Hinweis>& hinweise);
 
 // Adds, dashed, the pressure and temperature curves of the method that did not produce the
 // stored results, from a comparison of both methods on run s, and names the method of each

@@ -6,6 +6,7 @@
 #include "pruefhilfen.h"
 #include "druckhilfen.h"
 #include "strang.h"
+#include "hinweise.h"
 #include "verlauf.h"
 #include "vergleich.h"
 
@@ -111,6 +112,31 @@ TEST(Verlauf, ErgebnisseAusDerDateiOhneGeschwindigkeitUndMitFehlermarke)
     EXPECT_EQ(v.marken[0].x, 100);
     P->Akt().Anz_Teile = 0;
     EXPECT_TRUE(Verlauf_Bauen(*P, 1).leer());
+}
+
+// One note marker per part with notes, at the part's start, holding all its texts; the run's own
+// notes and notes beyond the run's parts get none, and a failed part keeps its own marker.
+TEST(Verlauf, HinweiseMarkierenIhrTeil)
+{
+    auto P = berechneter_strang();
+    P->Akt().Fehlerteil = 3;
+    Verlauf v = Verlauf_Bauen(*P, 1);
+    auto h = [](int teil, const char* text) {
+        Hinweis x;
+        x.Teil = teil;
+        x.Text = QString::fromUtf8(text);
+        return x;
+    };
+    Verlauf_Hinweise_Markieren(v, {h(2, "a"), h(0, "Strang"), h(2, "b"), h(3, "c"), h(9, "fremd")});
+    ASSERT_EQ(v.marken.size(), 3u);
+    EXPECT_TRUE(v.marken[0].fehler);
+    EXPECT_FALSE(v.marken[1].fehler);
+    EXPECT_EQ(v.marken[1].teil, 2);
+    EXPECT_EQ(v.marken[1].x, v.teil_x[1]);
+    EXPECT_EQ(v.marken[1].text, QStringLiteral("a\nb"));
+    EXPECT_FALSE(v.marken[2].fehler);
+    EXPECT_EQ(v.marken[2].teil, 3);
+    EXPECT_EQ(v.marken[2].text, QStringLiteral("c"));
 }
 
 TEST(Verlauf, ZeichnetJedeKurveInDenKastenUndFindetIhrePunkte)
