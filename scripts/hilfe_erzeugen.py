@@ -143,6 +143,30 @@ def dampfdruck_wasser():
     return zeilen
 
 
+def schwellen():
+    """The thresholds of the notes as the program has them (src/hinweise/hinweise.h), German."""
+    kopf = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "hinweise", "hinweise.h")
+    with open(kopf, encoding="utf-8") as f:
+        text = f.read()
+    block = text[text.index("namespace Hinweisschwelle"):]
+    w = {n: float(v) for n, v in re.findall(r"constexpr Real (\w+) = ([0-9.e+-]+);", block)}
+
+    def de(x):
+        return ("%g" % x).replace(".", ",")
+
+    return {"re_l": de(w["Re_Laminar"]), "re_t": de(w["Re_Turbulent"]),
+            "abstand": de(w["Grenze_Abstand"] * 100), "dp_teil": de(w["Dp_Teil"] * 100),
+            "dp_strang": de(w["Dp_Strang"] * 100), "mach_h": de(w["Mach_Hinweis"]),
+            "mach_w": de(w["Mach_Warnung"]), "konvergenz": de(w["Konvergenz"] * 100),
+            "verfahren": de(w["Verfahren"] * 100)}
+
+
+def mit_schwellen(seite_):
+    """A page whose %(name)s fields stand for the thresholds of the notes."""
+    name, rtf = seite_
+    return name, rtf % schwellen()
+
+
 # ----------------------------------------------------------------- pages
 
 def seiten():
@@ -503,6 +527,13 @@ def seiten():
           "kennt das Programm erst nach einer Berechnung; aus der Datei geladene Ergebnisse "
           "zeigen dort „-“. **Datei → Ergebnisse exportieren…** schreibt den aktuellen Strang "
           "oder alle Stränge als CSV-Datei für eine Tabellenkalkulation."),
+        T("Jede Berechnung prüft ihre Ergebnisse auf die Grenzen der Rechenregeln, etwa eine "
+          "Strömung im Umschlagbereich, eine hohe Machzahl oder eine Geschwindigkeit über dem "
+          "üblichen Wert. Teile mit einem Hinweis haben in der Tabelle ein Zeichen und eine "
+          "farbige Zeile (gelb: Hinweis, orange: Warnung); die Liste darunter nennt jeden Hinweis "
+          "mit Teil, Art, Verfahren und Text. Unter den Einzelergebnissen dieser Seite steht, "
+          "wie viele Hinweise die Berechnung gab. Was die Hinweise bedeuten und was Sie tun "
+          "können, steht im Thema *Hinweise zur Berechnung*."),
         U("Wie gerechnet wird"),
         N("Das erste Teil beginnt mit Überdruck und Temperatur des Stranganfangs; der Zustand "
           "am Ende eines Teils ist der Anfang des nächsten.",
@@ -914,6 +945,84 @@ def seiten():
           "etwa ein Vorlauf aus mehreren Abschnitten verschiedener Durchmesser."),
         F("OK, Abbrechen", "Schließen den Dialog."),
     ))
+    s.append(mit_schwellen(seite(
+        "Hinweise zur Berechnung",
+        T("Ein Ergebnis mit vier Nachkommastellen ist nur so gut wie die Regeln, nach denen es "
+          "gerechnet wurde. Jede Berechnung – **Strang berechnen** (F9) und **Alle Stränge "
+          "berechnen** – prüft deshalb an jedem Teilschritt, ob der Strang die Grenzen dieser "
+          "Regeln verlässt, und gibt dann einen **Hinweis** oder eine **Warnung**. Hinweise "
+          "halten keine Berechnung an und ändern kein Ergebnis; sie sagen, wo es unsicher ist."),
+        U("Wo die Hinweise stehen"),
+        L("Seite *Verlauf und Tabelle*: ein Zeichen neben der Teilnummer und eine farbige Zeile "
+          "(gelb: Hinweis, orange: Warnung); zeigen Sie mit der Maus auf die Zeile, erscheinen "
+          "ihre Hinweise. Die Liste unter der Tabelle nennt jeden Hinweis mit Teil, Art, "
+          "Verfahren und Text; „Strang“ steht dort bei einem Hinweis auf den ganzen Strang.",
+          "Seite *Flusszehrungberechnung*: die Zeilen der Einzelergebnisse sind ebenso gefärbt, "
+          "und darunter steht die Zahl der Hinweise.",
+          "Berichte *Teiledaten* und *Übersicht*: ein Block **Hinweise zur Berechnung** nach den "
+          "Teilen. Ohne Hinweise entfällt er.",
+          "Kommandozeile: *flusszehrung-cli berechnen* schreibt die Hinweise unter jeden Strang, "
+          "mit *--json* als Feld *hinweise*; *drucken --berechnen* druckt sie in die Berichte."),
+        T("Die Hinweise gehören zur letzten Berechnung eines Stranges in diesem Programmlauf. "
+          "Sie werden nicht im Projekt gespeichert: nach dem Laden eines Projekts zeigt ein "
+          "Strang erst nach seiner Berechnung Hinweise. Jede neue Berechnung ersetzt sie."),
+        U("Die Hinweise im Einzelnen"),
+        F("Umschlagbereich", "Reynoldszahl zwischen %(re_l)s und %(re_t)s. Zwischen laminarer und "
+          "turbulenter Strömung gibt es kein sicheres Gesetz für λ; der Druckverlust kann "
+          "spürbar anders sein. *Was tun:* einen anderen Durchmesser oder eine andere Menge "
+          "prüfen, oder mit Reserve auslegen."),
+        F("Bereichsgrenze", "Nur klassisch: Re liegt weniger als %(abstand)s %% neben einer "
+          "Grenze 65 · D/k oder 1300 · D/k, an der das klassische Verfahren die Formel für λ "
+          "wechselt. Dort springt λ; ein wenig mehr oder weniger Menge ändert das Ergebnis "
+          "sprunghaft. *Was tun:* das Ergebnis mit dem Verfahren nach heutigem Stand "
+          "vergleichen (*Vergleich der Verfahren*)."),
+        F("Druckverlust Gas", "Ein Teil verliert mehr als %(dp_teil)s %% seines absoluten "
+          "Eingangsdrucks, oder der ganze Strang mehr als %(dp_strang)s %% seines absoluten "
+          "Anfangsdrucks (dann als Warnung). Die Formeln des klassischen Verfahrens gelten "
+          "für kleine Druckverluste; bei großen werden sie ungenau. *Was tun:* einen größeren "
+          "Durchmesser wählen, das Rohr in mehrere Teile zerlegen oder nach heutigem Stand "
+          "rechnen."),
+        F("Machzahl", "Über %(mach_h)s (Hinweis) oder über %(mach_w)s (Warnung), bezogen auf "
+          "die isotherme Schallgeschwindigkeit. Das Gas ist dann deutlich kompressibel, es "
+          "wird laut, und nahe 1 ist die Leitung gedrosselt. *Was tun:* größerer Durchmesser "
+          "oder höherer Druck."),
+        F("Geschwindigkeit", "Über der üblichen Auslegungsgeschwindigkeit, Vorgabe 3 m/s für "
+          "Flüssigkeiten und 30 m/s für Gase (einstellbar unter *Optionen → Berechnung*, mit "
+          "dem Projekt gespeichert). Höhere Geschwindigkeiten bedeuten Geräusche, Erosion und "
+          "Druckstöße. *Was tun:* Durchmesser prüfen, oder die Grenze der Anlage anpassen."),
+        F("Stofftabelle", "Die Temperatur verlässt die Tabelle der Mediendatei. Das klassische "
+          "Verfahren bricht dort ab; der Hinweis nennt Temperatur und Tabellenbereich. *Was "
+          "tun:* die Tabelle des Mediums im Mediendialog erweitern."),
+        F("Dampfdruck", "Nur Wasser und wässrige Medien: der absolute Druck fällt unter den "
+          "Dampfdruck bei der örtlichen Temperatur (IAPWS-IF97). Das Wasser kann kavitieren "
+          "oder ausdampfen, und die Rechnung für eine Flüssigkeit gilt nicht mehr. *Was tun:* "
+          "Druck erhöhen, Temperatur senken oder Druckverluste verringern."),
+        F("Schleifenzahl", "Nur Gasstränge, einmal je Berechnung im Programm: mit doppelt so "
+          "vielen Berechnungsschleifen ändert sich der Druckverlust des Stranges um mehr als "
+          "%(konvergenz)s %%. *Was tun:* die *Anzahl der Berechnungschleifen* in den Optionen "
+          "erhöhen."),
+        F("Verfahrensvergleich", "Beide Verfahren weichen im Druckverlust eines Teils oder im "
+          "Temperaturverlust des Stranges um mehr als %(verfahren)s %% voneinander ab (nur wo "
+          "beide Werte über 1e-6 bar bzw. 1e-3 K liegen). *Was tun:* mit *Vergleich der "
+          "Verfahren* nachsehen, wo der Unterschied entsteht; das Verfahren nach heutigem "
+          "Stand folgt den heute üblichen Formeln."),
+        U("Schwellen"),
+        TAB((2600, 6000), [
+            ("Art", "Schwelle", "Stufe"),
+            ("Umschlagbereich", "%(re_l)s < Re < %(re_t)s" , "Hinweis"),
+            ("Bereichsgrenze", "± %(abstand)s %% um 65·D/k, 1300·D/k", "Hinweis"),
+            ("Druckverlust Gas", "Teil > %(dp_teil)s %%, Strang > %(dp_strang)s %%", "Hinweis, Warnung"),
+            ("Machzahl", "> %(mach_h)s, > %(mach_w)s", "Hinweis, Warnung"),
+            ("Geschwindigkeit", "> 3 m/s bzw. > 30 m/s (Optionen)", "Hinweis"),
+            ("Stofftabelle", "außerhalb der Tabelle", "Warnung"),
+            ("Dampfdruck", "p < p_s(t)", "Warnung"),
+            ("Schleifenzahl", "> %(konvergenz)s %% bei doppelter Schleifenzahl", "Hinweis"),
+            ("Verfahrensvergleich", "> %(verfahren)s %%", "Hinweis"),
+        ]),
+        H("Ein Ergebnis ohne Hinweis ist nicht automatisch richtig: die Hinweise prüfen die "
+          "Grenzen der Rechenregeln, nicht die Eingaben. Prüfen Sie Ergebnisse vor ihrer "
+          "Verwendung fachlich."),
+    )))
     return s
 
 

@@ -24,16 +24,21 @@ int Drucken(const Optionen& o)
     const QString ordner = Datenordner_Bestimmen(o.daten);
     Meldungen_Sammeln sammler;
     bool berechnet = true;
+    const int strang = o.strang.value_or(1);
+    std::vector<Hinweis> hinweise; // of the printed run's calculation
     if (o.berechnen) {
-        for (const Strangergebnis& e : Straenge_Berechnen(o, *P, ordner))
+        for (Strangergebnis& e : Straenge_Berechnen(o, *P, ordner)) {
+            if (e.nr == strang)
+                hinweise = std::move(e.hinweise);
             if (!e.berechnet) {
                 berechnet = false;
                 for (const QString& m : e.meldungen)
                     Fehlerausgabe() << QStringLiteral("Strang %1: %2\n").arg(e.nr).arg(QString(m).replace(u'\r', u' '));
             }
+        }
     }
     Aktuelle_Medien_Leeren(*P);
-    const bool medium_gelesen = Strang_Vorbereiten(*P, ordner, o.strang.value_or(1));
+    const bool medium_gelesen = Strang_Vorbereiten(*P, ordner, strang);
     if (!o.berechnen)
         for (const QString& w : Unberechnet_Warnungen(*P, P->Akt_Strang, o.berichte))
             Fehlerausgabe() << w << "\n";
@@ -41,7 +46,7 @@ int Drucken(const Optionen& o)
     // The reports keep their own margins; a page margin on top would push the last column of the
     // sums off the printable width.
     const QByteArray pdfdaten = Pdf_Erzeugen(QStringLiteral("Flusszehrung für Windows"), QMarginsF(0, 0, 0, 0),
-                                             [&](Druckflaeche& F) { Berichte_Drucken(F, *P, o.berichte); });
+                                             [&](Druckflaeche& F) { Berichte_Drucken(F, *P, o.berichte, hinweise); });
     try {
         Datei_Schreiben(o.ausgabe, pdfdaten);
     } catch (const Fehler& f) {

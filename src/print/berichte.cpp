@@ -346,6 +346,11 @@ void Teiledaten_Drucken(Druckrahmen& R)
     R.Text(Spalte_Temperatur - R.Breite(zuletzt.temperatur), R.Zeile_Y, P.Strangtexte.Tende);
     R.Text(Spalte_Druck - R.Breite(zuletzt.druck), R.Zeile_Y, P.Strangtexte.Pende);
     R.Stil(Schriftstil::Normal);
+    if (!R.Hinweise.empty()) {
+        R.Zeile_Y += 2 * Zeilenabstand;
+        Hinweise_Drucken(R, QStringLiteral("Teiledaten (Fortsetzung)"));
+        R.Schriftgroesse_mm(4);
+    }
 }
 
 // ---- Sums and media ---------------------------------------------------------------------------
@@ -500,11 +505,12 @@ void Mediendaten_Drucken(Druckflaeche& F, Projekt& P, const MediumGrecord& M)
     G_Mediendaten_Drucken(R, M);
 }
 
-void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& a)
+void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& a, const std::vector<Hinweis>& hinweise)
 {
     if (a.keine())
         return;
     Druckrahmen R(F, P);
+    R.Hinweise = hinweise;
     auftrag_beginnen(R);
     const auto medien = [&R, &P] {
         if (P.Straenge[R.Druck_Strang].ist_Gas()) {

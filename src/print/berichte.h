@@ -2,6 +2,9 @@
 #pragma once
 
 #include "druckrahmen.h"
+#include "hinweise.h"
+
+#include <vector>
 
 // The four reports; each draws on the current page of the frame's job.
 void Strangdaten_Drucken(Druckrahmen& R);
@@ -13,6 +16,15 @@ void G_Mediendaten_Drucken(Druckrahmen& R, const MediumGrecord& M);
 void Uebersicht_Drucken(Druckrahmen& R);
 // Both calculation methods side by side for the current run ("Vergleich der Verfahren").
 void Vergleich_Drucken(Druckrahmen& R);
+
+// The notes of the run (R.Hinweise) from R.Zeile_Y on under the heading "Hinweise zur Berechnung",
+// continued on new pages under `fortsetzung`; nothing when there are none.
+void Hinweise_Drucken(Druckrahmen& R, const QString& fortsetzung);
+// Display texts of a note: its kind, where it stands ("Teil 3", "Strang"), its level and method.
+QString Hinweisart_Titel(Hinweisart art);
+QString Hinweisort(const Hinweis& h);
+QString Hinweisstufe_Titel(Hinweisstufe stufe);
+QString Hinweisverfahren_Titel(Hinweisverfahren verfahren);
 
 // An arrowhead with its tip at (x, y): 0 up, 1 down, 2 left, 3 right.
 void Pfeil_Zeichnen(Druckrahmen& R, int Richtung, int x, int y);
@@ -35,8 +47,10 @@ struct Berichtsauswahl {
 };
 
 // Prints the chosen reports of the current run as one job, each on its own page under the
-// title block.
-void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& auswahl);
+// title block. The notes of its last calculation follow the parts in the parts report and the
+// overview.
+void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& auswahl,
+                      const std::vector<Hinweis>& hinweise = {});
 
 // Prints one medium of the medium editor on a page of its own under the title block.
 void Mediendaten_Drucken(Druckflaeche& F, Projekt& P, const MediumFrecord& M);

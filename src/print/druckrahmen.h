@@ -2,7 +2,10 @@
 #pragma once
 
 #include "druckflaeche.h"
+#include "hinweise.h"
 #include "projekt.h"
+
+#include <vector>
 
 // Layout constants of the reports, in 0.01 mm.
 constexpr int Zeilenabstand = 500;
@@ -26,6 +29,8 @@ public:
     int Zeile_Y = 0;
     int Druck_Strang = 1;
     int Seite = 1;
+    // The notes of the printed run's last calculation.
+    std::vector<Hinweis> Hinweise;
 
     void Druck_Beginnen();
     void Neue_Seite();

@@ -86,6 +86,7 @@ void Uebersicht::drucken()
     ergebnisse();
     verlauf();
     tabelle();
+    Hinweise_Drucken(R, ueberschrift(2));
     R.Schriftgroesse_mm(4);
     R.Stil(Schriftstil::Normal);
 }

@@ -6,6 +6,7 @@
 #include "meldungen.h"
 #include "hilfe.h"
 #include "programmfenster.h"
+#include "strang_hinweise.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -86,7 +87,7 @@ bool TDruckdlg::Drucken_Auf(QPrinter& drucker)
         Meldung_Zeigen(Druckfehler, Meldungsart::Fehler);
         return false;
     }
-    Berichte_Drucken(flaeche, P, Auswahl());
+    Berichte_Drucken(flaeche, P, Auswahl(), Hinweise ? Hinweise->Von(P, P.Akt_Strang) : std::vector<Hinweis>{});
     return true;
 }
 

@@ -11,6 +11,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPrinter;
+class Strang_Hinweise;
 struct Berichtsauswahl;
 
 // The print dialog: which reports of the current run go into one print job.
@@ -20,6 +21,8 @@ public:
     explicit TDruckdlg(Projekt& projekt, QWidget* eltern = nullptr);
 
     Projekt& P;
+    // The notes of the runs' last calculations, printed with the parts (none when not set).
+    const Strang_Hinweise* Hinweise = nullptr;
     QLabel* LStrangnr;
     QGroupBox* GroupBox1;
     QCheckBox* CB_Uebersicht;

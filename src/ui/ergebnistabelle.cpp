@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ergebnistabelle.h"
 
+#include "strang_hinweise.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -8,7 +10,7 @@
 #include <QSortFilterProxyModel>
 #include <cmath>
 
-void Ergebnismodell::Setzen(const Projekt& P, int s)
+void Ergebnismodell::Setzen(const Projekt& P, int s, const std::vector<Hinweis>& hinweise)
 {
     beginResetModel();
     const int n = P.Straenge[s].Anz_Teile;
@@ -22,6 +24,8 @@ void Ergebnismodell::Setzen(const Projekt& P, int s)
             const std::optional<Real> x = Ergebniswert(t, i, spalte);
             z.wert[std::size_t(k)] = x ? double(*x) : NAN;
         }
+        z.stufe = Hoechste_Stufe(hinweise, i);
+        z.hinweise = Hinweise_Als_Text(hinweise, i);
     }
     endResetModel();
 }
@@ -52,6 +56,14 @@ QVariant Ergebnismodell::data(const QModelIndex& index, int rolle) const
         return std::isnan(z.wert[k]) ? -HUGE_VAL : z.wert[k];
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(text ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::DecorationRole:
+        if (z.stufe && Ergebnisspalte(index.column()) == Ergebnisspalte::Nr)
+            return Hinweissymbol(*z.stufe);
+        return {};
+    case Qt::BackgroundRole:
+        return z.stufe ? QVariant(Hinweisfarbe(*z.stufe)) : QVariant();
+    case Qt::ToolTipRole:
+        return z.hinweise.isEmpty() ? QVariant() : QVariant(z.hinweise);
     default: return {};
     }
 }
@@ -82,9 +94,9 @@ Ergebnistabelle::Ergebnistabelle(QWidget* eltern)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 }
 
-void Ergebnistabelle::Setzen(const Projekt& P, int s)
+void Ergebnistabelle::Setzen(const Projekt& P, int s, const std::vector<Hinweis>& hinweise)
 {
-    modell_->Setzen(P, s);
+    modell_->Setzen(P, s, hinweise);
     resizeColumnsToContents();
 }
 

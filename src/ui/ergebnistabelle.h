@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ergebnisse.h"
+#include "hinweise.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>
@@ -10,13 +11,15 @@
 
 class QSortFilterProxyModel;
 
-// The result table of a run: one row per part in the columns of the result table.
+// The result table of a run: one row per part in the columns of the result table. A part with
+// notes is marked by the sign of its highest level beside its number and by the colour of its row;
+// the row's tooltip holds the notes.
 class Ergebnismodell : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void Setzen(const Projekt& P, int s);
+    void Setzen(const Projekt& P, int s, const std::vector<Hinweis>& hinweise = {});
 
     int rowCount(const QModelIndex& eltern = {}) const override;
     int columnCount(const QModelIndex& eltern = {}) const override;
@@ -27,6 +30,8 @@ private:
     struct Zeile {
         std::array<QString, Anzahl_Ergebnisspalten> text;
         std::array<double, Anzahl_Ergebnisspalten> wert; // sort key; NaN for none
+        std::optional<Hinweisstufe> stufe;                // of the part's notes
+        QString hinweise;
     };
     std::vector<Zeile> zeilen_;
 };
@@ -38,7 +43,7 @@ class Ergebnistabelle : public QTableView {
 public:
     explicit Ergebnistabelle(QWidget* eltern = nullptr);
 
-    void Setzen(const Projekt& P, int s);
+    void Setzen(const Projekt& P, int s, const std::vector<Hinweis>& hinweise = {});
     // The rows as tab-separated text in the order shown.
     QString Als_Text() const;
     void Kopieren() const;

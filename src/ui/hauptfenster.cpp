@@ -60,11 +60,12 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     TB_1->addTab(TabSheet2 = Seite_Strangdaten_Bauen(), QStringLiteral("Strangdaten"));
     TB_1->addTab(TabSheet3 = Seite_Teile_Bauen(), QStringLiteral("Eingabe der Teile"));
     TB_1->addTab(TabSheet4 = Seite_Berechnung_Bauen(), QStringLiteral("Flusszehrungberechnung"));
-    TB_1->addTab(Seite_Verlauf = new Verlaufsseite(P), QStringLiteral("Verlauf und Tabelle"));
+    TB_1->addTab(Seite_Verlauf = new Verlaufsseite(P, &Hinweise), QStringLiteral("Verlauf und Tabelle"));
     TB_1->addTab(TabSheet1 = Seite_Pumpe_Bauen(), QStringLiteral("Pumpenauslegung"));
     setCentralWidget(TB_1);
     Medienform = new TMedienform(P, Datendir, this);
     Druckdlg = new TDruckdlg(P, this);
+    Druckdlg->Hinweise = &Hinweise;
     F_Hilfe = new TF_Hilfe(Datendir, this);
     Hilfefenster_Setzen(F_Hilfe);
     OptionenDlg = new TOptionenDlg(P, this);
@@ -278,8 +279,14 @@ void TMainform::Ergebnisse_Leeren()
     for (int s = 0; s < SG_Berechnung_Ergebniss->columnCount(); ++s)
         SG_Berechnung_Ergebniss->setHorizontalHeaderItem(s, new QTableWidgetItem(QString()));
     for (QLabel* l : {L_Strangendtemp, L_Strangenddruck, L_Strangtemperaturverlust,
-                      L_Strangflusszehrung, L_Hoehenverluste})
+                      L_Strangflusszehrung, L_Hoehenverluste, L_Hinweise})
         l->clear();
+    for (int z = 0; z < SG_Berechnung_Ergebniss->rowCount(); ++z)
+        for (int s = 0; s < SG_Berechnung_Ergebniss->columnCount(); ++s)
+            if (auto* zelle = SG_Berechnung_Ergebniss->item(z, s)) {
+                zelle->setBackground(QBrush());
+                zelle->setToolTip(QString());
+            }
 }
 
 bool TMainform::Projekt_Laden_Aus(const QString& pfad)

@@ -4,6 +4,7 @@
 #include "eimage.h"
 #include "programmfenster.h"
 #include "projekt.h"
+#include "strang_hinweise.h"
 
 #include <QMainWindow>
 #include <QEvent>
@@ -164,6 +165,8 @@ public:
     // Page "Flusszehrungberechnung"
     QTableWidget* SG_Berechnung_Eingabe;
     QTableWidget* SG_Berechnung_Ergebniss;
+    // How many notes the calculation gave, under the part results.
+    QLabel* L_Hinweise;
     QLabel* L_Strangendtemp;
     QLabel* L_Strangenddruck;
     QLabel* L_Strangtemperaturverlust;
@@ -210,6 +213,8 @@ public:
     QWidget* TabSheet3;
     QWidget* TabSheet4;
     Verlaufsseite* Seite_Verlauf;
+    // The notes of each run's last calculation in this window.
+    Strang_Hinweise Hinweise;
     QWidget* TabSheet1;
 
     TDruckdlg* Druckdlg;
@@ -341,6 +346,7 @@ private:
     void Teilefelder_Zuruecksetzen();
     void Ergebnisse_Leeren();
     void Teilegitter_Fuellen();
+    void Hinweise_Anzeigen();
     void Beschriftung_Setzen(const QString& text);
     void Gespeichert_Merken();
     TeilRecord* Teil_Anhaengen();

@@ -58,7 +58,7 @@ const QStringList& TF_Hilfe::Themen()
         QStringLiteral("Berechnen der Ausdehnungskonstante für Flüssigkeiten"),
         QStringLiteral("Berechnen der Sutterlandkonstante"),
         QStringLiteral("Ansicht aller Ergebnisse"),
-        QStringLiteral(" "),
+        QStringLiteral("Hinweise zur Berechnung"),
         QStringLiteral(" ")};
     return themen;
 }

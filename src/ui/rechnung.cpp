@@ -78,6 +78,7 @@ bool Im_Hintergrund_Rechnen(QWidget* eltern, Rechenfortschritt& fortschritt, con
 // The calculation commands of the main window.
 
 #include "hauptfenster.h"
+#include "hinweisgrenzen.h"
 #include "meldungen.h"
 #include "straenge.h"
 #include "strang.h"
@@ -108,11 +109,14 @@ void TMainform::B_Berechnen_4Click()
     const int teile = P.Akt().Anz_Teile;
     bool berechnet = false;
     std::vector<Meldung> meldungen;
-    Im_Hintergrund_Rechnen(
+    std::vector<Hinweis> hinweise;
+    const Hinweisgrenzen grenzen = Projekt_Hinweisgrenzen(P);
+    const bool fertig = Im_Hintergrund_Rechnen(
         this, fortschritt,
         [&] {
             Meldungen_Sammeln sammler;
-            berechnet = Strang_Rechnen(*kopie); // by the project's method
+            // By the project's method; a gas run is checked once with twice the loops.
+            berechnet = Strang_Rechnen_Mit_Hinweisen(*kopie, grenzen, hinweise, true);
             meldungen = std::move(sammler.meldungen);
         },
         [&] {
@@ -123,6 +127,10 @@ void TMainform::B_Berechnen_4Click()
         });
     kopie->Fortschritt = nullptr;
     P = std::move(*kopie);
+    // A failed calculation keeps its notes (they may say where it stopped); a stopped one left
+    // the run as it was, and with it its notes.
+    if (fertig)
+        Hinweise.Setzen(P, P.Akt_Strang, std::move(hinweise));
     zeigen(meldungen);
     if (berechnet)
         Dialog_Strangdaten_Schreiben();
@@ -138,10 +146,15 @@ void TMainform::Alle_Straenge_Berechnen1Click()
     kopie->Fortschritt = &fortschritt;
     const int n = P.Anzahl_Straenge;
     std::vector<Strangberechnung> ergebnisse;
+    // Each run's notes have a slot of their own, written by the one worker that calculates it.
+    std::vector<std::vector<Hinweis>> hinweise(std::size_t(n) + 1);
+    const Hinweisgrenzen grenzen = Projekt_Hinweisgrenzen(P);
     Im_Hintergrund_Rechnen(
         this, fortschritt,
-        [&] { ergebnisse = Straenge_Berechnen(*kopie, Datendir, 1, n, Arbeiter_Vorgabe(),
-                                            [](Projekt& K, int) { return Strang_Rechnen(K); });
+        [&] {
+            ergebnisse = Straenge_Berechnen(*kopie, Datendir, 1, n, Arbeiter_Vorgabe(), [&](Projekt& K, int s) {
+                return Strang_Rechnen_Mit_Hinweisen(K, grenzen, hinweise[std::size_t(s)], true);
+            });
         },
         [&] {
             return QStringLiteral("Alle Stränge werden berechnet …\n%1 von %2 Strängen fertig")
@@ -154,6 +167,10 @@ void TMainform::Alle_Straenge_Berechnen1Click()
         P.Straenge[s] = std::move(kopie->Straenge[s]);
         P.Teile[s] = std::move(kopie->Teile[s]);
     }
+    // A run stopped or never begun says nothing and keeps the notes it had.
+    for (const Strangberechnung& e : ergebnisse)
+        if (e.berechnet || !e.meldungen.empty())
+            Hinweise.Setzen(P, e.nr, std::move(hinweise[std::size_t(e.nr)]));
     Strang_Vorbereiten(P, Datendir, P.Akt_Strang);
     Dialog_Strangdaten_Schreiben();
 

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 QTableWidget* Gitter_Bauen(const QStringList& kopf, const QList<int>& breiten)
 {
@@ -157,6 +158,8 @@ QWidget* TMainform::Seite_Berechnung_Bauen()
                                       QStringLiteral("Differenzdruck"), QStringLiteral("Differenztemperatur")},
                                      {94, 125, 99, 130});
     einzel->addWidget(SG_Berechnung_Ergebniss);
+    L_Hinweise = new QLabel;
+    einzel->addWidget(L_Hinweise);
     haupt->addWidget(gb_einzel, 1, 0, 2, 1);
 
     auto* gb_gesamt = gruppe(QStringLiteral("Gesammtergebnisse"));
@@ -396,7 +399,35 @@ void TMainform::Dialog_Strangdaten_Schreiben()
     L_Strangenddruck->setText(P.Strangtexte.Pende);
     L_Strangtemperaturverlust->setText(Anzeigezahl(a.Trel - a.Tende, P.Nachkommastellen));
     L_Strangflusszehrung->setText(Anzeigezahl(a.Prel - a.Pende, P.Nachkommastellen));
+    Hinweise_Anzeigen();
     Seite_Verlauf->Aktualisieren();
+}
+
+void TMainform::Hinweise_Anzeigen()
+{
+    const std::vector<Hinweis> hinweise = Hinweise.Von(P, P.Akt_Strang);
+    for (int i = 1; i <= SG_Berechnung_Ergebniss->rowCount(); ++i) {
+        const std::optional<Hinweisstufe> stufe = Hoechste_Stufe(hinweise, i);
+        const QString text = Hinweise_Als_Text(hinweise, i);
+        for (int k = 0; k < SG_Berechnung_Ergebniss->columnCount(); ++k)
+            if (auto* zelle = SG_Berechnung_Ergebniss->item(i - 1, k)) {
+                zelle->setBackground(stufe ? QBrush(Hinweisfarbe(*stufe)) : QBrush());
+                zelle->setToolTip(text);
+            }
+    }
+    const auto warnungen = std::count_if(hinweise.begin(), hinweise.end(),
+                                         [](const Hinweis& h) { return h.Stufe == Hinweisstufe::Warnung; });
+    if (hinweise.empty()) {
+        L_Hinweise->clear();
+        return;
+    }
+    const QString davon = warnungen == 0 ? QString()
+                          : warnungen == 1 ? QStringLiteral(" (1 Warnung)")
+                                           : QStringLiteral(" (%1 Warnungen)").arg(warnungen);
+    L_Hinweise->setText(QStringLiteral("%1 %2%3 – siehe „Verlauf und Tabelle“")
+                            .arg(hinweise.size())
+                            .arg(hinweise.size() == 1 ? QStringLiteral("Hinweis") : QStringLiteral("Hinweise"))
+                            .arg(davon));
 }
 
 void TMainform::E_HoeheExit()

@@ -2,17 +2,22 @@
 #include "verlaufsseite.h"
 
 #include "eimage.h"
+#include "berichte.h"
 #include "ergebnistabelle.h"
+#include "strang_hinweise.h"
 #include "verlaufsanzeige.h"
 #include "vergleich.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
 
-Verlaufsseite::Verlaufsseite(const Projekt& projekt, QWidget* eltern) : QWidget(eltern), P(projekt)
+Verlaufsseite::Verlaufsseite(const Projekt& projekt, const Strang_Hinweise* hinweise, QWidget* eltern)
+    : QWidget(eltern), P(projekt), hinweise_(hinweise)
 {
     auto* haupt = new QVBoxLayout(this);
     auto* kopf = new QHBoxLayout;
@@ -21,13 +26,33 @@ Verlaufsseite::Verlaufsseite(const Projekt& projekt, QWidget* eltern) : QWidget(
     CB_Geschwindigkeit->setChecked(true);
     kopf->addWidget(B_Kopieren = new TEImage(QStringLiteral("Tabelle kopieren"), Symbol::Buch, {150, 40}));
     haupt->addLayout(kopf);
-    auto* teiler = new QSplitter(Qt::Vertical);
+    auto* teiler = teiler_ = new QSplitter(Qt::Vertical);
     teiler->addWidget(Verlaufsbild = new Verlaufsanzeige);
-    teiler->addWidget(Tabelle = new Ergebnistabelle);
+    // The notes share the lower part with the table: a layout gives them room when they appear.
+    auto* unten = new QWidget;
+    auto* tabellen = new QVBoxLayout(unten);
+    tabellen->setContentsMargins(0, 0, 0, 0);
+    tabellen->addWidget(Tabelle = new Ergebnistabelle, 3);
+    tabellen->addWidget(Hinweisliste = new QTableWidget(0, 4), 2);
+    teiler->addWidget(unten);
     teiler->setStretchFactor(0, 3);
     teiler->setStretchFactor(1, 2);
-    Tabelle->setFont(QFont(QStringLiteral("Arial"), 9));
-    Tabelle->setStyleSheet(QStringLiteral("color: black;"));
+    Hinweisliste->setHorizontalHeaderLabels({QStringLiteral("Teil"), QStringLiteral("Art"),
+                                             QStringLiteral("Verfahren"), QStringLiteral("Hinweis zur Berechnung")});
+    Hinweisliste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Hinweisliste->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Hinweisliste->verticalHeader()->hide();
+    Hinweisliste->setWordWrap(true);
+    Hinweisliste->horizontalHeader()->setStretchLastSection(true);
+    Hinweisliste->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Hinweisliste->hide();
+    // Wrapped texts take their height anew when the list is narrowed or widened.
+    connect(Hinweisliste->horizontalHeader(), &QHeaderView::sectionResized, Hinweisliste,
+            [this] { Hinweisliste->resizeRowsToContents(); });
+    for (QAbstractItemView* t : {static_cast<QAbstractItemView*>(Tabelle), static_cast<QAbstractItemView*>(Hinweisliste)}) {
+        t->setFont(QFont(QStringLiteral("Arial"), 9));
+        t->setStyleSheet(QStringLiteral("color: black;"));
+    }
     haupt->addWidget(teiler, 1);
     Verlaufsbild->setToolTip(QString()); // the chart answers tooltip events itself
     connect(CB_Geschwindigkeit, &QCheckBox::toggled, Verlaufsbild, &Verlaufsanzeige::Geschwindigkeit_Zeigen);
@@ -54,7 +79,36 @@ void Verlaufsseite::Neu_Aufbauen()
     if (!v.leer())
         Verlauf_Zweites_Verfahren(v, P, s, Anderes_Verfahren_Rechnen(P));
     Verlaufsbild->Setzen(std::move(v), namen, P.Nachkommastellen);
-    Tabelle->Setzen(P, s);
+    const std::vector<Hinweis> hinweise = hinweise_ ? hinweise_->Von(P, s) : std::vector<Hinweis>{};
+    Tabelle->Setzen(P, s, hinweise);
+    Hinweise_Zeigen(hinweise);
+}
+
+void Verlaufsseite::Hinweise_Zeigen(const std::vector<Hinweis>& hinweise)
+{
+    Hinweisliste->setRowCount(int(hinweise.size()));
+    for (int z = 0; z < int(hinweise.size()); ++z) {
+        const Hinweis& h = hinweise[std::size_t(z)];
+        const QString texte[] = {Hinweisort(h), Hinweisart_Titel(h.Art), Hinweisverfahren_Titel(h.Verfahren), h.Text};
+        for (int k = 0; k < 4; ++k) {
+            auto* zelle = new QTableWidgetItem(texte[k]);
+            zelle->setBackground(Hinweisfarbe(h.Stufe));
+            zelle->setToolTip(Hinweisstufe_Titel(h.Stufe) + QStringLiteral(": ") + h.Text);
+            if (k == 0)
+                zelle->setIcon(Hinweissymbol(h.Stufe));
+            Hinweisliste->setItem(z, k, zelle);
+        }
+    }
+    const bool neu = Hinweisliste->isHidden() && !hinweise.empty();
+    Hinweisliste->setVisible(!hinweise.empty());
+    if (hinweise.empty())
+        return;
+    // When the list appears, table and list get as much room as the chart.
+    if (const QList<int> g = teiler_->sizes(); neu && g.size() == 2 && g[1] < g[0])
+        teiler_->setSizes({(g[0] + g[1]) / 2, (g[0] + g[1]) - (g[0] + g[1]) / 2});
+    for (int k = 0; k < 3; ++k)
+        Hinweisliste->resizeColumnToContents(k);
+    Hinweisliste->resizeRowsToContents();
 }
 
 void Verlaufsseite::showEvent(QShowEvent* e)

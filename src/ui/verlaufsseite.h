@@ -1,23 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "hinweise.h"
 #include "projekt.h"
 
 #include <QWidget>
 
 class QCheckBox;
 class QLabel;
+class QSplitter;
+class QTableWidget;
+class Strang_Hinweise;
 class TEImage;
 class Ergebnistabelle;
 class Verlaufsanzeige;
 
-// The page "Verlauf und Tabelle": the profile chart and the result table of the current run.
-// It rebuilds itself when shown after a change, so refreshing it often costs nothing while it
-// is hidden.
+// The page "Verlauf und Tabelle": the profile chart and the result table of the current run, and
+// below them the notes of its last calculation (when it has any) with their parts marked in the
+// table. It rebuilds itself when shown after a change, so refreshing it often costs nothing while
+// it is hidden.
 class Verlaufsseite : public QWidget {
     Q_OBJECT
 public:
-    explicit Verlaufsseite(const Projekt& projekt, QWidget* eltern = nullptr);
+    Verlaufsseite(const Projekt& projekt, const Strang_Hinweise* hinweise = nullptr, QWidget* eltern = nullptr);
 
     // The project changed: rebuild now when the page is shown, otherwise when it is shown next.
     void Aktualisieren();
@@ -29,11 +34,15 @@ public:
     Verlaufsanzeige* Verlaufsbild;
     Ergebnistabelle* Tabelle;
     TEImage* B_Kopieren;
+    QTableWidget* Hinweisliste;
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void Hinweise_Zeigen(const std::vector<Hinweis>& hinweise);
     const Projekt& P;
+    const Strang_Hinweise* hinweise_;
+    QSplitter* teiler_;
     bool veraltet_ = true;
 };

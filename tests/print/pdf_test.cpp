@@ -346,6 +346,30 @@ TEST_F(PdfDruck, WarntVorUnberechnetenStraengenUndRechnetAufWunsch)
     EXPECT_TRUE(seiten[0].contains(zahl(2 * P->Straenge[1].dp))) << seiten[0].toStdString();
 }
 
+// The parts report of a calculated run carries the notes of that calculation: only with
+// --berechnen (notes are not in the file) and only when there are any.
+TEST_F(PdfDruck, HinweiseDerBerechnungNachDenTeilen)
+{
+    const QString pdf = pfad(QStringLiteral("h.pdf"));
+    struct Fall {
+        Real grenze;
+        bool berechnen, hinweise;
+    };
+    for (const Fall& f : {Fall{1, true, true}, Fall{1, false, false}, Fall{3, true, false}}) {
+        SCOPED_TRACE(std::to_string(double(f.grenze)) + (f.berechnen ? " berechnen" : ""));
+        P->Grenzgeschwindigkeit_Fluessigkeit = f.grenze; // the water flows at 2 m/s
+        ASSERT_TRUE(Projekt_Speichern(*P));
+        QStringList argumente{"-o", pdf, "--berichte", "teile"};
+        if (f.berechnen)
+            argumente << "--berechnen";
+        const Lauf l = drucken(argumente);
+        ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
+        const QString text = seitentexte(pdf).join(u'\n');
+        EXPECT_EQ(text.contains(QStringLiteral("Hinweise zur Berechnung")), f.hinweise) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("über dem üblichen")), f.hinweise) << text.toStdString();
+    }
+}
+
 // ---- Painting on PDF at several resolutions
 // ------------------------------------------------------
 

@@ -86,7 +86,7 @@ TEST_F(Hilfeviewer, FifteenTopicsAndTheFileNameRule)
     ASSERT_EQ(t.size(), 15);
     EXPECT_EQ(t[0], QStringLiteral("Allgemeines über das Programm"));
     EXPECT_EQ(t[7], QStringLiteral("Optionendialog"));
-    EXPECT_EQ(t[13], QStringLiteral(" "));
+    EXPECT_EQ(t[13], QStringLiteral("Hinweise zur Berechnung"));
     EXPECT_EQ(t[14], QStringLiteral(" "));
     EXPECT_EQ(w->F_Hilfe->Seitendatei(7), QDir(ordner.path()).filePath(QStringLiteral("Optionendialog.RTF")));
     EXPECT_EQ(w->F_Hilfe->LB_Hilfe->count(), 15);

@@ -6,6 +6,7 @@
 #include "hauptfenster.h"
 #include "meldungen.h"
 #include "pruefhilfen.h"
+#include "strang_hinweise.h"
 #include "testhilfen.h"
 #include "verlaufsanzeige.h"
 #include "verlaufsseite.h"
@@ -15,6 +16,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,6 +152,56 @@ TEST_F(Verlaufsseite_Test, ExportiertDenAktuellenOderAlleStraenge)
     ASSERT_EQ(sammler.meldungen.size(), 1);
     EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Fehler);
     EXPECT_TRUE(w->Ergebnisseexportieren1->text().startsWith(QStringLiteral("Ergebnisse exportieren")));
+}
+
+// The notes of a calculation mark their parts in the table and stand in the list below it; the
+// calculation page counts them. A run without notes shows neither, and a recalculation replaces
+// them.
+TEST_F(Verlaufsseite_Test, HinweiseMarkierenIhreTeileUndStehenInDerListe)
+{
+    const int n = P->Akt().Anz_Teile;
+    const QAbstractItemModel* m = seite->Tabelle->model();
+    auto markiert = [&](int zeile) { return !m->index(zeile, 0).data(Qt::DecorationRole).isNull(); };
+
+    berechnen(); // water below 3 m/s: no notes
+    EXPECT_FALSE(seite->Hinweisliste->isVisible());
+    EXPECT_EQ(seite->Hinweisliste->rowCount(), 0);
+    for (int z = 0; z < n; ++z)
+        EXPECT_FALSE(markiert(z)) << z;
+    EXPECT_TRUE(w->L_Hinweise->text().isEmpty());
+
+    // A limit below the run's velocity: a note on every part.
+    P->Grenzgeschwindigkeit_Fluessigkeit = 0.01L;
+    berechnen();
+    ASSERT_TRUE(seite->Hinweisliste->isVisible());
+    ASSERT_EQ(seite->Hinweisliste->rowCount(), n);
+    EXPECT_GT(seite->Hinweisliste->height(), 20);
+    for (int z = 0; z < n; ++z) {
+        SCOPED_TRACE(z);
+        EXPECT_TRUE(markiert(z));
+        EXPECT_TRUE(m->index(z, 0).data(Qt::ToolTipRole).toString().contains(QStringLiteral("über dem üblichen Auslegungswert von 0,01 m/s")));
+        EXPECT_EQ(seite->Hinweisliste->item(z, 0)->text(), QStringLiteral("Teil %1").arg(z + 1));
+        EXPECT_EQ(seite->Hinweisliste->item(z, 1)->text(), QStringLiteral("Geschwindigkeit"));
+        EXPECT_TRUE(seite->Hinweisliste->item(z, 3)->text().startsWith(QStringLiteral("Strömungsgeschwindigkeit ")));
+    }
+    // The copied table stays the results alone.
+    EXPECT_FALSE(seite->Tabelle->Als_Text().contains(QStringLiteral("Strömungsgeschwindigkeit")));
+    w->TB_1->setCurrentWidget(w->TabSheet4);
+    w->B_Berechnen_4Click();
+    EXPECT_TRUE(w->L_Hinweise->text().startsWith(QStringLiteral("%1 Hinweise – siehe").arg(n)))
+        << w->L_Hinweise->text().toStdString();
+    EXPECT_EQ(w->SG_Berechnung_Ergebniss->item(0, 0)->background().color(), Hinweisfarbe(Hinweisstufe::Hinweis));
+
+    // Another run and back: the notes belong to the run.
+    w->TB_1->setCurrentWidget(w->Eingabe_Strangdaten);
+    w->LB_Strang_1->setCurrentRow(0);
+    w->TB_1->setCurrentWidget(seite);
+    EXPECT_EQ(seite->Hinweisliste->rowCount(), n);
+
+    P->Grenzgeschwindigkeit_Fluessigkeit = 3;
+    berechnen();
+    EXPECT_FALSE(seite->Hinweisliste->isVisible());
+    EXPECT_FALSE(markiert(0));
 }
 
 } // namespace
