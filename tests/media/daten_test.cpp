@@ -107,16 +107,17 @@ TEST(Mitgelieferte_Daten, AHelpPageForEveryTopicWithAFile)
                             "Mediendialog für Gase",
                             "Berechnen der Ausdehnungskonstante für Flüssigkeiten",
                             "Berechnen der Sutterlandkonstante",
-                            "Ansicht aller Ergebnisse"};
+                            "Ansicht aller Ergebnisse",
+                            "Hinweise zur Berechnung"};
     for (const char* thema : themen) {
         SCOPED_TRACE(thema);
         QFile seite(QDir(datenordner()).filePath(QString::fromUtf8(thema) + ".RTF"));
         ASSERT_TRUE(seite.open(QIODevice::ReadOnly));
         EXPECT_TRUE(seite.read(5) == "{\\rtf");
     }
-    // The two blank topics have no page: the viewer reports the missing file.
+    // The blank topic has no page: the viewer reports the missing file.
     EXPECT_FALSE(QFile::exists(QDir(datenordner()).filePath(QStringLiteral(" .RTF"))));
-    EXPECT_EQ(dateien("*.RTF").size(), 13);
+    EXPECT_EQ(dateien("*.RTF").size(), 14);
 }
 
 } // namespace
