@@ -155,53 +155,70 @@ TEST_F(Verlaufsseite_Test, ExportiertDenAktuellenOderAlleStraenge)
 }
 
 // The notes of a calculation mark their parts in the table and stand in the list below it; the
-// calculation page counts them. A run without notes shows neither, and a recalculation replaces
-// them.
+// calculation page counts them. A run not calculated in this window shows none, and a
+// recalculation replaces them.
 TEST_F(Verlaufsseite_Test, HinweiseMarkierenIhreTeileUndStehenInDerListe)
 {
     const int n = P->Akt().Anz_Teile;
     const QAbstractItemModel* m = seite->Tabelle->model();
     auto markiert = [&](int zeile) { return !m->index(zeile, 0).data(Qt::DecorationRole).isNull(); };
+    // The parts with a velocity note of the project's method, from the list.
+    auto geschwindigkeit = [&] {
+        QList<int> teile;
+        for (int z = 0; z < seite->Hinweisliste->rowCount(); ++z)
+            if (seite->Hinweisliste->item(z, 1)->text() == QStringLiteral("Geschwindigkeit") &&
+                seite->Hinweisliste->item(z, 2)->text() == QStringLiteral("klassisch")) {
+                EXPECT_TRUE(seite->Hinweisliste->item(z, 3)->text().startsWith(QStringLiteral("Strömungsgeschwindigkeit ")));
+                teile << seite->Hinweisliste->item(z, 0)->text().mid(5).toInt();
+            }
+        return teile;
+    };
 
-    berechnen(); // water below 3 m/s: no notes
+    // Loaded, not calculated: results from the file, no notes.
+    w->TB_1->setCurrentWidget(seite);
     EXPECT_FALSE(seite->Hinweisliste->isVisible());
     EXPECT_EQ(seite->Hinweisliste->rowCount(), 0);
     for (int z = 0; z < n; ++z)
         EXPECT_FALSE(markiert(z)) << z;
-    EXPECT_TRUE(w->L_Hinweise->text().isEmpty());
+
+    berechnen(); // water below 3 m/s: no velocity notes
+    EXPECT_EQ(geschwindigkeit(), QList<int>{});
+    const int andere = seite->Hinweisliste->rowCount();
 
     // A limit below the run's velocity: a note on every part.
     P->Grenzgeschwindigkeit_Fluessigkeit = 0.01L;
     berechnen();
     ASSERT_TRUE(seite->Hinweisliste->isVisible());
-    ASSERT_EQ(seite->Hinweisliste->rowCount(), n);
+    const int alle_hinweise = seite->Hinweisliste->rowCount();
+    EXPECT_GE(alle_hinweise, andere + n);
     EXPECT_GT(seite->Hinweisliste->height(), 20);
+    QList<int> alle;
     for (int z = 0; z < n; ++z) {
         SCOPED_TRACE(z);
+        alle << z + 1;
         EXPECT_TRUE(markiert(z));
-        EXPECT_TRUE(m->index(z, 0).data(Qt::ToolTipRole).toString().contains(QStringLiteral("über dem üblichen Auslegungswert von 0,01 m/s")));
-        EXPECT_EQ(seite->Hinweisliste->item(z, 0)->text(), QStringLiteral("Teil %1").arg(z + 1));
-        EXPECT_EQ(seite->Hinweisliste->item(z, 1)->text(), QStringLiteral("Geschwindigkeit"));
-        EXPECT_TRUE(seite->Hinweisliste->item(z, 3)->text().startsWith(QStringLiteral("Strömungsgeschwindigkeit ")));
+        EXPECT_TRUE(m->index(z, 0).data(Qt::ToolTipRole).toString().contains(
+            QStringLiteral("über dem üblichen Auslegungswert von 0,01 m/s")));
     }
+    EXPECT_EQ(geschwindigkeit(), alle);
     // The copied table stays the results alone.
     EXPECT_FALSE(seite->Tabelle->Als_Text().contains(QStringLiteral("Strömungsgeschwindigkeit")));
     w->TB_1->setCurrentWidget(w->TabSheet4);
     w->B_Berechnen_4Click();
-    EXPECT_TRUE(w->L_Hinweise->text().startsWith(QStringLiteral("%1 Hinweise – siehe").arg(n)))
+    EXPECT_TRUE(w->L_Hinweise->text().startsWith(QStringLiteral("%1 Hinweise").arg(alle_hinweise)))
         << w->L_Hinweise->text().toStdString();
-    EXPECT_EQ(w->SG_Berechnung_Ergebniss->item(0, 0)->background().color(), Hinweisfarbe(Hinweisstufe::Hinweis));
+    EXPECT_TRUE(w->L_Hinweise->text().endsWith(QStringLiteral("– siehe „Verlauf und Tabelle“")));
+    EXPECT_NE(w->SG_Berechnung_Ergebniss->item(0, 0)->background().color(), QColor(Qt::white));
 
-    // Another run and back: the notes belong to the run.
+    // Another page and back: the notes stay with the run's results.
     w->TB_1->setCurrentWidget(w->Eingabe_Strangdaten);
-    w->LB_Strang_1->setCurrentRow(0);
     w->TB_1->setCurrentWidget(seite);
-    EXPECT_EQ(seite->Hinweisliste->rowCount(), n);
+    EXPECT_EQ(geschwindigkeit(), alle);
 
     P->Grenzgeschwindigkeit_Fluessigkeit = 3;
     berechnen();
-    EXPECT_FALSE(seite->Hinweisliste->isVisible());
-    EXPECT_FALSE(markiert(0));
+    EXPECT_EQ(geschwindigkeit(), QList<int>{});
+    EXPECT_EQ(seite->Hinweisliste->rowCount(), andere);
 }
 
 } // namespace
