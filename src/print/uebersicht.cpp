@@ -178,6 +178,7 @@ void Uebersicht::verlauf()
     // the current run has read.
     if (s == P.Akt_Strang)
         Verlauf_Zweites_Verfahren(v, P, s, Anderes_Verfahren_Rechnen(P));
+    Verlauf_Hinweise_Markieren(v, R.Hinweise);
     platz(Verlaufshoehe + 3 * Zeilenschritt);
     abschnitt(QStringLiteral("Verlauf"));
     const int links = Linker_Rand - 1500;

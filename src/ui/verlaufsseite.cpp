@@ -78,8 +78,9 @@ void Verlaufsseite::Neu_Aufbauen()
     Verlauf v = Verlauf_Bauen(P, s);
     if (!v.leer())
         Verlauf_Zweites_Verfahren(v, P, s, Anderes_Verfahren_Rechnen(P));
-    Verlaufsbild->Setzen(std::move(v), namen, P.Nachkommastellen);
     const std::vector<Hinweis> hinweise = hinweise_ ? hinweise_->Von(P, s) : std::vector<Hinweis>{};
+    Verlauf_Hinweise_Markieren(v, hinweise);
+    Verlaufsbild->Setzen(std::move(v), namen, P.Nachkommastellen);
     Tabelle->Setzen(P, s, hinweise);
     Hinweise_Zeigen(hinweise);
 }

@@ -201,6 +201,12 @@ TEST_F(Verlaufsseite_Test, HinweiseMarkierenIhreTeileUndStehenInDerListe)
             QStringLiteral("über dem üblichen Auslegungswert von 0,01 m/s")));
     }
     EXPECT_EQ(geschwindigkeit(), alle);
+    // The chart marks the same parts.
+    QList<int> marken;
+    for (const Verlaufsmarke& marke : seite->Verlaufsbild->Inhalt().marken)
+        if (!marke.fehler)
+            marken << marke.teil;
+    EXPECT_EQ(marken.size(), n);
     // The copied table stays the results alone.
     EXPECT_FALSE(seite->Tabelle->Als_Text().contains(QStringLiteral("Strömungsgeschwindigkeit")));
     w->TB_1->setCurrentWidget(w->TabSheet4);
