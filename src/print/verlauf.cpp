@@ -332,7 +332,8 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
         i = bis + 1;
     }
 
-    // Markers for failed parts and notes.
+    // Markers for failed parts and notes; labels of markers close together go one below the other.
+    std::vector<int> marke_frei_ab;
     for (const Verlaufsmarke& m : v.marken) {
         const int xx = int(std::lround(g.px(m.x)));
         F.Farbe_Setzen(m.fehler ? Farbe_Temperatur : Hinweisfarbe, true);
@@ -343,7 +344,14 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
         F.Linie(xx - 100, g.unten + 150, xx, g.unten);
         F.Linie(xx, g.unten, xx + 100, g.unten + 150);
         F.Linie(xx - 100, g.unten + 150, xx + 100, g.unten + 150);
-        F.Text(xx + 80, g.oben + 60, m.fehler ? QStringLiteral("✗ %1").arg(m.teil) : QStringLiteral("! %1").arg(m.teil));
+        const QString text = m.fehler ? QStringLiteral("✗ %1").arg(m.teil) : QStringLiteral("! %1").arg(m.teil);
+        std::size_t reihe = 0;
+        while (reihe < marke_frei_ab.size() && xx + 80 < marke_frei_ab[reihe])
+            ++reihe;
+        if (reihe == marke_frei_ab.size())
+            marke_frei_ab.push_back(0);
+        marke_frei_ab[reihe] = xx + 80 + F.Textbreite(text) + 60;
+        F.Text(xx + 80, g.oben + 60 + int(reihe) * zeile, text);
     }
 
     // The curves, each point of a part boundary marked.
