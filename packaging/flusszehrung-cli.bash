@@ -17,7 +17,7 @@ _flusszehrung_cli()
 
     case $prev in
         -o)
-            if [[ $befehl == drucken ]]; then
+            if [[ $befehl == drucken || $befehl == pruefen ]]; then
                 _filedir pdf
             else
                 _filedir '@(Pro|PRO)'
@@ -50,7 +50,7 @@ _flusszehrung_cli()
         if [[ $cur == -* ]]; then
             mapfile -t COMPREPLY < <(compgen -W "--help --version" -- "$cur")
         else
-            mapfile -t COMPREPLY < <(compgen -W "berechnen drucken" -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "berechnen drucken pruefen" -- "$cur")
         fi
         return
     fi
@@ -60,10 +60,12 @@ _flusszehrung_cli()
         case $befehl in
             berechnen) optionen+=" --json --csv --csv-trenner --konvergenz -j" ;;
             drucken) optionen+=" --berichte --berechnen" ;;
+            pruefen) optionen="-o --daten --json --help" ;;
         esac
         mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$cur")
         return
     fi
+    [[ $befehl == pruefen ]] && return
     _filedir '@(Pro|PRO)'
 } &&
     complete -F _flusszehrung_cli flusszehrung-cli

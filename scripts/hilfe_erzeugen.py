@@ -1023,6 +1023,50 @@ def seiten():
           "Grenzen der Rechenregeln, nicht die Eingaben. Prüfen Sie Ergebnisse vor ihrer "
           "Verwendung fachlich."),
     )))
+
+    s.append(seite(
+        "Prüfsammlung und Prüfbericht",
+        T("Die Prüfsammlung zeigt, wie genau Flusszehrung rechnet. Sie liegt im Ordner "
+          "**Pruefung** des Datenordners: Jeder Fall ist ein kleines Projekt (Datei .Pro) mit "
+          "einer Falldatei (.fall), die den Sollwert, seine Toleranz und seine Quelle nennt; "
+          "Pumpenleistung und NPSH stehen mit Eingaben und Sollwerten in der Datei "
+          "Pumpe_NPSH.txt."),
+        U("Die Fälle"),
+        L("Rohre laminar, im Übergangsbereich, hydraulisch glatt und rauh (Flüssigkeiten),",
+          "Gasleitungen bei drei Druckverhältnissen p2/p1 (0,95, 0,7 und 0,3),",
+          "Armaturen mit festem Zetawert in Wasser und in Druckluft,",
+          "T-Stücke, die Menge abführen oder zuführen, und der Zetawert eines T-Stücks,",
+          "Wärmeverlust im Freien und in Räumen, isoliert und blank,",
+          "Wellen- und Motorleistung einer Pumpe und die NPSH der Anlage."),
+        U("Woher die Sollwerte kommen"),
+        T("Kein Sollwert stammt aus Flusszehrung selbst. Jeder ist entweder ein Wert der "
+          "Bibliothek **fluids** oder **iapws**, mit dem Aufruf, der ihn lieferte (etwa "
+          "friction_factor(Re=…, eD=…, Method='Colebrook')), oder eine Handrechnung, deren "
+          "Schritte in der Falldatei unter „Rechnung“ stehen. So kann jeder Leser einen "
+          "Sollwert nachrechnen. Die Stoffwerte der Fälle kommen aus den mitgelieferten "
+          "Mediendateien."),
+        U("Prüfbericht"),
+        T("**Hilfe → Prüfbericht…** rechnet jeden Fall nach beiden Verfahren, dem klassischen "
+          "und dem nach heutigem Stand, und zeigt den Bericht in einer Druckvorschau. Von dort "
+          "drucken Sie ihn oder speichern ihn mit **Als PDF speichern…** als PDF-Datei."),
+        F("Sollwert", "Der erwartete Wert mit seiner Einheit; die Quelle steht in der Zeile "
+          "darunter."),
+        F("Tol.", "Die Toleranz des Falls in Prozent des Sollwerts."),
+        F("Ergebnis", "Das Ergebnis des Verfahrens."),
+        F("Abw.", "Die Abweichung (Ergebnis − Sollwert) / |Sollwert| in Prozent."),
+        F("Urteil", "i. O., wenn der Betrag der Abweichung die Toleranz nicht übersteigt, "
+          "sonst n. i. O."),
+        T("Am Ende stehen die Rechenwege aller Fälle mit Handrechnung. Bewertet wird das "
+          "Verfahren nach heutigem Stand; die Spalten des klassischen Verfahrens zeigen, wie "
+          "weit es mit seinen Vereinfachungen von den Sollwerten abweicht."),
+        U("Kommandozeile"),
+        M("flusszehrung-cli pruefen [--daten ORDNER] [-o Pruefbericht.pdf] [--json]"),
+        T("Das Werkzeug gibt den Bericht als Text oder JSON aus und schreibt ihn mit -o als "
+          "PDF-Datei. Rückgabewert 0, wenn jeder Fall nach heutigem Stand besteht, 1 sonst, "
+          "2, wenn die Sammlung nicht gelesen werden kann."),
+        H("Ändern Sie Sollwerte nicht von Hand. Das Skript scripts/pruefung_erzeugen.py des "
+          "Quelltexts schreibt die Sammlung mit den Bibliotheken neu."),
+    ))
     return s
 
 

@@ -42,8 +42,9 @@ const char* const Aufruf =
     "  \"vergleich\" die Ergebnisse beider Rechenverfahren nebeneinander.\n"
     "  --berechnen      berechnet die Stränge vorher (wie berechnen)\n"
     "pruefen: rechnet die Prüfsammlung (Ordner Pruefung im Datenordner) nach beiden Verfahren und\n"
-    "  zeigt Sollwert, Ergebnisse, Abweichungen und Urteil; -o schreibt den Prüfbericht als PDF.\n"
-    "  Rückgabewert 0, wenn jeder Fall nach heutigem Stand besteht, sonst 1.\n"
+    "  zeigt je Fall Quelle, Sollwert, Ergebnisse, Abweichungen und Urteil (--json als JSON);\n"
+    "  -o schreibt den Prüfbericht als PDF. Rückgabewert 0, wenn jeder Fall nach heutigem Stand\n"
+    "  besteht, 1, wenn einer nicht besteht, 2, wenn die Sammlung nicht lesbar ist.\n"
     "-h, --help: zeigt diese Hilfe; --version: zeigt Version und Lizenz.\n"
     "Rückgabewert: 0 alles erledigt, 1 mindestens ein Strang fehlgeschlagen bzw. Medium nicht\n"
     "lesbar, 2 falscher Aufruf oder Projektdatei nicht lesbar.\n";

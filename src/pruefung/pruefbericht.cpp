@@ -291,14 +291,12 @@ class Bericht {
             F.Text((von + bis - F.Textbreite(t)) / 2, y1, t);
         };
 
-        // the two methods' columns under their names, each underlined across its columns
-        const int trenner = (s_.k_urteil + s_.h_wert - (s_.h_wert - s_.k_wert) * 3 / 4) / 2;
-        const int k_von = s_.tol + (trenner - s_.k_urteil), h_von = trenner + 150;
-        mitte(k_von, trenner - 150, QStringLiteral("Klassisch"));
+        // the two methods' names over their columns
+        const int wert = (s_.h_wert - s_.k_wert) * 8 / 22; // the width of a result
+        const int k_von = s_.k_wert - wert, k_bis = s_.k_urteil + wert * 6 / 10;
+        const int h_von = s_.h_wert - wert;
+        mitte(k_von, k_bis, QStringLiteral("Klassisch"));
         mitte(h_von, s_.rechts, QStringLiteral("Nach heutigem Stand"));
-        F.Stift_Setzen(10);
-        F.Linie(k_von, y2 - 60, trenner - 150, y2 - 60);
-        F.Linie(h_von, y2 - 60, s_.rechts, y2 - 60);
         rechts(s_.nr, y2, QStringLiteral("Nr"));
         F.Text(s_.fall, y2, QStringLiteral("Fall"));
         rechts(s_.soll, y2, QStringLiteral("Sollwert"));

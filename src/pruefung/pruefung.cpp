@@ -2,6 +2,7 @@
 #include "pruefung.h"
 
 #include "druckflaeche.h"
+#include "fortschritt.h"
 #include "meldungen.h"
 #include "projektdatei.h"
 #include "pumpe.h"
@@ -301,7 +302,7 @@ void pumpenfaelle(const QString& pfad, Pruefbericht& b)
 
 } // namespace
 
-Pruefbericht Pruefsammlung_Rechnen(const QString& datenordner)
+Pruefbericht Pruefsammlung_Rechnen(const QString& datenordner, Rechenfortschritt* fortschritt)
 {
     Pruefbericht b;
     const QString ordner = QDir(datenordner).filePath(QStringLiteral("Pruefung"));
@@ -314,6 +315,11 @@ Pruefbericht Pruefsammlung_Rechnen(const QString& datenordner)
         return b;
     }
     for (const QString& d : dateien) {
+        if (fortschritt) {
+            if (fortschritt->abgebrochen())
+                return b;
+            ++fortschritt->teil;
+        }
         Prueffall f;
         QString grund;
         if (!Prueffall_Lesen(QDir(ordner).filePath(d), f, grund)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Druckflaeche;
+struct Rechenfortschritt;
 
 // The verification set: reference cases in the folder "Pruefung" of the data folder, each a
 // small project file with a case file that names the expected value, its tolerance and its
@@ -56,7 +57,9 @@ struct Pruefbericht {
 bool Prueffall_Lesen(const QString& pfad, Prueffall& fall, QString& grund);
 
 // Calculates every case of the folder `datenordner`/Pruefung with the media of `datenordner`.
-Pruefbericht Pruefsammlung_Rechnen(const QString& datenordner);
+// With `fortschritt`, its `teil` counts the cases begun, and a stop request ends the work between
+// two cases (the report is then incomplete).
+Pruefbericht Pruefsammlung_Rechnen(const QString& datenordner, Rechenfortschritt* fortschritt = nullptr);
 
 // The report: one line per case with source, expected value, both results, deviations and the
 // verdict; breaks pages.

@@ -12,6 +12,7 @@
 #include "vergleichsansicht.h"
 #include "ueber.h"
 #include "programm.h"
+#include "pruefbericht_ansicht.h"
 #include "projektdatei.h"
 #include "seitenhilfen.h"
 #include "strang.h"
@@ -144,6 +145,8 @@ void TMainform::Menue_Bauen()
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
     INFO01 = hilfe->addAction(QStringLiteral("Hilfe zur Seite"), this, &TMainform::Hilfe_zur_Seite);
     INFO01->setShortcut(QKeySequence::HelpContents);
+    Pruefbericht1 = hilfe->addAction(QStringLiteral("Prüfbericht…"), this,
+                                     [this] { Pruefbericht_Zeigen(this, Datendir); });
     Ueber1 = hilfe->addAction(QStringLiteral("Über Flusszehrung…"), this, &TMainform::Ueber1Click);
 }
 

@@ -237,6 +237,7 @@ public:
     QAction* Strangberechnen1;      // "Strang berechnen" (F9)
     QAction* AlleStraengeberechnen1; // "Alle Stränge berechnen" (Umschalt+F9)
     QAction* INFO01; // "Hilfe zur Seite" (F1)
+    QAction* Pruefbericht1; // the verification report of the data folder's set
     QAction* Ueber1;
 
 public Q_SLOTS:

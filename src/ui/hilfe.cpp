@@ -59,7 +59,7 @@ const QStringList& TF_Hilfe::Themen()
         QStringLiteral("Berechnen der Sutterlandkonstante"),
         QStringLiteral("Ansicht aller Ergebnisse"),
         QStringLiteral("Hinweise zur Berechnung"),
-        QStringLiteral(" ")};
+        QStringLiteral("Prüfsammlung und Prüfbericht")};
     return themen;
 }
 

@@ -108,16 +108,17 @@ TEST(Mitgelieferte_Daten, AHelpPageForEveryTopicWithAFile)
                             "Berechnen der Ausdehnungskonstante für Flüssigkeiten",
                             "Berechnen der Sutterlandkonstante",
                             "Ansicht aller Ergebnisse",
-                            "Hinweise zur Berechnung"};
+                            "Hinweise zur Berechnung",
+                            "Prüfsammlung und Prüfbericht"};
     for (const char* thema : themen) {
         SCOPED_TRACE(thema);
         QFile seite(QDir(datenordner()).filePath(QString::fromUtf8(thema) + ".RTF"));
         ASSERT_TRUE(seite.open(QIODevice::ReadOnly));
         EXPECT_TRUE(seite.read(5) == "{\\rtf");
     }
-    // The blank topic has no page: the viewer reports the missing file.
+    // A blank topic name has no page.
     EXPECT_FALSE(QFile::exists(QDir(datenordner()).filePath(QStringLiteral(" .RTF"))));
-    EXPECT_EQ(dateien("*.RTF").size(), 14);
+    EXPECT_EQ(dateien("*.RTF").size(), 15);
 }
 
 } // namespace

@@ -26,6 +26,9 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 #include <memory>
 
 #if defined(Q_OS_UNIX)
@@ -87,7 +90,7 @@ TEST_F(Hilfeviewer, FifteenTopicsAndTheFileNameRule)
     EXPECT_EQ(t[0], QStringLiteral("Allgemeines über das Programm"));
     EXPECT_EQ(t[7], QStringLiteral("Optionendialog"));
     EXPECT_EQ(t[13], QStringLiteral("Hinweise zur Berechnung"));
-    EXPECT_EQ(t[14], QStringLiteral(" "));
+    EXPECT_EQ(t[14], QStringLiteral("Prüfsammlung und Prüfbericht"));
     EXPECT_EQ(w->F_Hilfe->Seitendatei(7), QDir(ordner.path()).filePath(QStringLiteral("Optionendialog.RTF")));
     EXPECT_EQ(w->F_Hilfe->LB_Hilfe->count(), 15);
 }
@@ -110,9 +113,10 @@ TEST_F(Hilfeviewer, HelpMenuShowsThePageTopicAndTheAboutBox)
     for (QAction* a : w->menuBar()->actions())
         if (a->text() == QStringLiteral("Hilfe") && a->menu())
             eintraege = a->menu()->actions();
-    ASSERT_EQ(eintraege.size(), 2);
+    ASSERT_EQ(eintraege.size(), 3);
     EXPECT_EQ(eintraege[0]->text(), QStringLiteral("Hilfe zur Seite"));
-    EXPECT_EQ(eintraege[1]->text(), QStringLiteral("Über Flusszehrung…"));
+    EXPECT_EQ(eintraege[1]->text(), QStringLiteral("Prüfbericht…"));
+    EXPECT_EQ(eintraege[2]->text(), QStringLiteral("Über Flusszehrung…"));
 
     // F1 in the main window: the topic of the page in front.
     w->TB_1->setCurrentIndex(2);
@@ -135,6 +139,41 @@ TEST_F(Hilfeviewer, HelpMenuShowsThePageTopicAndTheAboutBox)
     EXPECT_TRUE(w->UeberDlg->TB_Quellen->toPlainText().contains(
         QStringLiteral("QUELLEN.md“ kann nicht gelesen werden: Datei nicht gefunden.")));
     w->UeberDlg->reject();
+}
+
+// "Prüfbericht…" calculates the data folder's set and previews its report; without a set it says so.
+TEST_F(Hilfeviewer, PruefberichtZeigtDieVorschauDerSammlung)
+{
+    w->Pruefbericht1->trigger();
+    ASSERT_EQ(sammler.texte().size(), 1);
+    EXPECT_TRUE(sammler.texte()[0].contains(QStringLiteral("keine Prüffälle"))) << sammler.texte()[0].toStdString();
+
+    const QDir daten(QStringLiteral(FZ_TESTDATEN "/../../Daten"));
+    for (const QString& d : daten.entryList({"*.FLU", "*.GAS"}, QDir::Files))
+        QFile::copy(daten.filePath(d), QDir(ordner.path()).filePath(d));
+    QDir(ordner.path()).mkdir(QStringLiteral("Pruefung"));
+    for (const QString& d : QDir(daten.filePath("Pruefung")).entryList(QDir::Files))
+        QFile::copy(daten.filePath("Pruefung/" + d), QDir(ordner.path()).filePath("Pruefung/" + d));
+    QString titel;
+    int seiten = 0;
+    QTimer::singleShot(0, [&] {
+        QTimer* warten = new QTimer;
+        QObject::connect(warten, &QTimer::timeout, [&, warten] {
+            auto* vorschau = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!vorschau)
+                return;
+            titel = vorschau->windowTitle();
+            if (auto* ansicht = vorschau->findChild<QPrintPreviewWidget*>())
+                seiten = ansicht->pageCount();
+            warten->deleteLater();
+            vorschau->reject();
+        });
+        warten->start(20);
+    });
+    w->Pruefbericht1->trigger();
+    EXPECT_EQ(titel, QStringLiteral("Prüfbericht"));
+    EXPECT_GE(seiten, 2);
+    EXPECT_EQ(sammler.texte().size(), 1);
 }
 
 TEST_F(Hilfeviewer, TopicWithoutFileShowsTheMessageAndAnEmptyView)

@@ -353,7 +353,7 @@ TEST(Rtf_Lesen, ShippedHelpPages)
 {
     const QDir daten(QDir::cleanPath(QStringLiteral(FZ_TESTDATEN "/../../Daten")));
     const QStringList seiten = daten.entryList({QStringLiteral("*.RTF")}, QDir::Files);
-    EXPECT_EQ(seiten.size(), 14);
+    EXPECT_EQ(seiten.size(), 15);
     for (const QString& seite : seiten) {
         SCOPED_TRACE(seite.toStdString());
         QFile datei(daten.filePath(seite));
