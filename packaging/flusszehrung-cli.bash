@@ -32,11 +32,19 @@ _flusszehrung_cli()
             _filedir csv
             return
             ;;
+        --verfahren)
+            if [[ $befehl == berechnen ]]; then
+                mapfile -t COMPREPLY < <(compgen -W "klassisch heute beide" -- "$cur")
+            else
+                mapfile -t COMPREPLY < <(compgen -W "klassisch heute" -- "$cur")
+            fi
+            return
+            ;;
         --strang | --csv-trenner)
             return
             ;;
         --berichte)
-            local berichte="uebersicht strangdaten teile mediendaten summen"
+            local berichte="uebersicht strangdaten teile mediendaten summen vergleich"
             local schon=${cur%"${cur##*,}"}
             local -a neu
             mapfile -t neu < <(compgen -W "$berichte" -- "${cur##*,}")
@@ -58,8 +66,8 @@ _flusszehrung_cli()
     if [[ $cur == -* ]]; then
         local optionen="-o --daten --strang --help"
         case $befehl in
-            berechnen) optionen+=" --json --csv --csv-trenner --konvergenz -j" ;;
-            drucken) optionen+=" --berichte --berechnen" ;;
+            berechnen) optionen+=" --json --csv --csv-trenner --konvergenz -j --verfahren" ;;
+            drucken) optionen+=" --berichte --berechnen --verfahren" ;;
             pruefen) optionen="-o --daten --json --help" ;;
         esac
         mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$cur")
