@@ -2,6 +2,7 @@
 // flusszehrung-cli berechnen: calculates the runs of a project and shows or saves the results.
 
 #include "cli.h"
+#include "berichte.h"
 #include "csv.h"
 #include "ergebnisse_cli.h"
 #include "datenordner.h"
@@ -129,7 +130,7 @@ void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
     }
     for (const Hinweis& h : e.hinweise)
         aus << QStringLiteral("  %1 %2: %3\n")
-                   .arg(h.Stufe == Hinweisstufe::Warnung ? QStringLiteral("Warnung") : QStringLiteral("Hinweis"))
+                   .arg(Hinweisstufe_Titel(h.Stufe))
                    .arg(h.Teil == 0 ? QStringLiteral("zum Strang") : QStringLiteral("zu Teil %1").arg(h.Teil))
                    .arg(h.Text);
     aus << "\n";
