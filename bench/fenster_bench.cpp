@@ -36,7 +36,12 @@ void BM_Strang_Berechnen_Im_Fenster(benchmark::State& state)
         state.SkipWithError("Strang nicht berechnet");
     state.SetLabel(s == 1 ? "Wasser" : "Luft");
 }
-BENCHMARK(BM_Strang_Berechnen_Im_Fenster)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Strang_Berechnen_Im_Fenster)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The program started until its window is shown (it ends itself then; offscreen).
 void BM_Programmstart(benchmark::State& state)
@@ -51,7 +56,11 @@ void BM_Programmstart(benchmark::State& state)
             state.SkipWithError("flusszehrung ist gescheitert");
     }
 }
-BENCHMARK(BM_Programmstart)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Programmstart)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -28,7 +28,10 @@ void BM_Projekt_Speichern(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(Projekt_Speichern(*v.P));
 }
-BENCHMARK(BM_Projekt_Speichern)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Projekt_Speichern)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 void BM_Projekt_Laden(benchmark::State& state)
 {
@@ -36,7 +39,10 @@ void BM_Projekt_Laden(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(Projekt_Laden(*v.P));
 }
-BENCHMARK(BM_Projekt_Laden)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Projekt_Laden)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 void BM_Beispiel_Laden(benchmark::State& state)
 {
@@ -48,6 +54,9 @@ void BM_Beispiel_Laden(benchmark::State& state)
             state.SkipWithError("Beispiel nicht lesbar");
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Beispiel_Laden)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Beispiel_Laden)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

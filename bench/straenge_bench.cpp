@@ -35,20 +35,28 @@ void BM_Alle_Straenge(benchmark::State& state)
         state.PauseTiming();
         auto P = std::make_unique<Projekt>(*v.P);
         state.ResumeTiming();
-        for (const Strangberechnung& e : Straenge_Berechnen(*P, v.ordner.path(), 1, Max_Straenge, arbeiter))
+        for (const Strangberechnung& e :
+             Straenge_Berechnen(*P, v.ordner.path(), 1, Max_Straenge, arbeiter))
             if (!e.berechnet)
                 state.SkipWithError("Strang nicht berechnet");
     }
 }
-BENCHMARK(BM_Alle_Straenge)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Alle_Straenge)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The whole call of flusszehrung-cli berechnen, start-up and output included; the counter
 // "Spitze_MB" is the largest resident size any call reached.
 void BM_Kommandozeile_Berechnen(benchmark::State& state)
 {
     VollesProjekt v;
-    const QStringList argumente{QStringLiteral("berechnen"), v.P->Projektdateiname, QStringLiteral("--daten"),
-                                v.ordner.path(), QStringLiteral("-j"), QString::number(state.range(0))};
+    const QStringList argumente{QStringLiteral("berechnen"), v.P->Projektdateiname,
+                                QStringLiteral("--daten"),   v.ordner.path(),
+                                QStringLiteral("-j"),        QString::number(state.range(0))};
     for (auto _ : state) {
         QProcess cli;
         cli.setStandardOutputFile(QProcess::nullDevice());
@@ -60,6 +68,12 @@ void BM_Kommandozeile_Berechnen(benchmark::State& state)
     getrusage(RUSAGE_CHILDREN, &r);
     state.counters["Spitze_MB"] = double(r.ru_maxrss) / 1024;
 }
-BENCHMARK(BM_Kommandozeile_Berechnen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Kommandozeile_Berechnen)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -26,6 +26,11 @@ void BM_Strang_Berechnen(benchmark::State& state)
     }
     state.SetLabel(s == 1 ? "Wasser" : "Luft");
 }
-BENCHMARK(BM_Strang_Berechnen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Strang_Berechnen)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -20,7 +20,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 // Caps the size of files this process may write, so that a write breaks off half-way
 // the way a full disk would break it. Restores the old limit when it goes.
 class Dateigroesse_Begrenzen {
-public:
+  public:
     explicit Dateigroesse_Begrenzen(rlim_t grenze)
     {
         getrlimit(RLIMIT_FSIZE, &alt_);
@@ -37,7 +37,7 @@ public:
     Dateigroesse_Begrenzen(const Dateigroesse_Begrenzen&) = delete;
     Dateigroesse_Begrenzen& operator=(const Dateigroesse_Begrenzen&) = delete;
 
-private:
+  private:
     rlimit alt_{};
     void (*signal_)(int) = nullptr;
 };

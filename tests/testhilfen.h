@@ -13,7 +13,7 @@ std::unique_ptr<Projekt> neues_projekt();
 
 // Sets the locale for the lifetime of the object.
 class Gebietsschema {
-public:
+  public:
     explicit Gebietsschema(QLocale::Language sprache, QLocale::Territory land)
     {
         QLocale::setDefault(QLocale(sprache, land));

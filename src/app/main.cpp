@@ -5,24 +5,24 @@
 #include "datenordner.h"
 #include "druckdialog.h"
 #include "hauptfenster.h"
-#include "vergleichsansicht.h"
 #include "hilfe.h"
 #include "medium_editor/medienform.h"
-#include "programm.h"
 #include "meldungen.h"
 #include "optionen.h"
+#include "programm.h"
 #include "programminfo.h"
 #include "summe.h"
 #include "ueber.h"
+#include "vergleichsansicht.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
@@ -37,12 +37,15 @@ struct Aufruf {
     QCommandLineParser parser;
     const QCommandLineOption hilfe{QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                    QStringLiteral("zeigt diese Hilfe")};
-    const QCommandLineOption version{QStringLiteral("version"), QStringLiteral("zeigt Version und Lizenz")};
-    const QCommandLineOption daten{QStringLiteral("daten"), QStringLiteral("Datenordner mit den Mediumsdateien"),
+    const QCommandLineOption version{QStringLiteral("version"),
+                                     QStringLiteral("zeigt Version und Lizenz")};
+    const QCommandLineOption daten{QStringLiteral("daten"),
+                                   QStringLiteral("Datenordner mit den Mediumsdateien"),
                                    QStringLiteral("ORDNER")};
-    const QCommandLineOption bilder{QStringLiteral("bilder"),
-                                    QStringLiteral("bildet die Fenster als PNG in ORDNER ab und endet"),
-                                    QStringLiteral("ORDNER")};
+    const QCommandLineOption bilder{
+        QStringLiteral("bilder"),
+        QStringLiteral("bildet die Fenster als PNG in ORDNER ab und endet"),
+        QStringLiteral("ORDNER")};
 
     Aufruf()
     {
@@ -54,7 +57,8 @@ struct Aufruf {
     {
         QString t = QStringLiteral("Aufruf: flusszehrung [--daten ORDNER] [PROJEKT.Pro]\n"
                                    "Druck- und Temperaturverlust in Rohrleitungssträngen\n\n") +
-                    QStringLiteral("  %1 öffnet die Projektdatei\n").arg(QStringLiteral("PROJEKT.Pro"), -20);
+                    QStringLiteral("  %1 öffnet die Projektdatei\n")
+                        .arg(QStringLiteral("PROJEKT.Pro"), -20);
         for (const QCommandLineOption* o : {&daten, &bilder, &hilfe, &version}) {
             QStringList namen;
             for (const QString& n : o->names())
@@ -72,7 +76,8 @@ struct Aufruf {
     {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString n = parser.unknownOptionNames().first();
-            return QStringLiteral("Unbekannte Angabe „%1%2“.").arg(n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), n);
+            return QStringLiteral("Unbekannte Angabe „%1%2“.")
+                .arg(n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), n);
         }
         if (!parser.optionNames().isEmpty())
             return QStringLiteral("Nach --%1 fehlt der Ordner.").arg(parser.optionNames().last());
@@ -131,7 +136,8 @@ int main(int argc, char* argv[])
             return 0;
         }
         if (gelesen && vorab.parser.isSet(vorab.version)) {
-            ausgeben(stdout, QStringLiteral("flusszehrung (Flusszehrung) %1\n%2\n").arg(Programmversion(), Lizenzhinweis()));
+            ausgeben(stdout, QStringLiteral("flusszehrung (Flusszehrung) %1\n%2\n")
+                                 .arg(Programmversion(), Lizenzhinweis()));
             return 0;
         }
     }
@@ -150,7 +156,8 @@ int main(int argc, char* argv[])
     Meldungsausgabe_Setzen(&meldungen);
 
     auto projekt = std::make_unique<Projekt>();
-    TMainform hauptfenster(*projekt, Datenordner_Bestimmen(optionen.value(QStringLiteral("daten"))));
+    TMainform hauptfenster(*projekt,
+                           Datenordner_Bestimmen(optionen.value(QStringLiteral("daten"))));
     const QStringList argumente = optionen.positionalArguments();
 
     if (optionen.isSet(QStringLiteral("bilder"))) {
@@ -158,7 +165,8 @@ int main(int argc, char* argv[])
         hauptfenster.show();
         hauptfenster.FormActivate();
         hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("neu_"), false);
-        if (!argumente.isEmpty() && hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.first())))
+        if (!argumente.isEmpty() &&
+            hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.first())))
             hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("beispiel_"), true);
         TMedienform& editor = *hauptfenster.Medienform;
         editor.show();
@@ -169,19 +177,22 @@ int main(int argc, char* argv[])
         editor.LB_Medium_1Click();
         for (int seite = 0; seite < editor.PageControl1->count(); ++seite) {
             editor.PageControl1->setCurrentIndex(seite);
-            editor.grab().save(QDir(ordner).filePath(QStringLiteral("medieneditor%1.png").arg(seite + 1)));
+            editor.grab().save(
+                QDir(ordner).filePath(QStringLiteral("medieneditor%1.png").arg(seite + 1)));
         }
         editor.hide();
         Hilfe_Thema = 4;
-        for (auto [fenster, name] : {std::pair<QWidget*, const char*>{hauptfenster.OptionenDlg, "optionen"},
-                                     {hauptfenster.SummeDlg, "summen"},
-                                     {hauptfenster.Druckdlg, "drucken"},
-                                     {hauptfenster.F_Hilfe, "hilfe"},
-                                     {hauptfenster.UeberDlg, "ueber"},
-                                     {hauptfenster.VergleichDlg, "vergleich_der_verfahren"}}) {
+        for (auto [fenster, name] :
+             {std::pair<QWidget*, const char*>{hauptfenster.OptionenDlg, "optionen"},
+              {hauptfenster.SummeDlg, "summen"},
+              {hauptfenster.Druckdlg, "drucken"},
+              {hauptfenster.F_Hilfe, "hilfe"},
+              {hauptfenster.UeberDlg, "ueber"},
+              {hauptfenster.VergleichDlg, "vergleich_der_verfahren"}}) {
             fenster->show();
             QMetaObject::invokeMethod(fenster, "FormActivate");
-            fenster->grab().save(QDir(ordner).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+            fenster->grab().save(
+                QDir(ordner).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
         }
         TOptionenDlg& optionen_dlg = *hauptfenster.OptionenDlg;
         optionen_dlg.show();

@@ -13,7 +13,8 @@
 namespace {
 
 // Calculates run s of P with the messages going to `sammler`.
-Strangberechnung strang_berechnen(Projekt& P, const QString& ordner, int s, Meldungssammler& sammler,
+Strangberechnung strang_berechnen(Projekt& P, const QString& ordner, int s,
+                                  Meldungssammler& sammler,
                                   const std::function<bool(Projekt&, int)>& rechnen)
 {
     sammler.leeren();
@@ -25,7 +26,8 @@ Strangberechnung strang_berechnen(Projekt& P, const QString& ordner, int s, Meld
     if (P.Fortschritt)
         P.Fortschritt->strang.store(s, std::memory_order_relaxed);
     try {
-        e.berechnet = Strang_Vorbereiten(P, ordner, s) && (rechnen ? rechnen(P, s) : Strang_Berechnen(P));
+        e.berechnet =
+            Strang_Vorbereiten(P, ordner, s) && (rechnen ? rechnen(P, s) : Strang_Berechnen(P));
     } catch (const Fehler& f) {
         Meldung_Zeigen(f.text(), Meldungsart::Fehler);
         e.berechnet = false;
@@ -48,8 +50,9 @@ int Arbeiter_Vorgabe()
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-std::vector<Strangberechnung> Straenge_Berechnen(Projekt& P, const QString& ordner, int von, int bis,
-                                                 int arbeiter, const std::function<bool(Projekt&, int)>& rechnen)
+std::vector<Strangberechnung> Straenge_Berechnen(Projekt& P, const QString& ordner, int von,
+                                                 int bis, int arbeiter,
+                                                 const std::function<bool(Projekt&, int)>& rechnen)
 {
     const int n = std::max(0, bis - von + 1);
     std::vector<Strangberechnung> ergebnisse(static_cast<std::size_t>(n));
@@ -75,7 +78,8 @@ std::vector<Strangberechnung> Straenge_Berechnen(Projekt& P, const QString& ordn
             for (int s; !gestoppt(P) && (s = naechster++) <= bis;) {
                 if (!k)
                     k = std::make_unique<Projekt>(P);
-                ergebnisse[std::size_t(s - von)] = strang_berechnen(*k, ordner, s, sammler, rechnen);
+                ergebnisse[std::size_t(s - von)] =
+                    strang_berechnen(*k, ordner, s, sammler, rechnen);
                 kopie_von[std::size_t(s - von)] = a;
             }
         } catch (...) {

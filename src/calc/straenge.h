@@ -23,9 +23,9 @@ struct Strangberechnung {
 // last run. A stop requested through P.Fortschritt leaves the runs not yet finished as they were.
 // `rechnen` calculates the current run of the project it is given (Strang_Berechnen when empty);
 // it runs in the workers, each time on the worker's own copy.
-std::vector<Strangberechnung> Straenge_Berechnen(Projekt& P, const QString& ordner, int von, int bis,
-                                                 int arbeiter,
-                                                 const std::function<bool(Projekt& P, int s)>& rechnen = {});
+std::vector<Strangberechnung>
+Straenge_Berechnen(Projekt& P, const QString& ordner, int von, int bis, int arbeiter,
+                   const std::function<bool(Projekt& P, int s)>& rechnen = {});
 
 // The number of workers when none is asked for: one per processor core.
 int Arbeiter_Vorgabe();

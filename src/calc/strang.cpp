@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "strang.h"
 
+#include "arithmetik.h"
 #include "fortschritt.h"
 #include "mediumdatei.h"
 #include "meldungen.h"
 #include "nachschlagen.h"
-#include "arithmetik.h"
 #include "teile.h"
 #include "waerme.h"
 #include "zahlen.h"
@@ -33,8 +33,9 @@ bool ist_tstueck(const TeilRecord& t)
 QString ungueltiger_teil(const TeilRecord& t)
 {
     if (t.Stueck < 0)
-        return t.Typ == Typ_Rohr ? QStringLiteral("Die Länge %1 m ist negativ.").arg(zahl(t.Stueck))
-                                 : QStringLiteral("Die Stückzahl %1 ist negativ.").arg(zahl(t.Stueck));
+        return t.Typ == Typ_Rohr
+                   ? QStringLiteral("Die Länge %1 m ist negativ.").arg(zahl(t.Stueck))
+                   : QStringLiteral("Die Stückzahl %1 ist negativ.").arg(zahl(t.Stueck));
     if (ist_tstueck(t) && t.Q2 < 0)
         return QStringLiteral("Die Abzweigmenge %1 ist negativ.").arg(zahl(t.Q2));
     return {};
@@ -59,46 +60,56 @@ QString fehlergrund(const Projekt& P, int i)
     if (QString grund = ungueltiger_teil(t); !grund.isEmpty())
         return grund;
     if (t.P_Anfang + 1 < Vorhanden)
-        return QStringLiteral("Der Druck ist am Eintritt des Teils aufgebraucht (Überdruck %1 bar).")
+        return QStringLiteral(
+                   "Der Druck ist am Eintritt des Teils aufgebraucht (Überdruck %1 bar).")
             .arg(zahl(t.P_Anfang));
     if (r.D < Vorhanden)
         return QStringLiteral("Der Strang hat keinen Innendurchmesser (%1 mm).").arg(zahl(r.D));
     if (ist_tstueck(t) && t.d2_innen < Vorhanden)
-        return QStringLiteral("Das T-Stück hat keinen Abzweig-Innendurchmesser (%1 mm).").arg(zahl(t.d2_innen));
+        return QStringLiteral("Das T-Stück hat keinen Abzweig-Innendurchmesser (%1 mm).")
+            .arg(zahl(t.d2_innen));
     if (ist_tstueck(t) && t.Q2 < Vorhanden)
         return QStringLiteral("Das T-Stück hat keine Abzweigmenge (%1).").arg(zahl(t.Q2));
     if (r.Mediumdatei == QStringLiteral("Kein Medium"))
         return QStringLiteral("Der Strang hat kein Medium.");
     if (!r.ist_Gas()) {
         if (P.Akt_Fluessigkeit.Temperatur[1] == Tabellenende)
-            return QStringLiteral("Die Tabelle des Mediums „%1“ ist leer.").arg(P.Akt_Fluessigkeit.Mediumname.str());
+            return QStringLiteral("Die Tabelle des Mediums „%1“ ist leer.")
+                .arg(P.Akt_Fluessigkeit.Mediumname.str());
         if (Ausserhalb_Tabelle(P, t.T_Anfang))
-            return QStringLiteral("Die Temperatur %1 °C liegt außerhalb der Tabelle des Mediums %2.")
+            return QStringLiteral(
+                       "Die Temperatur %1 °C liegt außerhalb der Tabelle des Mediums %2.")
                 .arg(zahl(t.T_Anfang), tabellenbereich(P));
         if (!P.Tabellenmeldung.isEmpty())
-            return QStringLiteral("Die Temperatur verlässt im Teil die Tabelle des Mediums %1.").arg(tabellenbereich(P));
+            return QStringLiteral("Die Temperatur verlässt im Teil die Tabelle des Mediums %1.")
+                .arg(tabellenbereich(P));
     }
     if (r.DichteNorm < Vorhanden)
         return QStringLiteral("Das Medium hat keine Normdichte.");
     if (t.Typ == Typ_Rohr || ist_tstueck(t)) {
         if (r.QNorm < Vorhanden)
-            return QStringLiteral("Ohne Durchfluss (Normmenge %1) gibt es keine Reibungszahl.").arg(zahl(r.QNorm));
+            return QStringLiteral("Ohne Durchfluss (Normmenge %1) gibt es keine Reibungszahl.")
+                .arg(zahl(r.QNorm));
         if (t.Typ == Typ_Rohr && r.k < Vorhanden)
-            return QStringLiteral("Für die Rauhigkeit k = %1 mm gibt es keine Reibungszahl.").arg(zahl(r.k));
+            return QStringLiteral("Für die Rauhigkeit k = %1 mm gibt es keine Reibungszahl.")
+                .arg(zahl(r.k));
         if (r.ist_Gas() && r.VdynNorm < Vorhanden)
             return QStringLiteral("Das Medium hat keine Viskosität.");
     }
     if (ist_tstueck(t)) {
         if (!(r.Tabs >= Vorhanden && r.Pabs >= Vorhanden && r.DichteBetr >= Vorhanden))
-            return QStringLiteral("Die Abzweigmenge kann nicht umgerechnet werden: der Betriebszustand am "
-                                  "Stranganfang fehlt.");
+            return QStringLiteral(
+                "Die Abzweigmenge kann nicht umgerechnet werden: der Betriebszustand am "
+                "Stranganfang fehlt.");
         if (t.Zeta == 0)
-            return QStringLiteral("Für diese Abzweigmenge (%1) und diesen Abzweig-Innendurchmesser (%2 mm) "
-                                  "gibt es keinen Zetawert des T-Stücks.")
+            return QStringLiteral(
+                       "Für diese Abzweigmenge (%1) und diesen Abzweig-Innendurchmesser (%2 mm) "
+                       "gibt es keinen Zetawert des T-Stücks.")
                 .arg(zahl(t.Q2), zahl(t.d2_innen));
     }
-    return QStringLiteral("Der Druckverlust des Teils ist größer als der vorhandene Druck (Überdruck am "
-                          "Eintritt %1 bar).")
+    return QStringLiteral(
+               "Der Druckverlust des Teils ist größer als der vorhandene Druck (Überdruck am "
+               "Eintritt %1 bar).")
         .arg(zahl(t.P_Anfang));
 }
 
@@ -158,14 +169,15 @@ bool Strang_Berechnen(Projekt& P)
         return false;
     }
     if (P.Anz_Schleifen < 1) {
-        Meldung_Zeigen(QStringLiteral("Die Anzahl der Berechnungsschleifen ist %1; sie muss mindestens 1 "
-                                      "sein. Bitte stellen Sie sie in den Optionen ein.")
-                           .arg(P.Anz_Schleifen),
-                       Meldungsart::Fehler);
+        Meldung_Zeigen(
+            QStringLiteral("Die Anzahl der Berechnungsschleifen ist %1; sie muss mindestens 1 "
+                           "sein. Bitte stellen Sie sie in den Optionen ein.")
+                .arg(P.Anz_Schleifen),
+            Meldungsart::Fehler);
         return false;
     }
     P.Tabellenmeldung.clear(); // a table message from now on belongs to this calculation
-    Real zeta = 0; // carried over: a part of no known kind takes the last zeta value
+    Real zeta = 0;             // carried over: a part of no known kind takes the last zeta value
     bool umgerechnet = false;
     for (int i = 1; i <= n; ++i) {
         Real dp = 0, dT = 0;
@@ -179,7 +191,8 @@ bool Strang_Berechnen(Projekt& P)
         bool berechnet = false, abgebrochen = false;
         try {
             Abbruch_Pruefen(P.Fortschritt);
-            berechnet = ungueltiger_teil(P.Teil(i)).isEmpty() && teil_berechnen(P, i, dp, dT, zeta, umgerechnet);
+            berechnet = ungueltiger_teil(P.Teil(i)).isEmpty() &&
+                        teil_berechnen(P, i, dp, dT, zeta, umgerechnet);
         } catch (const Rechenabbruch&) {
             abgebrochen = true;
         }
@@ -189,7 +202,8 @@ bool Strang_Berechnen(Projekt& P)
                 sicherungen_zurueckschreiben(P);
             else
                 Berechnungsfehler_Melden(P, i);
-            // The run is as it was when the texts would have been filled, so they come out the same.
+            // The run is as it was when the texts would have been filled, so they come out the
+            // same.
             if (umgerechnet)
                 Strangtexte_Fuellen(P, s);
             return false;
@@ -266,7 +280,8 @@ bool Strang_Vorbereiten(Projekt& P, const QString& ordner, int s)
         if (r.QKg < Vorhanden)
             QKg_aus_QNorm(P);
         Geschwindigkeit_Berechnen(P);
-        Reibungszahl_Berechnen(P, r.Stroemungsbereich, r.Re, r.La, r.W, r.DichteBetr, r.VkinBetr, r.VdynBetr);
+        Reibungszahl_Berechnen(P, r.Stroemungsbereich, r.Re, r.La, r.W, r.DichteBetr, r.VkinBetr,
+                               r.VdynBetr);
     }
     Waermeverlust_am_Anfang(P);
     Strangtexte_Fuellen(P, s);

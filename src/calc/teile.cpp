@@ -15,12 +15,14 @@
 
 const QString Meldung_Druck_viel_groesser = QStringLiteral(
     "Der Flusszehrung im gerade berechnetem Teil ist viel grösser als der vorhandene Druck");
-const QString Meldung_Druck_groesser =
-    QStringLiteral("Der Flusszehrung im gerade berechnetem Teil ist grösser als der vorhandene Druck");
-const QString Meldung_TStueck_Eingabe = QStringLiteral(
-    "Das gerade berechnete T-Stück kann nicht berechnet werden da die Eingabedaten fehlerhaft sind");
-const QString Meldung_TStueck_Laufzeit = QStringLiteral(
-    "Das gerade berechnete T-Stück kann nicht berechnet werden da ein Laufzeitfehler aufgetreten ist");
+const QString Meldung_Druck_groesser = QStringLiteral(
+    "Der Flusszehrung im gerade berechnetem Teil ist grösser als der vorhandene Druck");
+const QString Meldung_TStueck_Eingabe =
+    QStringLiteral("Das gerade berechnete T-Stück kann nicht berechnet werden da die Eingabedaten "
+                   "fehlerhaft sind");
+const QString Meldung_TStueck_Laufzeit =
+    QStringLiteral("Das gerade berechnete T-Stück kann nicht berechnet werden da ein "
+                   "Laufzeitfehler aufgetreten ist");
 
 namespace {
 
@@ -55,7 +57,8 @@ bool dichte_am_punkt(Projekt& P, int teil, const Tabellensuche* tabelle, Real& r
 // The state of the medium at one point of a part. The run record stays unchanged while a part
 // is calculated, so its data and the liquid's prepared table are taken once.
 struct Punkt {
-    Punkt(Projekt& P, int teil) : P(P), r(P.Akt()), gas(r.ist_Gas()), tabelle(P.Akt_Fluessigkeit), teil(teil)
+    Punkt(Projekt& P, int teil)
+        : P(P), r(P.Akt()), gas(r.ist_Gas()), tabelle(P.Akt_Fluessigkeit), teil(teil)
     {
         A = querschnitt(r.D);
     }
@@ -86,7 +89,8 @@ struct Punkt {
             return false;
         }
         eta = Gasviskositaet(T, r.VdynNorm, r.c);
-        reibung_ok = Reibung_am_Punkt(Bereich, Re, La, w, rho, nu, eta, r.D, r.k, gas) == Reibung::Berechnet;
+        reibung_ok =
+            Reibung_am_Punkt(Bereich, Re, La, w, rho, nu, eta, r.D, r.k, gas) == Reibung::Berechnet;
         if (P.Beobachter)
             P.Beobachter->Punkt_Berechnet({teil, p, T, rho, w, Re, La, Bereich, reibung_ok});
         return true;
@@ -316,9 +320,12 @@ bool Q2_aus_Kg(Projekt& P, int s, int i)
 Q2_Umrechnung Q2_Umrechnen(Projekt& P, int s, int i)
 {
     switch (P.Teile[s][i].Q2_Einheit) {
-    case Einheit_Nm3: return q2_aus_nm3(P, s, i, false) ? Q2_Umrechnung::Umgerechnet : Q2_Umrechnung::Fehler;
-    case Einheit_Bm3: return q2_aus_bm3(P, s, i, false) ? Q2_Umrechnung::Umgerechnet : Q2_Umrechnung::Fehler;
-    case Einheit_Kg: return q2_aus_kg(P, s, i, false) ? Q2_Umrechnung::Umgerechnet : Q2_Umrechnung::Fehler;
+    case Einheit_Nm3:
+        return q2_aus_nm3(P, s, i, false) ? Q2_Umrechnung::Umgerechnet : Q2_Umrechnung::Fehler;
+    case Einheit_Bm3:
+        return q2_aus_bm3(P, s, i, false) ? Q2_Umrechnung::Umgerechnet : Q2_Umrechnung::Fehler;
+    case Einheit_Kg:
+        return q2_aus_kg(P, s, i, false) ? Q2_Umrechnung::Umgerechnet : Q2_Umrechnung::Fehler;
     default: return Q2_Umrechnung::Keine;
     }
 }

@@ -6,7 +6,7 @@
 namespace {
 // Inputs of the heat-loss routines count as present from this value on.
 constexpr Real Vorhanden_Waerme = 0.0001L;
-}
+} // namespace
 
 namespace {
 
@@ -103,7 +103,8 @@ void Waermeverlust_am_Anfang(Projekt& P)
     if (!r.Waerme_berechnen)
         return;
     const Schicht s = waermeschicht(r);
-    if (!Waermestrom_Berechnen(r.Waermestrom, r.wWind, s.da, s.di, s.lambda, r.Taussen + 273, r.Tabs))
+    if (!Waermestrom_Berechnen(r.Waermestrom, r.wWind, s.da, s.di, s.lambda, r.Taussen + 273,
+                               r.Tabs))
         r.Waermestrom = 0;
     if (!Temperaturabfall_Berechnen(r.dtJeMeter, r.Waermestrom, r.cp, r.QKg))
         r.dtJeMeter = 0;

@@ -19,11 +19,11 @@ Real Temperaturabfall_je_Meter(const Projekt& P, Real Tm);
 // The heat loss of one run with everything but the medium temperature worked out once, for the
 // sub-steps of its pipes. je_Meter(Tm) is Temperaturabfall_je_Meter of that run.
 class Waermeverlust {
-public:
+  public:
     explicit Waermeverlust(const StrangRecord& r);
     Real je_Meter(Real Tm) const;
 
-private:
+  private:
     Real Ta_, cp_, m_;
     Real widerstand_ = 0;
     bool moeglich_ = false;

@@ -57,11 +57,12 @@ bool QBetr_aus_QNorm(Projekt& P)
 bool QNorm_aus_QBetr(Projekt& P)
 {
     StrangRecord& r = P.Akt();
-    return umrechnen(P, r.QNorm, {r.Tabs, r.Pabs, r.QBetr, r.DichteBetr}, [](const StrangRecord& r) {
-        if (r.ist_Gas())
-            return teilen(r.QBetr, teilen(1, r.Pabs) * r.Tabs / 273);
-        return teilen(r.QBetr * r.DichteBetr, r.DichteNorm);
-    });
+    return umrechnen(P, r.QNorm, {r.Tabs, r.Pabs, r.QBetr, r.DichteBetr},
+                     [](const StrangRecord& r) {
+                         if (r.ist_Gas())
+                             return teilen(r.QBetr, teilen(1, r.Pabs) * r.Tabs / 273);
+                         return teilen(r.QBetr * r.DichteBetr, r.DichteNorm);
+                     });
 }
 
 bool QKg_aus_QNorm(Projekt& P)
@@ -106,8 +107,8 @@ bool Geschwindigkeit_Berechnen(Projekt& P)
     return true;
 }
 
-Reibung Reibung_am_Punkt(std::uint8_t& Bereich, Real& Re, Real& La, Real w, Real rho, Real nu, Real eta,
-                         Real D, Real k, bool gas)
+Reibung Reibung_am_Punkt(std::uint8_t& Bereich, Real& Re, Real& La, Real w, Real rho, Real nu,
+                         Real eta, Real D, Real k, bool gas)
 {
     if (!alle_vorhanden({w, D, k, gas ? eta : nu, rho}))
         return Reibung::Eingabe_fehlt;
@@ -152,7 +153,8 @@ bool Reibungszahl_Berechnen(Projekt& P, std::uint8_t& Bereich, Real& Re, Real& L
     case Reibung::Eingabe_fehlt: return false;
     case Reibung::Rechenfehler: break;
     }
-    // The results may be fields of the run itself: the run comes back whole, then the regime is set.
+    // The results may be fields of the run itself: the run comes back whole, then the regime is
+    // set.
     P.Akt() = P.Strang_Sicherung;
     Bereich = Bereich_Unberechenbar;
     return false;

@@ -25,8 +25,8 @@ bool Reibungszahl_Berechnen(Projekt& P, std::uint8_t& Bereich, Real& Re, Real& L
 // part use (their run record does not change while they run, so there is nothing to back up).
 // An arithmetic fault sets Bereich to 4 and may leave Re written.
 enum class Reibung { Berechnet, Eingabe_fehlt, Rechenfehler };
-Reibung Reibung_am_Punkt(std::uint8_t& Bereich, Real& Re, Real& La, Real w, Real rho, Real nu, Real eta,
-                         Real D, Real k, bool gas);
+Reibung Reibung_am_Punkt(std::uint8_t& Bereich, Real& Re, Real& La, Real w, Real rho, Real nu,
+                         Real eta, Real D, Real k, bool gas);
 
 // The gas density law at a gauge pressure + 1 (p, bar) and temperature T (°C).
 Real Gasdichte(Real p, Real T, Real DichteNorm);

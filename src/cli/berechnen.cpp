@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // flusszehrung-cli berechnen: calculates the runs of a project and shows or saves the results.
 
-#include "cli.h"
 #include "berichte.h"
+#include "cli.h"
 #include "csv.h"
-#include "ergebnisse_cli.h"
 #include "datenordner.h"
+#include "ergebnisse_cli.h"
 #include "fehler.h"
 #include "hinweisgrenzen.h"
 #include "klassisch.h"
@@ -18,8 +18,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -79,7 +79,8 @@ void heute_json(QJsonObject& strang, const heute::Strangergebnis& h)
     for (qsizetype i = 0; i < teile.size() && i < static_cast<qsizetype>(h.teile.size()); ++i) {
         QJsonObject t = teile[i].toObject();
         const heute::Teilergebnis& e = h.teile[static_cast<std::size_t>(i)];
-        t.insert(QStringLiteral("heute"), QJsonObject{{"dp", e.dp / heute::Pa_je_bar}, {"dt", e.dT}});
+        t.insert(QStringLiteral("heute"),
+                 QJsonObject{{"dp", e.dp / heute::Pa_je_bar}, {"dt", e.dT}});
         teile[i] = t;
     }
     strang.insert(QStringLiteral("teile"), teile);
@@ -103,7 +104,8 @@ void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
     aus << QStringLiteral("  Strangtemp.verlust [°C]:   %1\n").arg(z(r.dt));
     aus << QStringLiteral("  Strangflusszehrung [bar]:  %1\n").arg(z(r.dp));
     if (e.nach_heute && e.nach_heute->berechnet)
-        aus << QStringLiteral("  Nach heutigem Stand:       Strangflusszehrung %1 bar, Strangtemp.verlust %2 °C\n")
+        aus << QStringLiteral("  Nach heutigem Stand:       Strangflusszehrung %1 bar, "
+                              "Strangtemp.verlust %2 °C\n")
                    .arg(z(e.nach_heute->dp / heute::Pa_je_bar), z(e.nach_heute->dT));
     else if (e.nach_heute)
         aus << QStringLiteral("  Nach heutigem Stand:       %1\n").arg(e.nach_heute->meldung);
@@ -131,7 +133,8 @@ void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
     for (const Hinweis& h : e.hinweise)
         aus << QStringLiteral("  %1 %2: %3\n")
                    .arg(Hinweisstufe_Titel(h.Stufe))
-                   .arg(h.Teil == 0 ? QStringLiteral("zum Strang") : QStringLiteral("zu Teil %1").arg(h.Teil))
+                   .arg(h.Teil == 0 ? QStringLiteral("zum Strang")
+                                    : QStringLiteral("zu Teil %1").arg(h.Teil))
                    .arg(h.Text);
     aus << "\n";
 }
@@ -160,7 +163,8 @@ std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, co
             // The notes that need the other method come only when both methods run.
             if (beide) {
                 heute::Strangergebnis h;
-                const bool berechnet = Strang_Rechnen_Mit_Hinweisen(K, grenzen, hinweise[i], o.konvergenz, &h);
+                const bool berechnet =
+                    Strang_Rechnen_Mit_Hinweisen(K, grenzen, hinweise[i], o.konvergenz, &h);
                 nach_heute[i] = std::move(h);
                 return berechnet;
             }
@@ -243,4 +247,3 @@ int Berechnen(const Optionen& o)
             return 1;
     return 0;
 }
-

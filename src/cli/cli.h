@@ -2,9 +2,9 @@
 #pragma once
 
 #include "berichte.h"
+#include "heute.h"
 #include "hinweise.h"
 #include "straenge.h"
-#include "heute.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,9 +22,9 @@ struct Optionen {
     bool json = false;
     bool konvergenz = false; // gas runs: check the classic result with twice the loops
     Berichtsauswahl berichte{true, true, true, true};
-    QString csv;                 // berechnen: also write the results as CSV into this file
+    QString csv; // berechnen: also write the results as CSV into this file
     QChar csv_trenner = u';';
-    bool berechnen = false;      // drucken: calculate the runs before printing
+    bool berechnen = false; // drucken: calculate the runs before printing
     // The calculation method: the project's own, one of the two, or both side by side.
     enum class Verfahren { Projekt, Klassisch, Heute, Beide } verfahren = Verfahren::Projekt;
 };
@@ -64,7 +64,8 @@ struct Strangergebnis {
 
 // Calculates the runs of the call (--strang N, or all; -j N side by side) as the program does
 // when a run is chosen and "Strang berechnen" clicked.
-std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, const QString& ordner);
+std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P,
+                                               const QString& ordner);
 
 int Berechnen(const Optionen& o);
 int Drucken(const Optionen& o);

@@ -3,9 +3,9 @@
 
 #include "cli.h"
 #include "dateien.h"
-#include "fehler.h"
 #include "datenordner.h"
 #include "ergebnisse_cli.h"
+#include "fehler.h"
 #include "maler.h"
 #include "meldungen.h"
 #include "projektdatei.h"
@@ -17,7 +17,8 @@
 int Drucken(const Optionen& o)
 {
     if (o.ausgabe.isEmpty())
-        return Falscher_Aufruf(QStringLiteral("Die PDF-Datei fehlt: drucken braucht -o AUSGABE.pdf."));
+        return Falscher_Aufruf(
+            QStringLiteral("Die PDF-Datei fehlt: drucken braucht -o AUSGABE.pdf."));
     auto P = std::make_unique<Projekt>();
     if (auto code = Projekt_Laden_Fuer(o, *P))
         return *code;
@@ -33,7 +34,9 @@ int Drucken(const Optionen& o)
             if (!e.berechnet) {
                 berechnet = false;
                 for (const QString& m : e.meldungen)
-                    Fehlerausgabe() << QStringLiteral("Strang %1: %2\n").arg(e.nr).arg(QString(m).replace(u'\r', u' '));
+                    Fehlerausgabe() << QStringLiteral("Strang %1: %2\n")
+                                           .arg(e.nr)
+                                           .arg(QString(m).replace(u'\r', u' '));
             }
         }
     }
@@ -45,8 +48,9 @@ int Drucken(const Optionen& o)
 
     // The reports keep their own margins; a page margin on top would push the last column of the
     // sums off the printable width.
-    const QByteArray pdfdaten = Pdf_Erzeugen(QStringLiteral("Flusszehrung für Windows"), QMarginsF(0, 0, 0, 0),
-                                             [&](Druckflaeche& F) { Berichte_Drucken(F, *P, o.berichte, hinweise); });
+    const QByteArray pdfdaten =
+        Pdf_Erzeugen(QStringLiteral("Flusszehrung für Windows"), QMarginsF(0, 0, 0, 0),
+                     [&](Druckflaeche& F) { Berichte_Drucken(F, *P, o.berichte, hinweise); });
     try {
         Datei_Schreiben(o.ausgabe, pdfdaten);
     } catch (const Fehler& f) {
@@ -55,7 +59,8 @@ int Drucken(const Optionen& o)
     }
     for (const Meldung& m : sammler.meldungen)
         Fehlerausgabe() << QString(m.text).replace(u'\r', u' ')
-                        << (m.details.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m.details)) << "\n";
+                        << (m.details.isEmpty() ? QString()
+                                                : QStringLiteral(" (%1)").arg(m.details))
+                        << "\n";
     return medium_gelesen && berechnet ? 0 : 1;
 }
-

@@ -7,7 +7,9 @@
 
 void Einlasswerte_Json(QJsonObject& teil, const TeilRecord& t)
 {
-    const auto wert = [&t](Real x) { return t.Einlass.bekannt ? QJsonValue(double(x)) : QJsonValue(); };
+    const auto wert = [&t](Real x) {
+        return t.Einlass.bekannt ? QJsonValue(double(x)) : QJsonValue();
+    };
     teil.insert(QStringLiteral("w"), wert(t.Einlass.w));
     teil.insert(QStringLiteral("Re"), wert(t.Einlass.Re));
     teil.insert(QStringLiteral("lambda"), wert(t.Einlass.La));
@@ -19,7 +21,9 @@ QStringList Unberechnet_Warnungen(const Projekt& P, int druck_strang, const Beri
     QStringList w;
     for (int s = 1; s <= P.Anzahl_Straenge; ++s)
         if (((s == druck_strang && strang_gedruckt) || a.Strangsummen) && Strang_Unberechnet(P, s))
-            w << QStringLiteral("Strang %1 ist nicht berechnet; --berechnen rechnet vor dem Drucken.").arg(s);
+            w << QStringLiteral(
+                     "Strang %1 ist nicht berechnet; --berechnen rechnet vor dem Drucken.")
+                     .arg(s);
     return w;
 }
 

@@ -39,9 +39,10 @@ std::optional<int> Projekt_Laden_Fuer(const Optionen& o, Projekt& P)
         return 2;
     }
     if (o.strang && (*o.strang < 1 || *o.strang > P.Anzahl_Straenge)) {
-        return Falscher_Aufruf(QStringLiteral("Das Projekt hat keinen Strang %1; es hat %2 Stränge.")
-                                   .arg(*o.strang)
-                                   .arg(P.Anzahl_Straenge));
+        return Falscher_Aufruf(
+            QStringLiteral("Das Projekt hat keinen Strang %1; es hat %2 Stränge.")
+                .arg(*o.strang)
+                .arg(P.Anzahl_Straenge));
     }
     return std::nullopt;
 }
@@ -59,7 +60,8 @@ int main(int argc, char* argv[])
     const Befehl& befehl = *Befehl_Finden(o.befehl);
     // A folder, pipe or device as an output is refused before any work is done.
     for (const QString& ausgabe : {o.ausgabe, o.csv})
-        if (const QString grund = ausgabe.isEmpty() ? QString() : Schreibziel_Pruefen(ausgabe); !grund.isEmpty()) {
+        if (const QString grund = ausgabe.isEmpty() ? QString() : Schreibziel_Pruefen(ausgabe);
+            !grund.isEmpty()) {
             Fehlerausgabe() << grund << "\n";
             Fehlerausgabe().flush();
             return 2;

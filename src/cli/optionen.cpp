@@ -13,7 +13,8 @@ namespace {
 
 const char* const Aufruf =
     "Aufruf:\n"
-    "  flusszehrung-cli berechnen EINGABE.Pro [-o AUSGABE.Pro] [--daten ORDNER] [--strang N] [--json]\n"
+    "  flusszehrung-cli berechnen EINGABE.Pro [-o AUSGABE.Pro] [--daten ORDNER] [--strang N] "
+    "[--json]\n"
     "                   [--csv DATEI [--csv-trenner ,]] [--konvergenz] [-j N]\n"
     "                   [--verfahren klassisch|heute|beide]\n"
     "  flusszehrung-cli drucken EINGABE.Pro -o AUSGABE.pdf [--strang N] [--berechnen]\n"
@@ -22,7 +23,8 @@ const char* const Aufruf =
     "  flusszehrung-cli pruefen [--daten ORDNER] [-o Pruefbericht.pdf] [--json]\n"
     "  flusszehrung-cli --help | --version\n"
     "\n"
-    "berechnen: berechnet die Stränge eines Projekts wie der Befehl \"Strang berechnen\" des Programms.\n"
+    "berechnen: berechnet die Stränge eines Projekts wie der Befehl \"Strang berechnen\" des "
+    "Programms.\n"
     "  -o AUSGABE.Pro   schreibt das Projekt mit den Ergebnissen in eine Projektdatei\n"
     "  --daten ORDNER   Datenordner mit den Mediumsdateien\n"
     "  --strang N       berechnet nur Strang N\n"
@@ -34,11 +36,13 @@ const char* const Aufruf =
     "  -j N             berechnet N Stränge gleichzeitig (Vorgabe: einer je Prozessorkern);\n"
     "                   die Ausgabe ist dieselbe wie mit -j 1\n"
     "  --verfahren V    rechnet klassisch, nach heutigem Stand (heute) oder mit beiden Verfahren\n"
-    "                   (beide: die Ergebnisse nach heutigem Stand stehen unter \"heute\" daneben);\n"
+    "                   (beide: die Ergebnisse nach heutigem Stand stehen unter \"heute\" "
+    "daneben);\n"
     "                   ohne die Angabe rechnet das Verfahren des Projekts\n"
     "drucken: schreibt die Berichte eines Stranges (Vorgabe: Strang 1, die vier Berichte\n"
     "  strangdaten, teile, mediendaten, summen) als PDF-Datei, so wie sie der Druckdialog des\n"
-    "  Programms druckt; \"uebersicht\" druckt alle Eingaben, den Verlauf und die Ergebnistabelle,\n"
+    "  Programms druckt; \"uebersicht\" druckt alle Eingaben, den Verlauf und die "
+    "Ergebnistabelle,\n"
     "  \"vergleich\" die Ergebnisse beider Rechenverfahren nebeneinander.\n"
     "  --berechnen      berechnet die Stränge vorher (wie berechnen)\n"
     "pruefen: rechnet die Prüfsammlung (Ordner Pruefung im Datenordner) nach beiden Verfahren und\n"
@@ -132,8 +136,9 @@ const std::vector<Angabe>& angaben()
          }},
         {QCommandLineOption(QStringLiteral("berichte"), QString(), QStringLiteral("LISTE")),
          {QStringLiteral("drucken")},
-         QStringLiteral("Nach --berichte folgen Berichte aus: uebersicht, strangdaten, teile, mediendaten, "
-                        "summen, vergleich (mit Komma getrennt)."),
+         QStringLiteral(
+             "Nach --berichte folgen Berichte aus: uebersicht, strangdaten, teile, mediendaten, "
+             "summen, vergleich (mit Komma getrennt)."),
          [](const QString& w, Optionen& o) { return berichte_lesen(w, o.berichte); }},
         {QCommandLineOption(QStringLiteral("berechnen")),
          {QStringLiteral("drucken")},
@@ -151,7 +156,8 @@ const std::vector<Angabe>& angaben()
          }},
         {QCommandLineOption(QStringLiteral("verfahren"), QString(), QStringLiteral("VERFAHREN")),
          {QStringLiteral("berechnen"), QStringLiteral("drucken")},
-         QStringLiteral("Nach --verfahren folgt klassisch, heute oder beide (beide nur bei berechnen)."),
+         QStringLiteral(
+             "Nach --verfahren folgt klassisch, heute oder beide (beide nur bei berechnen)."),
          [](const QString& w, Optionen& o) {
              using V = Optionen::Verfahren;
              if (w == QStringLiteral("klassisch"))
@@ -228,7 +234,8 @@ std::optional<int> Optionen_Lesen(const QStringList& args, Optionen& o)
         if (!parser.unknownOptionNames().isEmpty())
             return Falscher_Aufruf(unbekannt(mit_strichen(parser.unknownOptionNames().first())));
         // A missing value: the option without it is the last one found.
-        const Angabe* a = parser.optionNames().isEmpty() ? nullptr : angabe_finden(parser.optionNames().last());
+        const Angabe* a =
+            parser.optionNames().isEmpty() ? nullptr : angabe_finden(parser.optionNames().last());
         return Falscher_Aufruf(a && !a->fehlt.isEmpty() ? a->fehlt : parser.errorText());
     }
     if (parser.isSet(hilfe)) {
@@ -236,7 +243,8 @@ std::optional<int> Optionen_Lesen(const QStringList& args, Optionen& o)
         return 0;
     }
     if (parser.isSet(version)) {
-        ausgeben(QStringLiteral("flusszehrung-cli (Flusszehrung) %1\n%2\n").arg(Programmversion(), Lizenzhinweis()));
+        ausgeben(QStringLiteral("flusszehrung-cli (Flusszehrung) %1\n%2\n")
+                     .arg(Programmversion(), Lizenzhinweis()));
         return 0;
     }
 

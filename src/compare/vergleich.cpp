@@ -84,7 +84,8 @@ bool Strang_Berechnen_Heute(Projekt& P)
     return heute_uebernehmen(P, Heute_Berechnen(P));
 }
 
-bool Strang_Berechnen_Heute_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen, std::vector<Hinweis>& hinweise)
+bool Strang_Berechnen_Heute_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen,
+                                          std::vector<Hinweis>& hinweise)
 {
     Heutige_Hinweise sammler(P, grenzen);
     const bool berechnet = heute_uebernehmen(P, Heute_Berechnen(P, &sammler));
@@ -100,8 +101,9 @@ bool Strang_Rechnen(Projekt& P)
     return Strang_Berechnen(P);
 }
 
-bool Strang_Rechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen, std::vector<Hinweis>& hinweise,
-                                  bool konvergenz, heute::Strangergebnis* nach_heute)
+bool Strang_Rechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen,
+                                  std::vector<Hinweis>& hinweise, bool konvergenz,
+                                  heute::Strangergebnis* nach_heute)
 {
     // Today's method reads only the inputs, which the classic calculation leaves alone; so it
     // runs first, on the project itself.
@@ -118,17 +120,20 @@ bool Strang_Rechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen, std
         {
             Meldungen_Sammeln stumm;
             try {
-                klassisch_berechnet = Strang_Berechnen_Mit_Hinweisen(*kopie, grenzen, klassische, false);
+                klassisch_berechnet =
+                    Strang_Berechnen_Mit_Hinweisen(*kopie, grenzen, klassische, false);
             } catch (const Fehler&) {
                 klassisch_berechnet = false;
             }
         }
         // Of the classic notes only the one on its own regime bounds concerns today's result.
-        std::erase_if(klassische, [](const Hinweis& k) { return k.Art != Hinweisart::Regimegrenze; });
+        std::erase_if(klassische,
+                      [](const Hinweis& k) { return k.Art != Hinweisart::Regimegrenze; });
         if (klassisch_berechnet)
             klassisch = klassische_verluste(*kopie);
     } else {
-        berechnet = klassisch_berechnet = Strang_Berechnen_Mit_Hinweisen(P, grenzen, klassische, konvergenz);
+        berechnet = klassisch_berechnet =
+            Strang_Berechnen_Mit_Hinweisen(P, grenzen, klassische, konvergenz);
         if (berechnet)
             klassisch = klassische_verluste(P);
     }

@@ -22,15 +22,17 @@ bool Strang_Berechnen_Heute(Projekt& P);
 bool Strang_Rechnen(Projekt& P);
 
 // "Nach heutigem Stand" with the notes of that method.
-bool Strang_Berechnen_Heute_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen, std::vector<Hinweis>& hinweise);
+bool Strang_Berechnen_Heute_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen,
+                                          std::vector<Hinweis>& hinweise);
 
 // Calculates the current run by the project's own method, as Strang_Rechnen does, with the notes
 // of both methods: those of the project's method in full; of the other, calculated silently
 // beside it, those of today's method, or of the classic one the note on its regime bounds; and
 // the notes where the two methods differ. The convergence check applies to the classic method.
 // `nach_heute` receives the result "nach heutigem Stand".
-bool Strang_Rechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen, std::vector<Hinweis>& hinweise,
-                                  bool konvergenz = true, heute::Strangergebnis* nach_heute = nullptr);
+bool Strang_Rechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen,
+                                  std::vector<Hinweis>& hinweise, bool konvergenz = true,
+                                  heute::Strangergebnis* nach_heute = nullptr);
 
 // Difference and differences by both methods. Pressures in bar, temperatures in °C, differences
 // in bar and K.
@@ -61,7 +63,8 @@ Strangvergleich Anderes_Verfahren_Rechnen(const Projekt& P);
 // classic value is 0.
 std::optional<double> Abweichung_Prozent(double klassisch, double heute);
 
-// The same as a display text with one decimal, written like the other numbers of the pages; "-" when there is none.
+// The same as a display text with one decimal, written like the other numbers of the pages; "-"
+// when there is none.
 QString Abweichung_Text(double klassisch, double heute);
 
 // The name of a method as the reports and the command line show it.

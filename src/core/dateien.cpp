@@ -27,7 +27,8 @@ QString voller_pfad(const QString& pfad)
 
 QString zu_gross()
 {
-    return QStringLiteral("Die Datei ist größer als %1 MB; so große Dateien liest das Programm nicht")
+    return QStringLiteral(
+               "Die Datei ist größer als %1 MB; so große Dateien liest das Programm nicht")
         .arg(Hoechste_Dateigroesse / (1024 * 1024));
 }
 
@@ -37,12 +38,14 @@ const QString Ordner = QStringLiteral("Ist ein Ordner");
 
 QString Lesefehler_Text(const QString& pfad, const QString& ursache)
 {
-    return QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2.").arg(voller_pfad(pfad), ursache);
+    return QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2.")
+        .arg(voller_pfad(pfad), ursache);
 }
 
 QString Schreibfehler_Text(const QString& pfad, const QString& ursache)
 {
-    return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2.").arg(voller_pfad(pfad), ursache);
+    return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2.")
+        .arg(voller_pfad(pfad), ursache);
 }
 
 #if defined(Q_OS_UNIX)
@@ -54,38 +57,28 @@ QString systemfehler(int nr, bool schreiben)
 {
     switch (nr) {
     case ENOENT:
-        return schreiben ? QStringLiteral("Der Ordner existiert nicht") : QStringLiteral("Datei nicht gefunden");
+        return schreiben ? QStringLiteral("Der Ordner existiert nicht")
+                         : QStringLiteral("Datei nicht gefunden");
     case EACCES:
-    case EPERM:
-        return QStringLiteral("Keine Berechtigung");
+    case EPERM: return QStringLiteral("Keine Berechtigung");
     case ENOSPC:
     case EFBIG:
 #if defined(EDQUOT)
     case EDQUOT:
 #endif
         return QStringLiteral("Der Datenträger ist voll oder die Datei zu groß");
-    case EISDIR:
-        return Ordner;
-    case ENOTDIR:
-        return QStringLiteral("Ein Teil des Pfades ist kein Ordner");
-    case EROFS:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt");
-    case ENAMETOOLONG:
-        return QStringLiteral("Der Dateiname ist zu lang");
-    case ELOOP:
-        return QStringLiteral("Zu viele symbolische Verknüpfungen im Pfad");
+    case EISDIR: return Ordner;
+    case ENOTDIR: return QStringLiteral("Ein Teil des Pfades ist kein Ordner");
+    case EROFS: return QStringLiteral("Der Datenträger ist schreibgeschützt");
+    case ENAMETOOLONG: return QStringLiteral("Der Dateiname ist zu lang");
+    case ELOOP: return QStringLiteral("Zu viele symbolische Verknüpfungen im Pfad");
     case EMFILE:
-    case ENFILE:
-        return QStringLiteral("Zu viele offene Dateien");
+    case ENFILE: return QStringLiteral("Zu viele offene Dateien");
     case EBUSY:
-    case ETXTBSY:
-        return QStringLiteral("Die Datei ist in Benutzung");
-    case EIO:
-        return QStringLiteral("Ein- oder Ausgabefehler des Datenträgers");
-    case ENOMEM:
-        return QStringLiteral("Nicht genug Arbeitsspeicher");
-    default:
-        return QStringLiteral("Systemfehler Nummer %1").arg(nr);
+    case ETXTBSY: return QStringLiteral("Die Datei ist in Benutzung");
+    case EIO: return QStringLiteral("Ein- oder Ausgabefehler des Datenträgers");
+    case ENOMEM: return QStringLiteral("Nicht genug Arbeitsspeicher");
+    default: return QStringLiteral("Systemfehler Nummer %1").arg(nr);
     }
 }
 
@@ -106,7 +99,7 @@ QString keine_datei(mode_t art)
 }
 
 class Deskriptor {
-public:
+  public:
     explicit Deskriptor(int fd) : fd_(fd) {}
     ~Deskriptor()
     {
@@ -124,7 +117,7 @@ public:
         return r == 0 ? 0 : errno;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -137,7 +130,7 @@ bool Datei_Lesen(const QString& pfad, QByteArray& inhalt, QString& grund)
         return false;
     };
     const QByteArray name = QFile::encodeName(pfad);
-    struct stat st{};
+    struct stat st {};
     // Look before opening: opening a pipe would wait for a writer, and opening a device can
     // have effects of its own.
     if (::stat(name.constData(), &st) != 0)
@@ -164,7 +157,8 @@ bool Datei_Lesen(const QString& pfad, QByteArray& inhalt, QString& grund)
                 return fehler(zu_gross());
             daten.resize(std::min<qsizetype>(daten.size() * 2, Hoechste_Dateigroesse + 1));
         }
-        const ssize_t n = ::read(fd.get(), daten.data() + gelesen, static_cast<size_t>(daten.size() - gelesen));
+        const ssize_t n =
+            ::read(fd.get(), daten.data() + gelesen, static_cast<size_t>(daten.size() - gelesen));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -182,7 +176,7 @@ QString Schreibziel_Pruefen(const QString& pfad)
 {
     if (pfad.isEmpty())
         return QStringLiteral("Der Dateiname ist leer.");
-    struct stat st{};
+    struct stat st {};
     if (::stat(QFile::encodeName(pfad).constData(), &st) != 0)
         return {}; // a new file, or an error that the write itself reports
     const QString art = keine_datei(st.st_mode);
@@ -205,7 +199,7 @@ void Datei_Schreiben(const QString& pfad, const QByteArray& inhalt)
     if (info.isSymLink())
         ziel = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
     const QByteArray zielname = QFile::encodeName(ziel);
-    struct stat st{};
+    struct stat st {};
     const bool vorhanden = ::stat(zielname.constData(), &st) == 0;
 
     // The new contents go into a file of their own beside the target and replace it by a rename.
@@ -213,8 +207,10 @@ void Datei_Schreiben(const QString& pfad, const QByteArray& inhalt)
     QByteArray temp;
     int fdnr = -1;
     for (int versuch = 0; fdnr < 0 && versuch < 100; ++versuch) {
-        temp = QFile::encodeName(zielinfo.absolutePath() + QStringLiteral("/.") + zielinfo.fileName() +
-                                 QStringLiteral(".%1.neu").arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')));
+        temp =
+            QFile::encodeName(zielinfo.absolutePath() + QStringLiteral("/.") + zielinfo.fileName() +
+                              QStringLiteral(".%1.neu").arg(QRandomGenerator::global()->generate(),
+                                                            8, 16, QChar(u'0')));
         fdnr = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fdnr < 0 && errno != EEXIST)
             throw fehler(errno);
@@ -262,13 +258,11 @@ QString qt_fehler(const QFileDevice& f, bool schreiben)
     case QFileDevice::ResizeError:
     case QFileDevice::WriteError:
         return QStringLiteral("Der Datenträger ist voll oder die Datei zu groß");
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("Keine Berechtigung");
+    case QFileDevice::PermissionsError: return QStringLiteral("Keine Berechtigung");
     case QFileDevice::OpenError:
         return schreiben ? QStringLiteral("Die Datei kann nicht angelegt werden")
                          : QStringLiteral("Datei nicht gefunden oder keine Berechtigung");
-    default:
-        return QStringLiteral("Ein- oder Ausgabefehler");
+    default: return QStringLiteral("Ein- oder Ausgabefehler");
     }
 }
 
@@ -315,7 +309,8 @@ void Datei_Schreiben(const QString& pfad, const QByteArray& inhalt)
     if (const QString grund = Schreibziel_Pruefen(pfad); !grund.isEmpty())
         throw Fehler(grund);
     QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(inhalt) != inhalt.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(inhalt) != inhalt.size() ||
+        !f.commit())
         throw Fehler(Schreibfehler_Text(pfad, qt_fehler(f, true)));
 }
 

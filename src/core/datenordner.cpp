@@ -33,7 +33,8 @@ void kopieren_wo_fehlend(const QString& von, const QString& nach)
         QDir().mkpath(QFileInfo(ziel).absolutePath());
         if (!QFileInfo::exists(ziel) && QFile::copy(quelle, ziel))
             // The installed files are read-only; the user's copies must not be.
-            QFile::setPermissions(ziel, QFile::permissions(ziel) | QFile::WriteOwner | QFile::ReadOwner);
+            QFile::setPermissions(ziel,
+                                  QFile::permissions(ziel) | QFile::WriteOwner | QFile::ReadOwner);
     }
 }
 
@@ -41,7 +42,9 @@ QString marke_lesen(const QString& ordner)
 {
     QByteArray inhalt;
     QString grund;
-    return Datei_Lesen(QDir(ordner).filePath(Marke), inhalt, grund) ? QString::fromUtf8(inhalt).trimmed() : QString();
+    return Datei_Lesen(QDir(ordner).filePath(Marke), inhalt, grund)
+               ? QString::fromUtf8(inhalt).trimmed()
+               : QString();
 }
 
 void marke_schreiben(const QString& ordner, const QString& version)
@@ -65,7 +68,8 @@ QString Datenordner_Waehlen(const Datenorte& orte)
     if (beschreibbarer_ordner(beim_programm))
         return beim_programm;
     // FZ_DATEN_INSTALLIERT: the installed data folder relative to the installed programs.
-    const QString installiert = QDir::cleanPath(orte.programmordner + QStringLiteral("/" FZ_DATEN_INSTALLIERT));
+    const QString installiert =
+        QDir::cleanPath(orte.programmordner + QStringLiteral("/" FZ_DATEN_INSTALLIERT));
     const QString mitgeliefert = QFileInfo(beim_programm).isDir() ? beim_programm : installiert;
     const QString& benutzer = orte.benutzerordner;
     if (QFileInfo(mitgeliefert).isDir() && marke_lesen(benutzer) != orte.version) {
@@ -78,10 +82,11 @@ QString Datenordner_Waehlen(const Datenorte& orte)
 
 QString Datenordner_Bestimmen(const QString& option)
 {
-    return Datenordner_Waehlen(
-        {option, qEnvironmentVariable("FLUSSZEHRUNG_DATEN"), QCoreApplication::applicationDirPath(),
-         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Daten"),
-         Programmversion()});
+    return Datenordner_Waehlen({option, qEnvironmentVariable("FLUSSZEHRUNG_DATEN"),
+                                QCoreApplication::applicationDirPath(),
+                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                    QStringLiteral("/Daten"),
+                                Programmversion()});
 }
 
 QString Datenpfad(const QString& ordner, const QString& dateiname)

@@ -8,7 +8,7 @@ namespace {
 // their own messages; a thread that installs none collects into a sink of its own.
 thread_local Meldungssammler standardausgabe;
 thread_local Meldungsausgabe* ausgabe = &standardausgabe;
-}
+} // namespace
 
 QStringList Meldungssammler::texte() const
 {

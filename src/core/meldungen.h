@@ -24,7 +24,7 @@ struct Meldung {
 enum class Antwort { Ja, Nein, Abbrechen };
 
 class Meldungsausgabe {
-public:
+  public:
     virtual ~Meldungsausgabe() = default;
     virtual void melden(const Meldung& m) = 0;
     virtual void piepen(Signalton ton) = 0;
@@ -33,7 +33,7 @@ public:
 
 // Collects every message and beep; used by the command-line tool and by tests.
 class Meldungssammler : public Meldungsausgabe {
-public:
+  public:
     void melden(const Meldung& m) override { meldungen.push_back(m); }
     void piepen(Signalton ton) override { toene.push_back(ton); }
     Antwort fragen(const QString& text, bool) override
@@ -67,12 +67,12 @@ Antwort Frage_Stellen(const QString& text, bool mit_abbrechen);
 // Installs a collector in the calling thread for the lifetime of the object (tests, the
 // command-line tool, calculations in other threads).
 class Meldungen_Sammeln : public Meldungssammler {
-public:
+  public:
     Meldungen_Sammeln() : vorher_(Meldungsausgabe_Setzen(this)) {}
     ~Meldungen_Sammeln() override { Meldungsausgabe_Setzen(vorher_); }
     Meldungen_Sammeln(const Meldungen_Sammeln&) = delete;
     Meldungen_Sammeln& operator=(const Meldungen_Sammeln&) = delete;
 
-private:
+  private:
     Meldungsausgabe* vorher_;
 };

@@ -35,7 +35,12 @@ enum Stroemungsbereich : std::uint8_t {
 };
 
 // Units of a T-piece's branch flow (TeilRecord::Q2_Einheit).
-enum Q2_Einheit : std::uint8_t { Einheit_Nm3 = 0, Einheit_Bm3 = 1, Einheit_Kg = 2, Einheit_Null = 3 };
+enum Q2_Einheit : std::uint8_t {
+    Einheit_Nm3 = 0,
+    Einheit_Bm3 = 1,
+    Einheit_Kg = 2,
+    Einheit_Null = 3
+};
 
 // How the runs are calculated: by the classic rules or "nach heutigem Stand".
 enum class Rechenverfahren : std::uint8_t { Klassisch, Heute };

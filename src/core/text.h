@@ -4,9 +4,8 @@
 #include <QString>
 
 // A text with a maximum length: whatever is stored is cut to its first N characters.
-template <int N>
-class Text {
-public:
+template <int N> class Text {
+  public:
     Text() = default;
     Text(const QString& s) : s_(s.left(N)) {}
     Text(const char* s) : s_(QString::fromUtf8(s).left(N)) {}
@@ -21,6 +20,6 @@ public:
     bool operator==(const QString& s) const { return s_ == s; }
     bool operator==(const char* s) const { return s_ == QString::fromUtf8(s); }
 
-private:
+  private:
     QString s_;
 };

@@ -37,7 +37,8 @@ int cp1252_byte(char16_t u)
 {
     // Latin-1 as it is, and the five codes that Windows-1252 leaves unused, so that such a
     // byte read from a file is written back unchanged.
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || (u >= 0x80 && u <= 0x9F && cp1252_80_9F[u - 0x80] == 0))
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) ||
+        (u >= 0x80 && u <= 0x9F && cp1252_80_9F[u - 0x80] == 0))
         return u;
     for (int i = 0; i < 32; ++i)
         if (cp1252_80_9F[i] == u)
@@ -70,12 +71,14 @@ QString Zeichen_Beschreiben(QStringView text, qsizetype stelle)
 {
     char32_t code = text[stelle].unicode();
     qsizetype laenge = 1;
-    if (text[stelle].isHighSurrogate() && stelle + 1 < text.size() && text[stelle + 1].isLowSurrogate()) {
+    if (text[stelle].isHighSurrogate() && stelle + 1 < text.size() &&
+        text[stelle + 1].isLowSurrogate()) {
         code = QChar::surrogateToUcs4(text[stelle], text[stelle + 1]);
         laenge = 2;
     }
     const QString nummer =
-        QStringLiteral("U+") + QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, u'0');
+        QStringLiteral("U+") +
+        QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, u'0');
     if (QChar::isSurrogate(code) || !QChar::isPrint(code))
         return nummer;
     return QStringLiteral("„%1“ (%2)").arg(text.mid(stelle, laenge).toString(), nummer);
@@ -93,10 +96,11 @@ void Fremdzeichen_Warnen(const QString& pfad, const QStringList& funde)
 {
     if (funde.isEmpty())
         return;
-    Meldung_Zeigen(QStringLiteral("Die Datei „%1“ kann nicht alle Zeichen aufnehmen (nur Windows-1252); "
-                                  "diese werden als „?“ gespeichert:\n%2")
-                       .arg(QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath()), funde.join(u'\n')),
-                   Meldungsart::Warnung);
+    Meldung_Zeigen(
+        QStringLiteral("Die Datei „%1“ kann nicht alle Zeichen aufnehmen (nur Windows-1252); "
+                       "diese werden als „?“ gespeichert:\n%2")
+            .arg(QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath()), funde.join(u'\n')),
+        Meldungsart::Warnung);
 }
 
 Zeilenfolge::Zeilenfolge(const QByteArray& inhalt)

@@ -26,7 +26,7 @@ void Fremdzeichen_Warnen(const QString& pfad, const QStringList& funde);
 
 // The lines of a line file one after the other, as views into the decoded text.
 class Zeilenfolge {
-public:
+  public:
     explicit Zeilenfolge(const QByteArray& inhalt);
     // The next line; false after the last one. The view lives as long as the Zeilenfolge.
     bool naechste(QStringView& zeile);
@@ -35,7 +35,7 @@ public:
     // All lines of the file.
     qsizetype anzahl() const;
 
-private:
+  private:
     QString text_;
     qsizetype pos_ = 0;
     qsizetype nr_ = 0;

@@ -4,9 +4,9 @@
 #include <QLocale>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <array>
 #include <string>
 
 namespace {
@@ -158,8 +158,8 @@ bool Zahl_Parsen(QStringView text, Real& v)
         return true;
     }
     if (ziffern.size() - erste <= 19 && exp.size() <= 4) {
-        const int exponent = (exp.empty() ? 0 : std::stoi(exp)) * (exp_negativ ? -1 : 1) -
-                             int(bruch.size());
+        const int exponent =
+            (exp.empty() ? 0 : std::stoi(exp)) * (exp_negativ ? -1 : 1) - int(bruch.size());
         if (std::abs(exponent) <= 27) {
             unsigned long long m = 0;
             for (std::size_t k = erste; k < ziffern.size(); ++k)
@@ -305,7 +305,8 @@ QString Anzeigezahl(Real x, int n)
         Real gerundet = x;
         if (std::abs(x) >= zehnerpotenz(18 - n)) {
             const Dezimal d = zerlegen(x, 18);
-            std::string t = (d.negativ ? "-0." : "0.") + d.ziffern + "e" + std::to_string(d.exponent + 1);
+            std::string t =
+                (d.negativ ? "-0." : "0.") + d.ziffern + "e" + std::to_string(d.exponent + 1);
             std::from_chars(t.data(), t.data() + t.size(), gerundet);
         }
         s = ohne_negative_null(fest(gerundet, n));

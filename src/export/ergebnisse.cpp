@@ -50,9 +50,12 @@ std::optional<Real> Ergebniswert(const TeilRecord& t, int nr, Ergebnisspalte s)
     case Ergebnisspalte::T_Anfang: return t.T_Anfang;
     case Ergebnisspalte::dp: return t.dp_Teil;
     case Ergebnisspalte::dt: return t.dt_Teil;
-    case Ergebnisspalte::w: return t.Einlass.bekannt ? std::optional<Real>(t.Einlass.w) : std::nullopt;
-    case Ergebnisspalte::Re: return t.Einlass.bekannt ? std::optional<Real>(t.Einlass.Re) : std::nullopt;
-    case Ergebnisspalte::Lambda: return t.Einlass.bekannt ? std::optional<Real>(t.Einlass.La) : std::nullopt;
+    case Ergebnisspalte::w:
+        return t.Einlass.bekannt ? std::optional<Real>(t.Einlass.w) : std::nullopt;
+    case Ergebnisspalte::Re:
+        return t.Einlass.bekannt ? std::optional<Real>(t.Einlass.Re) : std::nullopt;
+    case Ergebnisspalte::Lambda:
+        return t.Einlass.bekannt ? std::optional<Real>(t.Einlass.La) : std::nullopt;
     }
     return std::nullopt;
 }
@@ -103,11 +106,12 @@ std::vector<Real> Teilpositionen(const Projekt& P, int s)
 
 QString Stroemungssatz(int bereich)
 {
-    static const QString saetze[] = {QStringLiteral("Die Stroemung ist Laminar"),
-                                     QStringLiteral("Die Strömung ist im hydraulischen Übergangsbereich."),
-                                     QStringLiteral("Die Strömung ist im hydraulisch glatten Bereich"),
-                                     QStringLiteral("Die Strömung ist im hydraulisch rauhen Bereich"),
-                                     QStringLiteral("Die Stroemung ist unberechenbar"),
-                                     QStringLiteral("Die Berechnung der Stroemung ist unmöglich")};
+    static const QString saetze[] = {
+        QStringLiteral("Die Stroemung ist Laminar"),
+        QStringLiteral("Die Strömung ist im hydraulischen Übergangsbereich."),
+        QStringLiteral("Die Strömung ist im hydraulisch glatten Bereich"),
+        QStringLiteral("Die Strömung ist im hydraulisch rauhen Bereich"),
+        QStringLiteral("Die Stroemung ist unberechenbar"),
+        QStringLiteral("Die Berechnung der Stroemung ist unmöglich")};
     return bereich >= 0 && bereich <= Bereich_Leer ? saetze[bereich] : QString();
 }

@@ -3,9 +3,9 @@
 
 #include "projekt.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QList>
 #include <optional>
 #include <utility>
 #include <vector>

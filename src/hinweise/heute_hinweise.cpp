@@ -34,7 +34,8 @@ void Heutige_Hinweise::schritt(const heute::Schritt& s)
     if (s.teil < 1 || std::size_t(s.teil) >= teile_.size())
         return;
     Teilmerker& m = teile_[std::size_t(s.teil)];
-    if (P_.Teile[strang_][s.teil].Typ == Typ_Rohr && m.Re_Uebergang < 0 && heute::Im_Uebergang(s.Re))
+    if (P_.Teile[strang_][s.teil].Typ == Typ_Rohr && m.Re_Uebergang < 0 &&
+        heute::Im_Uebergang(s.Re))
         m.Re_Uebergang = s.Re;
     m.w_max = std::max(m.w_max, s.w);
     m.Mach_max = std::max(m.Mach_max, s.Mach);
@@ -60,23 +61,25 @@ std::vector<Hinweis> Heutige_Hinweise::Ergebnis() const
         const Teilmerker& m = teile_[i];
         const int teil = int(i);
         if (m.Re_Uebergang >= 0)
-            h.push_back(hinweis(teil, Hinweisart::Uebergang, S::Hinweis, Tx::Uebergang(m.Re_Uebergang), m.Re_Uebergang));
+            h.push_back(hinweis(teil, Hinweisart::Uebergang, S::Hinweis,
+                                Tx::Uebergang(m.Re_Uebergang), m.Re_Uebergang));
         if (m.Mach_max > double(Hinweisschwelle::Mach_Hinweis))
             h.push_back(hinweis(teil, Hinweisart::Mach,
-                                m.Mach_max > double(Hinweisschwelle::Mach_Warnung) ? S::Warnung : S::Hinweis,
+                                m.Mach_max > double(Hinweisschwelle::Mach_Warnung) ? S::Warnung
+                                                                                   : S::Hinweis,
                                 Tx::Mach(m.Mach_max), m.Mach_max));
         if (m.w_max > w_grenze)
-            h.push_back(hinweis(teil, Hinweisart::Geschwindigkeit, S::Hinweis, Tx::Geschwindigkeit(m.w_max, w_grenze),
-                                m.w_max));
+            h.push_back(hinweis(teil, Hinweisart::Geschwindigkeit, S::Hinweis,
+                                Tx::Geschwindigkeit(m.w_max, w_grenze), m.w_max));
         if (m.p_Dampf >= 0)
-            h.push_back(hinweis(teil, Hinweisart::Dampfdruck, S::Warnung, Tx::Dampfdruck(m.p_Dampf, m.T_Dampf, m.ps_Dampf),
-                                m.p_Dampf));
+            h.push_back(hinweis(teil, Hinweisart::Dampfdruck, S::Warnung,
+                                Tx::Dampfdruck(m.p_Dampf, m.T_Dampf, m.ps_Dampf), m.p_Dampf));
     }
     return h;
 }
 
-std::vector<Hinweis> Verfahrenshinweise(const std::vector<double>& klassisch_dp, double klassisch_dT,
-                                        const heute::Strangergebnis& h)
+std::vector<Hinweis> Verfahrenshinweise(const std::vector<double>& klassisch_dp,
+                                        double klassisch_dT, const heute::Strangergebnis& h)
 {
     std::vector<Hinweis> v;
     if (!h.berechnet)

@@ -33,5 +33,5 @@ class Heutige_Hinweise final : public heute::Beobachter {
 // The notes that compare the two methods: a part whose pressure loss or a run whose temperature
 // loss differs by more than 5 % between them. `klassisch_dp` per part in bar, `klassisch_dT` of the
 // run in K.
-std::vector<Hinweis> Verfahrenshinweise(const std::vector<double>& klassisch_dp, double klassisch_dT,
-                                        const heute::Strangergebnis& h);
+std::vector<Hinweis> Verfahrenshinweise(const std::vector<double>& klassisch_dp,
+                                        double klassisch_dT, const heute::Strangergebnis& h);

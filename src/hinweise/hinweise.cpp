@@ -29,7 +29,8 @@ QString Hinweisstufe_Name(Hinweisstufe stufe)
 
 QString Hinweisverfahren_Name(Hinweisverfahren verfahren)
 {
-    return verfahren == Hinweisverfahren::Heute ? QStringLiteral("heute") : QStringLiteral("klassisch");
+    return verfahren == Hinweisverfahren::Heute ? QStringLiteral("heute")
+                                                : QStringLiteral("klassisch");
 }
 
 QJsonArray Hinweise_Json(const std::vector<Hinweis>& hinweise)
@@ -50,8 +51,9 @@ void Hinweise_Ordnen(std::vector<Hinweis>& hinweise)
     auto schluessel = [](const Hinweis& h) {
         return std::tuple(h.Teil == 0 ? Max_Teile + 1 : h.Teil, h.Art, h.Verfahren);
     };
-    std::stable_sort(hinweise.begin(), hinweise.end(),
-                     [&](const Hinweis& a, const Hinweis& b) { return schluessel(a) < schluessel(b); });
+    std::stable_sort(hinweise.begin(), hinweise.end(), [&](const Hinweis& a, const Hinweis& b) {
+        return schluessel(a) < schluessel(b);
+    });
 }
 
 Real Dampfdruck_Wasser(Real T)
@@ -92,7 +94,12 @@ QString z(Real x, int n)
 QString g(Real x)
 {
     const Real a = std::fabs(x);
-    const int n = a >= 100 || a == 0 ? 0 : a >= 10 ? 1 : a >= 1 ? 2 : a >= 0.1 ? 3 : a >= 0.01 ? 4 : 6;
+    const int n = a >= 100 || a == 0 ? 0
+                  : a >= 10          ? 1
+                  : a >= 1           ? 2
+                  : a >= 0.1         ? 3
+                  : a >= 0.01        ? 4
+                                     : 6;
     return z(x, n);
 }
 
@@ -122,26 +129,30 @@ QString Gas_Druckverlust_Teil(Real anteil)
 
 QString Gas_Druckverlust_Strang(Real anteil)
 {
-    return QStringLiteral("Der Druckverlust des Stranges beträgt %1 % seines absoluten Anfangsdrucks "
-                          "(mehr als 40 %): das klassische Verfahren ist hier nicht mehr zuverlässig.")
+    return QStringLiteral(
+               "Der Druckverlust des Stranges beträgt %1 % seines absoluten Anfangsdrucks "
+               "(mehr als 40 %): das klassische Verfahren ist hier nicht mehr zuverlässig.")
         .arg(z(anteil * 100, 1));
 }
 
 QString Mach(Real M)
 {
     if (M > Hinweisschwelle::Mach_Warnung)
-        return QStringLiteral("Machzahl %1 (über 0,7, bezogen auf die isotherme Schallgeschwindigkeit): "
-                              "die Strömung nähert sich der Schallgeschwindigkeit.")
+        return QStringLiteral(
+                   "Machzahl %1 (über 0,7, bezogen auf die isotherme Schallgeschwindigkeit): "
+                   "die Strömung nähert sich der Schallgeschwindigkeit.")
             .arg(z(M, 2));
-    return QStringLiteral("Machzahl %1 (über 0,3, bezogen auf die isotherme Schallgeschwindigkeit): "
-                          "Kompressibilität und Strömungsgeräusche beachten.")
+    return QStringLiteral(
+               "Machzahl %1 (über 0,3, bezogen auf die isotherme Schallgeschwindigkeit): "
+               "Kompressibilität und Strömungsgeräusche beachten.")
         .arg(z(M, 2));
 }
 
 QString Geschwindigkeit(Real w, Real grenze)
 {
     const QLocale de(QLocale::German, QLocale::Germany);
-    return QStringLiteral("Strömungsgeschwindigkeit %1 m/s über dem üblichen Auslegungswert von %2 m/s.")
+    return QStringLiteral(
+               "Strömungsgeschwindigkeit %1 m/s über dem üblichen Auslegungswert von %2 m/s.")
         .arg(g(w), de.toString(static_cast<double>(grenze), 'g', 4));
 }
 
@@ -154,8 +165,9 @@ QString Tabelle(Real T, Real von, Real bis)
 
 QString Dampfdruck(Real p, Real T, Real ps)
 {
-    return QStringLiteral("Der Druck von %1 bar (absolut) liegt unter dem Dampfdruck des Wassers bei "
-                          "%2 °C (%3 bar nach IAPWS-IF97): Kavitation oder Ausdampfen.")
+    return QStringLiteral(
+               "Der Druck von %1 bar (absolut) liegt unter dem Dampfdruck des Wassers bei "
+               "%2 °C (%3 bar nach IAPWS-IF97): Kavitation oder Ausdampfen.")
         .arg(g(p), g(T), g(ps));
 }
 
@@ -175,8 +187,9 @@ QString Verfahren_dp(Real abweichung, Real dp_klassisch, Real dp_heute)
 
 QString Verfahren_dT(Real abweichung, Real dT_klassisch, Real dT_heute)
 {
-    return QStringLiteral("Die Verfahren weichen im Temperaturverlust des Stranges um %1 % voneinander "
-                          "ab (klassisch %2 K, nach heutigem Stand %3 K).")
+    return QStringLiteral(
+               "Die Verfahren weichen im Temperaturverlust des Stranges um %1 % voneinander "
+               "ab (klassisch %2 K, nach heutigem Stand %3 K).")
         .arg(z(abweichung * 100, 1), g(dT_klassisch), g(dT_heute));
 }
 

@@ -67,12 +67,12 @@ namespace Hinweisschwelle {
 constexpr Real Re_Laminar = 2320;
 constexpr Real Re_Turbulent = 4000;
 constexpr Real Grenze_Abstand = 0.02; // relative distance to a regime bound of the classic method
-constexpr Real Dp_Teil = 0.10;        // gas: pressure loss of one part / its absolute inlet pressure
-constexpr Real Dp_Strang = 0.40;      // gas: pressure loss of the run / its absolute start pressure
+constexpr Real Dp_Teil = 0.10;   // gas: pressure loss of one part / its absolute inlet pressure
+constexpr Real Dp_Strang = 0.40; // gas: pressure loss of the run / its absolute start pressure
 constexpr Real Mach_Hinweis = 0.3;
 constexpr Real Mach_Warnung = 0.7;
-constexpr Real Konvergenz = 0.01;     // relative change when the loops are doubled
-constexpr Real Verfahren = 0.05;      // relative difference of the two methods
+constexpr Real Konvergenz = 0.01;       // relative change when the loops are doubled
+constexpr Real Verfahren = 0.05;        // relative difference of the two methods
 constexpr Real Verfahren_dp_min = 1e-6; // bar
 constexpr Real Verfahren_dT_min = 1e-3; // K
 } // namespace Hinweisschwelle

@@ -11,7 +11,8 @@ namespace {
 
 Hinweis hinweis(int teil, Hinweisart art, Hinweisstufe stufe, QString text, Real wert)
 {
-    return Hinweis{teil, art, stufe, Hinweisverfahren::Klassisch, std::move(text), static_cast<double>(wert)};
+    return Hinweis{
+        teil, art, stufe, Hinweisverfahren::Klassisch, std::move(text), static_cast<double>(wert)};
 }
 
 // First and last temperature of the current liquid's table.
@@ -41,11 +42,14 @@ void Klassische_Hinweise::Punkt_Berechnet(const Rechenpunkt& z)
         return;
     Teilmerker& m = teile_[z.Teil];
     if (z.Reibung && P_.Teile[strang_][z.Teil].Typ == Typ_Rohr) {
-        if (m.Re_Uebergang < 0 && z.Re >= Hinweisschwelle::Re_Laminar && z.Re < Hinweisschwelle::Re_Turbulent)
+        if (m.Re_Uebergang < 0 && z.Re >= Hinweisschwelle::Re_Laminar &&
+            z.Re < Hinweisschwelle::Re_Turbulent)
             m.Re_Uebergang = z.Re;
         if (m.Re_Grenze < 0) {
-            for (auto [grenze, faktor] : {std::pair{grenze_glatt_, 65}, std::pair{grenze_rauh_, 1300}}) {
-                if (grenze > 0 && std::fabs(z.Re - grenze) <= Hinweisschwelle::Grenze_Abstand * grenze) {
+            for (auto [grenze, faktor] :
+                 {std::pair{grenze_glatt_, 65}, std::pair{grenze_rauh_, 1300}}) {
+                if (grenze > 0 &&
+                    std::fabs(z.Re - grenze) <= Hinweisschwelle::Grenze_Abstand * grenze) {
                     m.Re_Grenze = z.Re;
                     m.Grenze = grenze;
                     m.Grenzfaktor = faktor;
@@ -86,38 +90,42 @@ std::vector<Hinweis> Klassische_Hinweise::Ergebnis(bool berechnet) const
         const Teilmerker& m = teile_[i];
         const TeilRecord& t = P_.Teile[strang_][i];
         if (m.Re_Uebergang >= 0)
-            h.push_back(hinweis(i, Hinweisart::Uebergang, S::Hinweis, Tx::Uebergang(m.Re_Uebergang), m.Re_Uebergang));
+            h.push_back(hinweis(i, Hinweisart::Uebergang, S::Hinweis, Tx::Uebergang(m.Re_Uebergang),
+                                m.Re_Uebergang));
         if (m.Re_Grenze >= 0)
             h.push_back(hinweis(i, Hinweisart::Regimegrenze, S::Hinweis,
-                                Tx::Regimegrenze(m.Re_Grenze, m.Grenze, m.Grenzfaktor), m.Re_Grenze));
+                                Tx::Regimegrenze(m.Re_Grenze, m.Grenze, m.Grenzfaktor),
+                                m.Re_Grenze));
         if (berechnet && gas_) {
             const Real p_ein = t.P_Anfang + 1;
             const Real anteil = p_ein > 0 ? t.dp_Teil / p_ein : 0;
             if (anteil > Hinweisschwelle::Dp_Teil)
-                h.push_back(hinweis(i, Hinweisart::Gas_Druckverlust, S::Hinweis, Tx::Gas_Druckverlust_Teil(anteil),
-                                    anteil * 100));
+                h.push_back(hinweis(i, Hinweisart::Gas_Druckverlust, S::Hinweis,
+                                    Tx::Gas_Druckverlust_Teil(anteil), anteil * 100));
         }
         if (m.Mach_max > Hinweisschwelle::Mach_Hinweis)
-            h.push_back(hinweis(i, Hinweisart::Mach,
-                                m.Mach_max > Hinweisschwelle::Mach_Warnung ? S::Warnung : S::Hinweis,
-                                Tx::Mach(m.Mach_max), m.Mach_max));
+            h.push_back(
+                hinweis(i, Hinweisart::Mach,
+                        m.Mach_max > Hinweisschwelle::Mach_Warnung ? S::Warnung : S::Hinweis,
+                        Tx::Mach(m.Mach_max), m.Mach_max));
         if (m.w_max > w_grenze)
-            h.push_back(hinweis(i, Hinweisart::Geschwindigkeit, S::Hinweis, Tx::Geschwindigkeit(m.w_max, w_grenze),
-                                m.w_max));
+            h.push_back(hinweis(i, Hinweisart::Geschwindigkeit, S::Hinweis,
+                                Tx::Geschwindigkeit(m.w_max, w_grenze), m.w_max));
         if (m.Tabelle) {
             const auto [von, bis] = tabellenbereich(P_.Akt_Fluessigkeit);
-            h.push_back(hinweis(i, Hinweisart::Tabelle, S::Warnung, Tx::Tabelle(m.T_Tabelle, von, bis), m.T_Tabelle));
+            h.push_back(hinweis(i, Hinweisart::Tabelle, S::Warnung,
+                                Tx::Tabelle(m.T_Tabelle, von, bis), m.T_Tabelle));
         }
         if (m.p_Dampf >= 0)
-            h.push_back(hinweis(i, Hinweisart::Dampfdruck, S::Warnung, Tx::Dampfdruck(m.p_Dampf, m.T_Dampf, m.ps_Dampf),
-                                m.p_Dampf));
+            h.push_back(hinweis(i, Hinweisart::Dampfdruck, S::Warnung,
+                                Tx::Dampfdruck(m.p_Dampf, m.T_Dampf, m.ps_Dampf), m.p_Dampf));
     }
     if (berechnet && gas_) {
         const Real p_ein = r.Prel + 1;
         const Real anteil = p_ein > 0 ? r.dp / p_ein : 0;
         if (anteil > Hinweisschwelle::Dp_Strang)
-            h.push_back(hinweis(0, Hinweisart::Gas_Druckverlust, S::Warnung, Tx::Gas_Druckverlust_Strang(anteil),
-                                anteil * 100));
+            h.push_back(hinweis(0, Hinweisart::Gas_Druckverlust, S::Warnung,
+                                Tx::Gas_Druckverlust_Strang(anteil), anteil * 100));
     }
     return h;
 }
@@ -163,8 +171,8 @@ bool mit_doppelten_schleifen(Projekt& P, Real& dp)
 
 } // namespace
 
-bool Strang_Berechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen, std::vector<Hinweis>& hinweise,
-                                    bool konvergenz)
+bool Strang_Berechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen,
+                                    std::vector<Hinweis>& hinweise, bool konvergenz)
 {
     Klassische_Hinweise sammler(P, grenzen);
     Rechenbeobachter* const vorher = P.Beobachter;
@@ -186,8 +194,9 @@ bool Strang_Berechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen, s
         mit_doppelten_schleifen(P, dp2)) {
         const Real aenderung = std::fabs(dp2 - r.dp) / std::fabs(r.dp);
         if (aenderung > Hinweisschwelle::Konvergenz)
-            hinweise.push_back(Hinweis{0, Hinweisart::Konvergenz, Hinweisstufe::Hinweis, Hinweisverfahren::Klassisch,
-                                       Hinweistext::Konvergenz(aenderung, N), static_cast<double>(aenderung * 100)});
+            hinweise.push_back(Hinweis{
+                0, Hinweisart::Konvergenz, Hinweisstufe::Hinweis, Hinweisverfahren::Klassisch,
+                Hinweistext::Konvergenz(aenderung, N), static_cast<double>(aenderung * 100)});
     }
     Hinweise_Ordnen(hinweise);
     return berechnet;

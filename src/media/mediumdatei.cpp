@@ -20,7 +20,7 @@ constexpr Real Tabellengrenze = 500;
 
 // Walks the lines of a medium file; a failure carries the line and the text found there.
 class Zeilenleser {
-public:
+  public:
     Zeilenleser(const QByteArray& inhalt, const QString& name) : zeilen_(inhalt), name_(name) {}
 
     bool text(QString& aus)
@@ -47,13 +47,16 @@ public:
     void fehler(const QString& grund) { grund_ = grund; }
     const QString& grund() const { return grund_; }
 
-private:
+  private:
     bool naechste(QStringView& z)
     {
         if (zeilen_.naechste(z))
             return true;
         const qsizetype n = zeilen_.gelesen();
-        grund_ = QStringLiteral("Die Datei „%1“ endet nach %2 Zeilen; Zeile %3 fehlt.").arg(name_).arg(n).arg(n + 1);
+        grund_ = QStringLiteral("Die Datei „%1“ endet nach %2 Zeilen; Zeile %3 fehlt.")
+                     .arg(name_)
+                     .arg(n)
+                     .arg(n + 1);
         return false;
     }
     Zeilenfolge zeilen_;
@@ -93,7 +96,8 @@ bool zahlen_anhaengen(QStringList& zeilen, std::initializer_list<Real> werte)
 }
 
 // Checks the name, warns of characters the file cannot keep and writes it.
-bool schreiben(const QString& ordner, const QString& name, const QString& mediumname, const QByteArray& inhalt)
+bool schreiben(const QString& ordner, const QString& name, const QString& mediumname,
+               const QByteArray& inhalt)
 {
     const QString pfad = Datenpfad(ordner, name);
     const QString fund = Fremdzeichen_Zeile(QStringLiteral("Mediumname"), mediumname);
@@ -104,7 +108,8 @@ bool schreiben(const QString& ordner, const QString& name, const QString& medium
 
 } // namespace
 
-bool Fluessigkeit_Dekodieren(const QByteArray& inhalt, const QString& name, MediumFrecord& M, QString& grund)
+bool Fluessigkeit_Dekodieren(const QByteArray& inhalt, const QString& name, MediumFrecord& M,
+                             QString& grund)
 {
     MediumFrecord neu = M;
     Zeilenleser z(inhalt, name);
@@ -138,8 +143,8 @@ bool Gas_Dekodieren(const QByteArray& inhalt, const QString& name, MediumGrecord
     MediumGrecord neu = M;
     Zeilenleser z(inhalt, name);
     QString mediumname;
-    const bool ok = z.text(mediumname) && z.zahl(neu.DichteNorm) && z.zahl(neu.c) && z.zahl(neu.VNorm) &&
-                    z.zahl(neu.cp);
+    const bool ok = z.text(mediumname) && z.zahl(neu.DichteNorm) && z.zahl(neu.c) &&
+                    z.zahl(neu.VNorm) && z.zahl(neu.cp);
     if (!ok) {
         grund = z.grund();
         return false;
@@ -161,7 +166,8 @@ bool Fluessigkeit_Kodieren(const MediumFrecord& M, QByteArray& inhalt, QString& 
     ok = ok && (!ende || zahlen_anhaengen(zeilen, {M.cp}));
     if (!ok || !ende) {
         grund = !ok ? QStringLiteral("Die Tabelle enthält einen ungültigen Zahlenwert.")
-                    : QStringLiteral("Die Tabelle hat in 50 Zeilen keine Temperatur über 500 °C (Endmarke 99999 fehlt).");
+                    : QStringLiteral("Die Tabelle hat in 50 Zeilen keine Temperatur über 500 °C "
+                                     "(Endmarke 99999 fehlt).");
         return false;
     }
     inhalt = Zeilen_Kodieren(zeilen);
@@ -203,7 +209,8 @@ bool Fluessigkeit_Schreiben(const QString& ordner, const QString& name, const Me
     QByteArray inhalt;
     if (!grund.isEmpty() || !Fluessigkeit_Kodieren(M, inhalt, grund))
         return schreibfehler(grund);
-    return schreiben(ordner, name, M.Mediumname, inhalt); // a failed write reaches the error display
+    return schreiben(ordner, name, M.Mediumname,
+                     inhalt); // a failed write reaches the error display
 }
 
 bool Gas_Schreiben(const QString& ordner, const QString& name, const MediumGrecord& M)

@@ -16,7 +16,9 @@ bool Gas_Schreiben(const QString& ordner, const QString& name, const MediumGreco
 
 // The same without the file: from and to the bytes of a medium file. A failed read leaves the
 // record as it was and gives the reason; `name` is the file name the reason mentions.
-bool Fluessigkeit_Dekodieren(const QByteArray& inhalt, const QString& name, MediumFrecord& M, QString& grund);
-bool Gas_Dekodieren(const QByteArray& inhalt, const QString& name, MediumGrecord& M, QString& grund);
+bool Fluessigkeit_Dekodieren(const QByteArray& inhalt, const QString& name, MediumFrecord& M,
+                             QString& grund);
+bool Gas_Dekodieren(const QByteArray& inhalt, const QString& name, MediumGrecord& M,
+                    QString& grund);
 bool Fluessigkeit_Kodieren(const MediumFrecord& M, QByteArray& inhalt, QString& grund);
 bool Gas_Kodieren(const MediumGrecord& M, QByteArray& inhalt, QString& grund);

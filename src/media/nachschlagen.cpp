@@ -31,7 +31,8 @@ Ergebnis nachschlagen(Projekt& P, const Tabelle<Real, Max_Tabellenzeilen>& Wert,
         if (Temp[i] < T && T < Temp[i + 1]) {
             const Real y = Linear_Interpolieren(Temp[i], T, Temp[i + 1], W[i], W[i + 1]);
             if (!std::isfinite(y))
-                throw Fehler(QStringLiteral("Rechenfehler bei der Interpolation in der Mediumstabelle."));
+                throw Fehler(
+                    QStringLiteral("Rechenfehler bei der Interpolation in der Mediumstabelle."));
             aus = y;
             return Ergebnis::Gefunden;
         }
@@ -72,13 +73,15 @@ bool wert_bei(Projekt& P, const Tabellensuche* t, Groesse g, Real& aus, Real T)
     const auto& Wert = g == Groesse::Dichte ? M.Dichte : M.Viskositaet;
     try {
         const bool schnell = t && t->geordnet() && std::isfinite(T);
-        if ((schnell ? nachschlagen(*t, Wert, T, aus) : nachschlagen(P, Wert, T, aus)) == Ergebnis::Gefunden)
+        if ((schnell ? nachschlagen(*t, Wert, T, aus) : nachschlagen(P, Wert, T, aus)) ==
+            Ergebnis::Gefunden)
             return true;
-        P.Tabellenmeldung = QStringLiteral("Für ") +
-                            QString::number(static_cast<double>(std::nearbyint(T)), 'f', 0) +
-                            (g == Groesse::Dichte ? QStringLiteral(" °C liegt kein Dichtewert vor")
-                                                  : QStringLiteral(" °C liegt kein Viskositätswert vor")) +
-                            Ergaenzen;
+        P.Tabellenmeldung =
+            QStringLiteral("Für ") +
+            QString::number(static_cast<double>(std::nearbyint(T)), 'f', 0) +
+            (g == Groesse::Dichte ? QStringLiteral(" °C liegt kein Dichtewert vor")
+                                  : QStringLiteral(" °C liegt kein Viskositätswert vor")) +
+            Ergaenzen;
         return false;
     } catch (const Fehler&) {
         aus = 0;
@@ -131,7 +134,8 @@ bool Dichte_Bei(Projekt& P, const Tabellensuche& t, Real& aus, Real T)
 
 bool Viskositaet_Bei(Projekt& P, const Tabellensuche& t, Real& aus, Real T)
 {
-    return wert_bei(P, &t.medium() == &P.Akt_Fluessigkeit ? &t : nullptr, Groesse::Viskositaet, aus, T);
+    return wert_bei(P, &t.medium() == &P.Akt_Fluessigkeit ? &t : nullptr, Groesse::Viskositaet, aus,
+                    T);
 }
 
 Tabellensuche::Tabellensuche(const MediumFrecord& M) : M_(M)

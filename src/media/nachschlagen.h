@@ -20,7 +20,7 @@ bool Viskositaet_Bei(Projekt& P, Real& aus, Real T);
 // row-by-row search finds; any other table keeps the row-by-row search. It reads the liquid's
 // table in place, so it is valid while that table is unchanged.
 class Tabellensuche {
-public:
+  public:
     explicit Tabellensuche(const MediumFrecord& M);
     const MediumFrecord& medium() const { return M_; }
     bool geordnet() const { return geordnet_; }
@@ -29,7 +29,7 @@ public:
     Real kleinste() const { return M_.Temperatur.begin()[0]; }
     Real groesste() const { return M_.Temperatur.begin()[zeilen_ - 1]; }
 
-private:
+  private:
     const MediumFrecord& M_;
     int zeilen_ = 0;
     bool geordnet_ = false;

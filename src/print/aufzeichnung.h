@@ -10,7 +10,7 @@
 // A canvas that records every call, page by page, so that tests can check positions and texts.
 // Text widths come from the same font metrics as on paper.
 class Aufzeichnung : public Druckflaeche {
-public:
+  public:
     enum class Art { Text, Linie, Bogen, Stift, Farbe };
     struct Aufruf {
         Art art = Art::Text;
@@ -48,7 +48,7 @@ public:
     // The first text call whose text equals `text`, on any page; nullptr when there is none.
     const Aufruf* finden(const QString& text) const;
 
-private:
+  private:
     int breite_, hoehe_;
     int punkte_ = 10;
     Schriftstil stil_ = Schriftstil::Normal;

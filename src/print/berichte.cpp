@@ -39,20 +39,29 @@ void Strangdaten_Drucken(Druckrahmen& R)
     };
     QList<Zeile> zeilen = {
         {QStringLiteral("Medium:"), Mediumname_Anzeige(s.Mediumdatei)},
-        {QStringLiteral("Aggregatzustand:"), gas ? QStringLiteral("gasförmig") : QStringLiteral("flüssig")},
-        {gas ? QStringLiteral("Dichte im Normzustand [kg/m³]") : QStringLiteral("Dichte im Normzustand (20°C) [kg/m³]"), t.DichteNorm},
+        {QStringLiteral("Aggregatzustand:"),
+         gas ? QStringLiteral("gasförmig") : QStringLiteral("flüssig")},
+        {gas ? QStringLiteral("Dichte im Normzustand [kg/m³]")
+             : QStringLiteral("Dichte im Normzustand (20°C) [kg/m³]"),
+         t.DichteNorm},
         {QStringLiteral("Dichte im Betrieb (am Anfang) [kg/m³]"), t.DichteBetr},
     };
     if (gas) {
         zeilen << Zeile{QStringLiteral("Dynamische Viskosität im Normzustand [cPoise]"), t.VdynNorm}
-               << Zeile{QStringLiteral("Dynamische Viskosität im Betrieb (am Anfang) [cPoise]"), t.VdynBetr}
-               << Zeile{QStringLiteral("Sutterlandkonstante"), Anzeigezahl(s.c, P.Nachkommastellen)};
+               << Zeile{QStringLiteral("Dynamische Viskosität im Betrieb (am Anfang) [cPoise]"),
+                        t.VdynBetr}
+               << Zeile{QStringLiteral("Sutterlandkonstante"),
+                        Anzeigezahl(s.c, P.Nachkommastellen)};
     } else {
-        zeilen << Zeile{QStringLiteral("Kinematische Viskosität im Normzustand (20°) [cSt]"), t.VkinNorm}
-               << Zeile{QStringLiteral("Kinematische Viskosität im Betrieb (am Anfang) [cSt]"), t.VkinBetr};
+        zeilen << Zeile{QStringLiteral("Kinematische Viskosität im Normzustand (20°) [cSt]"),
+                        t.VkinNorm}
+               << Zeile{QStringLiteral("Kinematische Viskosität im Betrieb (am Anfang) [cSt]"),
+                        t.VkinBetr};
     }
     zeilen << Zeile{QStringLiteral("Menge im Betrieb (am Anfang) [m³/h]"), t.QBetr}
-           << Zeile{gas ? QStringLiteral("Menge im Normzustand [m³/h]") : QStringLiteral("Menge im Normzustand (20°) [m³/h]"), t.QNorm}
+           << Zeile{gas ? QStringLiteral("Menge im Normzustand [m³/h]")
+                        : QStringLiteral("Menge im Normzustand (20°) [m³/h]"),
+                    t.QNorm}
            << Zeile{QStringLiteral("Massestrom [kg/h]"), t.QKg}
            << Zeile{QStringLiteral("Aussendurchmesser [mm]"), t.Ad}
            << Zeile{QStringLiteral("Innendurchmesser [mm]"), t.D}
@@ -68,12 +77,15 @@ void Strangdaten_Drucken(Druckrahmen& R)
                << Zeile{QStringLiteral("Wärmestrom in W/lfm"), t.Waermestrom}
                << Zeile{QStringLiteral("Temperaturverlust je m Rohr [°C/m]"), t.dtJeMeter}
                << Zeile{QStringLiteral("Isoliermaterial"), s.Isoliermaterial}
-               << Zeile{QStringLiteral("Wärmeleitfähigkeit der Isolierung"), t.waermeleitfaehigkeit_Isolierung}
+               << Zeile{QStringLiteral("Wärmeleitfähigkeit der Isolierung"),
+                        t.waermeleitfaehigkeit_Isolierung}
                << Zeile{QStringLiteral("Rohrmaterial"), s.Rohrmaterial}
-               << Zeile{QStringLiteral("Wärmeleitfähigkeit des Rohrmateriales"), t.waermeleitfaehigkeit_Rohr}
+               << Zeile{QStringLiteral("Wärmeleitfähigkeit des Rohrmateriales"),
+                        t.waermeleitfaehigkeit_Rohr}
                << Zeile{QStringLiteral("Gesamter Wärmeverlust im Strang [°C]"), t.dt};
     } else {
-        zeilen << Zeile{QStringLiteral("Die Berechnung der Wärmeverluste ist ausgeschaltet!"), QString()};
+        zeilen << Zeile{QStringLiteral("Die Berechnung der Wärmeverluste ist ausgeschaltet!"),
+                        QString()};
     }
     zeilen << Zeile{QStringLiteral("Gesamter Flusszehrung im Strang [bar]"), t.dp};
 
@@ -102,7 +114,7 @@ struct Teiltexte {
 
 Teiltexte teiltexte(const TeilRecord& t, int n)
 {
-    return {zahl(t.Stueck, 2),   zahl(t.Zeta, n),     zahl(t.dp_Teil, n), zahl(t.dt_Teil, n),
+    return {zahl(t.Stueck, 2),   zahl(t.Zeta, n),     zahl(t.dp_Teil, n),  zahl(t.dt_Teil, n),
             zahl(t.T_Anfang, n), zahl(t.P_Anfang, n), zahl(t.d2_innen, n), zahl(t.Q2_Norm, n),
             zahl(t.Q2_Betr, n),  zahl(t.Q2_Kg, n)};
 }
@@ -128,7 +140,8 @@ void teil_drucken(Druckrahmen& R, const TeilRecord& t, const Teiltexte& x)
 {
     R.Stil(Schriftstil::Fett);
     R.Rechts(Spalte_Stk, R.Zeile_Y, x.stueck);
-    const int platz = Spalte_Temperatur - R.Breite(x.temperatur) - Spaltenabstand - Spalte_Bezeichnung;
+    const int platz =
+        Spalte_Temperatur - R.Breite(x.temperatur) - Spaltenabstand - Spalte_Bezeichnung;
     R.Text(Spalte_Bezeichnung, R.Zeile_Y, R.Passend(t.Benennung, platz));
     R.Rechts(Spalte_Temperatur, R.Zeile_Y, x.temperatur);
     R.Rechts(Spalte_Druck, R.Zeile_Y, x.druck);
@@ -256,8 +269,7 @@ void T_Stueck_Zeichnen(Druckrahmen& R, int a, int b, int Typ)
         dick(), L(1200);
         pfeil(Hoch, 3250, 1000), pfeil(Links, 4300, 2500), pfeil(Rechts, 2200, 2500);
         break;
-    default:
-        break;
+    default: break;
     }
     F.Stift_Setzen(stift_vorher);
 
@@ -308,8 +320,7 @@ void T_Stueck_Zeichnen(Druckrahmen& R, int a, int b, int Typ)
         mitte(3250, 600, QStringLiteral("Strangmenge"));
         fluss_zehrung_links();
         break;
-    default:
-        break;
+    default: break;
     }
     R.Stil(Schriftstil::Normal);
 }
@@ -391,7 +402,8 @@ void Strangsummen_Drucken(Druckrahmen& R)
         }
         Strangtexte_Fuellen(P, i);
         const Stringrecord& t = P.Strangtexte;
-        const int platz = Summen_Spalte_Temperatur - R.Breite(t.Trel) - Spaltenabstand - Summen_Spalte_Strang;
+        const int platz =
+            Summen_Spalte_Temperatur - R.Breite(t.Trel) - Spaltenabstand - Summen_Spalte_Strang;
         R.Text(Summen_Spalte_Strang, R.Zeile_Y, R.Passend(P.Straenge[i].Strangname, platz));
         R.Rechts(Summen_Spalte_Temperatur, R.Zeile_Y, t.Trel);
         R.Rechts(Summen_Spalte_Druck, R.Zeile_Y, t.Prel);
@@ -408,8 +420,10 @@ void Strangsummen_Drucken(Druckrahmen& R)
         summenkopf(R);
     }
     R.Text(Summen_Spalte_Strang, R.Zeile_Y, QStringLiteral("Summe: "));
-    R.Text(Summen_Spalte_dT - R.Breite(P.Strangtexte.dt), R.Zeile_Y, zahl(summe_dt, P.Nachkommastellen));
-    R.Text(Summen_Spalte_dP - R.Breite(P.Strangtexte.dp), R.Zeile_Y, zahl(summe_dp, P.Nachkommastellen));
+    R.Text(Summen_Spalte_dT - R.Breite(P.Strangtexte.dt), R.Zeile_Y,
+           zahl(summe_dt, P.Nachkommastellen));
+    R.Text(Summen_Spalte_dP - R.Breite(P.Strangtexte.dp), R.Zeile_Y,
+           zahl(summe_dp, P.Nachkommastellen));
 }
 
 namespace {
@@ -505,7 +519,8 @@ void Mediendaten_Drucken(Druckflaeche& F, Projekt& P, const MediumGrecord& M)
     G_Mediendaten_Drucken(R, M);
 }
 
-void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& a, const std::vector<Hinweis>& hinweise)
+void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& a,
+                      const std::vector<Hinweis>& hinweise)
 {
     if (a.keine())
         return;

@@ -42,7 +42,8 @@ struct Berichtsauswahl {
     bool Vergleich = false; // both calculation methods side by side
     bool keine() const
     {
-        return !Uebersicht && !Strangdaten && !Teiledaten && !Mediendaten && !Strangsummen && !Vergleich;
+        return !Uebersicht && !Strangdaten && !Teiledaten && !Mediendaten && !Strangsummen &&
+               !Vergleich;
     }
 };
 

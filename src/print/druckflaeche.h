@@ -10,7 +10,7 @@ enum class Schriftstil { Normal, Fett, Unterstrichen };
 // A printed page as the reports see it: units of 0.01 mm, origin at the top-left corner of the
 // printable area, y downwards. Texts are placed by the top-left corner of their box.
 class Druckflaeche {
-public:
+  public:
     virtual ~Druckflaeche() = default;
 
     // Printable size of the page in device pixels and the device's resolution.

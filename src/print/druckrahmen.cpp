@@ -8,8 +8,8 @@
 #include <cmath>
 
 namespace {
-const QString Hinweiszeile =
-    QStringLiteral("Berechnet mit Flusszehrung – die Ergebnisse sind vor ihrer Verwendung fachlich zu prüfen.");
+const QString Hinweiszeile = QStringLiteral(
+    "Berechnet mit Flusszehrung – die Ergebnisse sind vor ihrer Verwendung fachlich zu prüfen.");
 }
 
 Druckrahmen::Druckrahmen(Druckflaeche& flaeche, Projekt& projekt) : F(flaeche), P(projekt) {}
@@ -61,7 +61,9 @@ void Druckrahmen::Stil(Schriftstil s)
 void Druckrahmen::Titelzeile_Drucken()
 {
     Schriftgroesse_mm(3);
-    Text(1000, 800, QStringLiteral("Datum: ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    Text(1000, 800,
+         QStringLiteral("Datum: ") +
+             QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     const QString& pfad = P.Projektdateiname;
     const qsizetype trenner = std::max(pfad.lastIndexOf(u'/'), pfad.lastIndexOf(u'\\'));
     Text(4500, 800, QStringLiteral("Dateiname: ") + pfad.mid(trenner + 1));

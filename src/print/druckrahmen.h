@@ -17,7 +17,7 @@ constexpr int Spaltenabstand = 300;
 // The page frame of a print job: page metrics, fonts, the title block, headings and
 // label/value lines. Every report draws through it.
 class Druckrahmen {
-public:
+  public:
     Druckrahmen(Druckflaeche& flaeche, Projekt& projekt);
 
     Druckflaeche& F;
@@ -46,12 +46,15 @@ public:
 
     void Text(int x, int y, const QString& text) { F.Text(x, y, text); }
     void Rechts(int x, int y, const QString& text) { F.Text(x - F.Textbreite(text), y, text); }
-    void Zentriert(int x, int y, const QString& text) { F.Text(x - F.Textbreite(text) / 2, y, text); }
+    void Zentriert(int x, int y, const QString& text)
+    {
+        F.Text(x - F.Textbreite(text) / 2, y, text);
+    }
     int Breite(const QString& text) const { return F.Textbreite(text); }
     // The text, cut with "…" where it would be wider than `breite`.
     QString Passend(const QString& text, int breite) const;
 
-private:
+  private:
     void einrichten();
     int punkte_ = 10;
     Schriftstil stil_ = Schriftstil::Normal;

@@ -33,7 +33,8 @@ QString Hinweisstufe_Titel(Hinweisstufe stufe)
 
 QString Hinweisverfahren_Titel(Hinweisverfahren verfahren)
 {
-    return verfahren == Hinweisverfahren::Heute ? QStringLiteral("nach heutigem Stand") : QStringLiteral("klassisch");
+    return verfahren == Hinweisverfahren::Heute ? QStringLiteral("nach heutigem Stand")
+                                                : QStringLiteral("klassisch");
 }
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
-#include <QPdfWriter>
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <cmath>
 
 int Schrifthoehe(int punkte)
@@ -23,7 +23,8 @@ QFont Druckschrift(int punkte, Schriftstil stil)
     return f;
 }
 
-Painterflaeche::Painterflaeche(QPainter& maler, QPaintDevice& geraet) : maler_(maler), geraet_(geraet)
+Painterflaeche::Painterflaeche(QPainter& maler, QPaintDevice& geraet)
+    : maler_(maler), geraet_(geraet)
 {
     einrichten();
 }

@@ -15,7 +15,7 @@ class QPaintDevice;
 // Paints on any paint device through a QPainter (a window, an image). The painter is scaled so
 // that one logical unit is exactly 0.01 mm at the device's resolution.
 class Painterflaeche : public Druckflaeche {
-public:
+  public:
     Painterflaeche(QPainter& maler, QPaintDevice& geraet);
 
     int Pixelbreite() const override;
@@ -33,11 +33,11 @@ public:
     // A single surface has one page.
     void Neue_Seite() override {}
 
-protected:
+  protected:
     void einrichten();
     QPainter& maler_;
 
-private:
+  private:
     void stift_anwenden();
     QPaintDevice& geraet_;
     QFont schrift_;
@@ -56,14 +56,14 @@ struct Eigener_Maler {
 
 // Paints the reports on a printer, a PDF file or a print preview, page by page.
 class Malerflaeche : private detail::Eigener_Maler, public Painterflaeche {
-public:
+  public:
     explicit Malerflaeche(QPagedPaintDevice& geraet);
     ~Malerflaeche() override;
 
     void Neue_Seite() override;
     bool aktiv() const { return maler.isActive(); }
 
-private:
+  private:
     QPagedPaintDevice& seiten_;
 };
 

@@ -4,8 +4,8 @@
 
 #include "berichte.h"
 #include "ergebnisse.h"
-#include "verlauf.h"
 #include "vergleich.h"
+#include "verlauf.h"
 #include "zahlen.h"
 
 #include <QDate>
@@ -24,12 +24,12 @@ QString ueberschrift(int seite)
 }
 
 class Uebersicht {
-public:
+  public:
     explicit Uebersicht(Druckrahmen& r) : R(r), P(r.P), s(r.Druck_Strang) {}
 
     void drucken();
 
-private:
+  private:
     Druckrahmen& R;
     Projekt& P;
     const int s;
@@ -102,12 +102,14 @@ void Uebersicht::eingaben()
     zeile(QStringLiteral("Strangname"), r.Strangname);
     zeile(QStringLiteral("Rechenverfahren"), Verfahrensname(P.Verfahren));
     zeile(QStringLiteral("Berechnungsschleifen je Teil"), QString::number(P.Anz_Schleifen));
-    zeile(QStringLiteral("Druckdatum"), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    zeile(QStringLiteral("Druckdatum"),
+          QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     const Ergebnisherkunft herkunft = Ergebnisherkunft_Von(P, s);
     zeile(QStringLiteral("Ergebnisse"),
           herkunft == Ergebnisherkunft::Berechnung ? QStringLiteral("aus einer Berechnung")
-          : herkunft == Ergebnisherkunft::Datei    ? QStringLiteral("aus der Projektdatei (nicht neu berechnet)")
-                                                   : QStringLiteral("keine – der Strang ist nicht berechnet"));
+          : herkunft == Ergebnisherkunft::Datei
+              ? QStringLiteral("aus der Projektdatei (nicht neu berechnet)")
+              : QStringLiteral("keine – der Strang ist nicht berechnet"));
 
     abschnitt(QStringLiteral("Rohr"));
     zeile(QStringLiteral("Aussendurchmesser [mm]"), t.Ad);
@@ -124,7 +126,8 @@ void Uebersicht::eingaben()
 
     abschnitt(QStringLiteral("Medium"));
     zeile(QStringLiteral("Medium"), Mediumname_Anzeige(r.Mediumdatei));
-    zeile(QStringLiteral("Aggregatzustand"), gas ? QStringLiteral("gasförmig") : QStringLiteral("flüssig"));
+    zeile(QStringLiteral("Aggregatzustand"),
+          gas ? QStringLiteral("gasförmig") : QStringLiteral("flüssig"));
     zeile(gas ? QStringLiteral("Dichte im Normzustand [kg/m³]")
               : QStringLiteral("Dichte im Normzustand (20 °C) [kg/m³]"),
           t.DichteNorm);
@@ -144,15 +147,17 @@ void Uebersicht::eingaben()
         zeile(QStringLiteral("Die Berechnung der Wärmeverluste ist ausgeschaltet!"), QString());
         return;
     }
-    zeile(QStringLiteral("Verlegung"), r.Aussen ? QStringLiteral("im Freien (aussen)")
-                                                : QStringLiteral("in Gebäuden (innen)"));
+    zeile(QStringLiteral("Verlegung"),
+          r.Aussen ? QStringLiteral("im Freien (aussen)") : QStringLiteral("in Gebäuden (innen)"));
     zeile(QStringLiteral("Aussentemperatur [°C]"), t.Taussen);
     zeile(QStringLiteral("Windgeschwindigkeit [m/s]"), t.wWind);
     zeile(QStringLiteral("Isolierdicke [mm]"), t.Isolierdicke);
     zeile(QStringLiteral("Isoliermaterial"), r.Isoliermaterial);
-    zeile(QStringLiteral("Wärmeleitfähigkeit der Isolierung [W/(m K)]"), t.waermeleitfaehigkeit_Isolierung);
+    zeile(QStringLiteral("Wärmeleitfähigkeit der Isolierung [W/(m K)]"),
+          t.waermeleitfaehigkeit_Isolierung);
     zeile(QStringLiteral("Rohrmaterial"), r.Rohrmaterial);
-    zeile(QStringLiteral("Wärmeleitfähigkeit des Rohrmaterials [W/(m K)]"), t.waermeleitfaehigkeit_Rohr);
+    zeile(QStringLiteral("Wärmeleitfähigkeit des Rohrmaterials [W/(m K)]"),
+          t.waermeleitfaehigkeit_Rohr);
     zeile(QStringLiteral("Wärmestrom [W/m]"), t.Waermestrom);
     zeile(QStringLiteral("Temperaturabfall [K/m]"), t.dtJeMeter);
 }
@@ -212,7 +217,8 @@ void Uebersicht::tabelle()
     if (n == 0)
         return;
     // Column widths in 0.01 mm: number, name, then the numeric columns.
-    static const int breiten[Anzahl_Ergebnisspalten] = {550, 3200, 1350, 1250, 1550, 1550, 1500, 1450, 1350, 1550, 1250};
+    static const int breiten[Anzahl_Ergebnisspalten] = {550,  3200, 1350, 1250, 1550, 1550,
+                                                        1500, 1450, 1350, 1550, 1250};
     std::vector<int> x{Linker_Rand - 1500};
     for (int b : breiten)
         x.push_back(x.back() + b);

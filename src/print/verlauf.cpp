@@ -113,11 +113,18 @@ Verlauf Verlauf_Bauen(const Projekt& P, int s, const QString& verfahren)
     v.teil_x.assign(x.begin(), x.end());
     if (n == 0)
         return v;
-    Verlaufsreihe druck{reihenname(Verlaufsachse::Druck, verfahren), Verlaufsachse::Druck, Farbe_Druck, false, {}};
-    Verlaufsreihe temp{reihenname(Verlaufsachse::Temperatur, verfahren), Verlaufsachse::Temperatur,
-                       Farbe_Temperatur, false, {}};
-    Verlaufsreihe w{reihenname(Verlaufsachse::Geschwindigkeit, verfahren), Verlaufsachse::Geschwindigkeit,
-                    Farbe_Geschwindigkeit, false, {}};
+    Verlaufsreihe druck{
+        reihenname(Verlaufsachse::Druck, verfahren), Verlaufsachse::Druck, Farbe_Druck, false, {}};
+    Verlaufsreihe temp{reihenname(Verlaufsachse::Temperatur, verfahren),
+                       Verlaufsachse::Temperatur,
+                       Farbe_Temperatur,
+                       false,
+                       {}};
+    Verlaufsreihe w{reihenname(Verlaufsachse::Geschwindigkeit, verfahren),
+                    Verlaufsachse::Geschwindigkeit,
+                    Farbe_Geschwindigkeit,
+                    false,
+                    {}};
     for (int i = 1; i <= n; ++i) {
         const TeilRecord& t = P.Teile[s][i];
         const double xi = double(x[std::size_t(i - 1)]);
@@ -144,8 +151,9 @@ void Verlauf_Hinweise_Markieren(Verlauf& v, const std::vector<Hinweis>& hinweise
     for (const Hinweis& h : hinweise) {
         if (h.Teil < 1 || h.Teil > n)
             continue;
-        auto m = std::find_if(v.marken.begin(), v.marken.end(),
-                              [&h](const Verlaufsmarke& m) { return m.teil == h.Teil && !m.fehler; });
+        auto m = std::find_if(v.marken.begin(), v.marken.end(), [&h](const Verlaufsmarke& m) {
+            return m.teil == h.Teil && !m.fehler;
+        });
         if (m == v.marken.end())
             v.marken.push_back({h.Teil, v.teil_x[std::size_t(h.Teil - 1)], false, h.Text});
         else
@@ -164,10 +172,16 @@ void Verlauf_Zweites_Verfahren(Verlauf& v, const Projekt& P, int s, const Strang
     for (Verlaufsreihe& r : v.reihen)
         r.name = reihenname(r.achse, Verfahrensname(P.Verfahren));
     const StrangRecord& r = P.Straenge[s];
-    Verlaufsreihe druck{reihenname(Verlaufsachse::Druck, Verfahrensname(anderes)), Verlaufsachse::Druck, Farbe_Druck,
-                        true, {}};
-    Verlaufsreihe temp{reihenname(Verlaufsachse::Temperatur, Verfahrensname(anderes)), Verlaufsachse::Temperatur,
-                       Farbe_Temperatur, true, {}};
+    Verlaufsreihe druck{reihenname(Verlaufsachse::Druck, Verfahrensname(anderes)),
+                        Verlaufsachse::Druck,
+                        Farbe_Druck,
+                        true,
+                        {}};
+    Verlaufsreihe temp{reihenname(Verlaufsachse::Temperatur, Verfahrensname(anderes)),
+                       Verlaufsachse::Temperatur,
+                       Farbe_Temperatur,
+                       true,
+                       {}};
     double p = double(r.Prel), T = double(r.Trel);
     for (int i = 0; i <= n; ++i) {
         druck.punkte.push_back({v.teil_x[std::size_t(i)], p, i + 1});
@@ -181,7 +195,8 @@ void Verlauf_Zweites_Verfahren(Verlauf& v, const Projekt& P, int s, const Strang
     v.reihen.push_back(std::move(temp));
 }
 
-Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int hoehe, const Verlauf& v)
+Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int hoehe,
+                                 const Verlauf& v)
 {
     Verlaufsflaeche g;
     F.Schrift_Setzen(7, Schriftstil::Normal);
@@ -213,9 +228,9 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
         return b;
     };
     const int abstand = 150;
-    const int rand_links =
-        std::max(g.skala[0].aktiv ? breiteste(g.skala[0]) : 0, F.Textbreite(QStringLiteral("Weg [m]")) + abstand) +
-        2 * abstand;
+    const int rand_links = std::max(g.skala[0].aktiv ? breiteste(g.skala[0]) : 0,
+                                    F.Textbreite(QStringLiteral("Weg [m]")) + abstand) +
+                           2 * abstand;
     const int rand_rechts1 = g.skala[1].aktiv ? breiteste(g.skala[1]) + 2 * abstand : abstand;
     const int rand_rechts2 = g.skala[2].aktiv ? breiteste(g.skala[2]) + 2 * abstand : 0;
     g.links = x + rand_links;
@@ -274,7 +289,8 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
     F.Linie(g.rechts, g.oben, g.rechts, g.unten);
 
     // Value axes: left, right, and the second right axis beside the first.
-    const QRgb achsenfarbe[Anzahl_Verlaufsachsen] = {Farbe_Druck, Farbe_Temperatur, Farbe_Geschwindigkeit};
+    const QRgb achsenfarbe[Anzahl_Verlaufsachsen] = {Farbe_Druck, Farbe_Temperatur,
+                                                     Farbe_Geschwindigkeit};
     const int achsen_x[Anzahl_Verlaufsachsen] = {g.links, g.rechts, g.rechts + rand_rechts1};
     for (int a = 0; a < Anzahl_Verlaufsachsen; ++a) {
         const auto& s = g.skala[a];
@@ -344,7 +360,8 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
         F.Linie(xx - 100, g.unten + 150, xx, g.unten);
         F.Linie(xx, g.unten, xx + 100, g.unten + 150);
         F.Linie(xx - 100, g.unten + 150, xx + 100, g.unten + 150);
-        const QString text = m.fehler ? QStringLiteral("✗ %1").arg(m.teil) : QStringLiteral("! %1").arg(m.teil);
+        const QString text =
+            m.fehler ? QStringLiteral("✗ %1").arg(m.teil) : QStringLiteral("! %1").arg(m.teil);
         std::size_t reihe = 0;
         while (reihe < marke_frei_ab.size() && xx + 80 < marke_frei_ab[reihe])
             ++reihe;
@@ -361,8 +378,10 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
         F.Farbe_Setzen(r.farbe, r.gestrichelt);
         F.Stift_Setzen(30);
         for (std::size_t k = 1; k < r.punkte.size(); ++k)
-            F.Linie(int(std::lround(g.px(r.punkte[k - 1].x))), int(std::lround(g.py(r.achse, r.punkte[k - 1].y))),
-                    int(std::lround(g.px(r.punkte[k].x))), int(std::lround(g.py(r.achse, r.punkte[k].y))));
+            F.Linie(int(std::lround(g.px(r.punkte[k - 1].x))),
+                    int(std::lround(g.py(r.achse, r.punkte[k - 1].y))),
+                    int(std::lround(g.px(r.punkte[k].x))),
+                    int(std::lround(g.py(r.achse, r.punkte[k].y))));
         F.Farbe_Setzen(r.farbe);
         for (const Verlaufspunkt& p : r.punkte)
             punkt(F, int(std::lround(g.px(p.x))), int(std::lround(g.py(r.achse, p.y))), 35);
@@ -398,7 +417,8 @@ QString Verlauf_Werte(const Verlauf& v, int teil, int nachkommastellen)
             continue;
         for (const Verlaufspunkt& p : r.punkte)
             if (p.teil == teil) {
-                zeilen << QStringLiteral("%1: %2").arg(r.name, Anzeigezahl(Real(p.y), nachkommastellen));
+                zeilen << QStringLiteral("%1: %2").arg(r.name,
+                                                       Anzeigezahl(Real(p.y), nachkommastellen));
                 break;
             }
     }

@@ -83,7 +83,8 @@ struct Verlaufsflaeche {
 
 // Draws the chart into the box (x, y, breite, hoehe) in logical units and returns its geometry.
 // Leaves the surface black, solid, regular style.
-Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int hoehe, const Verlauf& v);
+Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int hoehe,
+                                 const Verlauf& v);
 
 // The part whose point lies nearest to (x, y) within `radius` units, 0 when none does.
 int Verlauf_Treffer(const Verlauf& v, const Verlaufsflaeche& g, double x, double y, double radius);

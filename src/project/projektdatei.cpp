@@ -25,7 +25,7 @@ const std::array<QString, 4> Einheitswoerter = {QStringLiteral("Nm3"), QStringLi
 
 // Composes the lines of a project file; stops at the first value that cannot be written.
 class Schreiber {
-public:
+  public:
     explicit Schreiber(QStringList& zeilen) : z_(zeilen) {}
     bool ok = true;
 
@@ -40,26 +40,26 @@ public:
     void flag(bool b) { z_ << (b ? QStringLiteral("-1") : QStringLiteral("0")); }
     void text(const QString& t) { z_ << t; }
 
-    template <std::size_t N>
-    void wort(const std::array<QString, N>& woerter, std::uint8_t code)
+    template <std::size_t N> void wort(const std::array<QString, N>& woerter, std::uint8_t code)
     {
         z_ << (code < N ? woerter[code] : woerter[N - 1]);
     }
 
-private:
+  private:
     QStringList& z_;
 };
 
 // Reads the lines of a project file; the first failure ends it with the line and the reason.
 class Leser {
-public:
+  public:
     explicit Leser(Zeilenfolge& zeilen) : z_(zeilen) {}
     QString grund;
 
     bool zahl(Real& x)
     {
         QStringView t;
-        return naechste(t) && (Dateizahl_Lesen(t, x) || fehler(QStringLiteral("„%1“ ist keine Zahl.").arg(t.left(60))));
+        return naechste(t) && (Dateizahl_Lesen(t, x) ||
+                               fehler(QStringLiteral("„%1“ ist keine Zahl.").arg(t.left(60))));
     }
     bool ganz(std::int32_t& i)
     {
@@ -87,11 +87,11 @@ public:
         else if (Dateizahl_Lesen(w, x))
             b = x != 0;
         else
-            return fehler(QStringLiteral("„%1“ ist kein Wahrheitswert (-1 oder 0).").arg(t.left(60)));
+            return fehler(
+                QStringLiteral("„%1“ ist kein Wahrheitswert (-1 oder 0).").arg(t.left(60)));
         return true;
     }
-    template <int N>
-    bool text(Text<N>& t)
+    template <int N> bool text(Text<N>& t)
     {
         QStringView z;
         if (!naechste(z))
@@ -107,8 +107,7 @@ public:
         a = (t == u"Fluessig") ? Fluessig : Gasfoermig;
         return true;
     }
-    template <std::size_t N>
-    bool wort(const std::array<QString, N>& woerter, std::uint8_t& code)
+    template <std::size_t N> bool wort(const std::array<QString, N>& woerter, std::uint8_t& code)
     {
         QStringView t;
         if (!naechste(t))
@@ -126,13 +125,15 @@ public:
     // The next line, or none at the end of the file (no failure).
     bool weitere(QStringView& zeile) { return z_.naechste(zeile); }
 
-private:
+  private:
     bool naechste(QStringView& zeile)
     {
         if (z_.naechste(zeile))
             return true;
         const qsizetype n = z_.gelesen();
-        grund = QStringLiteral("Zeile %1 fehlt: die Datei endet nach %2 Zeilen zu früh.").arg(n + 1).arg(n);
+        grund = QStringLiteral("Zeile %1 fehlt: die Datei endet nach %2 Zeilen zu früh.")
+                    .arg(n + 1)
+                    .arg(n);
         return false;
     }
     Zeilenfolge& z_;
@@ -140,14 +141,16 @@ private:
 
 bool strang_schreiben(Schreiber& w, const StrangRecord& r)
 {
-    for (Real x : {r.QBetr, r.QNorm, r.QKg, r.k, r.Ad, r.D, r.Querschnitt, r.Pabs, r.Prel, r.Trel,
-                   r.Tabs, r.DichteNorm, r.DichteBetr, r.VkinNorm, r.VkinBetr, r.VdynNorm,
-                   r.VdynBetr, r.La, r.Re, r.W, r.c})
+    for (Real x :
+         {r.QBetr,    r.QNorm,    r.QKg,      r.k,    r.Ad,         r.D,          r.Querschnitt,
+          r.Pabs,     r.Prel,     r.Trel,     r.Tabs, r.DichteNorm, r.DichteBetr, r.VkinNorm,
+          r.VkinBetr, r.VdynNorm, r.VdynBetr, r.La,   r.Re,         r.W,          r.c})
         w.zahl(x);
     w.text(r.Mediumdatei);
     w.text(r.Strangname);
     w.flag(r.Merker);
-    w.text(r.Aggregatzustand == Fluessig ? QStringLiteral("Fluessig") : QStringLiteral("Gasfoermig"));
+    w.text(r.Aggregatzustand == Fluessig ? QStringLiteral("Fluessig")
+                                         : QStringLiteral("Gasfoermig"));
     w.wort(Bereichswoerter, r.Stroemungsbereich);
     for (Real x : {r.dp, r.dt, r.Tende, r.Pende, r.Wanddicke, r.Isolierdicke})
         w.zahl(x);
@@ -156,8 +159,8 @@ bool strang_schreiben(Schreiber& w, const StrangRecord& r)
     w.zahl(r.dtJeMeter);
     w.text(r.Isoliermaterial);
     w.text(r.Rohrmaterial);
-    for (Real x : {r.waermeleitfaehigkeit_Isolierung, r.waermeleitfaehigkeit_Rohr, r.wWind,
-                   r.Taussen, r.cp})
+    for (Real x :
+         {r.waermeleitfaehigkeit_Isolierung, r.waermeleitfaehigkeit_Rohr, r.wWind, r.Taussen, r.cp})
         w.zahl(x);
     w.ganz(r.Anz_Teile);
     w.flag(r.Waerme_berechnen);
@@ -231,13 +234,14 @@ struct Einstellung {
 };
 
 const Einstellung Einstellungen[] = {
-    {u"Emissionsgrad", &Projekt::Emissionsgrad, Emissionsgrad_Vorgabe, [](Real e) { return e > 0 && e <= 1; },
-     "„%1“ ist kein Emissionsgrad zwischen 0 und 1."},
+    {u"Emissionsgrad", &Projekt::Emissionsgrad, Emissionsgrad_Vorgabe,
+     [](Real e) { return e > 0 && e <= 1; }, "„%1“ ist kein Emissionsgrad zwischen 0 und 1."},
     {u"Grenzgeschwindigkeit_Fluessigkeit", &Projekt::Grenzgeschwindigkeit_Fluessigkeit,
      Grenzgeschwindigkeit_Fluessigkeit_Vorgabe, [](Real w) { return w > 0 && std::isfinite(w); },
      "„%1“ ist keine Geschwindigkeit für Flüssigkeiten größer als 0 m/s."},
-    {u"Grenzgeschwindigkeit_Gas", &Projekt::Grenzgeschwindigkeit_Gas, Grenzgeschwindigkeit_Gas_Vorgabe,
-     [](Real w) { return w > 0 && std::isfinite(w); }, "„%1“ ist keine Geschwindigkeit für Gase größer als 0 m/s."},
+    {u"Grenzgeschwindigkeit_Gas", &Projekt::Grenzgeschwindigkeit_Gas,
+     Grenzgeschwindigkeit_Gas_Vorgabe, [](Real w) { return w > 0 && std::isfinite(w); },
+     "„%1“ ist keine Geschwindigkeit für Gase größer als 0 m/s."},
 };
 
 // The program's own settings after the last part block, written only when they differ from the
@@ -247,7 +251,8 @@ const Einstellung Einstellungen[] = {
 void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
 {
     auto geaendert = [&P](const Einstellung& e) { return P.*e.feld != e.vorgabe; };
-    if (P.Verfahren == Rechenverfahren::Klassisch && std::none_of(std::begin(Einstellungen), std::end(Einstellungen), geaendert))
+    if (P.Verfahren == Rechenverfahren::Klassisch &&
+        std::none_of(std::begin(Einstellungen), std::end(Einstellungen), geaendert))
         return;
     zeilen << Abschnitt;
     zeilen << (P.Verfahren == Rechenverfahren::Heute ? QStringLiteral("Rechenverfahren=heute")
@@ -255,7 +260,8 @@ void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
     for (const Einstellung& e : Einstellungen)
         if (&e == &Einstellungen[0] || geaendert(e))
             // A point whatever the locale, as in every such key=value section.
-            zeilen << e.schluessel.toString() + u'=' + QString::number(static_cast<double>(P.*e.feld), 'g', 15);
+            zeilen << e.schluessel.toString() + u'=' +
+                          QString::number(static_cast<double>(P.*e.feld), 'g', 15);
 }
 
 using Einstellungswerte = std::array<Real, std::size(Einstellungen)>;
@@ -281,8 +287,9 @@ bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte
             else if (wert == u"klassisch")
                 verfahren = Rechenverfahren::Klassisch;
             else
-                return l.fehler(QStringLiteral("„%1“ ist kein Rechenverfahren (klassisch oder heute).")
-                                    .arg(wert.left(60)));
+                return l.fehler(
+                    QStringLiteral("„%1“ ist kein Rechenverfahren (klassisch oder heute).")
+                        .arg(wert.left(60)));
             continue;
         }
         for (std::size_t i = 0; i < werte.size(); ++i) {
@@ -339,7 +346,8 @@ QStringList Projekt_Fremdzeichen(const Projekt& P)
         pruefen(QStringLiteral("Strang %1, Isoliermaterial").arg(s), r.Isoliermaterial);
         pruefen(QStringLiteral("Strang %1, Rohrmaterial").arg(s), r.Rohrmaterial);
         for (int p = 1; p <= r.Anz_Teile; ++p)
-            pruefen(QStringLiteral("Strang %1, Teil %2, Benennung").arg(s).arg(p), P.Teile[s][p].Benennung);
+            pruefen(QStringLiteral("Strang %1, Teil %2, Benennung").arg(s).arg(p),
+                    P.Teile[s][p].Benennung);
     }
     return funde;
 }
@@ -368,13 +376,15 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
     if (!l.ganz(anzahl) || !l.ganz(schleifen))
         return melden(l.grund);
     if (schleifen > Max_Schleifen)
-        return melden(QStringLiteral("Zeile 2: Die Anzahl der Berechnungsschleifen %1 ist größer als %2.")
-                          .arg(schleifen)
-                          .arg(Max_Schleifen));
+        return melden(
+            QStringLiteral("Zeile 2: Die Anzahl der Berechnungsschleifen %1 ist größer als %2.")
+                .arg(schleifen)
+                .arg(Max_Schleifen));
     if (anzahl < 1 || anzahl > Max_Straenge)
-        return melden(QStringLiteral("Zeile 1: Die Anzahl der Stränge %1 liegt nicht zwischen 1 und %2.")
-                          .arg(anzahl)
-                          .arg(Max_Straenge));
+        return melden(
+            QStringLiteral("Zeile 1: Die Anzahl der Stränge %1 liegt nicht zwischen 1 und %2.")
+                .arg(anzahl)
+                .arg(Max_Straenge));
 
     // Only what the file holds is read aside, starting from the records in memory: a word
     // that is none of the known ones leaves its field as it was. The project changes at the end.
@@ -385,12 +395,13 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
         if (!strang_lesen(l, r))
             return melden(l.grund);
         if (r.Anz_Teile < 0 || r.Anz_Teile > Max_Teile)
-            return melden(QStringLiteral("Zeile %1: Die Anzahl der Teile %2 von Strang %3 liegt nicht "
-                                         "zwischen 0 und %4.")
-                              .arg(2 + 44 * s - 1)
-                              .arg(r.Anz_Teile)
-                              .arg(s)
-                              .arg(Max_Teile));
+            return melden(
+                QStringLiteral("Zeile %1: Die Anzahl der Teile %2 von Strang %3 liegt nicht "
+                               "zwischen 0 und %4.")
+                    .arg(2 + 44 * s - 1)
+                    .arg(r.Anz_Teile)
+                    .arg(s)
+                    .arg(Max_Teile));
         teile_gesamt += r.Anz_Teile;
     }
     std::vector<TeilRecord> teile;
@@ -427,7 +438,9 @@ bool Projekt_Laden(Projekt& P, QString* grund)
     if (Datei_Lesen(P.Projektdateiname, inhalt, ursache) && Projekt_Dekodieren(P, inhalt, &ursache))
         return true;
     if (grund)
-        *grund = QStringLiteral("Die Projektdatei „%1“ kann nicht geladen werden.\n%2")
-                     .arg(QDir::toNativeSeparators(QFileInfo(P.Projektdateiname).absoluteFilePath()), ursache);
+        *grund =
+            QStringLiteral("Die Projektdatei „%1“ kann nicht geladen werden.\n%2")
+                .arg(QDir::toNativeSeparators(QFileInfo(P.Projektdateiname).absoluteFilePath()),
+                     ursache);
     return false;
 }

@@ -59,7 +59,8 @@ bool Prueffall_Lesen(const QString& pfad, Prueffall& fall, QString& grund);
 // Calculates every case of the folder `datenordner`/Pruefung with the media of `datenordner`.
 // With `fortschritt`, its `teil` counts the cases begun, and a stop request ends the work between
 // two cases (the report is then incomplete).
-Pruefbericht Pruefsammlung_Rechnen(const QString& datenordner, Rechenfortschritt* fortschritt = nullptr);
+Pruefbericht Pruefsammlung_Rechnen(const QString& datenordner,
+                                   Rechenfortschritt* fortschritt = nullptr);
 
 // The report: one line per case with source, expected value, both results, deviations and the
 // verdict; breaks pages.

@@ -5,8 +5,8 @@
 
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 #include <QPushButton>
+#include <QTranslator>
 #include <exception>
 
 void Meldungsfenster::melden(const Meldung& m)
@@ -81,7 +81,8 @@ QTranslator* Anwendung_Einrichten(QApplication& app)
     // No display name: Qt would append it to every window caption.
     QApplication::setApplicationName(QStringLiteral("Flusszehrung"));
     auto* uebersetzung = new QTranslator(&app);
-    if (!uebersetzung->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!uebersetzung->load(QStringLiteral("qtbase_de"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete uebersetzung;
         return nullptr;
     }

@@ -13,7 +13,7 @@ void Meldungsbox_Fuellen(QMessageBox& box, const Meldung& m);
 
 // Shows the core's messages in message boxes and sounds the system beep.
 class Meldungsfenster : public Meldungsausgabe {
-public:
+  public:
     void melden(const Meldung& m) override;
     void piepen(Signalton ton) override;
     Antwort fragen(const QString& text, bool mit_abbrechen) override;
@@ -22,7 +22,7 @@ public:
 // The program's application object: every error that reaches the event loop is shown in a
 // critical message box, and the program goes on.
 class Anwendung : public QApplication {
-public:
+  public:
     Anwendung(int& argc, char** argv);
     bool notify(QObject* empfaenger, QEvent* ereignis) override;
 };

@@ -2,9 +2,9 @@
 #include "druckdialog.h"
 
 #include "berichte.h"
+#include "hilfe.h"
 #include "maler.h"
 #include "meldungen.h"
-#include "hilfe.h"
 #include "programmfenster.h"
 #include "strang_hinweise.h"
 
@@ -30,17 +30,21 @@ TDruckdlg::TDruckdlg(Projekt& projekt, QWidget* eltern)
     GroupBox1 = new QGroupBox(QStringLiteral("Druckauswahl"));
     auto* auswahl = new QGridLayout(GroupBox1);
     auswahl->addWidget(CB_Uebersicht = new QCheckBox(QStringLiteral("Übersicht drucken")), 0, 0);
-    auswahl->addWidget(CB_Vergleich = new QCheckBox(QStringLiteral("Vergleich der Verfahren drucken")), 0, 1);
+    auswahl->addWidget(
+        CB_Vergleich = new QCheckBox(QStringLiteral("Vergleich der Verfahren drucken")), 0, 1);
     auswahl->addWidget(CB_Strangdaten = new QCheckBox(QStringLiteral("Strangdaten drucken")), 1, 0);
     auswahl->addWidget(CB_Teiledaten = new QCheckBox(QStringLiteral("Teiledaten drucken")), 2, 0);
     auswahl->addWidget(CB_Mediendaten = new QCheckBox(QStringLiteral("Mediendaten drucken")), 1, 1);
-    auswahl->addWidget(CB_Strangsummen = new QCheckBox(QStringLiteral("Strangsummen drucken")), 2, 1);
+    auswahl->addWidget(CB_Strangsummen = new QCheckBox(QStringLiteral("Strangsummen drucken")), 2,
+                       1);
     haupt->addWidget(GroupBox1);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setSpacing(2);
     knoepfe->addWidget(OKBtn = new TEImage(QStringLiteral("OK"), Symbol::Drucker, {110, 50}));
-    knoepfe->addWidget(B_Vorschau = new TEImage(QStringLiteral("Vorschau"), Symbol::Bildschirm, {110, 50}));
-    knoepfe->addWidget(HelpBtn6 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {110, 50}));
+    knoepfe->addWidget(B_Vorschau =
+                           new TEImage(QStringLiteral("Vorschau"), Symbol::Bildschirm, {110, 50}));
+    knoepfe->addWidget(
+        HelpBtn6 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {110, 50}));
     knoepfe->addWidget(CancelBtn = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {110, 50}));
     haupt->addLayout(knoepfe);
     setFixedSize(456, 250);
@@ -75,8 +79,9 @@ Berichtsauswahl TDruckdlg::Auswahl() const
 }
 
 namespace {
-const QString Druckfehler = QStringLiteral("Der Druck konnte nicht begonnen werden. Bitte prüfen Sie den "
-                                           "Drucker oder die gewählte Ausgabedatei.");
+const QString Druckfehler =
+    QStringLiteral("Der Druck konnte nicht begonnen werden. Bitte prüfen Sie den "
+                   "Drucker oder die gewählte Ausgabedatei.");
 }
 
 bool TDruckdlg::Drucken_Auf(QPrinter& drucker)
@@ -87,7 +92,8 @@ bool TDruckdlg::Drucken_Auf(QPrinter& drucker)
         Meldung_Zeigen(Druckfehler, Meldungsart::Fehler);
         return false;
     }
-    Berichte_Drucken(flaeche, P, Auswahl(), Hinweise ? Hinweise->Von(P, P.Akt_Strang) : std::vector<Hinweis>{});
+    Berichte_Drucken(flaeche, P, Auswahl(),
+                     Hinweise ? Hinweise->Von(P, P.Akt_Strang) : std::vector<Hinweis>{});
     return true;
 }
 
@@ -108,7 +114,8 @@ void TDruckdlg::B_VorschauClick()
     QPrinter drucker(QPrinter::HighResolution);
     QPrintPreviewDialog vorschau(&drucker, this);
     vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
-    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Drucken_Auf(*p); });
+    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { Drucken_Auf(*p); });
     vorschau.resize(900, 1000);
     vorschau.exec();
 }

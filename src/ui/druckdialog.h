@@ -17,7 +17,7 @@ struct Berichtsauswahl;
 // The print dialog: which reports of the current run go into one print job.
 class TDruckdlg : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TDruckdlg(Projekt& projekt, QWidget* eltern = nullptr);
 
     Projekt& P;
@@ -41,13 +41,13 @@ public:
     // (after saying so) when the printer cannot start the job.
     bool Drucken_Auf(QPrinter& drucker);
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void FormActivate();
     void OKBtnClick();
     void B_VorschauClick();
     void CancelBtnClick();
 
-protected:
+  protected:
     void changeEvent(QEvent* e) override;
 };
 

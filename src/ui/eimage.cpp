@@ -27,8 +27,7 @@ void symbol_zeichnen(QPainter& p, Symbol s, const QRect& r)
     stift.setJoinStyle(Qt::RoundJoin);
     p.setPen(stift);
     switch (s) {
-    case Symbol::Keins:
-        break;
+    case Symbol::Keins: break;
     case Symbol::Haken: {
         p.setPen(QPen(QColor(0, 110, 0), 4 * e, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const QPointF h[] = {pt(5, 17), pt(13, 25), pt(27, 7)};
@@ -71,7 +70,8 @@ void symbol_zeichnen(QPainter& p, Symbol s, const QRect& r)
         break;
     case Symbol::Ordner:
         p.setBrush(QColor(240, 200, 80));
-        p.drawPolygon(QPolygonF({pt(3, 8), pt(12, 8), pt(15, 11), pt(29, 11), pt(29, 27), pt(3, 27)}));
+        p.drawPolygon(
+            QPolygonF({pt(3, 8), pt(12, 8), pt(15, 11), pt(29, 11), pt(29, 27), pt(3, 27)}));
         p.drawLine(pt(3, 14), pt(29, 14));
         break;
     case Symbol::Rechner:
@@ -249,8 +249,9 @@ void TEImage::changeEvent(QEvent* e)
                 for (int x = 0; x < bild_.width(); ++x) {
                     const QRgb c = bild_.pixel(x, y);
                     if ((c & 0xFFFFFF) != (Teal.rgb() & 0xFFFFFF))
-                        bild_.setPixel(x, y, qRgb((qRed(c) + 200) / 2, (qGreen(c) + 200) / 2,
-                                                  (qBlue(c) + 200) / 2));
+                        bild_.setPixel(
+                            x, y,
+                            qRgb((qRed(c) + 200) / 2, (qGreen(c) + 200) / 2, (qBlue(c) + 200) / 2));
                 }
         }
         update();

@@ -32,7 +32,7 @@ inline const QColor Teal(0, 128, 128);
 // that an entry still being typed elsewhere is taken over before the click acts.
 class TEImage : public QWidget {
     Q_OBJECT
-public:
+  public:
     TEImage(const QString& beschriftung, Symbol symbol, QSize groesse, QWidget* eltern = nullptr);
 
     const QImage& Bild() const { return bild_; }
@@ -46,17 +46,17 @@ public:
     // The picture of a raised button: face, edges, rounded corners (teal outside), icon, caption.
     static QImage Knopfbild(QSize groesse, const QString& beschriftung, Symbol symbol);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
 
-private:
+  private:
     QString beschriftung_;
     Symbol symbol_;
     QImage bild_;

@@ -30,7 +30,8 @@ void Ergebnisse_Exportieren(QWidget* eltern, const Projekt& P, const QString& or
     QMessageBox frage(QMessageBox::Question, QStringLiteral("Ergebnisse exportieren"),
                       QStringLiteral("Welche Ergebnisse sollen als CSV-Datei exportiert werden?"),
                       QMessageBox::NoButton, eltern);
-    QPushButton* aktuell = frage.addButton(QStringLiteral("Aktueller Strang"), QMessageBox::AcceptRole);
+    QPushButton* aktuell =
+        frage.addButton(QStringLiteral("Aktueller Strang"), QMessageBox::AcceptRole);
     QPushButton* alle = frage.addButton(QStringLiteral("Alle Stränge"), QMessageBox::AcceptRole);
     frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
     frage.setDefaultButton(aktuell);

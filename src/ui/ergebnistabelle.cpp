@@ -55,15 +55,14 @@ QVariant Ergebnismodell::data(const QModelIndex& index, int rolle) const
         // Unknown values sort below every number.
         return std::isnan(z.wert[k]) ? -HUGE_VAL : z.wert[k];
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(text ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant::fromValue(text ? Qt::AlignLeft | Qt::AlignVCenter
+                                        : Qt::AlignRight | Qt::AlignVCenter);
     case Qt::DecorationRole:
         if (z.stufe && Ergebnisspalte(index.column()) == Ergebnisspalte::Nr)
             return Hinweissymbol(*z.stufe);
         return {};
-    case Qt::BackgroundRole:
-        return z.stufe ? QVariant(Hinweisfarbe(*z.stufe)) : QVariant();
-    case Qt::ToolTipRole:
-        return z.hinweise.isEmpty() ? QVariant() : QVariant(z.hinweise);
+    case Qt::BackgroundRole: return z.stufe ? QVariant(Hinweisfarbe(*z.stufe)) : QVariant();
+    case Qt::ToolTipRole: return z.hinweise.isEmpty() ? QVariant() : QVariant(z.hinweise);
     default: return {};
     }
 }
@@ -72,12 +71,14 @@ QVariant Ergebnismodell::headerData(int abschnitt, Qt::Orientation richtung, int
 {
     // The unit goes on a line of its own, so that the columns stay narrow.
     if (richtung == Qt::Horizontal && rolle == Qt::DisplayRole)
-        return Ergebnisspalten_Titel().value(abschnitt).replace(QStringLiteral(" ["), QStringLiteral("\n["));
+        return Ergebnisspalten_Titel().value(abschnitt).replace(QStringLiteral(" ["),
+                                                                QStringLiteral("\n["));
     return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
 }
 
 Ergebnistabelle::Ergebnistabelle(QWidget* eltern)
-    : QTableView(eltern), modell_(new Ergebnismodell(this)), sortierung_(new QSortFilterProxyModel(this))
+    : QTableView(eltern), modell_(new Ergebnismodell(this)),
+      sortierung_(new QSortFilterProxyModel(this))
 {
     sortierung_->setSourceModel(modell_);
     sortierung_->setSortRole(Qt::UserRole);

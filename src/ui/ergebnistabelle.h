@@ -16,7 +16,7 @@ class QSortFilterProxyModel;
 // the row's tooltip holds the notes.
 class Ergebnismodell : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void Setzen(const Projekt& P, int s, const std::vector<Hinweis>& hinweise = {});
@@ -24,13 +24,14 @@ public:
     int rowCount(const QModelIndex& eltern = {}) const override;
     int columnCount(const QModelIndex& eltern = {}) const override;
     QVariant data(const QModelIndex& index, int rolle = Qt::DisplayRole) const override;
-    QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle = Qt::DisplayRole) const override;
+    QVariant headerData(int abschnitt, Qt::Orientation richtung,
+                        int rolle = Qt::DisplayRole) const override;
 
-private:
+  private:
     struct Zeile {
         std::array<QString, Anzahl_Ergebnisspalten> text;
         std::array<double, Anzahl_Ergebnisspalten> wert; // sort key; NaN for none
-        std::optional<Hinweisstufe> stufe;                // of the part's notes
+        std::optional<Hinweisstufe> stufe;               // of the part's notes
         QString hinweise;
     };
     std::vector<Zeile> zeilen_;
@@ -40,7 +41,7 @@ private:
 // chosen) with the header as tab-separated text, which pastes into a spreadsheet.
 class Ergebnistabelle : public QTableView {
     Q_OBJECT
-public:
+  public:
     explicit Ergebnistabelle(QWidget* eltern = nullptr);
 
     void Setzen(const Projekt& P, int s, const std::vector<Hinweis>& hinweise = {});
@@ -50,10 +51,10 @@ public:
 
     Ergebnismodell* Modell() const { return modell_; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     Ergebnismodell* modell_;
     QSortFilterProxyModel* sortierung_;
 };

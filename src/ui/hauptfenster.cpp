@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hauptfenster.h"
 
-#include "meldungen.h"
 #include "druckdialog.h"
 #include "ergebnisexport.h"
-#include "verlaufsseite.h"
 #include "hilfe.h"
 #include "medium_editor/medienform.h"
+#include "meldungen.h"
 #include "optionen.h"
-#include "summe.h"
-#include "vergleichsansicht.h"
-#include "ueber.h"
 #include "programm.h"
-#include "pruefbericht_ansicht.h"
 #include "projektdatei.h"
+#include "pruefbericht_ansicht.h"
 #include "seitenhilfen.h"
 #include "strang.h"
+#include "summe.h"
+#include "ueber.h"
+#include "vergleichsansicht.h"
+#include "verlaufsseite.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,11 +57,13 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     setFont(schrift);
 
     TB_1 = Seitenreiter_Bauen(this);
-    TB_1->addTab(Eingabe_Strangdaten = Seite_Strangdaten_Eingabe_Bauen(), QStringLiteral("Eingabe der Strangdaten"));
+    TB_1->addTab(Eingabe_Strangdaten = Seite_Strangdaten_Eingabe_Bauen(),
+                 QStringLiteral("Eingabe der Strangdaten"));
     TB_1->addTab(TabSheet2 = Seite_Strangdaten_Bauen(), QStringLiteral("Strangdaten"));
     TB_1->addTab(TabSheet3 = Seite_Teile_Bauen(), QStringLiteral("Eingabe der Teile"));
     TB_1->addTab(TabSheet4 = Seite_Berechnung_Bauen(), QStringLiteral("Flusszehrungberechnung"));
-    TB_1->addTab(Seite_Verlauf = new Verlaufsseite(P, &Hinweise), QStringLiteral("Verlauf und Tabelle"));
+    TB_1->addTab(Seite_Verlauf = new Verlaufsseite(P, &Hinweise),
+                 QStringLiteral("Verlauf und Tabelle"));
     TB_1->addTab(TabSheet1 = Seite_Pumpe_Bauen(), QStringLiteral("Pumpenauslegung"));
     setCentralWidget(TB_1);
     Medienform = new TMedienform(P, Datendir, this);
@@ -114,10 +116,12 @@ void TMainform::Menue_Bauen()
     ProjektdateiSpeichern1 = datei->addAction(QStringLiteral("Projektdatei Speichern"), this,
                                               &TMainform::ProjektdateiSpeichern1Click);
     ProjektdateiSpeichern1->setShortcut(QKeySequence::Save);
-    ProjektdateiSpeichernunter1 = datei->addAction(QStringLiteral("Projektdatei Speichern unter"),
-                                                   this, &TMainform::ProjektdateiSpeichernunter1Click);
+    ProjektdateiSpeichernunter1 =
+        datei->addAction(QStringLiteral("Projektdatei Speichern unter"), this,
+                         &TMainform::ProjektdateiSpeichernunter1Click);
     datei->addSeparator();
-    ProjektDrucken1 = datei->addAction(QStringLiteral("Drucken"), this, &TMainform::ProjektDrucken1Click);
+    ProjektDrucken1 =
+        datei->addAction(QStringLiteral("Drucken"), this, &TMainform::ProjektDrucken1Click);
     ProjektDrucken1->setShortcut(QKeySequence::Print);
     Ergebnisseexportieren1 = datei->addAction(QStringLiteral("Ergebnisse exportieren…"), this,
                                               &TMainform::Ergebnisseexportieren1Click);
@@ -125,9 +129,11 @@ void TMainform::Menue_Bauen()
     Beenden1 = datei->addAction(QStringLiteral("Beenden"), this, &TMainform::Beenden1Click);
 
     QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
-    Mediendateienbearbeiten1 = bearbeiten->addAction(QStringLiteral("Mediendateien bearbeiten"), this,
-                                                     &TMainform::Mediendateienbearbeiten1Click);
-    bearbeiten->addAction(QStringLiteral("Strang kopieren"), this, &TMainform::B_Strang_KopierenClick);
+    Mediendateienbearbeiten1 =
+        bearbeiten->addAction(QStringLiteral("Mediendateien bearbeiten"), this,
+                              &TMainform::Mediendateienbearbeiten1Click);
+    bearbeiten->addAction(QStringLiteral("Strang kopieren"), this,
+                          &TMainform::B_Strang_KopierenClick);
 
     QMenu* berechnen = menuBar()->addMenu(QStringLiteral("Berechnen"));
     Strangberechnen1 = berechnen->addAction(QStringLiteral("Strang berechnen"), this, [this] {
@@ -155,8 +161,8 @@ void TMainform::Verbinden()
     connect(TB_1, &QTabWidget::currentChanged, this, &TMainform::TB_1Change);
     // Only a move of the focus inside this window counts, not another window opening.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
-        if (alt && neu && neu->window() == this && TB_1->isAncestorOf(alt) && !TB_1->isAncestorOf(neu) &&
-            neu != TB_1)
+        if (alt && neu && neu->window() == this && TB_1->isAncestorOf(alt) &&
+            !TB_1->isAncestorOf(neu) && neu != TB_1)
             TB_1Exit();
     });
     for (TEImage* b : {EImage1})
@@ -168,13 +174,15 @@ void TMainform::Verbinden()
     for (TEImage* b : {B_Drucken2, B_Drucken})
         connect(b, &TEImage::clicked, this, &TMainform::ProjektDrucken1Click);
     connect(EImage7, &TEImage::clicked, this, &TMainform::Optionen1Click);
-    connect(B_Anzeige_aller_Ergebnisse, &TEImage::clicked, this, &TMainform::B_Anzeige_StrangergebnisseClick);
+    connect(B_Anzeige_aller_Ergebnisse, &TEImage::clicked, this,
+            &TMainform::B_Anzeige_StrangergebnisseClick);
     connect(B_Berechnung_Pumpe, &TEImage::clicked, this, &TMainform::Pumpenleistung_Rechnen);
     connect(B_Berechnen_NPSH, &TEImage::clicked, this, &TMainform::NPSH_Rechnen);
     connect(B_Werte_Holen, &TEImage::clicked, this, &TMainform::Werte_aus_Projekt_holen);
-    connect(B_Werte_aus_Projekt_NPSH, &TEImage::clicked, this, &TMainform::Werte_aus_Projekt_holen_NPSH);
-    const std::pair<TEImage*, int> hilfeknoepfe[] = {{B_Hilfe_0, 1}, {B_Hilfe2, 2}, {B_Hilfe_3, 3},
-                                                     {B_Hilfe_4, 4}, {B_Hilfe_5, 5}};
+    connect(B_Werte_aus_Projekt_NPSH, &TEImage::clicked, this,
+            &TMainform::Werte_aus_Projekt_holen_NPSH);
+    const std::pair<TEImage*, int> hilfeknoepfe[] = {
+        {B_Hilfe_0, 1}, {B_Hilfe2, 2}, {B_Hilfe_3, 3}, {B_Hilfe_4, 4}, {B_Hilfe_5, 5}};
     for (auto [knopf, thema] : hilfeknoepfe)
         connect(knopf, &TEImage::clicked, this, [thema] { Hilfe_Zeigen(thema); });
     connect(EImage5, &TEImage::clicked, this, &TMainform::Mediendateienbearbeiten1Click);
@@ -206,14 +214,10 @@ bool TMainform::Aenderungen_Sichern()
         return true;
     switch (Frage_Stellen(QStringLiteral("Das Projekt wurde geändert. Sollen die Änderungen "
                                          "gespeichert werden?"),
-                         true)) {
-    case Antwort::Ja:
-        ProjektdateiSpeichern1Click();
-        return !Projekt_Geaendert();
-    case Antwort::Nein:
-        return true;
-    case Antwort::Abbrechen:
-        return false;
+                          true)) {
+    case Antwort::Ja: ProjektdateiSpeichern1Click(); return !Projekt_Geaendert();
+    case Antwort::Nein: return true;
+    case Antwort::Abbrechen: return false;
     }
     return false;
 }
@@ -421,7 +425,8 @@ void TMainform::Hilfe_zur_Seite()
     // topic of the results page beside it.
     const QWidget* seiten[] = {Eingabe_Strangdaten, TabSheet2, TabSheet3, TabSheet4, TabSheet1};
     for (int i = 0; i < int(std::size(seiten)); ++i)
-        if (TB_1->currentWidget() == seiten[i] || (TB_1->currentWidget() == Seite_Verlauf && seiten[i] == TabSheet4))
+        if (TB_1->currentWidget() == seiten[i] ||
+            (TB_1->currentWidget() == Seite_Verlauf && seiten[i] == TabSheet4))
             Hilfe_Zeigen(i + 1);
 }
 

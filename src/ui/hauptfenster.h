@@ -6,8 +6,8 @@
 #include "projekt.h"
 #include "strang_hinweise.h"
 
-#include <QMainWindow>
 #include <QEvent>
+#include <QMainWindow>
 #include <QPointer>
 #include <functional>
 
@@ -34,7 +34,7 @@ class TVergleichDlg;
 // The main window: five pages around the current run of the one project.
 class TMainform : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     TMainform(Projekt& projekt, const QString& datenordner, QWidget* eltern = nullptr);
     ~TMainform() override;
 
@@ -234,13 +234,13 @@ public:
     QAction* Beenden1;
     QAction* Mediendateienbearbeiten1;
     QAction* Optionen1;
-    QAction* Strangberechnen1;      // "Strang berechnen" (F9)
+    QAction* Strangberechnen1;       // "Strang berechnen" (F9)
     QAction* AlleStraengeberechnen1; // "Alle Stränge berechnen" (Umschalt+F9)
-    QAction* INFO01; // "Hilfe zur Seite" (F1)
-    QAction* Pruefbericht1; // the verification report of the data folder's set
+    QAction* INFO01;                 // "Hilfe zur Seite" (F1)
+    QAction* Pruefbericht1;          // the verification report of the data folder's set
     QAction* Ueber1;
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void FormActivate();
     void Dialog_Strangdaten_Schreiben();
     void TB_1Change();
@@ -309,11 +309,11 @@ public Q_SLOTS:
     void Werte_aus_Projekt_holen();
     void Werte_aus_Projekt_holen_NPSH();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
-private:
+  private:
     QWidget* Seite_Strangdaten_Eingabe_Bauen();
     QWidget* Seite_Strangdaten_Bauen();
     QWidget* Seite_Teile_Bauen();
@@ -359,8 +359,8 @@ private:
     int Gewaehlter_Teil() const;
     bool Aenderungen_Sichern();
 
-    QString gespeichert_; // the project file's lines as last loaded or saved
-    bool benannt_ = false;  // the project has a file the user chose
+    QString gespeichert_;  // the project file's lines as last loaded or saved
+    bool benannt_ = false; // the project has a file the user chose
     bool durchmesser_geaendert_ = false;
     int durchmesser_index_ = -1;
     bool schreibt_ = false; // the refresh is setting the controls

@@ -32,7 +32,8 @@ void Hilfe_Zeigen(int thema)
     if (!hilfefenster)
         return;
     // Over a modal window (the medium editor) the viewer must be modal itself to be usable.
-    const bool modal = QApplication::activeModalWidget() && QApplication::activeModalWidget() != hilfefenster;
+    const bool modal =
+        QApplication::activeModalWidget() && QApplication::activeModalWidget() != hilfefenster;
     if (modal && !hilfefenster->isModal()) {
         hilfefenster->hide();
         hilfefenster->setWindowModality(Qt::ApplicationModal);
@@ -114,7 +115,8 @@ bool TF_Hilfe::seite_laden(int thema)
         }
         delete dokument;
     }
-    Meldung_Zeigen(QStringLiteral("Die Hilfedateien fehlen oder sind unvollständig!"), Meldungsart::Fehler, grund);
+    Meldung_Zeigen(QStringLiteral("Die Hilfedateien fehlen oder sind unvollständig!"),
+                   Meldungsart::Fehler, grund);
     return false;
 }
 

@@ -13,7 +13,7 @@ class QTextEdit;
 // Each activation opens the topic of Hilfe_Thema.
 class TF_Hilfe : public QWidget {
     Q_OBJECT
-public:
+  public:
     TF_Hilfe(const QString& datenordner, QWidget* eltern = nullptr);
 
     // The 15 topics in list order; the index is the topic number.
@@ -26,17 +26,17 @@ public:
     QListWidget* LB_Hilfe;
     TEImage* B_Ende;
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void FormActivate();
     void LB_HilfeClick();
     void B_EndeClick();
 
-protected:
+  protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
-private:
+  private:
     bool seite_laden(int thema);
     QString datenordner_;
     Aktivierung aktivierung_;

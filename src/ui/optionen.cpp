@@ -37,7 +37,8 @@ TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
     rohrart->addWidget(GroupBox1);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(OKBtn = new TEImage(QStringLiteral("OK"), Symbol::Haken, {140, 50}));
-    knoepfe->addWidget(HelpBtn = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50}));
+    knoepfe->addWidget(
+        HelpBtn = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50}));
     knoepfe->addWidget(CancelBtn = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50}));
     rohrart->addLayout(knoepfe);
 
@@ -54,11 +55,13 @@ TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
     verfahren_zeile->addWidget(RB_Heute = new QRadioButton(QStringLiteral("nach heutigem Stand")));
     berechnung->addWidget(verfahren);
     auto* zeile_eps = new QHBoxLayout;
-    zeile_eps->addWidget(new QLabel(QStringLiteral("Emissionsgrad der Außenfläche (nach heutigem Stand) :")));
+    zeile_eps->addWidget(
+        new QLabel(QStringLiteral("Emissionsgrad der Außenfläche (nach heutigem Stand) :")));
     zeile_eps->addWidget(E_Emissionsgrad = new QLineEdit);
     E_Emissionsgrad->setMaxLength(30);
     berechnung->addLayout(zeile_eps);
-    auto* grenzen = new QGroupBox(QStringLiteral("Übliche Strömungsgeschwindigkeit (Hinweis bei Überschreitung)"));
+    auto* grenzen = new QGroupBox(
+        QStringLiteral("Übliche Strömungsgeschwindigkeit (Hinweis bei Überschreitung)"));
     auto* grenzen_zeile = new QHBoxLayout(grenzen);
     grenzen_zeile->addWidget(new QLabel(QStringLiteral("Flüssigkeiten [m/s] :")));
     grenzen_zeile->addWidget(E_Grenze_Fluessigkeit = new QLineEdit);
@@ -71,7 +74,8 @@ TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
     berechnung->addStretch();
     auto* knoepfe2 = new QHBoxLayout;
     knoepfe2->addStretch();
-    knoepfe2->addWidget(B_Hilfe_7 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50}));
+    knoepfe2->addWidget(B_Hilfe_7 = new TEImage(QStringLiteral("Hilfe zur Seite"),
+                                                Symbol::Fragezeichen, {140, 50}));
     knoepfe2->addWidget(EImage1 = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50}));
     berechnung->addLayout(knoepfe2);
 
@@ -147,9 +151,10 @@ void TOptionenDlg::E_SchleifenExit()
     // Max_Schleifen, so that no calculation runs for minutes.
     if (Ganzzahl_Lesen(P, text, wert) && (wert < 1 || wert > Max_Schleifen)) {
         if (wert > Max_Schleifen)
-            Meldung_Zeigen(QStringLiteral("Die Anzahl der Berechnungsschleifen darf höchstens %1 sein.")
-                               .arg(Max_Schleifen),
-                           Meldungsart::Warnung);
+            Meldung_Zeigen(
+                QStringLiteral("Die Anzahl der Berechnungsschleifen darf höchstens %1 sein.")
+                    .arg(Max_Schleifen),
+                Meldungsart::Warnung);
         wert = Schleifen_Eingabe;
         text = Zahl_Formatieren(wert, P.Stellenzahl, 0);
     }
@@ -179,10 +184,11 @@ void grenze_lesen(const Projekt& P, QLineEdit* feld, Real& eingabe, const QStrin
     feld->setModified(false); // the message takes the focus; the field is read once
     Real wert = eingabe;
     if (!Zahl_Lesen(P, text, wert) || !(wert > 0 && std::isfinite(wert))) {
-        Meldung_Zeigen(QStringLiteral("Die übliche Strömungsgeschwindigkeit für %1 muss eine positive Zahl "
-                                      "sein (in m/s).")
-                           .arg(medien),
-                       Meldungsart::Warnung);
+        Meldung_Zeigen(
+            QStringLiteral("Die übliche Strömungsgeschwindigkeit für %1 muss eine positive Zahl "
+                           "sein (in m/s).")
+                .arg(medien),
+            Meldungsart::Warnung);
         wert = eingabe;
     }
     eingabe = wert;
@@ -193,7 +199,8 @@ void grenze_lesen(const Projekt& P, QLineEdit* feld, Real& eingabe, const QStrin
 
 void TOptionenDlg::E_Grenze_FluessigkeitExit()
 {
-    grenze_lesen(P, E_Grenze_Fluessigkeit, Grenze_Fluessigkeit_Eingabe, QStringLiteral("Flüssigkeiten"));
+    grenze_lesen(P, E_Grenze_Fluessigkeit, Grenze_Fluessigkeit_Eingabe,
+                 QStringLiteral("Flüssigkeiten"));
 }
 
 void TOptionenDlg::E_Grenze_GasExit()

@@ -14,7 +14,7 @@ class QTabWidget;
 // the stored settings again; only OK stores them.
 class TOptionenDlg : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TOptionenDlg(Projekt& projekt, QWidget* eltern = nullptr);
 
     Projekt& P;
@@ -45,7 +45,7 @@ public:
     TEImage* B_Hilfe_7;
     TEImage* EImage1;
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void FormActivate();
     void Dialog_Schreiben();
     void PageControl1Change();
@@ -56,10 +56,10 @@ public Q_SLOTS:
     void OKBtnClick();
     void CancelBtnClick();
 
-protected:
+  protected:
     void changeEvent(QEvent* e) override;
 
-private:
+  private:
     QList<QRadioButton*> reihen_;
     // The number fields and their readers.
     QList<std::pair<QLineEdit*, void (TOptionenDlg::*)()>> felder_;

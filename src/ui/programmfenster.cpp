@@ -53,7 +53,7 @@ QTabWidget* Seitenreiter_Bauen(QWidget* eltern)
 namespace {
 
 class Dateizeichen : public QValidator {
-public:
+  public:
     using QValidator::QValidator;
     State validate(QString& text, int&) const override
     {
@@ -74,10 +74,11 @@ void Nur_Dateizeichen(QLineEdit* feld)
         if (pruefer->abgelehnt.isEmpty())
             return;
         Signal_Geben(Signalton::Warnung);
-        QToolTip::showText(feld->mapToGlobal(QPoint(0, feld->height())),
-                           QStringLiteral("Das Zeichen %1 kann in den Dateien des Programms nicht gespeichert "
-                                          "werden (nur Zeichen aus Windows-1252).")
-                               .arg(pruefer->abgelehnt),
-                           feld);
+        QToolTip::showText(
+            feld->mapToGlobal(QPoint(0, feld->height())),
+            QStringLiteral("Das Zeichen %1 kann in den Dateien des Programms nicht gespeichert "
+                           "werden (nur Zeichen aus Windows-1252).")
+                .arg(pruefer->abgelehnt),
+            feld);
     });
 }

@@ -27,11 +27,11 @@ void Programmfenster_Einrichten(QWidget* fenster, const QString& titel, const QC
 // user comes back to it from another window of the program, but not when a message box or a
 // file dialog closes (what the user typed must survive an error message).
 class Aktivierung {
-public:
+  public:
     // Call on every ActivationChange of `fenster`; true when its activation steps should run.
     bool pruefen(const QWidget* fenster);
 
-private:
+  private:
     bool erste_ = true;
     QPointer<QWidget> weg_zu_; // the window that became active when this one lost activation
 };

@@ -17,7 +17,8 @@ constexpr int Wartezeit_ms = 300;
 constexpr int Takt_ms = 15;
 } // namespace
 
-bool Im_Hintergrund_Rechnen(QWidget* eltern, Rechenfortschritt& fortschritt, const std::function<void()>& arbeit,
+bool Im_Hintergrund_Rechnen(QWidget* eltern, Rechenfortschritt& fortschritt,
+                            const std::function<void()>& arbeit,
                             const std::function<QString()>& stand)
 {
     std::atomic<bool> fertig{false};
@@ -31,7 +32,8 @@ bool Im_Hintergrund_Rechnen(QWidget* eltern, Rechenfortschritt& fortschritt, con
         }
         fertig = true;
         // Wakes the waiting loop at once; the event goes with the loop if that is gone already.
-        QMetaObject::invokeMethod(&schleife, [&schleife] { schleife.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &schleife, [&schleife] { schleife.quit(); }, Qt::QueuedConnection);
     });
 
     QElapsedTimer uhr;
@@ -152,9 +154,10 @@ void TMainform::Alle_Straenge_Berechnen1Click()
     Im_Hintergrund_Rechnen(
         this, fortschritt,
         [&] {
-            ergebnisse = Straenge_Berechnen(*kopie, Datendir, 1, n, Arbeiter_Vorgabe(), [&](Projekt& K, int s) {
-                return Strang_Rechnen_Mit_Hinweisen(K, grenzen, hinweise[std::size_t(s)], true);
-            });
+            ergebnisse = Straenge_Berechnen(
+                *kopie, Datendir, 1, n, Arbeiter_Vorgabe(), [&](Projekt& K, int s) {
+                    return Strang_Rechnen_Mit_Hinweisen(K, grenzen, hinweise[std::size_t(s)], true);
+                });
         },
         [&] {
             return QStringLiteral("Alle Stränge werden berechnet …\n%1 von %2 Strängen fertig")
@@ -181,16 +184,19 @@ void TMainform::Alle_Straenge_Berechnen1Click()
         if (e.berechnet || e.meldungen.empty()) // a run stopped or never begun says nothing
             continue;
         ++anzahl;
-        fehlgeschlagen << QStringLiteral("Strang %1 „%2“:").arg(e.nr).arg(P.Straenge[e.nr].Strangname.str());
+        fehlgeschlagen
+            << QStringLiteral("Strang %1 „%2“:").arg(e.nr).arg(P.Straenge[e.nr].Strangname.str());
         for (const Meldung& m : e.meldungen)
             fehlgeschlagen << QStringLiteral("    ") + QString(m.text).replace(u'\r', u' ');
     }
     if (fortschritt.abgebrochen())
-        Meldung_Zeigen(QStringLiteral("Die Berechnung wurde abgebrochen; %1 von %2 Strängen sind berechnet.")
-                           .arg(berechnete)
-                           .arg(n),
-                       Meldungsart::Information, fehlgeschlagen.join(u'\n'));
+        Meldung_Zeigen(
+            QStringLiteral("Die Berechnung wurde abgebrochen; %1 von %2 Strängen sind berechnet.")
+                .arg(berechnete)
+                .arg(n),
+            Meldungsart::Information, fehlgeschlagen.join(u'\n'));
     else if (anzahl > 0)
-        Meldung_Zeigen(QStringLiteral("%1 von %2 Strängen konnten nicht berechnet werden:").arg(anzahl).arg(n),
-                       Meldungsart::Warnung, fehlgeschlagen.join(u'\n'));
+        Meldung_Zeigen(
+            QStringLiteral("%1 von %2 Strängen konnten nicht berechnet werden:").arg(anzahl).arg(n),
+            Meldungsart::Warnung, fehlgeschlagen.join(u'\n'));
 }

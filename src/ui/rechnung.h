@@ -11,5 +11,6 @@ struct Rechenfortschritt;
 // waits; after 0.3 s a modal progress dialog shows `stand()` (read every few milliseconds) and
 // offers "Abbrechen", which asks the work to stop through `fortschritt`. An exception of the work
 // reaches the caller. Returns false when the user cancelled.
-bool Im_Hintergrund_Rechnen(QWidget* eltern, Rechenfortschritt& fortschritt, const std::function<void()>& arbeit,
+bool Im_Hintergrund_Rechnen(QWidget* eltern, Rechenfortschritt& fortschritt,
+                            const std::function<void()>& arbeit,
                             const std::function<QString()>& stand);

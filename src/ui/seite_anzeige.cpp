@@ -5,12 +5,12 @@
 #include "hauptfenster.h"
 
 #include "ergebnisse.h"
-#include "verlaufsseite.h"
 #include "meldungen.h"
-#include "seitenhilfen.h"
 #include "programm.h"
+#include "seitenhilfen.h"
 #include "strang.h"
 #include "vergleich.h"
+#include "verlaufsseite.h"
 #include "waerme.h"
 #include "zahlen.h"
 
@@ -71,7 +71,8 @@ QLabel* wertzeile(QGridLayout* g, const QString& beschriftung, QLabel* beschrift
     g->addWidget(beschriftungslabel ? beschriftungslabel : new QLabel(beschriftung), zeile, 0);
     auto* wert = new QLabel;
     wert->setMinimumWidth(120);
-    wert->setStyleSheet(QStringLiteral("QLabel { color: black; background: white; padding: 1px 4px; }"));
+    wert->setStyleSheet(
+        QStringLiteral("QLabel { color: black; background: white; padding: 1px 4px; }"));
     g->addWidget(wert, zeile, 1);
     return wert;
 }
@@ -113,7 +114,8 @@ QWidget* TMainform::Seite_Strangdaten_Bauen()
     L_Dichte_Norm = new QLabel;
     L_Dichte_Norm_2 = wertzeile(medium, QString(), L_Dichte_Norm);
     L_Dichte_Betrieb_2 = wertzeile(medium, QStringLiteral("Dichte im Betriebszustand [kg/m³]"));
-    L_Spez_Waermeinhalt_2 = wertzeile(medium, QStringLiteral("Spezifischer Wärmeinhalt [kj / kg °K]"));
+    L_Spez_Waermeinhalt_2 =
+        wertzeile(medium, QStringLiteral("Spezifischer Wärmeinhalt [kj / kg °K]"));
     haupt->addWidget(gb_medium, 2, 0);
 
     auto* gb_waerme = gruppe(QStringLiteral("Wärmeverlust des Stranges"));
@@ -123,7 +125,8 @@ QWidget* TMainform::Seite_Strangdaten_Bauen()
     L_Windgeschwindigkeit = wertzeile(waerme, QStringLiteral("Windgeschwindigkeit [m/s]"));
     L_Aussentemperatur = wertzeile(waerme, QStringLiteral("Aussentemperatur [°C]"));
     L_Isoliermaterial = wertzeile(waerme, QStringLiteral("Isoliermaterial"));
-    L_Waermeleitfaehigkeit_Isolierung = wertzeile(waerme, QStringLiteral("Wärmeleitfähigkeit Isol. [WmK]"));
+    L_Waermeleitfaehigkeit_Isolierung =
+        wertzeile(waerme, QStringLiteral("Wärmeleitfähigkeit Isol. [WmK]"));
     L_Rohrmaterial = wertzeile(waerme, QStringLiteral("Rohrmaterial"));
     L_Waermeleitfaehigkeit_Rohr = wertzeile(waerme, QStringLiteral("Wärmeleitfähigkeit [WmK]"));
     haupt->addWidget(gb_waerme, 1, 1, 2, 1);
@@ -145,18 +148,20 @@ QWidget* TMainform::Seite_Berechnung_Bauen()
     auto* haupt = new QGridLayout(seite);
     auto* gb_eingaben = gruppe(QStringLiteral("Eingaben"));
     auto* eingaben = new QVBoxLayout(gb_eingaben);
-    SG_Berechnung_Eingabe = Gitter_Bauen({QStringLiteral("Stück"), QStringLiteral("Benennung"),
-                                    QStringLiteral("Zetawert"), QStringLiteral("Abzweigdm (innen)."),
-                                    QStringLiteral("Abzweigmenge"), QStringLiteral("Menge in:")},
-                                   {121, 182, 103, 140, 104, 72});
+    SG_Berechnung_Eingabe =
+        Gitter_Bauen({QStringLiteral("Stück"), QStringLiteral("Benennung"),
+                      QStringLiteral("Zetawert"), QStringLiteral("Abzweigdm (innen)."),
+                      QStringLiteral("Abzweigmenge"), QStringLiteral("Menge in:")},
+                     {121, 182, 103, 140, 104, 72});
     eingaben->addWidget(SG_Berechnung_Eingabe);
     haupt->addWidget(gb_eingaben, 0, 0, 1, 2);
 
     auto* gb_einzel = gruppe(QStringLiteral("Einzelergebnisse"));
     auto* einzel = new QVBoxLayout(gb_einzel);
-    SG_Berechnung_Ergebniss = Gitter_Bauen({QStringLiteral("Anfangsdruck"), QStringLiteral("Anfangstemperatur"),
-                                      QStringLiteral("Differenzdruck"), QStringLiteral("Differenztemperatur")},
-                                     {94, 125, 99, 130});
+    SG_Berechnung_Ergebniss =
+        Gitter_Bauen({QStringLiteral("Anfangsdruck"), QStringLiteral("Anfangstemperatur"),
+                      QStringLiteral("Differenzdruck"), QStringLiteral("Differenztemperatur")},
+                     {94, 125, 99, 130});
     einzel->addWidget(SG_Berechnung_Ergebniss);
     L_Hinweise = new QLabel;
     einzel->addWidget(L_Hinweise);
@@ -176,13 +181,15 @@ QWidget* TMainform::Seite_Berechnung_Bauen()
     hoehe->addWidget(new QLabel(QStringLiteral("Höhendifferenz [m]")), 0, 0);
     hoehe->addWidget(E_Hoehe, 0, 1);
     L_Hoehenverluste = wertzeile(hoehe, QStringLiteral("Flusszehrung [bar]"));
-    B_Berechnen_Hoehenverlust = new TEImage(QStringLiteral("Berechnen"), Symbol::Rechner, {140, 50});
+    B_Berechnen_Hoehenverlust =
+        new TEImage(QStringLiteral("Berechnen"), Symbol::Rechner, {140, 50});
     hoehe->addWidget(B_Berechnen_Hoehenverlust, 2, 0, 1, 2, Qt::AlignRight);
     haupt->addWidget(gb_hoehe, 2, 1);
 
     auto* knoepfe = new QHBoxLayout;
     B_Berechnen_4 = new TEImage(QStringLiteral("Strang berechnen"), Symbol::Rechner, {140, 50});
-    B_Anzeige_aller_Ergebnisse = new TEImage(QStringLiteral("Ansicht aller Ergebnisse"), Symbol::Bildschirm, {140, 50});
+    B_Anzeige_aller_Ergebnisse =
+        new TEImage(QStringLiteral("Ansicht aller Ergebnisse"), Symbol::Bildschirm, {140, 50});
     B_Drucken = new TEImage(QStringLiteral("Drucken"), Symbol::Drucker, {140, 50});
     B_Hilfe_4 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50});
     B_Ende = new TEImage(QStringLiteral("ENDE"), Symbol::Tuer, {140, 50});
@@ -217,46 +224,75 @@ QWidget* TMainform::Seite_Pumpe_Bauen()
     auto feld = [](const QString& text) { return new QLineEdit(text); };
     auto ergebnis = [] {
         auto* l = new QLabel(QStringLiteral("0"));
-        l->setStyleSheet(QStringLiteral("QLabel { color: black; background: white; padding: 1px 4px; }"));
+        l->setStyleSheet(
+            QStringLiteral("QLabel { color: black; background: white; padding: 1px 4px; }"));
         return l;
     };
 
     auto* gb_pumpe = gruppe(QStringLiteral("Berechnung der Pumpen und Pumpenmotorleistung"));
     auto* pumpe = new QGridLayout(gb_pumpe);
-    E_Dichte = static_cast<QLineEdit*>(zeile(pumpe, QStringLiteral("Dichte des Fördermediums [kg/m³]:"), feld(QStringLiteral("0"))));
-    E_Q = static_cast<QLineEdit*>(zeile(pumpe, QStringLiteral("Förderstrom [m³/h]:"), feld(QStringLiteral("0"))));
-    E_H = static_cast<QLineEdit*>(zeile(pumpe, QStringLiteral("Höhendiff. der Ltg [m]:"), feld(QStringLiteral("0"))));
-    E_R = static_cast<QLineEdit*>(zeile(pumpe, QStringLiteral("Reibungsverlust [bar]:"), feld(QStringLiteral("0"))));
-    E_N_Pumpe = static_cast<QLineEdit*>(zeile(pumpe, QStringLiteral("Wirkungsgrad der Pumpe [%]"), feld(QStringLiteral("70"))));
-    E_N_Motor = static_cast<QLineEdit*>(zeile(pumpe, QStringLiteral("Wirkungsgrad des Motors [%]"), feld(QStringLiteral("90"))));
-    L_P_Welle = static_cast<QLabel*>(zeile(pumpe, QStringLiteral("Leistungsbedarf an der Welle [W]:"), ergebnis()));
-    L_P_Motor = static_cast<QLabel*>(zeile(pumpe, QStringLiteral("Leistungsbedarf Pumpenmotor [W]:"), ergebnis()));
+    E_Dichte = static_cast<QLineEdit*>(zeile(
+        pumpe, QStringLiteral("Dichte des Fördermediums [kg/m³]:"), feld(QStringLiteral("0"))));
+    E_Q = static_cast<QLineEdit*>(
+        zeile(pumpe, QStringLiteral("Förderstrom [m³/h]:"), feld(QStringLiteral("0"))));
+    E_H = static_cast<QLineEdit*>(
+        zeile(pumpe, QStringLiteral("Höhendiff. der Ltg [m]:"), feld(QStringLiteral("0"))));
+    E_R = static_cast<QLineEdit*>(
+        zeile(pumpe, QStringLiteral("Reibungsverlust [bar]:"), feld(QStringLiteral("0"))));
+    E_N_Pumpe = static_cast<QLineEdit*>(
+        zeile(pumpe, QStringLiteral("Wirkungsgrad der Pumpe [%]"), feld(QStringLiteral("70"))));
+    E_N_Motor = static_cast<QLineEdit*>(
+        zeile(pumpe, QStringLiteral("Wirkungsgrad des Motors [%]"), feld(QStringLiteral("90"))));
+    L_P_Welle = static_cast<QLabel*>(
+        zeile(pumpe, QStringLiteral("Leistungsbedarf an der Welle [W]:"), ergebnis()));
+    L_P_Motor = static_cast<QLabel*>(
+        zeile(pumpe, QStringLiteral("Leistungsbedarf Pumpenmotor [W]:"), ergebnis()));
     auto* pk = new QHBoxLayout;
-    pk->addWidget(B_Berechnung_Pumpe = new TEImage(QStringLiteral("Berechnen"), Symbol::Rechner, {140, 50}));
-    pk->addWidget(B_Werte_Holen = new TEImage(QStringLiteral("Werte aus Projekt"), Symbol::Ordner, {140, 50}));
+    pk->addWidget(B_Berechnung_Pumpe =
+                      new TEImage(QStringLiteral("Berechnen"), Symbol::Rechner, {140, 50}));
+    pk->addWidget(B_Werte_Holen =
+                      new TEImage(QStringLiteral("Werte aus Projekt"), Symbol::Ordner, {140, 50}));
     pumpe->addLayout(pk, pumpe->rowCount(), 0, 1, 2);
 
     auto* gb_npsh = gruppe(QStringLiteral("Errechnen des vorhandenen NPSH - Wertes einer Anlage"));
     auto* npsh = new QGridLayout(gb_npsh);
-    E_Dichte_NPSH = static_cast<QLineEdit*>(zeile(npsh, QStringLiteral("Dichte des Fördermediums [kg/m³]:"), feld(QStringLiteral("0"))));
-    E_Q_NPSH = static_cast<QLineEdit*>(zeile(npsh, QStringLiteral("Förderstrom [m³/h]:"), feld(QStringLiteral("0"))));
-    E_H_NPSH = static_cast<QLineEdit*>(zeile(npsh, QStringLiteral("Höhendiff. zwischen Eintritt der Anlage und Saugstutzen [m]:"), feld(QStringLiteral("0"))));
-    E_R_NPSH = static_cast<QLineEdit*>(zeile(npsh, QStringLiteral("Reibungsverlust in der Saugleitung [bar]:"), feld(QStringLiteral("0"))));
+    E_Dichte_NPSH = static_cast<QLineEdit*>(zeile(
+        npsh, QStringLiteral("Dichte des Fördermediums [kg/m³]:"), feld(QStringLiteral("0"))));
+    E_Q_NPSH = static_cast<QLineEdit*>(
+        zeile(npsh, QStringLiteral("Förderstrom [m³/h]:"), feld(QStringLiteral("0"))));
+    E_H_NPSH = static_cast<QLineEdit*>(
+        zeile(npsh, QStringLiteral("Höhendiff. zwischen Eintritt der Anlage und Saugstutzen [m]:"),
+              feld(QStringLiteral("0"))));
+    E_R_NPSH = static_cast<QLineEdit*>(
+        zeile(npsh, QStringLiteral("Reibungsverlust in der Saugleitung [bar]:"),
+              feld(QStringLiteral("0"))));
     auto* gb_eintritt = gruppe(QStringLiteral("Eintrittsquerschnitt der Anlage"));
     auto* eintritt = new QGridLayout(gb_eintritt);
-    eintritt->addWidget(RB_Durchmesser = new QRadioButton(QStringLiteral("Eingabe als Durchmesser [m]")), 0, 0);
-    eintritt->addWidget(RB_Flaeche = new QRadioButton(QStringLiteral("Eingabe als Fläche [m²]")), 1, 0);
+    eintritt->addWidget(
+        RB_Durchmesser = new QRadioButton(QStringLiteral("Eingabe als Durchmesser [m]")), 0, 0);
+    eintritt->addWidget(RB_Flaeche = new QRadioButton(QStringLiteral("Eingabe als Fläche [m²]")), 1,
+                        0);
     eintritt->addWidget(E_Eintritt_NPSH = feld(QStringLiteral("0")), 0, 1, 2, 1);
     E_Eintritt_NPSH->setFixedWidth(130);
     RB_Durchmesser->setChecked(true);
     npsh->addWidget(gb_eintritt, npsh->rowCount(), 0, 1, 2);
-    E_Pe_NPSH = static_cast<QLineEdit*>(zeile(npsh, QStringLiteral("Überdruck am Eintrittsquerschnitt der Anlage (zb. boosterpumpe, bei atm. Druck 0) [bar ü]:"), feld(QStringLiteral("0"))));
-    E_PL_NPSH = static_cast<QLineEdit*>(zeile(npsh, QStringLiteral("Luftdruck am Eintrittsquerschnitt der Anlage [bar abs.]:"), feld(QStringLiteral("1,013"))));
-    E_Pd_NPSH = static_cast<QLineEdit*>(zeile(npsh, QStringLiteral("Verdampfungsdruck des Fördermediums [bar abs.]:"), feld(QStringLiteral("0"))));
+    E_Pe_NPSH = static_cast<QLineEdit*>(
+        zeile(npsh,
+              QStringLiteral("Überdruck am Eintrittsquerschnitt der Anlage (zb. boosterpumpe, bei "
+                             "atm. Druck 0) [bar ü]:"),
+              feld(QStringLiteral("0"))));
+    E_PL_NPSH = static_cast<QLineEdit*>(
+        zeile(npsh, QStringLiteral("Luftdruck am Eintrittsquerschnitt der Anlage [bar abs.]:"),
+              feld(QStringLiteral("1,013"))));
+    E_Pd_NPSH = static_cast<QLineEdit*>(
+        zeile(npsh, QStringLiteral("Verdampfungsdruck des Fördermediums [bar abs.]:"),
+              feld(QStringLiteral("0"))));
     L_NPSH = static_cast<QLabel*>(zeile(npsh, QStringLiteral("NPSH der Anlage [m]:"), ergebnis()));
     auto* nk = new QHBoxLayout;
-    nk->addWidget(B_Berechnen_NPSH = new TEImage(QStringLiteral("Berechnen"), Symbol::Rechner, {140, 50}));
-    nk->addWidget(B_Werte_aus_Projekt_NPSH = new TEImage(QStringLiteral("Werte aus Projekt"), Symbol::Ordner, {140, 50}));
+    nk->addWidget(B_Berechnen_NPSH =
+                      new TEImage(QStringLiteral("Berechnen"), Symbol::Rechner, {140, 50}));
+    nk->addWidget(B_Werte_aus_Projekt_NPSH =
+                      new TEImage(QStringLiteral("Werte aus Projekt"), Symbol::Ordner, {140, 50}));
     npsh->addLayout(nk, npsh->rowCount(), 0, 1, 2);
     npsh->setRowStretch(npsh->rowCount(), 1);
 
@@ -264,7 +300,8 @@ QWidget* TMainform::Seite_Pumpe_Bauen()
     links->addWidget(gb_pumpe);
     links->addStretch();
     auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(B_Hilfe_5 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50}));
+    knoepfe->addWidget(B_Hilfe_5 = new TEImage(QStringLiteral("Hilfe zur Seite"),
+                                               Symbol::Fragezeichen, {140, 50}));
     knoepfe->addWidget(B_Beenden = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50}));
     links->addLayout(knoepfe);
     haupt->addLayout(links, 1);
@@ -279,8 +316,8 @@ void TMainform::Teilegitter_Fuellen()
     const int z = P.Nachkommastellen;
     auto zahl = [z](Real x) { return Anzeigezahl(x, z); };
     auto oder_strich = [&](Real x) { return x == -1 ? QStringLiteral("-") : zahl(x); };
-    static const QString Einheiten[] = {QStringLiteral("Nm3"), QStringLiteral("Bm3"), QStringLiteral("kg"),
-                                        QStringLiteral("-")};
+    static const QString Einheiten[] = {QStringLiteral("Nm3"), QStringLiteral("Bm3"),
+                                        QStringLiteral("kg"), QStringLiteral("-")};
 
     for (QTableWidget* g : {SG_Teile, SG_Berechnung_Eingabe, SG_Berechnung_Ergebniss}) {
         g->setRowCount(n > 0 ? n : 1);
@@ -288,8 +325,9 @@ void TMainform::Teilegitter_Fuellen()
             for (int spalte = 0; spalte < g->columnCount(); ++spalte)
                 zelle(g, 0, spalte, QString());
     }
-    SG_Berechnung_Ergebniss->setHorizontalHeaderLabels({QStringLiteral("Anfangsdruck"), QStringLiteral("Anfangstemperatur"),
-                                                        QStringLiteral("Differenzdruck"), QStringLiteral("Differenztemperatur")});
+    SG_Berechnung_Ergebniss->setHorizontalHeaderLabels(
+        {QStringLiteral("Anfangsdruck"), QStringLiteral("Anfangstemperatur"),
+         QStringLiteral("Differenzdruck"), QStringLiteral("Differenztemperatur")});
     for (int i = 1; i <= n; ++i) {
         const TeilRecord& t = P.Teile[s][i];
         const int zeile = i - 1;
@@ -415,19 +453,21 @@ void TMainform::Hinweise_Anzeigen()
                 zelle->setToolTip(text);
             }
     }
-    const auto warnungen = std::count_if(hinweise.begin(), hinweise.end(),
-                                         [](const Hinweis& h) { return h.Stufe == Hinweisstufe::Warnung; });
+    const auto warnungen = std::count_if(hinweise.begin(), hinweise.end(), [](const Hinweis& h) {
+        return h.Stufe == Hinweisstufe::Warnung;
+    });
     if (hinweise.empty()) {
         L_Hinweise->clear();
         return;
     }
-    const QString davon = warnungen == 0 ? QString()
+    const QString davon = warnungen == 0   ? QString()
                           : warnungen == 1 ? QStringLiteral(" (1 Warnung)")
                                            : QStringLiteral(" (%1 Warnungen)").arg(warnungen);
-    L_Hinweise->setText(QStringLiteral("%1 %2%3 – siehe „Verlauf und Tabelle“")
-                            .arg(hinweise.size())
-                            .arg(hinweise.size() == 1 ? QStringLiteral("Hinweis") : QStringLiteral("Hinweise"))
-                            .arg(davon));
+    L_Hinweise->setText(
+        QStringLiteral("%1 %2%3 – siehe „Verlauf und Tabelle“")
+            .arg(hinweise.size())
+            .arg(hinweise.size() == 1 ? QStringLiteral("Hinweis") : QStringLiteral("Hinweise"))
+            .arg(davon));
 }
 
 void TMainform::E_HoeheExit()
@@ -436,4 +476,3 @@ void TMainform::E_HoeheExit()
     P.Hoehenverlust = P.Akt().DichteBetr * 9.81L * P.Hoehe / 100000;
     L_Hoehenverluste->setText(Anzeigezahl(P.Hoehenverlust, 4));
 }
-

@@ -17,10 +17,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -126,7 +126,8 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
     E_Aussentemperatur = Eingabefeld(&TMainform::E_AussentemperaturExit);
     E_Windgeschwindigkeit = Eingabefeld(&TMainform::E_WindgeschwindigkeitExit);
     E_Isoliermaterial = Eingabefeld(&TMainform::E_IsoliermaterialExit);
-    E_Waermeleitfaehigkeit_Isolierung = Eingabefeld(&TMainform::E_Waermeleitfaehigkeit_IsolierungExit);
+    E_Waermeleitfaehigkeit_Isolierung =
+        Eingabefeld(&TMainform::E_Waermeleitfaehigkeit_IsolierungExit);
     E_Rohrmaterial = Eingabefeld(&TMainform::E_RohrmaterialExit);
     E_Waermeleitfaehigkeit_Rohr = Eingabefeld(&TMainform::E_Waermeleitfaehigkeit_RohrExit);
     for (QLineEdit* name : {E_Isoliermaterial, E_Rohrmaterial})
@@ -139,9 +140,11 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
     waerme->addRow(QStringLiteral("Aussentemperatur [°C]"), E_Aussentemperatur);
     waerme->addRow(QStringLiteral("Windgeschwindigkeit [m/s]"), E_Windgeschwindigkeit);
     waerme->addRow(QStringLiteral("Isoliermaterial"), E_Isoliermaterial);
-    waerme->addRow(QStringLiteral("Wärmeleitfähigkeit Isol. [W/(m·K)]"), E_Waermeleitfaehigkeit_Isolierung);
+    waerme->addRow(QStringLiteral("Wärmeleitfähigkeit Isol. [W/(m·K)]"),
+                   E_Waermeleitfaehigkeit_Isolierung);
     waerme->addRow(QStringLiteral("Rohrmaterial"), E_Rohrmaterial);
-    waerme->addRow(QStringLiteral("Wärmeleitfähigkeit Rohr [W/(m·K)]"), E_Waermeleitfaehigkeit_Rohr);
+    waerme->addRow(QStringLiteral("Wärmeleitfähigkeit Rohr [W/(m·K)]"),
+                   E_Waermeleitfaehigkeit_Rohr);
     mitte->addWidget(gb_waerme);
     mitte->addStretch();
     haupt->addLayout(mitte, 4);
@@ -156,25 +159,26 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
     EImage7 = new TEImage(QStringLiteral("Optionen"), Symbol::Buch, {210, 50});
     B_Hilfe_0 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {210, 50});
     B_Ende_1 = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {210, 50});
-    for (TEImage* b : {EImage1, EImage3, EImage4, EImage5, B_Drucken2, EImage7, B_Hilfe_0, B_Ende_1})
+    for (TEImage* b :
+         {EImage1, EImage3, EImage4, EImage5, B_Drucken2, EImage7, B_Hilfe_0, B_Ende_1})
         rechts->addWidget(b);
     rechts->addStretch();
     haupt->addLayout(rechts);
-
 
     connect(LB_Strang_1, &QListWidget::itemClicked, this, &TMainform::LB_Strang1DblClick);
     // Moving through the list with the keyboard chooses the run as a click does.
     Filter_Setzen(LB_Strang_1, QEvent::KeyRelease, [this](QEvent* e) {
         const int taste = static_cast<QKeyEvent*>(e)->key();
-        if (taste == Qt::Key_Up || taste == Qt::Key_Down || taste == Qt::Key_Home || taste == Qt::Key_End ||
-            taste == Qt::Key_PageUp || taste == Qt::Key_PageDown)
+        if (taste == Qt::Key_Up || taste == Qt::Key_Down || taste == Qt::Key_Home ||
+            taste == Qt::Key_End || taste == Qt::Key_PageUp || taste == Qt::Key_PageDown)
             LB_Strang1DblClick();
     });
     connect(LB_Strang_1, &QListWidget::itemDoubleClicked, this, &TMainform::LB_Strang1DblClick);
     connect(B_Neu, &TEImage::clicked, this, &TMainform::B_NeuClick);
     connect(B_Delete, &TEImage::clicked, this, &TMainform::B_DeleteClick);
     connect(B_Strang_Kopieren, &TEImage::clicked, this, &TMainform::B_Strang_KopierenClick);
-    connect(RB_Fluessigkeiten_1, &QRadioButton::clicked, this, &TMainform::RB_Fluessigkeiten_1Click);
+    connect(RB_Fluessigkeiten_1, &QRadioButton::clicked, this,
+            &TMainform::RB_Fluessigkeiten_1Click);
     connect(RB_Gase_1, &QRadioButton::clicked, this, &TMainform::RB_Gase_1Click);
     connect(LB_Medium_1, &QListWidget::itemDoubleClicked, this, &TMainform::LB_Medium_1DblClick);
     connect(B_Medium1, &TEImage::clicked, this, &TMainform::B_Medium1Click);
@@ -191,9 +195,11 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
         durchmesser_geaendert_ = true;
         durchmesser_index_ = CB_Durchmesser->findText(text, Qt::MatchExactly);
     });
-    for (QObject* ziel : {static_cast<QObject*>(CB_Durchmesser), static_cast<QObject*>(CB_Durchmesser->lineEdit())})
+    for (QObject* ziel :
+         {static_cast<QObject*>(CB_Durchmesser), static_cast<QObject*>(CB_Durchmesser->lineEdit())})
         Filter_Setzen(ziel, QEvent::FocusOut, [this](QEvent*) { CB_DurchmesserExit(); });
-    connect(CB_Durchmesser->lineEdit(), &QLineEdit::returnPressed, this, &TMainform::CB_DurchmesserExit);
+    connect(CB_Durchmesser->lineEdit(), &QLineEdit::returnPressed, this,
+            &TMainform::CB_DurchmesserExit);
     return seite;
 }
 
@@ -228,8 +234,9 @@ void TMainform::Eingabe_Abweisen(QWidget* feld, const QString& meldung)
     feld->setStyleSheet(QStringLiteral("background: #ffd0d0;"));
     // The mark stays until the user changes the entry.
     if (auto* zeile = qobject_cast<QLineEdit*>(feld))
-        connect(zeile, &QLineEdit::textEdited, zeile, [zeile] { zeile->setStyleSheet(QString()); },
-                Qt::SingleShotConnection);
+        connect(
+            zeile, &QLineEdit::textEdited, zeile, [zeile] { zeile->setStyleSheet(QString()); },
+            Qt::SingleShotConnection);
 }
 
 bool TMainform::Zahl_Lesen(QLineEdit* feld, Real& v, bool nichtnegativ)
@@ -272,7 +279,8 @@ void TMainform::Geschwindigkeit_und_Bereich()
 {
     StrangRecord& r = P.Akt();
     Geschwindigkeit_Berechnen(P);
-    Reibungszahl_Berechnen(P, r.Stroemungsbereich, r.Re, r.La, r.W, r.DichteBetr, r.VkinBetr, r.VdynBetr);
+    Reibungszahl_Berechnen(P, r.Stroemungsbereich, r.Re, r.La, r.W, r.DichteBetr, r.VkinBetr,
+                           r.VdynBetr);
 }
 
 void TMainform::Betriebswerte()
@@ -558,8 +566,9 @@ bool TMainform::Platz_Fuer_Strang()
     if (P.Anzahl_Straenge < Max_Straenge)
         return true;
     Signal_Geben(Signalton::Warnung);
-    Meldung_Zeigen(QStringLiteral("Ein Projekt kann höchstens %1 Stränge enthalten.").arg(Max_Straenge),
-                   Meldungsart::Warnung);
+    Meldung_Zeigen(
+        QStringLiteral("Ein Projekt kann höchstens %1 Stränge enthalten.").arg(Max_Straenge),
+        Meldungsart::Warnung);
     return false;
 }
 
@@ -582,7 +591,8 @@ void TMainform::B_Strang_KopierenClick()
     P.Straenge[neu] = P.Straenge[quelle];
     P.Teile[neu] = P.Teile[quelle];
     const QString zusatz = QStringLiteral(" (Kopie)");
-    P.Straenge[neu].Strangname = P.Straenge[quelle].Strangname.str().left(30 - zusatz.size()) + zusatz;
+    P.Straenge[neu].Strangname =
+        P.Straenge[quelle].Strangname.str().left(30 - zusatz.size()) + zusatz;
     Strang_Vorbereiten(P, Datendir, neu);
     Dialog_Strangdaten_Schreiben();
 }
@@ -594,11 +604,12 @@ void TMainform::B_DeleteClick()
         return;
     }
     const StrangRecord& r = P.Akt();
-    const QString frage = r.Anz_Teile == 1
-                              ? QStringLiteral("Soll der Strang „%1“ mit einem Teil gelöscht werden?").arg(r.Strangname.str())
-                              : QStringLiteral("Soll der Strang „%1“ mit %2 Teilen gelöscht werden?")
-                                    .arg(r.Strangname.str())
-                                    .arg(r.Anz_Teile);
+    const QString frage =
+        r.Anz_Teile == 1 ? QStringLiteral("Soll der Strang „%1“ mit einem Teil gelöscht werden?")
+                               .arg(r.Strangname.str())
+                         : QStringLiteral("Soll der Strang „%1“ mit %2 Teilen gelöscht werden?")
+                               .arg(r.Strangname.str())
+                               .arg(r.Anz_Teile);
     if (Frage_Stellen(frage, false) != Antwort::Ja)
         return;
     for (int s = P.Akt_Strang; s < P.Anzahl_Straenge; ++s) {

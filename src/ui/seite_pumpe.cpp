@@ -14,7 +14,8 @@
 
 namespace {
 
-const QString Rechenfehler_Text = QStringLiteral("Fehler in der Berechnung der erforderlichen Pumpenleistung");
+const QString Rechenfehler_Text =
+    QStringLiteral("Fehler in der Berechnung der erforderlichen Pumpenleistung");
 
 // The calculators read a field as it stands: comma or point, nothing else, no write-back.
 bool feld_lesen(const QLineEdit* feld, Real& wert, const char* fehlertext)
@@ -67,7 +68,8 @@ void TMainform::NPSH_Rechnen()
         !feld_lesen(E_Eintritt_NPSH, eintritt,
                     "Fehler in der Eingabe des Eintrittsquerschnittes / Durchmessers der Anlage"))
         return;
-    const Real A = RB_Durchmesser->isChecked() ? eintritt * eintritt * std::numbers::pi_v<Real> / 4 : eintritt;
+    const Real A =
+        RB_Durchmesser->isChecked() ? eintritt * eintritt * std::numbers::pi_v<Real> / 4 : eintritt;
     if (!feld_lesen(E_Pe_NPSH, pe, "Fehler in des Überdrucks am Eintrittsquerschnitt") ||
         !feld_lesen(E_PL_NPSH, pL, "Fehler in des Luftdrucks am Eintrittsquerschnitt") ||
         !feld_lesen(E_Pd_NPSH, pd, "Fehler in des Verdampfungsdrucks am Eintrittsquerschnitt"))

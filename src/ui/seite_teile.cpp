@@ -62,7 +62,8 @@ const std::array<Bogen, 6> Boegen = {{
 
 const QString Voll = QStringLiteral("Ein Strang kann höchstens 100 Teile enthalten.");
 
-// The arrows of a T-piece picture: the flow path whose loss the type describes ("dp") and the other.
+// The arrows of a T-piece picture: the flow path whose loss the type describes ("dp") and the
+// other.
 struct Pfeile {
     QList<QPointF> dp, anderer;
 };
@@ -134,14 +135,14 @@ const std::array<Beschriftung, 6> T_Beschriftungen = {{{"Qges", "d2,Q2", ""},
 
 // A plain picture that acts on a click, without the press effect of the image buttons.
 class Bildknopf : public QLabel {
-public:
+  public:
     Bildknopf(std::function<void()> aktion) : aktion_(std::move(aktion))
     {
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::ClickFocus);
     }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         setFocus(Qt::MouseFocusReason); // a count being edited in the grid is taken over first
@@ -153,7 +154,7 @@ protected:
             aktion_();
     }
 
-private:
+  private:
     std::function<void()> aktion_;
 };
 
@@ -222,8 +223,10 @@ QWidget* TMainform::Seite_Teile_Bauen()
     sonder->addWidget(E_Stk_Sonderteil = new QLineEdit(QStringLiteral("1")), 2, 1);
     sonder->addWidget(B_Sonderelement = ok_knopf(QStringLiteral("OK")), 3, 0, 1, 2, Qt::AlignRight);
     auto* formteile = new QHBoxLayout;
-    formteile->addWidget(B_Erweiterung = new TEImage(QStringLiteral("Erweiterung"), Symbol::Haken, {140, 50}));
-    formteile->addWidget(B_Verengung = new TEImage(QStringLiteral("Verengung"), Symbol::Haken, {140, 50}));
+    formteile->addWidget(B_Erweiterung =
+                             new TEImage(QStringLiteral("Erweiterung"), Symbol::Haken, {140, 50}));
+    formteile->addWidget(B_Verengung =
+                             new TEImage(QStringLiteral("Verengung"), Symbol::Haken, {140, 50}));
     sonder->addLayout(formteile, 4, 0, 1, 2);
     spalte0->addWidget(gb_sonder);
     haupt->addLayout(spalte0, 1, 0);
@@ -241,8 +244,10 @@ QWidget* TMainform::Seite_Teile_Bauen()
     boegen->addWidget(E_Stk_Bogen = new QLineEdit(QStringLiteral("1")), 0, 1);
     boegen->addWidget(CB_Bogen, 1, 0, 1, 2);
     auto* bogenknoepfe = new QHBoxLayout;
-    bogenknoepfe->addWidget(B_Bogen90 = new TEImage(QStringLiteral("90 Grad"), Symbol::Haken, {140, 50}));
-    bogenknoepfe->addWidget(B_Bogen45 = new TEImage(QStringLiteral("45 Grad"), Symbol::Haken, {140, 50}));
+    bogenknoepfe->addWidget(B_Bogen90 =
+                                new TEImage(QStringLiteral("90 Grad"), Symbol::Haken, {140, 50}));
+    bogenknoepfe->addWidget(B_Bogen45 =
+                                new TEImage(QStringLiteral("45 Grad"), Symbol::Haken, {140, 50}));
     boegen->addLayout(bogenknoepfe, 2, 0, 1, 2);
     spalte1->addWidget(gb_boegen);
 
@@ -304,8 +309,9 @@ QWidget* TMainform::Seite_Teile_Bauen()
 
     // Third column: the parts of the run and the list commands
     auto* spalte2 = new QVBoxLayout;
-    SG_Teile = Gitter_Bauen({QStringLiteral("Stück"), QStringLiteral("Benennung"), QStringLiteral("Zetawert")},
-                            {60, 150, 62});
+    SG_Teile = Gitter_Bauen(
+        {QStringLiteral("Stück"), QStringLiteral("Benennung"), QStringLiteral("Zetawert")},
+        {60, 150, 62});
     SG_Teile->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
     SG_Teile->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -313,16 +319,25 @@ QWidget* TMainform::Seite_Teile_Bauen()
     spalte2->addWidget(SG_Teile, 1);
     auto* liste = new QGridLayout;
     liste->setSpacing(4);
-    liste->addWidget(B_Kopieren = new TEImage(QStringLiteral("In Ablage kopieren"), Symbol::Diskette, {140, 50}), 0, 0);
-    liste->addWidget(B_Einfuegen = new TEImage(QStringLiteral("Aus Ablage einfügen"), Symbol::Ordner, {140, 50}), 0, 1);
-    liste->addWidget(B_Loeschen1 = new TEImage(QStringLiteral("Eintrag löschen"), Symbol::Muelleimer, {140, 50}), 1, 0);
+    liste->addWidget(
+        B_Kopieren = new TEImage(QStringLiteral("In Ablage kopieren"), Symbol::Diskette, {140, 50}),
+        0, 0);
+    liste->addWidget(
+        B_Einfuegen = new TEImage(QStringLiteral("Aus Ablage einfügen"), Symbol::Ordner, {140, 50}),
+        0, 1);
+    liste->addWidget(
+        B_Loeschen1 = new TEImage(QStringLiteral("Eintrag löschen"), Symbol::Muelleimer, {140, 50}),
+        1, 0);
     I_Aktualisieren = new Bildknopf([this] { I_AktualisierenClick(); });
     I_Aktualisieren->setPixmap(QPixmap::fromImage(
         TEImage::Knopfbild({140, 50}, QStringLiteral("Stückzahlen übernehmen"), Symbol::Rechner)));
     I_Aktualisieren->setToolTip(QStringLiteral("Stückzahlen übernehmen"));
     liste->addWidget(I_Aktualisieren, 1, 1);
-    liste->addWidget(B_Hilfe_3 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50}), 2, 0);
-    liste->addWidget(EImage12 = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50}), 2, 1);
+    liste->addWidget(
+        B_Hilfe_3 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50}),
+        2, 0);
+    liste->addWidget(EImage12 = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50}), 2,
+                     1);
     spalte2->addLayout(liste);
     haupt->addLayout(spalte2, 1, 2);
     haupt->setColumnStretch(0, 1);
@@ -536,14 +551,17 @@ void TMainform::T_Eingabe(int Typ)
     const int winkel = RB_45grd->isChecked() ? 45 : RB_60grd->isChecked() ? 60 : 90;
     t->Abzweigwinkel = winkel;
     t->Benennung = QStringLiteral("T-Stück %1° , Type T%2").arg(winkel).arg(Typ);
-    t->Q2_Einheit = RB_Nm3->isChecked() ? Einheit_Nm3 : RB_Bm3->isChecked() ? Einheit_Bm3 : Einheit_Kg;
+    t->Q2_Einheit = RB_Nm3->isChecked()   ? Einheit_Nm3
+                    : RB_Bm3->isChecked() ? Einheit_Bm3
+                                          : Einheit_Kg;
     Dialog_Strangdaten_Schreiben();
 }
 
 void TMainform::CB_DabzweigChange()
 {
     const QString text = CB_Dabzweig->currentText();
-    const Real s = Wanddicke_aus_Reihe(P.Wanddickenreihe, CB_Dabzweig->findText(text, Qt::MatchExactly));
+    const Real s =
+        Wanddicke_aus_Reihe(P.Wanddickenreihe, CB_Dabzweig->findText(text, Qt::MatchExactly));
     Real d = 0;
     if (Zahl_Parsen(Komma_Zu_Punkt(text), d) && d > 2 * s)
         E_Wanddicke_3->setText(QLocale().toString(double(s), 'g', QLocale::FloatingPointShortest));

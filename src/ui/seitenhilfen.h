@@ -17,7 +17,7 @@ void Zelle_Setzen(QTableWidget* g, int zeile, int spalte, const QString& text);
 
 // Runs a handler for every event of one type that reaches the watched object.
 class Ereignisfilter : public QObject {
-public:
+  public:
     Ereignisfilter(QObject* eltern, QEvent::Type art, std::function<void(QEvent*)> handler)
         : QObject(eltern), art_(art), handler_(std::move(handler))
     {
@@ -29,7 +29,7 @@ public:
         return QObject::eventFilter(o, e);
     }
 
-private:
+  private:
     QEvent::Type art_;
     std::function<void(QEvent*)> handler_;
 };

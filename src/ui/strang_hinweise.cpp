@@ -94,6 +94,7 @@ QString Hinweise_Als_Text(const std::vector<Hinweis>& hinweise, int teil)
     QStringList zeilen;
     for (const Hinweis& h : hinweise)
         if (h.Teil == teil)
-            zeilen << QStringLiteral("%1 (%2): %3").arg(Hinweisstufe_Titel(h.Stufe), Hinweisart_Titel(h.Art), h.Text);
+            zeilen << QStringLiteral("%1 (%2): %3")
+                          .arg(Hinweisstufe_Titel(h.Stufe), Hinweisart_Titel(h.Art), h.Text);
     return zeilen.join(u'\n');
 }

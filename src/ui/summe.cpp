@@ -6,10 +6,10 @@
 #include "seitenhilfen.h"
 #include "zahlen.h"
 
+#include <QBrush>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QBrush>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,8 +26,10 @@ TSummeDlg::TSummeDlg(Projekt& projekt, QWidget* eltern)
     haupt->addWidget(SG_Summe);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(OKBtn = new TEImage(QStringLiteral("OK"), Symbol::Haken, {140, 50}));
-    knoepfe->addWidget(CancelBtn = new TEImage(QStringLiteral("Abbrechen"), Symbol::Tuer, {140, 50}));
-    knoepfe->addWidget(HelpBtn = new TEImage(QStringLiteral("Hilfe zum akt. Eintrag"), Symbol::Fragezeichen, {140, 50}));
+    knoepfe->addWidget(CancelBtn =
+                           new TEImage(QStringLiteral("Abbrechen"), Symbol::Tuer, {140, 50}));
+    knoepfe->addWidget(HelpBtn = new TEImage(QStringLiteral("Hilfe zum akt. Eintrag"),
+                                             Symbol::Fragezeichen, {140, 50}));
     haupt->addLayout(knoepfe);
     setFixedSize(626, 384);
     connect(HelpBtn, &TEImage::clicked, this, [] { Hilfe_Zeigen(12); });
@@ -57,7 +59,8 @@ void TSummeDlg::FormActivate()
         summe_dp += P.Straenge[i].dp;
     }
     const QString summe[] = {QStringLiteral("Summe:"), QString(), QString(),
-                             Anzeigezahl(summe_dt, P.Nachkommastellen), Anzeigezahl(summe_dp, P.Nachkommastellen)};
+                             Anzeigezahl(summe_dt, P.Nachkommastellen),
+                             Anzeigezahl(summe_dp, P.Nachkommastellen)};
     for (int spalte = 0; spalte < 5; ++spalte)
         Zelle_Setzen(SG_Summe, n, spalte, summe[spalte]);
     // The first column stands fixed beside the values, like the header row above them.

@@ -12,7 +12,7 @@ class QTableWidget;
 // activation from what the last calculation of each run left.
 class TSummeDlg : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TSummeDlg(Projekt& projekt, QWidget* eltern = nullptr);
 
     Projekt& P;
@@ -21,9 +21,9 @@ public:
     TEImage* CancelBtn;
     TEImage* HelpBtn;
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void FormActivate();
 
-protected:
+  protected:
     void changeEvent(QEvent* e) override;
 };

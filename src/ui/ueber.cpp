@@ -11,7 +11,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-TUeberDlg::TUeberDlg(const QString& datenordner, QWidget* eltern) : QDialog(eltern), Datendir(datenordner)
+TUeberDlg::TUeberDlg(const QString& datenordner, QWidget* eltern)
+    : QDialog(eltern), Datendir(datenordner)
 {
     setWindowTitle(QStringLiteral("Über Flusszehrung"));
     setModal(true);
@@ -21,13 +22,15 @@ TUeberDlg::TUeberDlg(const QString& datenordner, QWidget* eltern) : QDialog(elte
     L_Programm->setTextFormat(Qt::RichText);
     L_Programm->setOpenExternalLinks(true);
     L_Programm->setWordWrap(true);
-    L_Programm->setText(QStringLiteral("<h2>Flusszehrung %1</h2>"
-                                       "<p>Druck- und Temperaturverlust in Rohrleitungssträngen</p><p>%2</p>")
-                            .arg(Programmversion(),
-                                 Lizenzhinweis().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"))));
+    L_Programm->setText(
+        QStringLiteral("<h2>Flusszehrung %1</h2>"
+                       "<p>Druck- und Temperaturverlust in Rohrleitungssträngen</p><p>%2</p>")
+            .arg(Programmversion(),
+                 Lizenzhinweis().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"))));
     spalte->addWidget(L_Programm);
 
-    spalte->addWidget(new QLabel(QStringLiteral("<b>Herkunft der Stoffwerte der mitgelieferten Medien</b>"), this));
+    spalte->addWidget(new QLabel(
+        QStringLiteral("<b>Herkunft der Stoffwerte der mitgelieferten Medien</b>"), this));
     TB_Quellen = new QTextBrowser(this);
     TB_Quellen->setOpenExternalLinks(true);
     spalte->addWidget(TB_Quellen, 1);

@@ -10,18 +10,18 @@ class QTextBrowser;
 // (QUELLEN.md of the data folder, read when the window opens).
 class TUeberDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TUeberDlg(const QString& datenordner, QWidget* eltern = nullptr);
 
     QLabel* L_Programm;
     QTextBrowser* TB_Quellen;
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void FormActivate();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     QString Datendir;
 };

@@ -55,11 +55,11 @@ void TVergleichDlg::FormActivate()
     const StrangRecord& r = P.Akt();
     const Strangvergleich v = Strang_Vergleichen(P);
     const int stellen = P.Nachkommastellen;
-    L_Strang->setText(QStringLiteral("Strang %1: %2    —    gewähltes Rechenverfahren: %3    —    "
-                                     "Emissionsgrad (heute): %4")
-                          .arg(P.Akt_Strang)
-                          .arg(r.Strangname.str(), Verfahrensname(P.Verfahren),
-                               Anzeigezahl(P.Emissionsgrad, 2)));
+    L_Strang->setText(
+        QStringLiteral("Strang %1: %2    —    gewähltes Rechenverfahren: %3    —    "
+                       "Emissionsgrad (heute): %4")
+            .arg(P.Akt_Strang)
+            .arg(r.Strangname.str(), Verfahrensname(P.Verfahren), Anzeigezahl(P.Emissionsgrad, 2)));
     const int n = static_cast<int>(v.klassisch.size());
     SG_Vergleich->setRowCount(n + 1);
     const auto zeile = [&](int z, const QString& nr, const QString& name, const Differenzen& k,
@@ -69,10 +69,12 @@ void TVergleichDlg::FormActivate()
             name,
             v.klassisch_berechnet ? Anzeigezahl(k.dp, stellen) : QStringLiteral("-"),
             v.heute_berechnet ? Anzeigezahl(h.dp, stellen) : QStringLiteral("-"),
-            v.klassisch_berechnet && v.heute_berechnet ? Abweichung_Text(k.dp, h.dp) : QStringLiteral("-"),
+            v.klassisch_berechnet && v.heute_berechnet ? Abweichung_Text(k.dp, h.dp)
+                                                       : QStringLiteral("-"),
             v.klassisch_berechnet ? Anzeigezahl(k.dt, stellen) : QStringLiteral("-"),
             v.heute_berechnet ? Anzeigezahl(h.dt, stellen) : QStringLiteral("-"),
-            v.klassisch_berechnet && v.heute_berechnet ? Abweichung_Text(k.dt, h.dt) : QStringLiteral("-")};
+            v.klassisch_berechnet && v.heute_berechnet ? Abweichung_Text(k.dt, h.dt)
+                                                       : QStringLiteral("-")};
         for (int spalte = 0; spalte < 8; ++spalte)
             Zelle_Setzen(SG_Vergleich, z, spalte, texte[spalte]);
     };

@@ -59,12 +59,15 @@ QString Verlaufsanzeige::Tooltip_Bei(QPoint punkt) const
 {
     if (verlauf_.leer())
         return {};
-    const int teil = Verlauf_Treffer(verlauf_, flaeche_, einheiten_x(punkt.x()), einheiten_y(punkt.y()), 300);
+    const int teil =
+        Verlauf_Treffer(verlauf_, flaeche_, einheiten_x(punkt.x()), einheiten_y(punkt.y()), 300);
     if (teil == 0)
         return {};
     const int n = int(verlauf_.teil_x.size()) - 1;
-    const QString kopf = teil > n ? QStringLiteral("Strangende")
-                                  : QStringLiteral("Teil %1: %2 (Eintritt)").arg(teil).arg(teilnamen_.value(teil - 1));
+    const QString kopf =
+        teil > n
+            ? QStringLiteral("Strangende")
+            : QStringLiteral("Teil %1: %2 (Eintritt)").arg(teil).arg(teilnamen_.value(teil - 1));
     QString text = kopf + u'\n' + Verlauf_Werte(verlauf_, teil, stellen_);
     for (const Verlaufsmarke& m : verlauf_.marken)
         if (m.teil == teil)

@@ -10,7 +10,7 @@
 // the values under the mouse as a tooltip.
 class Verlaufsanzeige : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Verlaufsanzeige(QWidget* eltern = nullptr);
 
     // The chart to show; `teilnamen` names part i in entry i - 1 for the tooltips.
@@ -24,11 +24,11 @@ public:
     QSize sizeHint() const override { return {700, 320}; }
     QSize minimumSizeHint() const override { return {300, 180}; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* e) override;
 
-private:
+  private:
     double einheiten_x(double pixel) const;
     double einheiten_y(double pixel) const;
 

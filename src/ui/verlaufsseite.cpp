@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verlaufsseite.h"
 
-#include "eimage.h"
 #include "berichte.h"
+#include "eimage.h"
 #include "ergebnistabelle.h"
 #include "strang_hinweise.h"
-#include "verlaufsanzeige.h"
 #include "vergleich.h"
+#include "verlaufsanzeige.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QTableWidget>
 #include <QLabel>
 #include <QSplitter>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
-Verlaufsseite::Verlaufsseite(const Projekt& projekt, const Strang_Hinweise* hinweise, QWidget* eltern)
+Verlaufsseite::Verlaufsseite(const Projekt& projekt, const Strang_Hinweise* hinweise,
+                             QWidget* eltern)
     : QWidget(eltern), P(projekt), hinweise_(hinweise)
 {
     auto* haupt = new QVBoxLayout(this);
@@ -24,7 +25,8 @@ Verlaufsseite::Verlaufsseite(const Projekt& projekt, const Strang_Hinweise* hinw
     kopf->addWidget(L_Strang = new QLabel, 1);
     kopf->addWidget(CB_Geschwindigkeit = new QCheckBox(QStringLiteral("Geschwindigkeit zeigen")));
     CB_Geschwindigkeit->setChecked(true);
-    kopf->addWidget(B_Kopieren = new TEImage(QStringLiteral("Tabelle kopieren"), Symbol::Buch, {150, 40}));
+    kopf->addWidget(B_Kopieren =
+                        new TEImage(QStringLiteral("Tabelle kopieren"), Symbol::Buch, {150, 40}));
     haupt->addLayout(kopf);
     auto* teiler = teiler_ = new QSplitter(Qt::Vertical);
     teiler->addWidget(Verlaufsbild = new Verlaufsanzeige);
@@ -38,7 +40,8 @@ Verlaufsseite::Verlaufsseite(const Projekt& projekt, const Strang_Hinweise* hinw
     teiler->setStretchFactor(0, 3);
     teiler->setStretchFactor(1, 2);
     Hinweisliste->setHorizontalHeaderLabels({QStringLiteral("Teil"), QStringLiteral("Art"),
-                                             QStringLiteral("Verfahren"), QStringLiteral("Hinweis zur Berechnung")});
+                                             QStringLiteral("Verfahren"),
+                                             QStringLiteral("Hinweis zur Berechnung")});
     Hinweisliste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Hinweisliste->setSelectionBehavior(QAbstractItemView::SelectRows);
     Hinweisliste->verticalHeader()->hide();
@@ -49,13 +52,15 @@ Verlaufsseite::Verlaufsseite(const Projekt& projekt, const Strang_Hinweise* hinw
     // Wrapped texts take their height anew when the list is narrowed or widened.
     connect(Hinweisliste->horizontalHeader(), &QHeaderView::sectionResized, Hinweisliste,
             [this] { Hinweisliste->resizeRowsToContents(); });
-    for (QAbstractItemView* t : {static_cast<QAbstractItemView*>(Tabelle), static_cast<QAbstractItemView*>(Hinweisliste)}) {
+    for (QAbstractItemView* t : {static_cast<QAbstractItemView*>(Tabelle),
+                                 static_cast<QAbstractItemView*>(Hinweisliste)}) {
         t->setFont(QFont(QStringLiteral("Arial"), 9));
         t->setStyleSheet(QStringLiteral("color: black;"));
     }
     haupt->addWidget(teiler, 1);
     Verlaufsbild->setToolTip(QString()); // the chart answers tooltip events itself
-    connect(CB_Geschwindigkeit, &QCheckBox::toggled, Verlaufsbild, &Verlaufsanzeige::Geschwindigkeit_Zeigen);
+    connect(CB_Geschwindigkeit, &QCheckBox::toggled, Verlaufsbild,
+            &Verlaufsanzeige::Geschwindigkeit_Zeigen);
     connect(B_Kopieren, &TEImage::clicked, Tabelle, &Ergebnistabelle::Kopieren);
 }
 
@@ -90,7 +95,8 @@ void Verlaufsseite::Hinweise_Zeigen(const std::vector<Hinweis>& hinweise)
     Hinweisliste->setRowCount(int(hinweise.size()));
     for (int z = 0; z < int(hinweise.size()); ++z) {
         const Hinweis& h = hinweise[std::size_t(z)];
-        const QString texte[] = {Hinweisort(h), Hinweisart_Titel(h.Art), Hinweisverfahren_Titel(h.Verfahren), h.Text};
+        const QString texte[] = {Hinweisort(h), Hinweisart_Titel(h.Art),
+                                 Hinweisverfahren_Titel(h.Verfahren), h.Text};
         for (int k = 0; k < 4; ++k) {
             auto* zelle = new QTableWidgetItem(texte[k]);
             zelle->setBackground(Hinweisfarbe(h.Stufe));

@@ -21,8 +21,9 @@ class Verlaufsanzeige;
 // it is hidden.
 class Verlaufsseite : public QWidget {
     Q_OBJECT
-public:
-    Verlaufsseite(const Projekt& projekt, const Strang_Hinweise* hinweise = nullptr, QWidget* eltern = nullptr);
+  public:
+    Verlaufsseite(const Projekt& projekt, const Strang_Hinweise* hinweise = nullptr,
+                  QWidget* eltern = nullptr);
 
     // The project changed: rebuild now when the page is shown, otherwise when it is shown next.
     void Aktualisieren();
@@ -36,10 +37,10 @@ public:
     TEImage* B_Kopieren;
     QTableWidget* Hinweisliste;
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     void Hinweise_Zeigen(const std::vector<Hinweis>& hinweise);
     const Projekt& P;
     const Strang_Hinweise* hinweise_;

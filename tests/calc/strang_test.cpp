@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "rechenhilfen.h"
 #include "fortschritt.h"
+#include "rechenhilfen.h"
 #include "strang.h"
 #include "waerme.h"
 #include "zahlen.h"
@@ -147,7 +147,8 @@ TEST_F(Strang, FehlerBeiTeil3Von5StelltAllesWiederHer)
                              "vorhandene Druck"));
     EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
     EXPECT_TRUE(sammler.meldungen[1].text.startsWith(
-        berechnungsfehler + "3\rDer Druckverlust des Teils ist größer als der vorhandene Druck (Überdruck am Eintritt "))
+        berechnungsfehler + "3\rDer Druckverlust des Teils ist größer als der vorhandene Druck "
+                            "(Überdruck am Eintritt "))
         << sammler.meldungen[1].text.toStdString();
     EXPECT_EQ(sammler.meldungen[1].art, Meldungsart::Fehler);
     // Everything as before, but the run remembers where it failed.
@@ -239,7 +240,8 @@ TEST_F(Strang, RohrOhneReibungszahlMeldetNurDenTeil)
     Meldungen_Sammeln sammler;
     EXPECT_FALSE(Strang_Berechnen(*P));
     EXPECT_EQ(sammler.texte(),
-              QStringList{berechnungsfehler + "1\rFür die Rauhigkeit k = 0 mm gibt es keine Reibungszahl."});
+              QStringList{berechnungsfehler +
+                          "1\rFür die Rauhigkeit k = 0 mm gibt es keine Reibungszahl."});
     EXPECT_EQ(P->Teile[1], teile_vorher);
 }
 
@@ -255,8 +257,9 @@ TEST_F(Strang, TabellenluckeMeldetDenNachschlagUndDenTeil)
                              "Mediendatei."));
     EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Information);
     EXPECT_EQ(sammler.meldungen[1].text,
-              berechnungsfehler + "1\rDie Temperatur 150 °C liegt außerhalb der Tabelle des Mediums "
-                                  "„Testwasser“ (0 bis 100 °C).");
+              berechnungsfehler +
+                  "1\rDie Temperatur 150 °C liegt außerhalb der Tabelle des Mediums "
+                  "„Testwasser“ (0 bis 100 °C).");
 }
 
 // Parts that cannot be calculated: the message names the part and, on its second line, why.
@@ -273,7 +276,8 @@ TEST_F(Strang, BerechnungsfehlerNenntDenGrund)
     const Fall faelle[] = {
         {"NegativeLaenge", rohr(-10), "Die Länge -10 m ist negativ."},
         {"NegativeStueckzahl", element(6, -2), "Die Stückzahl -2 ist negativ."},
-        {"NegativeAbzweigmenge", tstueck(2, 90, 50, -5, Einheit_Nm3), "Die Abzweigmenge -5 ist negativ."},
+        {"NegativeAbzweigmenge", tstueck(2, 90, 50, -5, Einheit_Nm3),
+         "Die Abzweigmenge -5 ist negativ."},
         {"OhneAbzweigmenge", ohne_abzweigmenge, "Das T-Stück hat keine Abzweigmenge (0)."},
     };
     for (const Fall& f : faelle) {
@@ -284,7 +288,8 @@ TEST_F(Strang, BerechnungsfehlerNenntDenGrund)
         Meldungen_Sammeln sammler;
         EXPECT_FALSE(Strang_Berechnen(*P));
         ASSERT_FALSE(sammler.meldungen.empty());
-        EXPECT_EQ(sammler.meldungen.back().text, berechnungsfehler + "2\r" + QString::fromUtf8(f.grund));
+        EXPECT_EQ(sammler.meldungen.back().text,
+                  berechnungsfehler + "2\r" + QString::fromUtf8(f.grund));
         EXPECT_EQ(r().Pende, vorher.Pende);
     }
 }
@@ -348,7 +353,8 @@ TEST_F(Strang, FehlerhaftesTStueck)
     EXPECT_EQ(sammler.texte(),
               (QStringList{QStringLiteral("Das gerade berechnete T-Stück kann nicht berechnet "
                                           "werden da die Eingabedaten fehlerhaft sind"),
-                           berechnungsfehler + "2\rDas T-Stück hat keinen Abzweig-Innendurchmesser (0 mm)."}));
+                           berechnungsfehler +
+                               "2\rDas T-Stück hat keinen Abzweig-Innendurchmesser (0 mm)."}));
     EXPECT_EQ(P->Teile[1], teile_vorher);
 }
 
@@ -538,7 +544,8 @@ TEST_F(StrangAuswahl, VorbereitenLeitetFehlendeStartwerteAb)
     EXPECT_NE(r.Stroemungsbereich, Bereich_Leer);
     // Medium at 20 °C, air at -20 °C and 5 m/s (the defaults): a heat flow at the start.
     Real q = 0;
-    ASSERT_TRUE(Waermestrom_Berechnen(q, r.wWind, r.Ad, r.D, r.waermeleitfaehigkeit_Rohr, r.Taussen + 273, 293));
+    ASSERT_TRUE(Waermestrom_Berechnen(q, r.wWind, r.Ad, r.D, r.waermeleitfaehigkeit_Rohr,
+                                      r.Taussen + 273, 293));
     EXPECT_EQ(r.Waermestrom, q);
     EXPECT_GT(r.dtJeMeter, 0);
     EXPECT_EQ(P->Strangtexte.QKg, Anzeigezahl(r.QKg, P->Nachkommastellen));

@@ -26,7 +26,8 @@ struct Ergebnis {
     QString fehler;
 };
 
-Ergebnis berechnen(const QString& projekt, const QString& gebietsschema, const QStringList& weitere = {})
+Ergebnis berechnen(const QString& projekt, const QString& gebietsschema,
+                   const QStringList& weitere = {})
 {
     kernanwendung();
     QProcess prozess;
@@ -35,8 +36,8 @@ Ergebnis berechnen(const QString& projekt, const QString& gebietsschema, const Q
     umgebung.remove(QStringLiteral("FLUSSZEHRUNG_DATEN"));
     prozess.setProcessEnvironment(umgebung);
     prozess.start(QStringLiteral(FZ_CLI),
-                  QStringList{QStringLiteral("berechnen"), projekt, QStringLiteral("--daten"), datenordner(),
-                              QStringLiteral("--json")} +
+                  QStringList{QStringLiteral("berechnen"), projekt, QStringLiteral("--daten"),
+                              datenordner(), QStringLiteral("--json")} +
                       weitere);
     Ergebnis e;
     if (!prozess.waitForFinished(60000) || prozess.exitStatus() != QProcess::NormalExit)
@@ -105,7 +106,8 @@ QList<QStringList> csv_lesen(const QString& pfad, QChar trenner)
     const QByteArray inhalt = datei_lesen(pfad);
     EXPECT_TRUE(inhalt.startsWith("\xEF\xBB\xBF"));
     QList<QStringList> zeilen;
-    for (const QString& z : QString::fromUtf8(inhalt.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+    for (const QString& z :
+         QString::fromUtf8(inhalt.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         QStringList felder{QString()};
         bool zitat = false;
         for (qsizetype i = 0; i < z.size(); ++i) {
@@ -138,14 +140,16 @@ TEST(Beispielprojekte, CsvMatchesTheJsonFieldByField)
     };
     for (const QString projekt : {"Heizungsleitung.Pro", "Druckluftleitung.Pro"}) {
         for (const Fall& f : faelle) {
-            SCOPED_TRACE(projekt.toStdString() + " " + f.gebietsschema + " " + f.optionen.join(u' ').toStdString());
+            SCOPED_TRACE(projekt.toStdString() + " " + f.gebietsschema + " " +
+                         f.optionen.join(u' ').toStdString());
             const QString csv = QDir(ordner.path()).filePath(QStringLiteral("e.csv"));
             const Ergebnis e = berechnen(beispiele + projekt, QString::fromLatin1(f.gebietsschema),
                                          QStringList{"--csv", csv} + f.optionen);
             ASSERT_EQ(e.code, 0) << e.fehler.toStdString();
             const QList<QStringList> zeilen = csv_lesen(csv, f.trenner);
             ASSERT_FALSE(zeilen.isEmpty());
-            EXPECT_EQ(zeilen[0].mid(0, 4), (QStringList{"Strang", "Strangname", "Nr.", "Benennung"}));
+            EXPECT_EQ(zeilen[0].mid(0, 4),
+                      (QStringList{"Strang", "Strangname", "Nr.", "Benennung"}));
             const auto zahl = [&f](QString t) {
                 EXPECT_FALSE(t.contains(f.dezimal == u'.' ? u',' : u'.')) << t.toStdString();
                 bool ok = false;
@@ -165,8 +169,8 @@ TEST(Beispielprojekte, CsvMatchesTheJsonFieldByField)
                     EXPECT_EQ(c[1], s.value("name").toString());
                     EXPECT_EQ(c[2].toInt(), t.value("nr").toInt());
                     EXPECT_EQ(c[3], t.value("Benennung").toString());
-                    const char* felder[] = {"Stueck", "Zeta", "P_Anfang", "T_Anfang", "dp_Teil", "dt_Teil",
-                                            "w", "Re", "lambda"};
+                    const char* felder[] = {"Stueck",  "Zeta", "P_Anfang", "T_Anfang", "dp_Teil",
+                                            "dt_Teil", "w",    "Re",       "lambda"};
                     for (int k = 0; k < 9; ++k) {
                         ASSERT_TRUE(t.value(felder[k]).isDouble()) << felder[k];
                         EXPECT_EQ(zahl(c[4 + k]), t.value(felder[k]).toDouble()) << felder[k];
@@ -201,8 +205,10 @@ TEST(Beispielprojekte, AreShippedCalculated)
             int i = 0;
             for (const QJsonValue& tv : s.value("teile").toArray()) {
                 const TeilRecord& t = P->Teile[s.value("nr").toInt()][++i];
-                EXPECT_NEAR(double(t.P_Anfang), tv.toObject().value("P_Anfang").toDouble(), 1e-12) << i;
-                EXPECT_NEAR(double(t.dp_Teil), tv.toObject().value("dp_Teil").toDouble(), 1e-12) << i;
+                EXPECT_NEAR(double(t.P_Anfang), tv.toObject().value("P_Anfang").toDouble(), 1e-12)
+                    << i;
+                EXPECT_NEAR(double(t.dp_Teil), tv.toObject().value("dp_Teil").toDouble(), 1e-12)
+                    << i;
             }
         }
     }

@@ -44,7 +44,8 @@ struct Lauf {
     QString fehler;
 };
 
-Lauf ausfuehren(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung)
+Lauf ausfuehren(const QString& programm, const QStringList& argumente,
+                const QProcessEnvironment& umgebung)
 {
     QProcess prozess;
     prozess.setProcessEnvironment(umgebung);
@@ -187,8 +188,9 @@ TEST_F(Kommandozeile, JsonAllerStraenge)
     EXPECT_NEAR(s2.value("Pende").toDouble(), 1 - dp_gasrohr, 1e-12);
 }
 
-// Run 2 (air at 89 to 100 m/s, Mach up to 0.36, 10.7 % of its pressure lost in one pipe at one loop) gets notes,
-// run 1 (water at 2 m/s) none; the convergence check of gas runs comes on demand only.
+// Run 2 (air at 89 to 100 m/s, Mach up to 0.36, 10.7 % of its pressure lost in one pipe at one
+// loop) gets notes, run 1 (water at 2 m/s) none; the convergence check of gas runs comes on demand
+// only.
 TEST_F(Kommandozeile, HinweiseJeStrang)
 {
     auto arten = [](const QJsonObject& strang) {
@@ -198,24 +200,27 @@ TEST_F(Kommandozeile, HinweiseJeStrang)
             EXPECT_EQ(o.value("verfahren").toString(), QStringLiteral("klassisch"));
             EXPECT_FALSE(o.value("text").toString().isEmpty());
             EXPECT_TRUE(o.value("wert").isDouble());
-            a << QStringLiteral("%1:%2:%3").arg(o.value("teil").toInt()).arg(o.value("art").toString(),
-                                                                           o.value("stufe").toString());
+            a << QStringLiteral("%1:%2:%3")
+                     .arg(o.value("teil").toInt())
+                     .arg(o.value("art").toString(), o.value("stufe").toString());
         }
         return a;
     };
     const QJsonArray s = straenge(berechnen({"--json"}));
     ASSERT_EQ(s.size(), 2);
     EXPECT_EQ(arten(s[0].toObject()), QStringList{});
-    EXPECT_EQ(arten(s[1].toObject()),
-              (QStringList{"1:gas_druckverlust:hinweis", "1:mach:hinweis", "1:geschwindigkeit:hinweis"}));
+    EXPECT_EQ(arten(s[1].toObject()), (QStringList{"1:gas_druckverlust:hinweis", "1:mach:hinweis",
+                                                   "1:geschwindigkeit:hinweis"}));
 
     const QJsonArray k = straenge(berechnen({"--json", "--konvergenz"}));
     ASSERT_EQ(k.size(), 2);
-    EXPECT_EQ(arten(k[1].toObject()), (QStringList{"1:gas_druckverlust:hinweis", "1:mach:hinweis",
-                                                   "1:geschwindigkeit:hinweis", "0:konvergenz:hinweis"}));
+    EXPECT_EQ(arten(k[1].toObject()),
+              (QStringList{"1:gas_druckverlust:hinweis", "1:mach:hinweis",
+                           "1:geschwindigkeit:hinweis", "0:konvergenz:hinweis"}));
 
     const Lauf tabelle = berechnen();
-    EXPECT_TRUE(tabelle.aus.contains(QStringLiteral("  Hinweis zu Teil 1: Machzahl 0,36"))) << tabelle.aus.toStdString();
+    EXPECT_TRUE(tabelle.aus.contains(QStringLiteral("  Hinweis zu Teil 1: Machzahl 0,36")))
+        << tabelle.aus.toStdString();
 }
 
 // The velocity notes measure against the limits saved with the project.
@@ -225,7 +230,9 @@ TEST_F(Kommandozeile, GeschwindigkeitsgrenzenDesProjekts)
         QStringList texte;
         for (const QJsonValue& h : strang.value("hinweise").toArray())
             if (h.toObject().value("art").toString() == QStringLiteral("geschwindigkeit"))
-                texte << QStringLiteral("%1: %2").arg(h.toObject().value("teil").toInt()).arg(h.toObject().value("text").toString());
+                texte << QStringLiteral("%1: %2")
+                             .arg(h.toObject().value("teil").toInt())
+                             .arg(h.toObject().value("text").toString());
         return texte;
     };
     P->Grenzgeschwindigkeit_Fluessigkeit = 1.5L; // water flows at 2 m/s
@@ -251,7 +258,9 @@ TEST_F(Kommandozeile, VerfahrenHeuteUndBeide)
     const QJsonArray ht = h1.value("teile").toArray();
     EXPECT_NEAR(ht[0].toObject().value("dp_Teil").toDouble(), 0.12, 1e-12);
     EXPECT_NEAR(h1.value("dp").toDouble(),
-                ht[0].toObject().value("dp_Teil").toDouble() + ht[1].toObject().value("dp_Teil").toDouble(), 1e-12);
+                ht[0].toObject().value("dp_Teil").toDouble() +
+                    ht[1].toObject().value("dp_Teil").toDouble(),
+                1e-12);
 
     const Lauf beide = berechnen({"--json", "--verfahren", "beide"});
     ASSERT_EQ(beide.code, 0) << beide.fehler.toStdString();
@@ -265,10 +274,14 @@ TEST_F(Kommandozeile, VerfahrenHeuteUndBeide)
     EXPECT_NEAR(bh.value("Pende").toDouble(), h1.value("Pende").toDouble(), 1e-12);
     for (const char* feld : {"dt", "Tende"})
         EXPECT_TRUE(bh.contains(feld)) << feld;
-    EXPECT_TRUE(straenge(beide)[1].toObject().value("heute").toObject().value("berechnet").toBool());
+    EXPECT_TRUE(
+        straenge(beide)[1].toObject().value("heute").toObject().value("berechnet").toBool());
 
     // Without the option the project's own method counts; "beide" belongs to berechnen only.
-    EXPECT_EQ(starten({"drucken", speichern(), "-o", ordner.filePath("x.pdf"), "--verfahren", "beide"}).code, 2);
+    EXPECT_EQ(
+        starten({"drucken", speichern(), "-o", ordner.filePath("x.pdf"), "--verfahren", "beide"})
+            .code,
+        2);
     EXPECT_EQ(berechnen({"--verfahren", "modern"}).code, 2);
 }
 
@@ -287,7 +300,8 @@ TEST_F(Kommandozeile, FehlgeschlagenerStrangMitSeinenMeldungen)
     const QJsonObject s2 = s[1].toObject();
     EXPECT_FALSE(s2.value("berechnet").toBool());
     EXPECT_EQ(s2.value("meldungen").toArray(),
-              QJsonArray{berechnungsfehler + "1\rFür die Rauhigkeit k = 0 mm gibt es keine Reibungszahl."});
+              QJsonArray{berechnungsfehler +
+                         "1\rFür die Rauhigkeit k = 0 mm gibt es keine Reibungszahl."});
     const QJsonObject teil = s2.value("teile").toArray()[0].toObject();
     EXPECT_EQ(teil.value("P_Anfang").toDouble(), 7);
     EXPECT_EQ(teil.value("dp_Teil").toDouble(), 0.5);
@@ -402,29 +416,34 @@ TEST_F(Kommandozeile, GleichzeitigBerechnetGibtDasselbeWieEinzeln)
         const bool gas = s % 2 == 0;
         for (int i = 1; i <= s; ++i)
             P->Teile[s][i] = i % 3 == 0 ? rohr(gas ? 0.5L : 20 * i)
-                             : i % 3 == 1 || gas ? element(gas ? 0.1L : 0.5L * i)
-                                                 : tstueck(i % 6 + 1, 90, 40, r.QNorm / 4, Einheit_Nm3);
+                             : i % 3 == 1 || gas
+                                 ? element(gas ? 0.1L : 0.5L * i)
+                                 : tstueck(i % 6 + 1, 90, 40, r.QNorm / 4, Einheit_Nm3);
         r.Anz_Teile = s;
     }
-    P->Straenge[5].k = 0;                                       // no friction factor
-    P->Straenge[7].Mediumdatei = QStringLiteral("Fehlt.FLU");  // medium not readable
-    P->Straenge[9].Trel = 150;                                  // outside the table
+    P->Straenge[5].k = 0;                                     // no friction factor
+    P->Straenge[7].Mediumdatei = QStringLiteral("Fehlt.FLU"); // medium not readable
+    P->Straenge[9].Trel = 150;                                // outside the table
     P->Straenge[11].Waerme_berechnen = true;
     P->Straenge[11].Isolierdicke = 30;
-    P->Straenge[12].Prel = -0.9L;                               // the pressure is used up
-    P->Teile[13][2].d2_innen = 0;                               // a T-piece without branch
-    const QString ausgabe_einzeln = pfad("Einzeln.Pro"), ausgabe_gleichzeitig = pfad("Gleichzeitig.Pro");
+    P->Straenge[12].Prel = -0.9L; // the pressure is used up
+    P->Teile[13][2].d2_innen = 0; // a T-piece without branch
+    const QString ausgabe_einzeln = pfad("Einzeln.Pro"),
+                  ausgabe_gleichzeitig = pfad("Gleichzeitig.Pro");
     for (const QStringList& form : QList<QStringList>{{"--json"}, {}}) {
         const Lauf einzeln = berechnen(form + QStringList{"-j", "1", "-o", ausgabe_einzeln});
         ASSERT_EQ(einzeln.code, 1) << einzeln.fehler.toStdString();
-        for (const char* meldung : {"Berechnungsfehler bei Teil Nr.:", "Fehler beim Lesen der Mediumsdatei!",
-                                    "Für 150 °C liegt kein Dichtewert vor", "Eingabedaten fehlerhaft"})
+        for (const char* meldung :
+             {"Berechnungsfehler bei Teil Nr.:", "Fehler beim Lesen der Mediumsdatei!",
+              "Für 150 °C liegt kein Dichtewert vor", "Eingabedaten fehlerhaft"})
             EXPECT_TRUE(einzeln.aus.contains(QString::fromUtf8(meldung))) << meldung;
         if (form.isEmpty()) {
-            EXPECT_EQ(einzeln.aus.count(QStringLiteral("Nicht berechnet.")), 5) << einzeln.aus.toStdString();
+            EXPECT_EQ(einzeln.aus.count(QStringLiteral("Nicht berechnet.")), 5)
+                << einzeln.aus.toStdString();
         }
         for (const char* arbeiter : {"2", "3", "8"}) {
-            const Lauf gleichzeitig = berechnen(form + QStringList{"-j", arbeiter, "-o", ausgabe_gleichzeitig});
+            const Lauf gleichzeitig =
+                berechnen(form + QStringList{"-j", arbeiter, "-o", ausgabe_gleichzeitig});
             EXPECT_EQ(gleichzeitig.code, einzeln.code) << arbeiter;
             EXPECT_EQ(gleichzeitig.aus, einzeln.aus) << arbeiter;
             EXPECT_EQ(gleichzeitig.fehler, einzeln.fehler) << arbeiter;
@@ -467,7 +486,8 @@ TEST_F(Kommandozeile, FalscherAufruf)
 
 TEST_F(Kommandozeile, HilfeUndVersionAufDerStandardausgabe)
 {
-    for (const QStringList& argumente : QList<QStringList>{{"--help"}, {"-h"}, {"berechnen", "--help"}}) {
+    for (const QStringList& argumente :
+         QList<QStringList>{{"--help"}, {"-h"}, {"berechnen", "--help"}}) {
         const Lauf lauf = starten(argumente);
         EXPECT_EQ(lauf.code, 0) << argumente.join(' ').toStdString();
         EXPECT_TRUE(lauf.aus.contains(QStringLiteral("berechnen EINGABE.Pro")));
@@ -476,7 +496,8 @@ TEST_F(Kommandozeile, HilfeUndVersionAufDerStandardausgabe)
     }
     const Lauf lauf = starten({"--version"});
     EXPECT_EQ(lauf.code, 0);
-    EXPECT_TRUE(lauf.aus.contains(QRegularExpression(QStringLiteral("^flusszehrung-cli \\(Flusszehrung\\) \\d+\\.\\d+"))))
+    EXPECT_TRUE(lauf.aus.contains(
+        QRegularExpression(QStringLiteral("^flusszehrung-cli \\(Flusszehrung\\) \\d+\\.\\d+"))))
         << lauf.aus.toStdString();
     EXPECT_TRUE(lauf.aus.contains(QStringLiteral("GPLv3+")));
 }
@@ -539,12 +560,15 @@ TEST_F(Kommandozeile, DateifehlerAufDeutschMitVollemPfad)
         QString meldung;
     } faelle[] = {
         {{"berechnen", pfad("Fehlt.Pro")},
-         QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: Datei nicht gefunden.").arg(pfad("Fehlt.Pro"))},
-        {{"berechnen", pipe}, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2.").arg(pipe, kein)},
+         QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: Datei nicht gefunden.")
+             .arg(pfad("Fehlt.Pro"))},
+        {{"berechnen", pipe},
+         QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2.").arg(pipe, kein)},
         {{"berechnen", datei, "-o", pipe},
          QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2.").arg(pipe, kein)},
         {{"drucken", datei, "-o", pfad("ordner")},
-         QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Ist ein Ordner.").arg(pfad("ordner"))},
+         QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Ist ein Ordner.")
+             .arg(pfad("ordner"))},
         {{"berechnen", datei, "-o", pfad("fehlt/neu.Pro")},
          QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Der Ordner existiert nicht.")
              .arg(pfad("fehlt/neu.Pro"))},
@@ -568,14 +592,16 @@ TEST_F(Kommandozeile, VollerDatentraegerAufDeutsch)
     const QString pdf = pfad("bericht.pdf");
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    const Lauf lauf = ausfuehren(QStringLiteral("/bin/sh"),
-                                 {"-c", "ulimit -f 1; exec \"$0\" drucken \"$1\" -o \"$2\" --daten \"$3\"",
-                                  QStringLiteral(FZ_CLI), datei, pdf, ordner.path()},
-                                 umgebung);
+    const Lauf lauf =
+        ausfuehren(QStringLiteral("/bin/sh"),
+                   {"-c", "ulimit -f 1; exec \"$0\" drucken \"$1\" -o \"$2\" --daten \"$3\"",
+                    QStringLiteral(FZ_CLI), datei, pdf, ordner.path()},
+                   umgebung);
     EXPECT_EQ(lauf.code, 2);
-    EXPECT_TRUE(lauf.fehler.contains(
-        QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Der Datenträger ist voll oder die Datei zu groß.")
-            .arg(pdf)))
+    EXPECT_TRUE(
+        lauf.fehler.contains(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Der "
+                                            "Datenträger ist voll oder die Datei zu groß.")
+                                 .arg(pdf)))
         << lauf.fehler.toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }

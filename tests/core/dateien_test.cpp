@@ -23,7 +23,7 @@
 namespace {
 
 class Dateien : public ::testing::Test {
-protected:
+  protected:
     QString pfad(const QString& name) const { return QDir(ordner.path()).absoluteFilePath(name); }
     QString nativ(const QString& name) const { return QDir::toNativeSeparators(pfad(name)); }
     QTemporaryDir ordner;
@@ -58,7 +58,8 @@ TEST_F(Dateien, ReadsAFileByItsSize)
         datei_schreiben(pfad(QStringLiteral("a.bin")), inhalt);
         QByteArray gelesen;
         QString grund;
-        ASSERT_TRUE(Datei_Lesen(pfad(QStringLiteral("a.bin")), gelesen, grund)) << grund.toStdString();
+        ASSERT_TRUE(Datei_Lesen(pfad(QStringLiteral("a.bin")), gelesen, grund))
+            << grund.toStdString();
         EXPECT_EQ(gelesen, inhalt);
     }
 }
@@ -77,16 +78,19 @@ TEST_F(Dateien, SystemErrorsAreToldInGermanWithTheFullPath)
         {QStringLiteral("fehlt.Pro"), false, QStringLiteral("Datei nicht gefunden")},
         {QStringLiteral("ordner"), false, QStringLiteral("Ist ein Ordner")},
         {QStringLiteral("ordner"), true, QStringLiteral("Ist ein Ordner")},
-        {QStringLiteral("datei.txt/x.Pro"), false, QStringLiteral("Ein Teil des Pfades ist kein Ordner")},
-        {QStringLiteral("datei.txt/x.Pro"), true, QStringLiteral("Ein Teil des Pfades ist kein Ordner")},
+        {QStringLiteral("datei.txt/x.Pro"), false,
+         QStringLiteral("Ein Teil des Pfades ist kein Ordner")},
+        {QStringLiteral("datei.txt/x.Pro"), true,
+         QStringLiteral("Ein Teil des Pfades ist kein Ordner")},
         {QStringLiteral("fehlt/x.Pro"), true, QStringLiteral("Der Ordner existiert nicht")},
     };
     for (const auto& f : faelle) {
         const QString grund = f.schreiben ? schreibgrund(pfad(f.pfad)) : lesegrund(pfad(f.pfad));
-        const QString erwartet = QStringLiteral("Die Datei „%1“ kann nicht %2 werden: %3.")
-                                     .arg(nativ(f.pfad), f.schreiben ? QStringLiteral("geschrieben")
-                                                                     : QStringLiteral("gelesen"),
-                                          f.ursache);
+        const QString erwartet =
+            QStringLiteral("Die Datei „%1“ kann nicht %2 werden: %3.")
+                .arg(nativ(f.pfad),
+                     f.schreiben ? QStringLiteral("geschrieben") : QStringLiteral("gelesen"),
+                     f.ursache);
         EXPECT_EQ(grund, erwartet);
     }
     EXPECT_TRUE(QFileInfo(pfad(QStringLiteral("ordner"))).isDir());
@@ -106,11 +110,13 @@ TEST_F(Dateien, AFullDiskIsToldInGermanAndKeepsTheOldFile)
             grund = f.text();
         }
     }
-    EXPECT_EQ(grund, QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Der Datenträger ist voll "
-                                    "oder die Datei zu groß.")
+    EXPECT_EQ(grund, QStringLiteral(
+                         "Die Datei „%1“ kann nicht geschrieben werden: Der Datenträger ist voll "
+                         "oder die Datei zu groß.")
                          .arg(nativ(QStringLiteral("alt.Pro"))));
     EXPECT_EQ(datei_lesen(p), QByteArray("alt"));
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alt.Pro")});
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("alt.Pro")});
 }
 
 TEST_F(Dateien, NoPermissionIsToldInGerman)
@@ -145,8 +151,10 @@ TEST_F(Dateien, OnlyRegularFilesAreReadOrReplaced)
     } faelle[] = {
         {pipe, QStringLiteral("Ist eine benannte Pipe (FIFO), keine gewöhnliche Datei"), true},
         {socket, QStringLiteral("Ist ein Socket, keine gewöhnliche Datei"), true},
-        {QStringLiteral("/dev/zero"), QStringLiteral("Ist ein Gerät, keine gewöhnliche Datei"), false},
-        {QStringLiteral("/dev/null"), QStringLiteral("Ist ein Gerät, keine gewöhnliche Datei"), false},
+        {QStringLiteral("/dev/zero"), QStringLiteral("Ist ein Gerät, keine gewöhnliche Datei"),
+         false},
+        {QStringLiteral("/dev/null"), QStringLiteral("Ist ein Gerät, keine gewöhnliche Datei"),
+         false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.pfad.toStdString());
@@ -162,7 +170,7 @@ TEST_F(Dateien, OnlyRegularFilesAreReadOrReplaced)
             EXPECT_EQ(Schreibziel_Pruefen(f.pfad), Schreibfehler_Text(f.pfad, f.art));
         }
     }
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     ASSERT_EQ(::stat(socketname.constData(), &st), 0);
@@ -180,7 +188,7 @@ TEST_F(Dateien, ALinkIsFollowedAndStays)
     Datei_Schreiben(link, "neu");
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(datei_lesen(ziel), QByteArray("neu"));
-    struct stat st{};
+    struct stat st {};
     ::stat(QFile::encodeName(ziel).constData(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u); // the file keeps its permissions
 }

@@ -87,8 +87,8 @@ void erwarte_leeren_strang(const StrangRecord& r)
     EXPECT_EQ(r.Prel, 1);
     EXPECT_EQ(r.Trel, 20);
     EXPECT_EQ(r.Tabs, 293);
-    for (Real x : {r.DichteNorm, r.DichteBetr, r.VkinNorm, r.VkinBetr, r.VdynNorm, r.VdynBetr,
-                   r.La, r.Re, r.W, r.c})
+    for (Real x : {r.DichteNorm, r.DichteBetr, r.VkinNorm, r.VkinBetr, r.VdynNorm, r.VdynBetr, r.La,
+                   r.Re, r.W, r.c})
         EXPECT_EQ(x, 0);
     EXPECT_EQ(r.Mediumdatei.str(), QStringLiteral("Kein Medium"));
     EXPECT_EQ(r.Aggregatzustand, 0);
@@ -182,7 +182,8 @@ TEST(Tabellen, InitialisingARunOutsideTheTableWritesNothing)
 TEST(Texte, LongerTextsAreCutToTheirLimit)
 {
     // Characters, not bytes, are counted: umlauts take two bytes in UTF-8.
-    const QString lang = QStringLiteral("Äußere Rohrleitung Süd über Straße – Nord-Öst ÜÖÄ äöü ß 1234567890");
+    const QString lang =
+        QStringLiteral("Äußere Rohrleitung Süd über Straße – Nord-Öst ÜÖÄ äöü ß 1234567890");
     ASSERT_GT(lang.size(), 60);
     auto P = neues_projekt();
     StrangRecord& r = P->Straenge[1];

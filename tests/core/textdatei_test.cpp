@@ -19,10 +19,10 @@ TEST(Windows1252, EuroUmlautsAndSignsMapBothWays)
         char16_t zeichen;
         unsigned char byte;
     } faelle[] = {
-        {u'€', 0x80}, {u'‚', 0x82}, {u'„', 0x84}, {u'…', 0x85}, {u'‰', 0x89}, {u'Š', 0x8A},
-        {u'Œ', 0x8C}, {u'Ž', 0x8E}, {u'‘', 0x91}, {u'’', 0x92}, {u'“', 0x93}, {u'”', 0x94},
-        {u'–', 0x96}, {u'—', 0x97}, {u'™', 0x99}, {u'š', 0x9A}, {u'ž', 0x9E}, {u'Ÿ', 0x9F},
-        {u'ä', 0xE4}, {u'ö', 0xF6}, {u'ü', 0xFC}, {u'Ä', 0xC4}, {u'Ö', 0xD6}, {u'Ü', 0xDC},
+        {u'€', 0x80}, {u'‚', 0x82}, {u'„', 0x84}, {u'…', 0x85}, {u'‰', 0x89},      {u'Š', 0x8A},
+        {u'Œ', 0x8C}, {u'Ž', 0x8E}, {u'‘', 0x91}, {u'’', 0x92}, {u'“', 0x93},      {u'”', 0x94},
+        {u'–', 0x96}, {u'—', 0x97}, {u'™', 0x99}, {u'š', 0x9A}, {u'ž', 0x9E},      {u'Ÿ', 0x9F},
+        {u'ä', 0xE4}, {u'ö', 0xF6}, {u'ü', 0xFC}, {u'Ä', 0xC4}, {u'Ö', 0xD6},      {u'Ü', 0xDC},
         {u'ß', 0xDF}, {u'°', 0xB0}, {u'³', 0xB3}, {u'µ', 0xB5}, {u'\u00A0', 0xA0}, {u'A', 0x41},
     };
     for (const auto& f : faelle) {
@@ -105,13 +105,14 @@ TEST(Zeilen_Zerlegen, CrLfAndCrLfEachEndALine)
         {"", {}},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(Zeilen_Zerlegen(QByteArray(f.inhalt)), f.zeilen) << QByteArray(f.inhalt).toHex().constData();
+        EXPECT_EQ(Zeilen_Zerlegen(QByteArray(f.inhalt)), f.zeilen)
+            << QByteArray(f.inhalt).toHex().constData();
 }
 
 // ------------------------------------------------------------ file access
 
 class Textdatei : public ::testing::Test {
-protected:
+  protected:
     QString pfad(const QString& name) const { return ordner.filePath(name); }
     QTemporaryDir ordner;
 };
@@ -126,7 +127,8 @@ TEST_F(Textdatei, WritesWindows1252WithCrLfAfterEveryLine)
     QStringList zeilen;
     QString grund;
     ASSERT_TRUE(Zeilen_Lesen(p, zeilen, grund)) << grund.toStdString();
-    EXPECT_EQ(zeilen, (QStringList{QStringLiteral("Wasser ä €"), QString(), QStringLiteral("0,3")}));
+    EXPECT_EQ(zeilen,
+              (QStringList{QStringLiteral("Wasser ä €"), QString(), QStringLiteral("0,3")}));
 }
 
 TEST_F(Textdatei, WritingIntoAMissingFolderThrows)
@@ -164,7 +166,8 @@ TEST_F(Textdatei, InterruptedWriteLeavesTheOldFileIntact)
         }
         EXPECT_EQ(datei_lesen(p), alt);
         // No half-written file is left beside it.
-        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.txt")});
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files),
+                  QStringList{QStringLiteral("alt.txt")});
     }
 }
 #endif

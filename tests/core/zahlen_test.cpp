@@ -18,8 +18,8 @@ struct Lesefall {
     const char* text;
     Real alt;
     bool ok;
-    Real wert;             // value afterwards
-    const char* danach;    // field text afterwards
+    Real wert;          // value afterwards
+    const char* danach; // field text afterwards
 };
 
 class Zahl_Lesen_Fall : public ::testing::TestWithParam<Lesefall> {};
@@ -48,13 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"2,5e+2", 0, true, 250, "2,5e+2"},
         // Rejected: the old value comes back, formatted with 7 digits and 4 decimals.
         Lesefall{"1.234,5", 0, false, 0, "0.0000"},
-        Lesefall{"1.234,5", 12.5L, false, 12.5L, "12.5000"},
-        Lesefall{"7 ", 3, false, 3, "3.0000"}, Lesefall{"1,25 ", 3, false, 3, "3.0000"},
-        Lesefall{"", 0, false, 0, "0.0000"}, Lesefall{"  ", 0, false, 0, "0.0000"},
-        Lesefall{"abc", -3, false, -3, "-3.0000"}, Lesefall{"--1", 0, false, 0, "0.0000"},
-        Lesefall{"1.2.3", 0, false, 0, "0.0000"}, Lesefall{"1e", 0, false, 0, "0.0000"},
-        Lesefall{"1e+", 0, false, 0, "0.0000"}, Lesefall{"e5", 0, false, 0, "0.0000"},
-        Lesefall{"12 kg", 0, false, 0, "0.0000"},
+        Lesefall{"1.234,5", 12.5L, false, 12.5L, "12.5000"}, Lesefall{"7 ", 3, false, 3, "3.0000"},
+        Lesefall{"1,25 ", 3, false, 3, "3.0000"}, Lesefall{"", 0, false, 0, "0.0000"},
+        Lesefall{"  ", 0, false, 0, "0.0000"}, Lesefall{"abc", -3, false, -3, "-3.0000"},
+        Lesefall{"--1", 0, false, 0, "0.0000"}, Lesefall{"1.2.3", 0, false, 0, "0.0000"},
+        Lesefall{"1e", 0, false, 0, "0.0000"}, Lesefall{"1e+", 0, false, 0, "0.0000"},
+        Lesefall{"e5", 0, false, 0, "0.0000"}, Lesefall{"12 kg", 0, false, 0, "0.0000"},
         Lesefall{"x", 0.00001L, false, 0.00001L, " 1.0000E-0005"},
         Lesefall{"x", -0.00001L, false, -0.00001L, "-1.0000E-0005"},
         Lesefall{"x", 123456789, false, 123456789, " 1.2345E+0008"}));
@@ -144,12 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
         Ganzfall{"", 0, false, 0, "0"}, Ganzfall{"7 ", -3, false, -3, "-3"},
         Ganzfall{"1e3", 100, false, 100, "100"}, Ganzfall{"12a", 100, false, 100, "100"},
         Ganzfall{"$", 100, false, 100, "100"}, Ganzfall{"0x", 100, false, 100, "100"},
-        Ganzfall{"$G1", 100, false, 100, "100"},
-        Ganzfall{"2147483648", 100, false, 100, "100"},
+        Ganzfall{"$G1", 100, false, 100, "100"}, Ganzfall{"2147483648", 100, false, 100, "100"},
         Ganzfall{"-2147483649", 100, false, 100, "100"},
         Ganzfall{"99999999999", 100, false, 100, "100"},
         Ganzfall{"$7FFFFFFF", 0, true, 2147483647, "$7FFFFFFF"},
-        Ganzfall{"$80000000", 100, false, 100, "100"}, Ganzfall{"$FFFFFFFF", 100, false, 100, "100"},
+        Ganzfall{"$80000000", 100, false, 100, "100"},
+        Ganzfall{"$FFFFFFFF", 100, false, 100, "100"},
         Ganzfall{"x", 12345678, false, 12345678, " 1E+0007"}));
 
 // --------------------------------------------------------- Zahl_Formatieren
@@ -180,15 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Only a one-digit integer without decimals is padded to two characters.
         Formatfall{5, 7, 0, " 5"}, Formatfall{-5, 7, 0, "-5"}, Formatfall{100, 7, 0, "100"},
         // Seven integer characters still fit; the minus sign counts as one.
-        Formatfall{1234567, 7, 4, "1234567.0000"},
-        Formatfall{12345678, 7, 4, " 1.2345E+0007"},
+        Formatfall{1234567, 7, 4, "1234567.0000"}, Formatfall{12345678, 7, 4, " 1.2345E+0007"},
         Formatfall{-1234567, 7, 4, "-1.2345E+0006"},
         // Scientific form: the mantissa is cut, never rounded.
         Formatfall{123456789, 7, 4, " 1.2345E+0008"},
-        Formatfall{1.99999e-6L, 7, 4, " 1.9999E-0006"},
-        Formatfall{0.00001L, 7, 4, " 1.0000E-0005"}, Formatfall{-0.00001L, 7, 4, "-1.0000E-0005"},
-        Formatfall{0.00004L, 7, 4, " 4.0000E-0005"}, Formatfall{1e20L, 7, 4, " 1.0000E+0020"},
-        Formatfall{123456789, 7, 0, " 1E+0008"}, Formatfall{123456789, 7, 2, " 1.23E+0008"}));
+        Formatfall{1.99999e-6L, 7, 4, " 1.9999E-0006"}, Formatfall{0.00001L, 7, 4, " 1.0000E-0005"},
+        Formatfall{-0.00001L, 7, 4, "-1.0000E-0005"}, Formatfall{0.00004L, 7, 4, " 4.0000E-0005"},
+        Formatfall{1e20L, 7, 4, " 1.0000E+0020"}, Formatfall{123456789, 7, 0, " 1E+0008"},
+        Formatfall{123456789, 7, 2, " 1.23E+0008"}));
 
 // ------------------------------------------------- display texts of a run
 
@@ -236,19 +234,44 @@ struct Textfeld {
     QString Stringrecord::*text;
 };
 
-#define FELD(n) Textfeld{#n, &StrangRecord::n, &Stringrecord::n}
+#define FELD(n)                                                                                    \
+    Textfeld                                                                                       \
+    {                                                                                              \
+#n, &StrangRecord::n, &Stringrecord::n                                                     \
+    }
 const Textfeld Textfelder[] = {
-    FELD(QBetr),     FELD(QNorm),       FELD(QKg),
-    FELD(k),         FELD(Ad),          FELD(D),
-    FELD(Pabs),      FELD(Prel),        FELD(Trel),
-    FELD(Tabs),      FELD(DichteNorm),  FELD(DichteBetr),
-    FELD(VkinNorm),  FELD(VkinBetr),    FELD(VdynNorm),
-    FELD(VdynBetr),  FELD(La),          FELD(Re),
-    FELD(W),         FELD(dp),          FELD(dt),
-    FELD(Pende),     FELD(Tende),       FELD(Wanddicke),
-    FELD(Isolierdicke), FELD(Waermestrom), FELD(dtJeMeter),
-    FELD(waermeleitfaehigkeit_Isolierung), FELD(waermeleitfaehigkeit_Rohr),
-    FELD(wWind),     FELD(Taussen),     FELD(cp),
+    FELD(QBetr),
+    FELD(QNorm),
+    FELD(QKg),
+    FELD(k),
+    FELD(Ad),
+    FELD(D),
+    FELD(Pabs),
+    FELD(Prel),
+    FELD(Trel),
+    FELD(Tabs),
+    FELD(DichteNorm),
+    FELD(DichteBetr),
+    FELD(VkinNorm),
+    FELD(VkinBetr),
+    FELD(VdynNorm),
+    FELD(VdynBetr),
+    FELD(La),
+    FELD(Re),
+    FELD(W),
+    FELD(dp),
+    FELD(dt),
+    FELD(Pende),
+    FELD(Tende),
+    FELD(Wanddicke),
+    FELD(Isolierdicke),
+    FELD(Waermestrom),
+    FELD(dtJeMeter),
+    FELD(waermeleitfaehigkeit_Isolierung),
+    FELD(waermeleitfaehigkeit_Rohr),
+    FELD(wWind),
+    FELD(Taussen),
+    FELD(cp),
 };
 #undef FELD
 
@@ -281,8 +304,8 @@ TEST(Strangtexte_Fuellen, FollowsLocaleAndDecimals)
         int nachkomma;
         const char* W;
     };
-    const Fall faelle[] = {{true, 4, "1,2346"}, {false, 4, "1.2346"}, {true, 2, "1,23"},
-                           {false, 0, "1"}};
+    const Fall faelle[] = {
+        {true, 4, "1,2346"}, {false, 4, "1.2346"}, {true, 2, "1,23"}, {false, 0, "1"}};
     for (const Fall& f : faelle) {
         auto gs = f.deutsch ? deutsch() : englisch();
         auto P = neues_projekt();
@@ -331,8 +354,11 @@ TEST(Komma_Zu_Punkt, ReplacesEveryComma)
 TEST(Mediumname_Kurz, DropsTheExtensionAndCapitalisesAToZ)
 {
     const std::pair<const char*, const char*> faelle[] = {
-        {"Wasser.FLU", "Wasser"}, {"glykol.FLU", "Glykol"}, {"luft.GAS", "Luft"},
-        {"Kein Medium", "Kein Medium"}, {"\xC3\xB6l.FLU", "\xC3\xB6l"}, // umlauts stay
+        {"Wasser.FLU", "Wasser"},
+        {"glykol.FLU", "Glykol"},
+        {"luft.GAS", "Luft"},
+        {"Kein Medium", "Kein Medium"},
+        {"\xC3\xB6l.FLU", "\xC3\xB6l"}, // umlauts stay
         {"", ""},
     };
     for (const auto& [ein, aus] : faelle)
@@ -367,18 +393,18 @@ TEST_P(Dateizahl_Fall, ShortestTextWithTheLocaleSeparator)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Werte, Dateizahl_Fall,
-    ::testing::Values(Dateizahlfall{0, "0"}, Dateizahlfall{0.3L, "0,3"},
-                      Dateizahlfall{998.2L, "998,2"}, Dateizahlfall{99999, "99999"},
-                      Dateizahlfall{293, "293"}, Dateizahlfall{-20, "-20"},
-                      Dateizahlfall{0.06L, "0,06"}, Dateizahlfall{-0.0185L, "-0,0185"},
-                      Dateizahlfall{123456.789L, "123456,789"},
-                      Dateizahlfall{1.0L / 3, "0,333333333333333"},
-                      Dateizahlfall{2.0L / 3, "0,666666666666667"},
-                      Dateizahlfall{12345678.9012345678L, "12345678,9012346"},
-                      Dateizahlfall{0.00001L, "0,00001"},
-                      Dateizahlfall{999999999999999.0L, "999999999999999"}));
+INSTANTIATE_TEST_SUITE_P(Werte, Dateizahl_Fall,
+                         ::testing::Values(Dateizahlfall{0, "0"}, Dateizahlfall{0.3L, "0,3"},
+                                           Dateizahlfall{998.2L, "998,2"},
+                                           Dateizahlfall{99999, "99999"}, Dateizahlfall{293, "293"},
+                                           Dateizahlfall{-20, "-20"}, Dateizahlfall{0.06L, "0,06"},
+                                           Dateizahlfall{-0.0185L, "-0,0185"},
+                                           Dateizahlfall{123456.789L, "123456,789"},
+                                           Dateizahlfall{1.0L / 3, "0,333333333333333"},
+                                           Dateizahlfall{2.0L / 3, "0,666666666666667"},
+                                           Dateizahlfall{12345678.9012345678L, "12345678,9012346"},
+                                           Dateizahlfall{0.00001L, "0,00001"},
+                                           Dateizahlfall{999999999999999.0L, "999999999999999"}));
 
 TEST(Dateizahl_Schreiben, ScientificBelowTenMicroAndAbove15IntegerDigits)
 {
@@ -417,7 +443,8 @@ TEST(Dateizahl_Lesen, AcceptsCommaAndPointInAnyLocale)
 TEST(Dateizahl_Lesen, RefusesWhatIsNoPlainNumber)
 {
     auto gs = deutsch();
-    for (const char* t : {"", "abc", "1.234,5", "1,234.5", "12 kg", "1e", "0,3,", "--1", "1e99999"}) {
+    for (const char* t :
+         {"", "abc", "1.234,5", "1,234.5", "12 kg", "1e", "0,3,", "--1", "1e99999"}) {
         Real v = 7;
         EXPECT_FALSE(Dateizahl_Lesen(QString::fromLatin1(t), v)) << t;
         EXPECT_EQ(v, 7) << t;
@@ -428,8 +455,8 @@ TEST(Dateizahl, WritingWhatWasReadGivesTheSameText)
 {
     // Saving a loaded file must not drift: text -> value -> text is stable.
     auto gs = deutsch();
-    for (Real x : {1.0L / 3, 3.14159265358979323846L, 0.1L, 1e-7L / 3, 2e20L / 3, 998.95L,
-                   -273.15L, 0.00001L, 123456789012.345678L}) {
+    for (Real x : {1.0L / 3, 3.14159265358979323846L, 0.1L, 1e-7L / 3, 2e20L / 3, 998.95L, -273.15L,
+                   0.00001L, 123456789012.345678L}) {
         QString eins, zwei;
         Real v = 0;
         ASSERT_TRUE(Dateizahl_Schreiben(x, eins));

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "calc/rechenhilfen.h"
-#include "pruefhilfen.h"
 #include "csv.h"
 #include "ergebnisse.h"
+#include "pruefhilfen.h"
 #include "strang.h"
 
 #include <QDir>
@@ -45,9 +45,11 @@ TEST(Csv, DeutscheTabelleMitSemikolonUndKomma)
     auto P = zwei_straenge();
     const QStringList z = zeilen(Ergebnisse_Csv(*P, {1, 2}));
     ASSERT_EQ(z.size(), 5);
-    EXPECT_EQ(z[0], QStringLiteral("Strang;Strangname;Nr.;Benennung;Stück / Länge [m];Zetawert;Anfangsdruck [bar];"
-                                   "Anfangstemperatur [°C];Differenzdruck [bar];Differenztemperatur [K];"
-                                   "Geschwindigkeit [m/s];Re;λ"));
+    EXPECT_EQ(z[0],
+              QStringLiteral(
+                  "Strang;Strangname;Nr.;Benennung;Stück / Länge [m];Zetawert;Anfangsdruck [bar];"
+                  "Anfangstemperatur [°C];Differenzdruck [bar];Differenztemperatur [K];"
+                  "Geschwindigkeit [m/s];Re;λ"));
     // Quotes around a text with separator or quote; a leading "=" cannot become a formula.
     EXPECT_EQ(z[1].section(u';', 0, 5), QStringLiteral("1;Vorlauf;1;\"Ventil; \"\"DN 100\"\"\";1"));
     EXPECT_EQ(z[2].section(u';', 0, 3), QStringLiteral("1;Vorlauf;2;'=SUMME(A1)"));
@@ -71,8 +73,10 @@ TEST(Csv, KommaAlsTrennerNimmtDenPunkt)
     auto P = zwei_straenge();
     const QStringList z = zeilen(Ergebnisse_Csv(*P, {2}, u','));
     ASSERT_EQ(z.size(), 3);
-    EXPECT_TRUE(z[0].startsWith(QStringLiteral("Strang,Strangname,Nr.,Benennung,Stück / Länge [m],")));
-    EXPECT_EQ(z[1].section(u',', 0, 4), QStringLiteral("2,Rücklauf,1,\"Ventil; \"\"DN 100\"\"\",1"));
+    EXPECT_TRUE(
+        z[0].startsWith(QStringLiteral("Strang,Strangname,Nr.,Benennung,Stück / Länge [m],")));
+    EXPECT_EQ(z[1].section(u',', 0, 4),
+              QStringLiteral("2,Rücklauf,1,\"Ventil; \"\"DN 100\"\"\",1"));
     const QStringList f = z[2].split(u',');
     ASSERT_EQ(f.size(), 2 + Anzahl_Ergebnisspalten);
     bool ok = false;
@@ -89,7 +93,8 @@ TEST(Csv, SchreibtAtomarUndNenntDenFehler)
     EXPECT_EQ(datei_lesen(pfad), "abc");
     const QString falsch = QDir(ordner.path()).filePath(QStringLiteral("fehlt/e.csv"));
     EXPECT_FALSE(Csv_Schreiben(falsch, "abc", &fehler));
-    EXPECT_TRUE(fehler.startsWith(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden").arg(falsch)));
+    EXPECT_TRUE(fehler.startsWith(
+        QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden").arg(falsch)));
 }
 
 } // namespace

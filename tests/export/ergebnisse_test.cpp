@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/rechenhilfen.h"
-#include "pruefhilfen.h"
 #include "ergebnisse.h"
+#include "pruefhilfen.h"
 #include "strang.h"
 
 namespace {
@@ -79,7 +79,8 @@ TEST(Ergebnisse, PositionenLaengsDesStranges)
 TEST(Ergebnisse, Stroemungssaetze)
 {
     EXPECT_EQ(Stroemungssatz(Bereich_Laminar), "Die Stroemung ist Laminar");
-    EXPECT_EQ(Stroemungssatz(Bereich_Uebergang), "Die Strömung ist im hydraulischen Übergangsbereich.");
+    EXPECT_EQ(Stroemungssatz(Bereich_Uebergang),
+              "Die Strömung ist im hydraulischen Übergangsbereich.");
     EXPECT_EQ(Stroemungssatz(Bereich_Leer), "Die Berechnung der Stroemung ist unmöglich");
     EXPECT_TRUE(Stroemungssatz(6).isEmpty());
 }

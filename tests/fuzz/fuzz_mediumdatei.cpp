@@ -25,23 +25,27 @@ MediumFrecord fluessigkeit_vorlage()
 }
 
 template <typename Record, typename Dekodieren, typename Kodieren>
-void runde(const QByteArray& inhalt, const Record& vorlage, Dekodieren dekodieren, Kodieren kodieren,
-           const char* art)
+void runde(const QByteArray& inhalt, const Record& vorlage, Dekodieren dekodieren,
+           Kodieren kodieren, const char* art)
 {
     Record M = vorlage;
     QString grund;
     if (!dekodieren(inhalt, QStringLiteral("fuzz"), M, grund)) {
         pruefen(!grund.isEmpty(), art, QStringLiteral("abgelehnt ohne Grund"));
-        pruefen(M == vorlage, art, QStringLiteral("abgelehnte Datei hat den Datensatz verändert: ") + grund);
+        pruefen(M == vorlage, art,
+                QStringLiteral("abgelehnte Datei hat den Datensatz verändert: ") + grund);
         return;
     }
     QByteArray erste, zweite;
-    pruefen(kodieren(M, erste, grund), art, QStringLiteral("gelesener Datensatz lässt sich nicht schreiben: ") + grund);
+    pruefen(kodieren(M, erste, grund), art,
+            QStringLiteral("gelesener Datensatz lässt sich nicht schreiben: ") + grund);
     Record N = vorlage;
     pruefen(dekodieren(erste, QStringLiteral("fuzz"), N, grund), art,
             QStringLiteral("geschriebener Datensatz lässt sich nicht lesen: ") + grund);
-    pruefen(kodieren(N, zweite, grund), art, QStringLiteral("wieder gelesener Datensatz lässt sich nicht schreiben"));
-    pruefen(erste == zweite, art, QStringLiteral("Schreiben, Lesen, Schreiben ergibt andere Bytes"));
+    pruefen(kodieren(N, zweite, grund), art,
+            QStringLiteral("wieder gelesener Datensatz lässt sich nicht schreiben"));
+    pruefen(erste == zweite, art,
+            QStringLiteral("Schreiben, Lesen, Schreiben ergibt andere Bytes"));
 }
 
 } // namespace

@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     }
     QByteArray erste;
     pruefen(Projekt_Kodieren(*P, erste), "geladenes Projekt lässt sich nicht speichern");
-    pruefen(Projekt_Dekodieren(*P, erste, &grund), "gespeichertes Projekt lässt sich nicht laden", grund);
+    pruefen(Projekt_Dekodieren(*P, erste, &grund), "gespeichertes Projekt lässt sich nicht laden",
+            grund);
     QByteArray zweite;
     pruefen(Projekt_Kodieren(*P, zweite), "wieder geladenes Projekt lässt sich nicht speichern");
     pruefen(erste == zweite, "Speichern, Laden, Speichern ergibt andere Bytes",

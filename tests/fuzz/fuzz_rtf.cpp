@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     const QByteArray rtf = eingabe(daten, groesse);
     static QTextDocument referenz;
-    static const bool gefuellt = (referenz.setPlainText(QStringLiteral("vorher\nzwei Zeilen")), true);
+    static const bool gefuellt =
+        (referenz.setPlainText(QStringLiteral("vorher\nzwei Zeilen")), true);
     (void)gefuellt;
     QTextDocument vorher;
     vorher.setPlainText(QStringLiteral("vorher\nzwei Zeilen"));
@@ -58,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         return 0;
     }
     QTextDocument leer;
-    pruefen(Rtf_Lesen(rtf, leer, &grund), "angenommener Text wird beim zweiten Mal abgelehnt", grund);
+    pruefen(Rtf_Lesen(rtf, leer, &grund), "angenommener Text wird beim zweiten Mal abgelehnt",
+            grund);
     pruefen(gleich(leer, vorher), "Ergebnis hängt vom vorherigen Inhalt des Dokuments ab");
     return 0;
 }

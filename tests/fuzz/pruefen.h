@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-// A property that does not hold is a finding: say which and stop, so that libFuzzer keeps the input.
+// A property that does not hold is a finding: say which and stop, so that libFuzzer keeps the
+// input.
 inline void pruefen(bool gilt, const char* was, const QString& einzelheit = {})
 {
     if (gilt)

@@ -35,9 +35,11 @@ std::vector<Fall> faelle()
         // Today's method watches its own sub-steps, whichever method the project uses.
         {"heute Umschlag Re 3000", false, H, umschlag, A::Uebergang, V::Heute, 1},
         {"klassisch gerechnet, heute im Umschlag", false, K, umschlag, A::Uebergang, V::Heute, 1},
-        {"klassisch gerechnet, klassisch im Umschlag", false, K, umschlag, A::Uebergang, V::Klassisch, 1},
-        {"heute laminar Re 2000", false, H, [](Projekt& P, Hinweisgrenzen&) { zaehigkeit(P, nu_fuer(2000)); },
-         A::Uebergang, V::Heute, -1},
+        {"klassisch gerechnet, klassisch im Umschlag", false, K, umschlag, A::Uebergang,
+         V::Klassisch, 1},
+        {"heute laminar Re 2000", false, H,
+         [](Projekt& P, Hinweisgrenzen&) { zaehigkeit(P, nu_fuer(2000)); }, A::Uebergang, V::Heute,
+         -1},
         // 5000 Nm³/h: 89 m/s at 2.01 bar absolute; the elements alone, a long pipe would choke.
         {"heute Mach 0,32", true, H, mit_5000, A::Mach, V::Heute, 1},
         {"heute Mach 0,75", true, H,
@@ -47,8 +49,9 @@ std::vector<Fall> faelle()
          },
          A::Mach, V::Heute, 1, S::Warnung},
         {"heute Mach 0,03", true, H, nichts, A::Mach, V::Heute, -1},
-        {"heute Wasser 2 m/s, Grenze 1,5", false, H, [](Projekt&, Hinweisgrenzen& g) { g.w_Fluessigkeit = 1.5L; },
-         A::Geschwindigkeit, V::Heute, 1},
+        {"heute Wasser 2 m/s, Grenze 1,5", false, H,
+         [](Projekt&, Hinweisgrenzen& g) { g.w_Fluessigkeit = 1.5L; }, A::Geschwindigkeit, V::Heute,
+         1},
         {"heute Wasser 2 m/s", false, H, nichts, A::Geschwindigkeit, V::Heute, -1},
         {"heute Luft 89 m/s", true, H, mit_5000, A::Geschwindigkeit, V::Heute, 1},
         // 0.51 bar absolute (gauge + 1.01325) against 0.70 bar of water at 90 °C.
@@ -59,12 +62,14 @@ std::vector<Fall> faelle()
              teile_setzen(P, {element(0.1L)});
          },
          A::Dampfdruck, V::Heute, 1, S::Warnung},
-        {"heute 90 °C bei 3 bar absolut", false, H, [](Projekt& P, Hinweisgrenzen&) { P.Akt().Trel = 90; },
-         A::Dampfdruck, V::Heute, -1},
+        {"heute 90 °C bei 3 bar absolut", false, H,
+         [](Projekt& P, Hinweisgrenzen&) { P.Akt().Trel = 90; }, A::Dampfdruck, V::Heute, -1},
         // The classic regime bounds matter to a project calculated by today's method too.
         {"heute gerechnet, 1 % unter 1300 D/k", false, H,
-         [](Projekt& P, Hinweisgrenzen&) { P.Akt().k = 1300 * 100 / 2e6L * 0.99L; }, A::Regimegrenze, V::Klassisch, 1},
-        {"heute gerechnet, weit im rauhen Bereich", false, H, nichts, A::Regimegrenze, V::Klassisch, -1},
+         [](Projekt& P, Hinweisgrenzen&) { P.Akt().k = 1300 * 100 / 2e6L * 0.99L; },
+         A::Regimegrenze, V::Klassisch, 1},
+        {"heute gerechnet, weit im rauhen Bereich", false, H, nichts, A::Regimegrenze, V::Klassisch,
+         -1},
         // Re 1e5 with k 0.05 mm lies in the classic "smooth" band (below 65 D/k = 1.3e5), where its
         // lambda is far below Colebrook's.
         {"Verfahren: Rohr im glatten Band", false, K,
@@ -98,7 +103,8 @@ TEST_P(HinweiseBeiderVerfahren, KommtGenauDann)
     hinweis_erwarten(hinweise, f.art, f.verfahren, f.teil, f.stufe);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, HinweiseBeiderVerfahren, ::testing::ValuesIn(faelle()), Fallname());
+INSTANTIATE_TEST_SUITE_P(Faelle, HinweiseBeiderVerfahren, ::testing::ValuesIn(faelle()),
+                         Fallname());
 
 // Each method alone gives only its own notes, and the project's method gives the results: the
 // run calculated with both methods' notes holds exactly what the plain calculation gives.

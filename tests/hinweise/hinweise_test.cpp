@@ -39,7 +39,8 @@ TEST(Wassermedium, NurMedienDieMitWasserBeginnen)
 TEST(HinweiseJson, FelderUndNamen)
 {
     const std::vector<Hinweis> h{
-        {3, Hinweisart::Gas_Druckverlust, Hinweisstufe::Hinweis, Hinweisverfahren::Klassisch, "a", 12.5},
+        {3, Hinweisart::Gas_Druckverlust, Hinweisstufe::Hinweis, Hinweisverfahren::Klassisch, "a",
+         12.5},
         {0, Hinweisart::Verfahren, Hinweisstufe::Warnung, Hinweisverfahren::Heute, "b", 7}};
     const QJsonArray a = Hinweise_Json(h);
     ASSERT_EQ(a.size(), 2);
@@ -58,28 +59,32 @@ TEST(HinweiseJson, JedeArtHatIhrenNamen)
     QStringList namen;
     for (int a = 0; a <= static_cast<int>(Hinweisart::Verfahren); ++a)
         namen << Hinweisart_Name(static_cast<Hinweisart>(a));
-    EXPECT_EQ(namen, (QStringList{"uebergang", "regimegrenze", "gas_druckverlust", "mach", "geschwindigkeit",
-                                  "tabelle", "dampfdruck", "konvergenz", "verfahren"}));
+    EXPECT_EQ(namen,
+              (QStringList{"uebergang", "regimegrenze", "gas_druckverlust", "mach",
+                           "geschwindigkeit", "tabelle", "dampfdruck", "konvergenz", "verfahren"}));
 }
 
 TEST(HinweiseOrdnen, NachTeilDerStrangZuletztDannNachArt)
 {
     auto h = [](int teil, Hinweisart art) { return Hinweis{teil, art, {}, {}, {}, 0}; };
-    std::vector<Hinweis> v{h(0, Hinweisart::Gas_Druckverlust), h(2, Hinweisart::Mach), h(1, Hinweisart::Tabelle),
-                           h(2, Hinweisart::Uebergang)};
+    std::vector<Hinweis> v{h(0, Hinweisart::Gas_Druckverlust), h(2, Hinweisart::Mach),
+                           h(1, Hinweisart::Tabelle), h(2, Hinweisart::Uebergang)};
     Hinweise_Ordnen(v);
-    EXPECT_EQ(v, (std::vector<Hinweis>{h(1, Hinweisart::Tabelle), h(2, Hinweisart::Uebergang),
-                                       h(2, Hinweisart::Mach), h(0, Hinweisart::Gas_Druckverlust)}));
+    EXPECT_EQ(v,
+              (std::vector<Hinweis>{h(1, Hinweisart::Tabelle), h(2, Hinweisart::Uebergang),
+                                    h(2, Hinweisart::Mach), h(0, Hinweisart::Gas_Druckverlust)}));
 }
 
 TEST(Hinweistexte, DeutscheZahlen)
 {
-    EXPECT_EQ(Hinweistext::Mach(0.456L),
-              QStringLiteral("Machzahl 0,46 (über 0,3, bezogen auf die isotherme Schallgeschwindigkeit): "
-                             "Kompressibilität und Strömungsgeräusche beachten."));
+    EXPECT_EQ(
+        Hinweistext::Mach(0.456L),
+        QStringLiteral("Machzahl 0,46 (über 0,3, bezogen auf die isotherme Schallgeschwindigkeit): "
+                       "Kompressibilität und Strömungsgeräusche beachten."));
     EXPECT_TRUE(Hinweistext::Mach(0.75L).contains(QStringLiteral("über 0,7")));
     EXPECT_EQ(Hinweistext::Geschwindigkeit(3.456L, 3),
-              QStringLiteral("Strömungsgeschwindigkeit 3,46 m/s über dem üblichen Auslegungswert von 3 m/s."));
+              QStringLiteral(
+                  "Strömungsgeschwindigkeit 3,46 m/s über dem üblichen Auslegungswert von 3 m/s."));
     EXPECT_TRUE(Hinweistext::Uebergang(12345.6L).contains(QStringLiteral("Re = 12346,")));
 }
 

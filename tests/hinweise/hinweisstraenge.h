@@ -51,8 +51,8 @@ const auto nichts = [](Projekt&, Hinweisgrenzen&) {};
 
 // The note of kind `art` by method `verfahren` must stand at part `teil` with level `stufe`; with
 // teil < 0 no such note may come.
-inline void hinweis_erwarten(const std::vector<Hinweis>& hinweise, Hinweisart art, Hinweisverfahren verfahren,
-                             int teil, Hinweisstufe stufe)
+inline void hinweis_erwarten(const std::vector<Hinweis>& hinweise, Hinweisart art,
+                             Hinweisverfahren verfahren, int teil, Hinweisstufe stufe)
 {
     QStringList alle;
     const Hinweis* gefunden = nullptr;
@@ -76,8 +76,7 @@ inline void hinweis_erwarten(const std::vector<Hinweis>& hinweise, Hinweisart ar
 
 // A test's name from its case's name: letters and digits, everything else '_'.
 struct Fallname {
-    template <class Info>
-    std::string operator()(const Info& info) const
+    template <class Info> std::string operator()(const Info& info) const
     {
         std::string n;
         for (char c : std::string(info.param.name))

@@ -24,8 +24,10 @@ std::vector<Fall> faelle()
     using A = Hinweisart;
     using S = Hinweisstufe;
     return {
-        {"Umschlag Re 3000", false, [](Projekt& P, Hinweisgrenzen&) { zaehigkeit(P, nu_fuer(3000)); }, A::Uebergang, 1},
-        {"laminar Re 2000", false, [](Projekt& P, Hinweisgrenzen&) { zaehigkeit(P, nu_fuer(2000)); }, A::Uebergang, -1},
+        {"Umschlag Re 3000", false,
+         [](Projekt& P, Hinweisgrenzen&) { zaehigkeit(P, nu_fuer(3000)); }, A::Uebergang, 1},
+        {"laminar Re 2000", false,
+         [](Projekt& P, Hinweisgrenzen&) { zaehigkeit(P, nu_fuer(2000)); }, A::Uebergang, -1},
         {"turbulent Re 2e6", false, nichts, A::Uebergang, -1},
         {"Umschlag nur im Rohr", false,
          [](Projekt& P, Hinweisgrenzen&) {
@@ -33,11 +35,14 @@ std::vector<Fall> faelle()
              teile_setzen(P, {element(2)});
          },
          A::Uebergang, -1},
-        {"1 % unter 1300 D/k", false, [](Projekt& P, Hinweisgrenzen&) { P.Akt().k = 1300 * 100 / 2e6L * 0.99L; },
+        {"1 % unter 1300 D/k", false,
+         [](Projekt& P, Hinweisgrenzen&) { P.Akt().k = 1300 * 100 / 2e6L * 0.99L; },
          A::Regimegrenze, 1},
-        {"1,5 % über 65 D/k", false, [](Projekt& P, Hinweisgrenzen&) { P.Akt().k = 65 * 100 / 2e6L * 1.015L; },
-         A::Regimegrenze, 1},
-        {"3 % neben 1300 D/k", false, [](Projekt& P, Hinweisgrenzen&) { P.Akt().k = 1300 * 100 / 2e6L * 0.97L; },
+        {"1,5 % über 65 D/k", false,
+         [](Projekt& P, Hinweisgrenzen&) { P.Akt().k = 65 * 100 / 2e6L * 1.015L; }, A::Regimegrenze,
+         1},
+        {"3 % neben 1300 D/k", false,
+         [](Projekt& P, Hinweisgrenzen&) { P.Akt().k = 1300 * 100 / 2e6L * 0.97L; },
          A::Regimegrenze, -1},
         {"weit im rauhen Bereich", false, nichts, A::Regimegrenze, -1},
         // Classic gas pipe at one loop: about 2.1e-4 bar per metre at 2 bar absolute.
@@ -46,25 +51,36 @@ std::vector<Fall> faelle()
         {"Gasrohr 500 m", true, [](Projekt& P, Hinweisgrenzen&) { teile_setzen(P, {rohr(500)}); },
          A::Gas_Druckverlust, -1},
         {"Gasstrang 4 x 1000 m", true,
-         [](Projekt& P, Hinweisgrenzen&) { teile_setzen(P, {rohr(1000), rohr(1000), rohr(1000), rohr(1000)}); },
+         [](Projekt& P, Hinweisgrenzen&) {
+             teile_setzen(P, {rohr(1000), rohr(1000), rohr(1000), rohr(1000)});
+         },
          A::Gas_Druckverlust, 0, S::Warnung},
         {"Gasstrang 3 x 500 m", true,
-         [](Projekt& P, Hinweisgrenzen&) { teile_setzen(P, {rohr(500), rohr(500), rohr(500)}); },
+         [](Projekt& P, Hinweisgrenzen&) {
+             teile_setzen(P, {rohr(500), rohr(500), rohr(500)});
+         },
          A::Gas_Druckverlust, -1},
         {"Wasser verliert viel Druck", false,
-         [](Projekt& P, Hinweisgrenzen&) { teile_setzen(P, {rohr(300)}); }, A::Gas_Druckverlust, -1},
+         [](Projekt& P, Hinweisgrenzen&) { teile_setzen(P, {rohr(300)}); }, A::Gas_Druckverlust,
+         -1},
         {"Mach 0,32", true, [](Projekt& P, Hinweisgrenzen&) { P.Akt().QNorm = 5000; }, A::Mach, 1},
-        {"Mach 0,75", true, [](Projekt& P, Hinweisgrenzen&) { P.Akt().QNorm = 11700; teile_setzen(P, {element(0.1L)}); },
+        {"Mach 0,75", true,
+         [](Projekt& P, Hinweisgrenzen&) {
+             P.Akt().QNorm = 11700;
+             teile_setzen(P, {element(0.1L)});
+         },
          A::Mach, 1, S::Warnung},
         {"Mach 0,03", true, nichts, A::Mach, -1},
-        {"Wasser 2 m/s, Grenze 1,5", false, [](Projekt&, Hinweisgrenzen& g) { g.w_Fluessigkeit = 1.5L; },
-         A::Geschwindigkeit, 1},
+        {"Wasser 2 m/s, Grenze 1,5", false,
+         [](Projekt&, Hinweisgrenzen& g) { g.w_Fluessigkeit = 1.5L; }, A::Geschwindigkeit, 1},
         {"Wasser 2 m/s", false, nichts, A::Geschwindigkeit, -1},
-        {"Luft 89 m/s", true, [](Projekt& P, Hinweisgrenzen&) { P.Akt().QNorm = 5000; }, A::Geschwindigkeit, 1},
+        {"Luft 89 m/s", true, [](Projekt& P, Hinweisgrenzen&) { P.Akt().QNorm = 5000; },
+         A::Geschwindigkeit, 1},
         {"Luft 8,9 m/s", true, nichts, A::Geschwindigkeit, -1},
-        {"Luft 8,9 m/s, Grenze 5", true, [](Projekt&, Hinweisgrenzen& g) { g.w_Gas = 5; }, A::Geschwindigkeit, 1},
-        {"120 °C über der Tabelle", false, [](Projekt& P, Hinweisgrenzen&) { P.Akt().Trel = 120; }, A::Tabelle, 1,
-         S::Warnung},
+        {"Luft 8,9 m/s, Grenze 5", true, [](Projekt&, Hinweisgrenzen& g) { g.w_Gas = 5; },
+         A::Geschwindigkeit, 1},
+        {"120 °C über der Tabelle", false, [](Projekt& P, Hinweisgrenzen&) { P.Akt().Trel = 120; },
+         A::Tabelle, 1, S::Warnung},
         {"20 °C in der Tabelle", false, nichts, A::Tabelle, -1},
         {"90 °C bei 0,5 bar absolut", false,
          [](Projekt& P, Hinweisgrenzen&) {
@@ -73,7 +89,8 @@ std::vector<Fall> faelle()
              teile_setzen(P, {element(0.1L)});
          },
          A::Dampfdruck, 1, S::Warnung},
-        {"90 °C bei 3 bar absolut", false, [](Projekt& P, Hinweisgrenzen&) { P.Akt().Trel = 90; }, A::Dampfdruck, -1},
+        {"90 °C bei 3 bar absolut", false, [](Projekt& P, Hinweisgrenzen&) { P.Akt().Trel = 90; },
+         A::Dampfdruck, -1},
         {"Öl bei 90 °C und 0,5 bar", false,
          [](Projekt& P, Hinweisgrenzen&) {
              P.Akt_Fluessigkeit.Mediumname = QStringLiteral("Thermoöl");
@@ -83,9 +100,12 @@ std::vector<Fall> faelle()
          },
          A::Dampfdruck, -1},
         {"Gas, eine Schleife, grosser Verlust", true,
-         [](Projekt& P, Hinweisgrenzen&) { teile_setzen(P, {rohr(1000), rohr(1000), rohr(1000), rohr(1000)}); },
+         [](Projekt& P, Hinweisgrenzen&) {
+             teile_setzen(P, {rohr(1000), rohr(1000), rohr(1000), rohr(1000)});
+         },
          A::Konvergenz, 0},
-        {"Gas, 100 Schleifen", true, [](Projekt& P, Hinweisgrenzen&) { P.Anz_Schleifen = 100; }, A::Konvergenz, -1},
+        {"Gas, 100 Schleifen", true, [](Projekt& P, Hinweisgrenzen&) { P.Anz_Schleifen = 100; },
+         A::Konvergenz, -1},
         {"Wasser wird nicht geprüft", false,
          [](Projekt& P, Hinweisgrenzen&) { teile_setzen(P, {rohr(300)}); }, A::Konvergenz, -1},
     };
@@ -118,8 +138,9 @@ TEST(KlassischeHinweiseWerte, WertUndTextNennenDenAusloeser)
     EXPECT_FALSE(Strang_Berechnen_Mit_Hinweisen(*P, g, h));
     ASSERT_EQ(h.size(), 1u);
     EXPECT_EQ(h[0].Wert, 120);
-    EXPECT_EQ(h[0].Text, QStringLiteral("Temperatur 120 °C außerhalb der Tabelle des Mediums (0 bis 100 °C): "
-                                        "hier bricht die Berechnung ab."));
+    EXPECT_EQ(h[0].Text,
+              QStringLiteral("Temperatur 120 °C außerhalb der Tabelle des Mediums (0 bis 100 °C): "
+                             "hier bricht die Berechnung ab."));
 }
 
 // Watching changes nothing: results, backups and display texts are those of the plain calculation,

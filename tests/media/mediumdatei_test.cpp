@@ -52,9 +52,12 @@ MediumGrecord stickstoff()
 }
 
 class Mediumdatei : public ::testing::Test {
-protected:
+  protected:
     QString pfad(const QString& name) const { return QDir(ordner).filePath(name); }
-    void schreiben(const QString& name, const QByteArray& inhalt) { datei_schreiben(pfad(name), inhalt); }
+    void schreiben(const QString& name, const QByteArray& inhalt)
+    {
+        datei_schreiben(pfad(name), inhalt);
+    }
 
     // The data folder is a subfolder, so that "../" leads somewhere that exists.
     QTemporaryDir wurzel;
@@ -73,8 +76,12 @@ TEST_F(Mediumdatei, ThreeRowsGiveTwelveCrLfLines)
         bool deutsch;
         QList<QByteArray> zeilen;
     } faelle[] = {
-        {true, {"K\xFChlwasser", "998,2", "10", "1,307", "999,7", "20", "1,004", "998,2", "99999", "0", "0", "4,19"}},
-        {false, {"K\xFChlwasser", "998.2", "10", "1.307", "999.7", "20", "1.004", "998.2", "99999", "0", "0", "4.19"}},
+        {true,
+         {"K\xFChlwasser", "998,2", "10", "1,307", "999,7", "20", "1,004", "998,2", "99999", "0",
+          "0", "4,19"}},
+        {false,
+         {"K\xFChlwasser", "998.2", "10", "1.307", "999.7", "20", "1.004", "998.2", "99999", "0",
+          "0", "4.19"}},
     };
     for (const auto& f : faelle) {
         auto gs = f.deutsch ? deutsch() : englisch();
@@ -130,14 +137,18 @@ TEST_F(Mediumdatei, FullTableOf49RowsAndEndMark)
 
 TEST_F(Mediumdatei, NameOf45CharactersIsReadAs40)
 {
-    const QString lang = QStringLiteral("Wärmeträgeröl für die Heizkreise der Halle Süd und Nord").left(45);
+    const QString lang =
+        QStringLiteral("Wärmeträgeröl für die Heizkreise der Halle Süd und Nord").left(45);
     ASSERT_EQ(lang.size(), 45);
-    schreiben(QStringLiteral("lang.FLU"), Windows1252_Kodieren(lang) + "\r\n1050\r\n20\r\n4\r\n1050\r\n99999\r\n0\r\n0\r\n3,6\r\n");
+    schreiben(QStringLiteral("lang.FLU"),
+              Windows1252_Kodieren(lang) +
+                  "\r\n1050\r\n20\r\n4\r\n1050\r\n99999\r\n0\r\n0\r\n3,6\r\n");
     MediumFrecord M;
     ASSERT_TRUE(Fluessigkeit_Lesen(ordner, QStringLiteral("lang.FLU"), M));
     EXPECT_EQ(M.Mediumname.str(), lang.left(40));
 
-    schreiben(QStringLiteral("lang.GAS"), Windows1252_Kodieren(lang) + "\r\n1,2\r\n113\r\n0,018\r\n1,005\r\n");
+    schreiben(QStringLiteral("lang.GAS"),
+              Windows1252_Kodieren(lang) + "\r\n1,2\r\n113\r\n0,018\r\n1,005\r\n");
     MediumGrecord G;
     ASSERT_TRUE(Gas_Lesen(ordner, QStringLiteral("lang.GAS"), G));
     EXPECT_EQ(G.Mediumname.str(), lang.left(40));
@@ -146,8 +157,8 @@ TEST_F(Mediumdatei, NameOf45CharactersIsReadAs40)
 TEST_F(Mediumdatei, LastRowAt600IsAnOrdinaryRowForTheLookUps)
 {
     // Lines after cp are ignored.
-    schreiben(QStringLiteral("heiss.FLU"),
-              "Thermo\xF6l\r\n998\r\n10\r\n1,3\r\n999,7\r\n20\r\n1,0\r\n998,2\r\n600\r\n0,2\r\n900\r\n4,2\r\nNotiz\r\n");
+    schreiben(QStringLiteral("heiss.FLU"), "Thermo\xF6l\r\n998\r\n10\r\n1,3\r\n999,7\r\n20\r\n1,"
+                                           "0\r\n998,2\r\n600\r\n0,2\r\n900\r\n4,2\r\nNotiz\r\n");
     auto P = neues_projekt();
     ASSERT_TRUE(Fluessigkeit_Lesen(ordner, QStringLiteral("heiss.FLU"), P->Akt_Fluessigkeit));
     const MediumFrecord& M = P->Akt_Fluessigkeit;
@@ -167,7 +178,8 @@ TEST_F(Mediumdatei, LastRowAt600IsAnOrdinaryRowForTheLookUps)
 TEST_F(Mediumdatei, ByteOrderMarkAndBareLineFeeds)
 {
     schreiben(QStringLiteral("bom.FLU"),
-              QByteArray("\xEF\xBB\xBF") + QStringLiteral("Kältemittel\n1400,5\n-40\n0,5\n1500\n99999\n0\n0\n1,3").toUtf8());
+              QByteArray("\xEF\xBB\xBF") +
+                  QStringLiteral("Kältemittel\n1400,5\n-40\n0,5\n1500\n99999\n0\n0\n1,3").toUtf8());
     MediumFrecord M;
     ASSERT_TRUE(Fluessigkeit_Lesen(ordner, QStringLiteral("bom.FLU"), M));
     EXPECT_EQ(M.Mediumname.str(), QStringLiteral("Kältemittel"));
@@ -209,7 +221,8 @@ TEST_F(Mediumdatei, SavingNamesACharacterTheFileCannotKeep)
     ASSERT_TRUE(Gas_Schreiben(ordner, QStringLiteral("R1234.GAS"), G));
     ASSERT_EQ(sammler.meldungen.size(), 1u);
     EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
-    EXPECT_TRUE(sammler.meldungen[0].text.contains(QStringLiteral("Mediumname „R-1234\u2248yf“: „\u2248“ (U+2248)")))
+    EXPECT_TRUE(sammler.meldungen[0].text.contains(
+        QStringLiteral("Mediumname „R-1234\u2248yf“: „\u2248“ (U+2248)")))
         << sammler.meldungen[0].text.toStdString();
     EXPECT_TRUE(datei_lesen(pfad(QStringLiteral("R1234.GAS"))).startsWith("R-1234?yf\r\n"));
 }
@@ -242,7 +255,8 @@ struct Lesefall {
 
 QByteArray gueltig()
 {
-    return QByteArray("Wasser\r\n998,2\r\n10\r\n1,307\r\n999,7\r\n20\r\n1,004\r\n998,2\r\n99999\r\n0\r\n0\r\n4,19\r\n");
+    return QByteArray("Wasser\r\n998,2\r\n10\r\n1,307\r\n999,7\r\n20\r\n1,004\r\n998,"
+                      "2\r\n99999\r\n0\r\n0\r\n4,19\r\n");
 }
 
 QByteArray erste_zeilen(int n)
@@ -280,7 +294,12 @@ TEST_F(Mediumdatei, FailedLiquidReadLeavesTheRecordAndSaysWhy)
         {"thousands point", [] { return zeile_ersetzen(2, "1.234,5"); }},
         {"unit", [] { return zeile_ersetzen(4, "1,307 cSt"); }},
         {"empty number line", [] { return zeile_ersetzen(5, ""); }},
-        {"NUL bytes", [] { return zeile_ersetzen(3, QByteArray("1\0" "0", 3)); }},
+        {"NUL bytes",
+         [] {
+             return zeile_ersetzen(3, QByteArray("1\0"
+                                                 "0",
+                                                 3));
+         }},
         {"number too large", [] { return zeile_ersetzen(5, QByteArray(100000, '9')); }},
         {"no row above 500 in 50 rows", [&] { return ohne_ende; }},
         {"binary garbage", [&] { return muell; }},
@@ -311,7 +330,8 @@ TEST_F(Mediumdatei, ReasonNamesTheLineAndTheTextFound)
     ASSERT_EQ(sammler.meldungen.size(), 1u);
     const QString details = sammler.meldungen[0].details;
     EXPECT_TRUE(details.contains(QStringLiteral("kaputt"))) << details.toStdString();
-    EXPECT_TRUE(details.contains(QRegularExpression(QStringLiteral("\\b7\\b")))) << details.toStdString();
+    EXPECT_TRUE(details.contains(QRegularExpression(QStringLiteral("\\b7\\b"))))
+        << details.toStdString();
 }
 
 TEST_F(Mediumdatei, FailedGasReadLeavesTheRecord)
@@ -319,9 +339,12 @@ TEST_F(Mediumdatei, FailedGasReadLeavesTheRecord)
     const Lesefall faelle[] = {
         {"no file", nullptr, QStringLiteral("t.GAS")},
         {"empty file", [] { return QByteArray(); }, QStringLiteral("t.GAS")},
-        {"four lines", [] { return QByteArray("Luft\r\n1,2\r\n113\r\n0,018\r\n"); }, QStringLiteral("t.GAS")},
-        {"bad number", [] { return QByteArray("Luft\r\n1,2\r\nxyz\r\n0,018\r\n1,005\r\n"); }, QStringLiteral("t.GAS")},
-        {"comma and point", [] { return QByteArray("Luft\r\n1,2.5\r\n113\r\n0,018\r\n1,005\r\n"); }, QStringLiteral("t.GAS")},
+        {"four lines", [] { return QByteArray("Luft\r\n1,2\r\n113\r\n0,018\r\n"); },
+         QStringLiteral("t.GAS")},
+        {"bad number", [] { return QByteArray("Luft\r\n1,2\r\nxyz\r\n0,018\r\n1,005\r\n"); },
+         QStringLiteral("t.GAS")},
+        {"comma and point", [] { return QByteArray("Luft\r\n1,2.5\r\n113\r\n0,018\r\n1,005\r\n"); },
+         QStringLiteral("t.GAS")},
     };
     for (const Lesefall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -344,7 +367,8 @@ TEST_F(Mediumdatei, NamesWithPathsAreRefusedEvenWhenTheFileExists)
 {
     // Good files wait outside the data folder and in a subfolder of it.
     datei_schreiben(wurzel.filePath(QStringLiteral("x.FLU")), gueltig());
-    datei_schreiben(wurzel.filePath(QStringLiteral("x.GAS")), "Luft\r\n1,2\r\n113\r\n0,018\r\n1,005\r\n");
+    datei_schreiben(wurzel.filePath(QStringLiteral("x.GAS")),
+                    "Luft\r\n1,2\r\n113\r\n0,018\r\n1,005\r\n");
     QDir(ordner).mkdir(QStringLiteral("unter"));
     schreiben(QStringLiteral("unter/x.FLU"), gueltig());
     schreiben(QStringLiteral("unter/x.GAS"), "Luft\r\n1,2\r\n113\r\n0,018\r\n1,005\r\n");
@@ -441,7 +465,8 @@ TEST_F(Mediumdatei, InterruptedWriteKeepsTheOldFile)
         EXPECT_FALSE(Gas_Schreiben(ordner, QStringLiteral("n.GAS"), G));
     }
     EXPECT_EQ(datei_lesen(pfad(QStringLiteral("w.FLU"))), gueltig());
-    EXPECT_EQ(datei_lesen(pfad(QStringLiteral("n.GAS"))), QByteArray("Luft\r\n1,2\r\n113\r\n0,018\r\n1,005\r\n"));
+    EXPECT_EQ(datei_lesen(pfad(QStringLiteral("n.GAS"))),
+              QByteArray("Luft\r\n1,2\r\n113\r\n0,018\r\n1,005\r\n"));
     EXPECT_EQ(QDir(ordner).entryList(QDir::Files).size(), 2);
 }
 #endif

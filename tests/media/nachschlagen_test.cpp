@@ -21,8 +21,8 @@ const QString Ergaenzen = QStringLiteral("\rBite ergänzen Sie die Mediendatei."
 
 QString dichtemeldung(const char* T)
 {
-    return QStringLiteral("Für ") + QString::fromLatin1(T) + QStringLiteral(" °C liegt kein Dichtewert vor") +
-           Ergaenzen;
+    return QStringLiteral("Für ") + QString::fromLatin1(T) +
+           QStringLiteral(" °C liegt kein Dichtewert vor") + Ergaenzen;
 }
 QString viskositaetsmeldung(const char* T)
 {
@@ -32,7 +32,7 @@ QString viskositaetsmeldung(const char* T)
 
 // A project whose current liquid holds the given rows and then the end mark.
 class Nachschlagen : public ::testing::Test {
-protected:
+  protected:
     void tabelle(const std::vector<Zeile>& zeilen, bool endmarke = true)
     {
         MediumFrecord& f = P->Akt_Fluessigkeit;
@@ -57,8 +57,10 @@ TEST_F(Nachschlagen, ExactRowOrStraightLineBetweenNeighbours)
     wasser();
     const struct {
         Real T, rho, nu;
-    } faelle[] = {
-        {10, 999.7L, 1.307L}, {20, 998.2L, 1.004L}, {15, 998.95L, 1.1555L}, {12.5L, 999.325L, 1.23125L}};
+    } faelle[] = {{10, 999.7L, 1.307L},
+                  {20, 998.2L, 1.004L},
+                  {15, 998.95L, 1.1555L},
+                  {12.5L, 999.325L, 1.23125L}};
     for (const auto& f : faelle) {
         Real rho = -1, nu = -1;
         EXPECT_TRUE(Dichte_Bei(*P, rho, f.T)) << double(f.T);
@@ -80,14 +82,10 @@ TEST_F(Nachschlagen, OutsideTheTableLeavesAMessageAndTheOldValue)
         bool dichte;
         QString meldung;
     } faelle[] = {
-        {25, true, dichtemeldung("25")},
-        {5, true, dichtemeldung("5")},
-        {25, false, viskositaetsmeldung("25")},
-        {5, false, viskositaetsmeldung("5")},
-        {9.999L, true, dichtemeldung("10")},
-        {-5, true, dichtemeldung("-5")},
-        {-1.5L, false, viskositaetsmeldung("-2")},
-        {-0.4L, true, dichtemeldung("0")},
+        {25, true, dichtemeldung("25")},           {5, true, dichtemeldung("5")},
+        {25, false, viskositaetsmeldung("25")},    {5, false, viskositaetsmeldung("5")},
+        {9.999L, true, dichtemeldung("10")},       {-5, true, dichtemeldung("-5")},
+        {-1.5L, false, viskositaetsmeldung("-2")}, {-0.4L, true, dichtemeldung("0")},
         {600, true, dichtemeldung("600")},
     };
     for (const auto& f : faelle) {
@@ -98,13 +96,15 @@ TEST_F(Nachschlagen, OutsideTheTableLeavesAMessageAndTheOldValue)
         EXPECT_EQ(aus, 123.25L) << double(f.T);
         EXPECT_EQ(P->Tabellenmeldung, f.meldung) << double(f.T);
     }
-    EXPECT_TRUE(sammler.meldungen.empty()) << "the calculation shows these messages, not the look-up";
+    EXPECT_TRUE(sammler.meldungen.empty())
+        << "the calculation shows these messages, not the look-up";
 }
 
 TEST_F(Nachschlagen, HalvesInTheMessageGoToTheEvenNeighbour)
 {
     wasser();
-    const std::pair<Real, const char*> faelle[] = {{20.5L, "20"}, {21.5L, "22"}, {22.5L, "22"}, {20.6L, "21"}};
+    const std::pair<Real, const char*> faelle[] = {
+        {20.5L, "20"}, {21.5L, "22"}, {22.5L, "22"}, {20.6L, "21"}};
     for (const auto& [T, text] : faelle) {
         Real aus = 0;
         EXPECT_FALSE(Dichte_Bei(*P, aus, T));
@@ -259,8 +259,8 @@ TEST(Viskositaet_Interpolieren, DoubleLogarithmicBetweenTwoPoints)
     EXPECT_NEAR(double(Viskositaet_Interpolieren(20, 10, 40, 5, 20)), 10, 1e-12);
     EXPECT_NEAR(double(Viskositaet_Interpolieren(20, 10, 40, 5, 40)), 5, 1e-12);
     // exp(exp(ln ln 10 + (T - 20) (ln ln 5 - ln ln 10) / 20))
-    const std::pair<Real, double> faelle[] = {{25, 8.210215548915366}, {30, 6.855580894502702},
-                                              {35, 5.813542886116391}};
+    const std::pair<Real, double> faelle[] = {
+        {25, 8.210215548915366}, {30, 6.855580894502702}, {35, 5.813542886116391}};
     for (const auto& [T, nu] : faelle) {
         const Real wert = Viskositaet_Interpolieren(20, 10, 40, 5, T);
         EXPECT_NEAR(double(wert), nu, 1e-9) << double(T);
@@ -279,15 +279,16 @@ TEST_F(Nachschlagen, PreparedTableFindsWhatTheRowSearchFinds)
         {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, E},
         {-40, -3.5L, 0.25L, 17, 99.75L, 180, 310, E},
         {20, E},
-        {10, 20, E, 15, E},         // an exact row beyond the end mark inside the range
-        {10, 20, E, 5, 500, E},     // rows beyond the end mark outside the range
-        {10, 30, 20, 40, E},        // out of order
-        {10, 20, 20, 30, E},        // a temperature twice
-        {10, 100000, E, E},         // the end mark inside the range
-        {E},                        // empty
+        {10, 20, E, 15, E},     // an exact row beyond the end mark inside the range
+        {10, 20, E, 5, 500, E}, // rows beyond the end mark outside the range
+        {10, 30, 20, 40, E},    // out of order
+        {10, 20, 20, 30, E},    // a temperature twice
+        {10, 100000, E, E},     // the end mark inside the range
+        {E},                    // empty
     };
-    const Real temperaturen[] = {-50, -40, -3.5L, -1, 0, 0.25L, 5, 9.999L, 10, 12.5L, 15, 17, 19.5L, 20, 25,
-                                 30, 35, 40, 55.5L, 99.75L, 100, 101, 180, 250, 310, 311, 99999, 100000};
+    const Real temperaturen[] = {-50, -40, -3.5L, -1,  0,   0.25L, 5,     9.999L, 10,    12.5L,
+                                 15,  17,  19.5L, 20,  25,  30,    35,    40,     55.5L, 99.75L,
+                                 100, 101, 180,   250, 310, 311,   99999, 100000};
     for (const auto& tab : tabellen) {
         MediumFrecord& f = P->Akt_Fluessigkeit;
         for (int i = 1; i <= Max_Tabellenzeilen; ++i) {
@@ -300,13 +301,15 @@ TEST_F(Nachschlagen, PreparedTableFindsWhatTheRowSearchFinds)
             for (bool dichte : {true, false}) {
                 Real allgemein = -7, vorbereitet = -7;
                 P->Tabellenmeldung.clear();
-                const bool ok1 = dichte ? Dichte_Bei(*P, allgemein, T) : Viskositaet_Bei(*P, allgemein, T);
+                const bool ok1 =
+                    dichte ? Dichte_Bei(*P, allgemein, T) : Viskositaet_Bei(*P, allgemein, T);
                 const QString meldung1 = P->Tabellenmeldung;
                 P->Tabellenmeldung.clear();
                 const bool ok2 = dichte ? Dichte_Bei(*P, suche, vorbereitet, T)
                                         : Viskositaet_Bei(*P, suche, vorbereitet, T);
-                SCOPED_TRACE(testing::Message() << "Tabelle " << &tab - tabellen.data() << ", T "
-                                                << double(T) << (dichte ? " Dichte" : " Viskosität"));
+                SCOPED_TRACE(testing::Message()
+                             << "Tabelle " << &tab - tabellen.data() << ", T " << double(T)
+                             << (dichte ? " Dichte" : " Viskosität"));
                 EXPECT_EQ(ok1, ok2);
                 EXPECT_EQ(std::memcmp(&allgemein, &vorbereitet, 10), 0)
                     << double(allgemein) << " / " << double(vorbereitet);

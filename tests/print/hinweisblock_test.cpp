@@ -51,10 +51,12 @@ TEST_P(Hinweisblock, NachDenTeilenUndNurMitHinweisen)
     std::vector<Hinweis> hinweise;
     auto P = berechnet(4, 0.01L, hinweise);
     ASSERT_EQ(hinweise.size(), 4u);
-    hinweise.push_back({0, Hinweisart::Gas_Druckverlust, Hinweisstufe::Warnung, Hinweisverfahren::Klassisch,
-                        QStringLiteral("Ein Hinweis zum ganzen Strang, so lang, dass er über mehrere Zeilen laufen "
-                                       "muss, weil er viel mehr Wörter enthält, als eine Zeile der Spalte fasst."),
-                        0.5});
+    hinweise.push_back(
+        {0, Hinweisart::Gas_Druckverlust, Hinweisstufe::Warnung, Hinweisverfahren::Klassisch,
+         QStringLiteral(
+             "Ein Hinweis zum ganzen Strang, so lang, dass er über mehrere Zeilen laufen "
+             "muss, weil er viel mehr Wörter enthält, als eine Zeile der Spalte fasst."),
+         0.5});
 
     Aufzeichnung leer(19000, 27700);
     Berichte_Drucken(leer, *P, f.auswahl);
@@ -77,23 +79,29 @@ TEST_P(Hinweisblock, NachDenTeilenUndNurMitHinweisen)
     for (const Hinweis& h : hinweise)
         EXPECT_TRUE(text.contains(h.Text)) << h.Text.toStdString() << "\n" << text.toStdString();
     for (int teil = 1; teil <= 4; ++teil)
-        EXPECT_TRUE(text.contains(QStringLiteral("Teil %1 Hinweis Geschwindigkeit klassisch").arg(teil))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Strang Warnung Druckverlust Gas"))) << text.toStdString();
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("Teil %1 Hinweis Geschwindigkeit klassisch").arg(teil)))
+            << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Strang Warnung Druckverlust Gas")))
+        << text.toStdString();
     // Nothing of the parts stands below the block's heading.
     for (const Aufruf& a : block)
-        EXPECT_FALSE(a.text == QStringLiteral("Strangende") || a.text.startsWith(QStringLiteral("Zetawert"))) << a;
+        EXPECT_FALSE(a.text == QStringLiteral("Strangende") ||
+                     a.text.startsWith(QStringLiteral("Zetawert")))
+            << a;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Berichte, Hinweisblock,
-    ::testing::Values(Berichtfall{"Teiledaten", Berichtsauswahl{false, true}, QStringLiteral("Teiledaten (Fortsetzung)")},
-                      Berichtfall{"Uebersicht", [] {
-                                      Berichtsauswahl a;
-                                      a.Uebersicht = true;
-                                      return a;
-                                  }(),
-                                  QStringLiteral("Übersicht (Fortsetzung)")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Berichte, Hinweisblock,
+                         ::testing::Values(Berichtfall{"Teiledaten", Berichtsauswahl{false, true},
+                                                       QStringLiteral("Teiledaten (Fortsetzung)")},
+                                           Berichtfall{"Uebersicht",
+                                                       [] {
+                                                           Berichtsauswahl a;
+                                                           a.Uebersicht = true;
+                                                           return a;
+                                                       }(),
+                                                       QStringLiteral("Übersicht (Fortsetzung)")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Many notes run onto further pages under the report's heading, in order and inside the page.
 TEST_P(Hinweisblock, VieleHinweiseLaufenAufNeueSeiten)

@@ -211,13 +211,15 @@ TEST_F(PdfDruck, AllesLiegtAufDemDruckbarenBereich)
     const Lauf l = drucken({"-o", pdf});
     ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
     const Lauf b = starten(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
-    const QRegularExpression seite(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    const QRegularExpression seite(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
     const auto m = seite.match(b.aus);
     ASSERT_TRUE(m.hasMatch());
     const double breite = m.captured(1).toDouble(), hoehe = m.captured(2).toDouble();
     const double rand = punkte_aus_mm(5);
-    const QRegularExpression wort(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
-                                                 "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    const QRegularExpression wort(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                       "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     int woerter = 0;
     double rechts = 0;
     for (auto it = wort.globalMatch(b.aus); it.hasNext();) {
@@ -288,17 +290,19 @@ TEST_F(PdfDruck, UebersichtEnthaeltJedeEingabe)
     const QString alles = seiten.join(u'\n');
     enthaelt(alles,
              {QString::fromUtf8("Übersicht"), "Vorlauf Halle 3", "Rechenverfahren", "klassisch",
-              "Berechnungsschleifen je Teil", "37", "Druckdatum", "Ergebnisse", "aus einer Berechnung",
+              "Berechnungsschleifen je Teil", "37", "Druckdatum", "Ergebnisse",
+              "aus einer Berechnung",
               // pipe
-              "Aussendurchmesser [mm]", "108.0000", "Wanddicke [mm]", "4.0000", "Innendurchmesser [mm]",
-              "100.0000", "Rohrrauhigkeit k [mm]", zahl(r.k),
+              "Aussendurchmesser [mm]", "108.0000", "Wanddicke [mm]", "4.0000",
+              "Innendurchmesser [mm]", "100.0000", "Rohrrauhigkeit k [mm]", zahl(r.k),
               // flow in three units and the start state
               QString::fromUtf8("Menge im Normzustand [Nm³/h]"), zahl(r.QNorm),
-              QString::fromUtf8("Menge im Betriebszustand (am Anfang) [Bm³/h]"), "Massestrom [kg/h]",
-              QString::fromUtf8("Überdruck am Anfang [bar]"), zahl(r.Prel), "Temperatur am Anfang [°C]",
-              zahl(r.Trel),
+              QString::fromUtf8("Menge im Betriebszustand (am Anfang) [Bm³/h]"),
+              "Massestrom [kg/h]", QString::fromUtf8("Überdruck am Anfang [bar]"), zahl(r.Prel),
+              "Temperatur am Anfang [°C]", zahl(r.Trel),
               // medium
-              "Medium", "Wasser", QString::fromUtf8("flüssig"), QString::fromUtf8("Dichte im Normzustand (20 °C) [kg/m³]"),
+              "Medium", "Wasser", QString::fromUtf8("flüssig"),
+              QString::fromUtf8("Dichte im Normzustand (20 °C) [kg/m³]"),
               QString::fromUtf8("Kinematische Viskosität im Betrieb (am Anfang) [cSt]"),
               QString::fromUtf8("Wärmekapazität cp [kJ/(kg K)]"), "4.1900",
               // heat loss
@@ -308,10 +312,10 @@ TEST_F(PdfDruck, UebersichtEnthaeltJedeEingabe)
               QString::fromUtf8("Wärmeleitfähigkeit des Rohrmaterials [W/(m K)]"), "50.0000",
               QString::fromUtf8("Wärmestrom [W/m]"), "Temperaturabfall [K/m]",
               // results, chart and table
-              QString::fromUtf8("Strömung am Anfang"), QString::fromUtf8("Überdruck am Strangende [bar]"),
-              "Temperatur am Strangende [°C]", "Flusszehrung im Strang [bar]",
-              "Temperaturverlust im Strang [K]", "Verlauf", "Weg [m]", "Ergebnistabelle", "p Anfang",
-              "Absperrklappe", "Rohrleitung Ost"},
+              QString::fromUtf8("Strömung am Anfang"),
+              QString::fromUtf8("Überdruck am Strangende [bar]"), "Temperatur am Strangende [°C]",
+              "Flusszehrung im Strang [bar]", "Temperaturverlust im Strang [K]", "Verlauf",
+              "Weg [m]", "Ergebnistabelle", "p Anfang", "Absperrklappe", "Rohrleitung Ost"},
              1);
     EXPECT_FALSE(l.fehler.contains(QStringLiteral("nicht berechnet")));
 }
@@ -326,7 +330,8 @@ TEST_F(PdfDruck, WarntVorUnberechnetenStraengenUndRechnetAufWunsch)
         P->Teile[2][i].dp_Teil = 0;
     ASSERT_TRUE(Projekt_Speichern(*P));
     const QString pdf = pfad(QStringLiteral("w.pdf"));
-    const QString warnung = QStringLiteral("Strang 2 ist nicht berechnet; --berechnen rechnet vor dem Drucken.");
+    const QString warnung =
+        QStringLiteral("Strang 2 ist nicht berechnet; --berechnen rechnet vor dem Drucken.");
 
     Lauf l = drucken({"-o", pdf, "--berichte", "strangdaten", "--strang", "2"});
     EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
@@ -365,8 +370,10 @@ TEST_F(PdfDruck, HinweiseDerBerechnungNachDenTeilen)
         const Lauf l = drucken(argumente);
         ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
         const QString text = seitentexte(pdf).join(u'\n');
-        EXPECT_EQ(text.contains(QStringLiteral("Hinweise zur Berechnung")), f.hinweise) << text.toStdString();
-        EXPECT_EQ(text.contains(QStringLiteral("über dem üblichen")), f.hinweise) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Hinweise zur Berechnung")), f.hinweise)
+            << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("über dem üblichen")), f.hinweise)
+            << text.toStdString();
     }
 }
 
@@ -388,7 +395,6 @@ Wort wort_lage(const QString& pdf, const QString& wort)
         return {};
     return {m.captured(1).toDouble(), m.captured(2).toDouble()};
 }
-
 
 TEST(Malerflaeche, HundertstelMillimeterBeiJederAufloesung)
 {

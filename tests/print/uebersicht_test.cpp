@@ -3,8 +3,8 @@
 
 #include "berichte.h"
 #include "calc/rechenhilfen.h"
-#include "pruefhilfen.h"
 #include "druckhilfen.h"
+#include "pruefhilfen.h"
 #include "strang.h"
 
 namespace {
@@ -47,7 +47,8 @@ TEST(Uebersicht, HundertTeileUeberMehrereSeitenMitKopfAufJederSeite)
         }
         // The number column of the table: every part once, in order.
         for (const Aufruf& t : a.rec.texte(s))
-            if (t.punkte == 7 && t.text.toInt() > 0 && rechter_rand(a.rec, t) == Linker_Rand - 1500 + 450)
+            if (t.punkte == 7 && t.text.toInt() > 0 &&
+                rechter_rand(a.rec, t) == Linker_Rand - 1500 + 450)
                 nummern << t.text.toInt();
     }
     EXPECT_TRUE(text_auf(a.rec, seiten - 1, QStringLiteral("p Anfang"))); // header repeated

@@ -3,12 +3,12 @@
 
 #include "berichte.h"
 #include "calc/rechenhilfen.h"
-#include "pruefhilfen.h"
 #include "druckhilfen.h"
-#include "strang.h"
 #include "hinweise.h"
-#include "verlauf.h"
+#include "pruefhilfen.h"
+#include "strang.h"
 #include "vergleich.h"
+#include "verlauf.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ std::unique_ptr<Projekt> berechneter_strang()
     auto P = wasserstrang();
     P->Akt().Waerme_berechnen = true;
     P->Akt().Trel = 80;
-    teile_setzen(*P, {element(6), rohr(100), tstueck(2, 90, 50, P->Akt().QNorm / 2, Einheit_Nm3), rohr(50)});
+    teile_setzen(
+        *P, {element(6), rohr(100), tstueck(2, 90, 50, P->Akt().QNorm / 2, Einheit_Nm3), rohr(50)});
     Meldungen_Sammeln sammler;
     EXPECT_TRUE(Strang_Berechnen(*P));
     return P;
@@ -159,7 +160,8 @@ TEST(Verlauf, ZeichnetJedeKurveInDenKastenUndFindetIhrePunkte)
             EXPECT_LE(y, y0 + h) << a;
         }
     }
-    // Every curve segment in the colour of its curve: 4 for pressure and temperature, 3 for velocity.
+    // Every curve segment in the colour of its curve: 4 for pressure and temperature, 3 for
+    // velocity.
     int segmente[3] = {};
     QRgb farbe = 0;
     bool gestrichelt = false;
@@ -188,7 +190,8 @@ TEST(Verlauf, ZeichnetJedeKurveInDenKastenUndFindetIhrePunkte)
     EXPECT_EQ(Verlauf_Treffer(v, g, g.px(ende.x) + 50, g.py(Verlaufsachse::Druck, ende.y), 300), 5);
     EXPECT_EQ(Verlauf_Treffer(v, g, x0, y0, 300), 0);
     const QString werte = Verlauf_Werte(v, 5, 3);
-    EXPECT_TRUE(werte.startsWith(QStringLiteral("Überdruck [bar]: ") + QString::number(double(P->Akt().Pende), 'f', 3)))
+    EXPECT_TRUE(werte.startsWith(QStringLiteral("Überdruck [bar]: ") +
+                                 QString::number(double(P->Akt().Pende), 'f', 3)))
         << werte.toStdString();
 
     // Without velocity its curve and axis are gone.

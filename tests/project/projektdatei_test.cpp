@@ -138,7 +138,7 @@ QList<QByteArray> zeilen_von(const QByteArray& inhalt)
 }
 
 class Projektdatei : public ::testing::Test {
-protected:
+  protected:
     QString pfad(const QString& name) const { return ordner.filePath(name); }
 
     // Saves P under `name` and returns the bytes written.
@@ -173,11 +173,10 @@ TEST_F(Projektdatei, NewProjectGives46Lines)
             // QBetr QNorm QKg k Ad D Querschnitt Pabs Prel Trel Tabs
             "0", "0", "0", k, "0", "0", "0", "2", "1", "20", "293",
             // DichteNorm DichteBetr VkinNorm VkinBetr VdynNorm VdynBetr La Re W c
-            "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-            "Kein Medium", "Strang  1", "0", "Fluessig", "Leer",
+            "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "Kein Medium", "Strang  1", "0",
+            "Fluessig", "Leer",
             // dp dt Tende Pende Wanddicke Isolierdicke Aussen Waermestrom dtJeMeter
-            "0", "0", "20", "1", "0", "0", "-1", "0", "0",
-            "Glaswolle", "C-Stahl",
+            "0", "0", "20", "1", "0", "0", "-1", "0", "0", "Glaswolle", "C-Stahl",
             // conductivities wWind Taussen cp Anz_Teile Waerme_berechnen
             lambda, "50", "5", "-20", "0", "0", "-1"};
         ASSERT_EQ(erwartet.size(), 46);
@@ -199,13 +198,29 @@ TEST_F(Projektdatei, TwoPartsAdd36LinesAfterAllRuns)
 
     const QList<QByteArray> z = zeilen_von(speichern(*P));
     ASSERT_EQ(z.size(), 2 + 2 * 44 + 36);
-    EXPECT_EQ(z[44], "2");          // Anz_Teile of run 1
+    EXPECT_EQ(z[44], "2");              // Anz_Teile of run 1
     EXPECT_EQ(z[46 + 22], "Strang  2"); // run 2 follows run 1 directly
-    const QList<QByteArray> rohr{"120", "Rohr", "0,0213", "0", "0", "-1", "-1", "-1", "-1",
-                                 "0", "0", "0", "Null", "0", "80", "4,5", "0,1", "1,2"};
-    const QList<QByteArray> tstueck{"1", "T-St\xFC" "ck 45\xB0 Abzweig", "1,2", "3", "45", "22,3",
-                                    "26,9", "2,3", "500", "0,51", "0,5", "500", "Kg", "7",
-                                    "78,8", "4,4", "0,023", "0"};
+    const QList<QByteArray> rohr{"120", "Rohr", "0,0213", "0",    "0", "-1", "-1",  "-1",  "-1",
+                                 "0",   "0",    "0",      "Null", "0", "80", "4,5", "0,1", "1,2"};
+    const QList<QByteArray> tstueck{"1",
+                                    "T-St\xFC"
+                                    "ck 45\xB0 Abzweig",
+                                    "1,2",
+                                    "3",
+                                    "45",
+                                    "22,3",
+                                    "26,9",
+                                    "2,3",
+                                    "500",
+                                    "0,51",
+                                    "0,5",
+                                    "500",
+                                    "Kg",
+                                    "7",
+                                    "78,8",
+                                    "4,4",
+                                    "0,023",
+                                    "0"};
     EXPECT_EQ(z.mid(90, 18), rohr);
     EXPECT_EQ(z.mid(108, 18), tstueck);
 
@@ -227,12 +242,14 @@ TEST_F(Projektdatei, SaveLoadSaveGivesAnIdenticalFile)
         auto P = beispielprojekt();
         const QByteArray erste = speichern(*P, QStringLiteral("eins.Pro"));
         EXPECT_EQ(zeilen_von(erste).size(), 2 + 3 * 44 + 3 * 18);
-        EXPECT_TRUE(erste.contains("Vorlauf S\xFC" "d\r\n")); // Windows-1252
+        EXPECT_TRUE(erste.contains("Vorlauf S\xFC"
+                                   "d\r\n")); // Windows-1252
 
         auto L = neues_projekt();
         L->Projektdateiname = P->Projektdateiname;
         ASSERT_TRUE(Projekt_Laden(*L));
-        EXPECT_EQ(speichern(*L, QStringLiteral("zwei.Pro")), erste) << (de ? "deutsch" : "englisch");
+        EXPECT_EQ(speichern(*L, QStringLiteral("zwei.Pro")), erste)
+            << (de ? "deutsch" : "englisch");
         EXPECT_EQ(L->Straenge[2].Isoliermaterial.str(), QString());
         EXPECT_EQ(L->Straenge[3].Strangname.str(), P->Straenge[3].Strangname.str());
         EXPECT_EQ(L->Straenge[1].Stroemungsbereich, Bereich_Uebergang);
@@ -306,7 +323,7 @@ TEST_F(Projektdatei, GermanFileLoadsUnderEnglishSettings)
 // -------------------------------------------------------------- value forms
 
 struct Wertfall {
-    int zeile;          // 1-based line of the example file
+    int zeile; // 1-based line of the example file
     const char* text;
     bool ok;
     std::function<bool(const Projekt&)> pruefen;
@@ -321,10 +338,18 @@ TEST_F(Projektdatei, WordsAndFlagsAreReadAsTheirKind)
     ASSERT_EQ(basis[164], "Kg");
     ASSERT_EQ(basis[25], "-1");
 
-    auto bereich = [](std::uint8_t b) { return [b](const Projekt& P) { return P.Straenge[1].Stroemungsbereich == b; }; };
-    auto einheit = [](std::uint8_t e) { return [e](const Projekt& P) { return P.Teile[1][2].Q2_Einheit == e; }; };
-    auto zustand = [](std::uint8_t a) { return [a](const Projekt& P) { return P.Straenge[1].Aggregatzustand == a; }; };
-    auto merker = [](bool m) { return [m](const Projekt& P) { return P.Straenge[1].Merker == m; }; };
+    auto bereich = [](std::uint8_t b) {
+        return [b](const Projekt& P) { return P.Straenge[1].Stroemungsbereich == b; };
+    };
+    auto einheit = [](std::uint8_t e) {
+        return [e](const Projekt& P) { return P.Teile[1][2].Q2_Einheit == e; };
+    };
+    auto zustand = [](std::uint8_t a) {
+        return [a](const Projekt& P) { return P.Straenge[1].Aggregatzustand == a; };
+    };
+    auto merker = [](bool m) {
+        return [m](const Projekt& P) { return P.Straenge[1].Merker == m; };
+    };
     // In memory before loading: run 1 is "Rauh", the T-piece's unit "Bm3".
     const Wertfall faelle[] = {
         {28, "laminar", true, bereich(Bereich_Rauh)},
@@ -382,8 +407,8 @@ TEST_F(Projektdatei, WordsAndFlagsAreReadAsTheirKind)
 TEST_F(Projektdatei, OverlongTextLineIsCut)
 {
     QList<QByteArray> z = zeilen_von(beispieldatei());
-    z[24] = QByteArray(1 << 20, 'R');    // Strangname of run 1
-    z[153] = QByteArray(100000, 'B');    // Benennung of the T-piece
+    z[24] = QByteArray(1 << 20, 'R'); // Strangname of run 1
+    z[153] = QByteArray(100000, 'B'); // Benennung of the T-piece
     datei_schreiben(pfad(QStringLiteral("lang.Pro")), crlf(z));
     auto P = neues_projekt();
     P->Projektdateiname = pfad(QStringLiteral("lang.Pro"));
@@ -413,8 +438,11 @@ TEST_F(Projektdatei, MethodAndEmissivityFollowTheLastPartOnlyWhenNotTheDefaults)
         Real emissionsgrad;
         QByteArray abschnitt;
     };
-    for (const Fall& f : {Fall{Rechenverfahren::Heute, 0.9L, "[Flusszehrung]\r\nRechenverfahren=heute\r\nEmissionsgrad=0.9\r\n"},
-                          Fall{Rechenverfahren::Klassisch, 0.25L, "[Flusszehrung]\r\nRechenverfahren=klassisch\r\nEmissionsgrad=0.25\r\n"}}) {
+    for (const Fall& f :
+         {Fall{Rechenverfahren::Heute, 0.9L,
+               "[Flusszehrung]\r\nRechenverfahren=heute\r\nEmissionsgrad=0.9\r\n"},
+          Fall{Rechenverfahren::Klassisch, 0.25L,
+               "[Flusszehrung]\r\nRechenverfahren=klassisch\r\nEmissionsgrad=0.25\r\n"}}) {
         auto P = beispielprojekt();
         P->Verfahren = f.verfahren;
         P->Emissionsgrad = f.emissionsgrad;
@@ -446,12 +474,15 @@ TEST_F(Projektdatei, VelocityLimitsAreWrittenOnlyWhenNotTheDefaults)
     };
     const Fall faelle[] = {
         {3, 30, ""}, // the defaults: byte for byte the classic file
-        {2.5L, 30, "[Flusszehrung]\r\nRechenverfahren=klassisch\r\nEmissionsgrad=0.9\r\n"
-                   "Grenzgeschwindigkeit_Fluessigkeit=2.5\r\n"},
-        {3, 20, "[Flusszehrung]\r\nRechenverfahren=klassisch\r\nEmissionsgrad=0.9\r\n"
-                "Grenzgeschwindigkeit_Gas=20\r\n"},
-        {1.25L, 45.5L, "[Flusszehrung]\r\nRechenverfahren=klassisch\r\nEmissionsgrad=0.9\r\n"
-                       "Grenzgeschwindigkeit_Fluessigkeit=1.25\r\nGrenzgeschwindigkeit_Gas=45.5\r\n"},
+        {2.5L, 30,
+         "[Flusszehrung]\r\nRechenverfahren=klassisch\r\nEmissionsgrad=0.9\r\n"
+         "Grenzgeschwindigkeit_Fluessigkeit=2.5\r\n"},
+        {3, 20,
+         "[Flusszehrung]\r\nRechenverfahren=klassisch\r\nEmissionsgrad=0.9\r\n"
+         "Grenzgeschwindigkeit_Gas=20\r\n"},
+        {1.25L, 45.5L,
+         "[Flusszehrung]\r\nRechenverfahren=klassisch\r\nEmissionsgrad=0.9\r\n"
+         "Grenzgeschwindigkeit_Fluessigkeit=1.25\r\nGrenzgeschwindigkeit_Gas=45.5\r\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.abschnitt.toStdString());
@@ -479,8 +510,9 @@ TEST_F(Projektdatei, VelocityLimitsAreWrittenOnlyWhenNotTheDefaults)
     auto P = beispielprojekt();
     P->Verfahren = Rechenverfahren::Heute;
     P->Grenzgeschwindigkeit_Gas = 12.5L;
-    EXPECT_EQ(speichern(*P), klassisch + "[Flusszehrung]\r\nRechenverfahren=heute\r\nEmissionsgrad=0.9\r\n"
-                                         "Grenzgeschwindigkeit_Gas=12.5\r\n");
+    EXPECT_EQ(speichern(*P), klassisch +
+                                 "[Flusszehrung]\r\nRechenverfahren=heute\r\nEmissionsgrad=0.9\r\n"
+                                 "Grenzgeschwindigkeit_Gas=12.5\r\n");
     datei_schreiben(pfad(QStringLiteral("komma.Pro")),
                     klassisch + "[Flusszehrung]\r\nGrenzgeschwindigkeit_Fluessigkeit=1,5\r\n");
     auto L = neues_projekt();
@@ -493,8 +525,9 @@ TEST_F(Projektdatei, VelocityLimitsAreWrittenOnlyWhenNotTheDefaults)
 TEST_F(Projektdatei, SectionAfterOtherLinesWithCommaAndUnknownKeys)
 {
     datei_schreiben(pfad(QStringLiteral("mehr.Pro")),
-                    beispieldatei() + "Notiz\r\n[Flusszehrung]\r\nFarbe=blau\r\nEmissionsgrad=0,3\r\n"
-                                      "Rechenverfahren=heute\r\n[Anderes]\r\nRechenverfahren=klassisch\r\n");
+                    beispieldatei() +
+                        "Notiz\r\n[Flusszehrung]\r\nFarbe=blau\r\nEmissionsgrad=0,3\r\n"
+                        "Rechenverfahren=heute\r\n[Anderes]\r\nRechenverfahren=klassisch\r\n");
     auto P = neues_projekt();
     P->Projektdateiname = pfad(QStringLiteral("mehr.Pro"));
     ASSERT_TRUE(Projekt_Laden(*P));
@@ -506,7 +539,7 @@ TEST_F(Projektdatei, SectionAfterOtherLinesWithCommaAndUnknownKeys)
 
 // The project in memory differs from every file below, so a half-done load would show.
 class Kaputte_Projektdatei : public Projektdatei {
-protected:
+  protected:
     void SetUp() override
     {
         P = neues_projekt();
@@ -586,11 +619,11 @@ TEST_F(Kaputte_Projektdatei, CountsOutsideTheTablesAreRefused)
 {
     const QList<QByteArray> z = zeilen_von(beispieldatei());
     const std::pair<int, const char*> faelle[] = {
-        {1, "999999"}, {1, "51"}, {1, "0"}, {1, "-1"}, {1, "2147483648"}, {1, "1e3"},
-        {1, ""}, {1, "3,0"}, {1, "drei"},
-        {2, "abc"}, {2, "100.5"}, {2, ""}, {2, "1000001"},
-        {45, "101"}, {45, "-1"}, {45, "999999"}, {45, "-2147483648"},
-        {45, "3"}, // one part more than the file holds
+        {1, "999999"},       {1, "51"},   {1, "0"},     {1, "-1"},
+        {1, "2147483648"},   {1, "1e3"},  {1, ""},      {1, "3,0"},
+        {1, "drei"},         {2, "abc"},  {2, "100.5"}, {2, ""},
+        {2, "1000001"},      {45, "101"}, {45, "-1"},   {45, "999999"},
+        {45, "-2147483648"}, {45, "3"}, // one part more than the file holds
     };
     for (const auto& [zeile, text] : faelle)
         erwarte_abgelehnt(ersetzt(z, zeile, text), "line " + std::to_string(zeile) + " = " + text);
@@ -609,12 +642,18 @@ TEST_F(Kaputte_Projektdatei, BadSettingsAreRefused)
     erwarte_abgelehnt(datei + "[Flusszehrung]\r\nEmissionsgrad=1.5\r\n", "Emissionsgrad > 1");
     erwarte_abgelehnt(datei + "[Flusszehrung]\r\nEmissionsgrad=hoch\r\n", "Emissionsgrad Text");
     for (const char* wert : {"0", "-3", "schnell", "", "3 m/s", "1e9999", "nan"})
-        for (const char* schluessel : {"Grenzgeschwindigkeit_Fluessigkeit", "Grenzgeschwindigkeit_Gas"}) {
+        for (const char* schluessel :
+             {"Grenzgeschwindigkeit_Fluessigkeit", "Grenzgeschwindigkeit_Gas"}) {
             const QByteArray zeile = QByteArray(schluessel) + "=" + wert;
-            erwarte_abgelehnt(datei + "[Flusszehrung]\r\nRechenverfahren=heute\r\n" + zeile + "\r\n", zeile.toStdString());
+            erwarte_abgelehnt(datei + "[Flusszehrung]\r\nRechenverfahren=heute\r\n" + zeile +
+                                  "\r\n",
+                              zeile.toStdString());
             QString grund;
-            EXPECT_FALSE(Projekt_Dekodieren(*P, datei + "[Flusszehrung]\r\nRechenverfahren=heute\r\n" + zeile + "\r\n", &grund));
-            EXPECT_TRUE(grund.startsWith(QStringLiteral("Zeile 191: „%1“ ist keine Geschwindigkeit").arg(QString::fromUtf8(wert))))
+            EXPECT_FALSE(Projekt_Dekodieren(
+                *P, datei + "[Flusszehrung]\r\nRechenverfahren=heute\r\n" + zeile + "\r\n",
+                &grund));
+            EXPECT_TRUE(grund.startsWith(QStringLiteral("Zeile 191: „%1“ ist keine Geschwindigkeit")
+                                             .arg(QString::fromUtf8(wert))))
                 << grund.toStdString();
         }
 }
@@ -623,25 +662,27 @@ TEST_F(Kaputte_Projektdatei, BadValuesAreRefused)
 {
     const QList<QByteArray> z = zeilen_von(beispieldatei());
     const std::pair<int, QByteArray> faelle[] = {
-        {3, "1.234,5"},                 // thousands point
-        {3, "12 m3/h"},                 // unit
-        {3, ""},                        // empty real
-        {3, QByteArray("1\0", 2)},      // NUL byte
-        {3, "1e99999"},                 // beyond every real
-        {3, QByteArray(1 << 20, '1')},  // a megabyte of digits
-        {90, "nan"},                    // last line of run 2
-        {46, "vielleicht"},             // Waerme_berechnen
-        {188, "-"},                     // last line of the file
+        {3, "1.234,5"},                // thousands point
+        {3, "12 m3/h"},                // unit
+        {3, ""},                       // empty real
+        {3, QByteArray("1\0", 2)},     // NUL byte
+        {3, "1e99999"},                // beyond every real
+        {3, QByteArray(1 << 20, '1')}, // a megabyte of digits
+        {90, "nan"},                   // last line of run 2
+        {46, "vielleicht"},            // Waerme_berechnen
+        {188, "-"},                    // last line of the file
     };
     for (const auto& [zeile, text] : faelle)
-        erwarte_abgelehnt(ersetzt(z, zeile, text), "line " + std::to_string(zeile) + " = " + text.left(20).toStdString());
+        erwarte_abgelehnt(ersetzt(z, zeile, text),
+                          "line " + std::to_string(zeile) + " = " + text.left(20).toStdString());
 }
 
 TEST_F(Kaputte_Projektdatei, MediumFileWithAPathIsRefused)
 {
     const QList<QByteArray> z = zeilen_von(beispieldatei());
     ASSERT_EQ(z[23], "Wasser.FLU");
-    for (const char* name : {"../x.FLU", "Daten/x.FLU", "..\\x.FLU", "/etc/passwd", "C:\\Daten\\x.FLU", ".."}) {
+    for (const char* name :
+         {"../x.FLU", "Daten/x.FLU", "..\\x.FLU", "/etc/passwd", "C:\\Daten\\x.FLU", ".."}) {
         erwarte_abgelehnt(ersetzt(z, 24, name), name);
         erwarte_abgelehnt(ersetzt(z, 68, name), std::string("run 2: ") + name);
     }
@@ -668,7 +709,9 @@ TEST_F(Kaputte_Projektdatei, CountOfPartsOutOfRangeNamesItsLine)
     // At most a million loops; a million itself is read.
     datei_schreiben(P->Projektdateiname, ersetzt(z, 2, "1000001"));
     ASSERT_FALSE(Projekt_Laden(*P, &grund));
-    EXPECT_TRUE(grund.contains(QStringLiteral("Zeile 2: Die Anzahl der Berechnungsschleifen 1000001"))) << grund.toStdString();
+    EXPECT_TRUE(
+        grund.contains(QStringLiteral("Zeile 2: Die Anzahl der Berechnungsschleifen 1000001")))
+        << grund.toStdString();
     datei_schreiben(P->Projektdateiname, ersetzt(z, 2, "1000000"));
     ASSERT_TRUE(Projekt_Laden(*P, &grund)) << grund.toStdString();
     EXPECT_EQ(P->Anz_Schleifen, 1000000);
@@ -684,7 +727,8 @@ TEST_F(Kaputte_Projektdatei, ReasonNamesTheLineAndTheText)
     QString ohne_pfad = grund;
     ohne_pfad.remove(QDir::toNativeSeparators(P->Projektdateiname));
     ohne_pfad.remove(P->Projektdateiname);
-    EXPECT_TRUE(ohne_pfad.contains(QRegularExpression(QStringLiteral("\\b10\\b")))) << grund.toStdString();
+    EXPECT_TRUE(ohne_pfad.contains(QRegularExpression(QStringLiteral("\\b10\\b"))))
+        << grund.toStdString();
 }
 
 TEST_F(Kaputte_Projektdatei, FileThatCannotBeOpened)
@@ -746,7 +790,8 @@ TEST_F(Projektdatei, InterruptedSaveLeavesThePreviousFile)
         EXPECT_THROW(Projekt_Speichern(*P), Fehler);
     }
     EXPECT_EQ(datei_lesen(N->Projektdateiname), alt);
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("Anlage.Pro")});
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("Anlage.Pro")});
 }
 #endif
 
@@ -775,8 +820,10 @@ TEST_F(Projektdatei, SaveNamesCharactersTheFileCannotKeepBeforeWriting)
     ASSERT_EQ(beobachter.meldungen.size(), 1u);
     EXPECT_EQ(beobachter.meldungen[0].art, Meldungsart::Warnung);
     const QString& text = beobachter.meldungen[0].text;
-    EXPECT_TRUE(text.contains(QStringLiteral("Strang 1, Strangname „Nord ł“: „ł“ (U+0142)"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Strang 1, Teil 1, Benennung „Ventil \U0001F6B0 zu“: „\U0001F6B0“ (U+1F6B0)")))
+    EXPECT_TRUE(text.contains(QStringLiteral("Strang 1, Strangname „Nord ł“: „ł“ (U+0142)")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "Strang 1, Teil 1, Benennung „Ventil \U0001F6B0 zu“: „\U0001F6B0“ (U+1F6B0)")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(P->Projektdateiname)));
     EXPECT_FALSE(beobachter.gab_es_schon);

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/rechenhilfen.h"
 #include "anwendung.h"
+#include "calc/rechenhilfen.h"
 #include "hauptfenster.h"
 #include "mediumdatei.h"
 #include "meldungen.h"
@@ -16,23 +16,24 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QPushButton>
-#include <QTranslator>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <cmath>
 
 namespace {
 
-const QString Rechenfehler = QStringLiteral("Fehler in der Berechnung der erforderlichen Pumpenleistung");
+const QString Rechenfehler =
+    QStringLiteral("Fehler in der Berechnung der erforderlichen Pumpenleistung");
 
 // The main window on a data folder with one liquid whose density (1000) and viscosity (0.1 cSt)
 // do not depend on the temperature, so that every look-up is exact.
@@ -44,7 +45,8 @@ class Dialog : public ::testing::Test {
         auto Q = neues_projekt();
         fluessigkeit_setzen(*Q, {{0, 0.1L, 1000}, {100, 0.1L, 1000}});
         Q->Akt_Fluessigkeit.cp = 4.19L;
-        medium_da = Fluessigkeit_Schreiben(ordner.path(), QStringLiteral("Wasser.FLU"), Q->Akt_Fluessigkeit);
+        medium_da = Fluessigkeit_Schreiben(ordner.path(), QStringLiteral("Wasser.FLU"),
+                                           Q->Akt_Fluessigkeit);
         w = std::make_unique<TMainform>(*P, ordner.path());
         w->show();
         w->activateWindow();
@@ -76,13 +78,17 @@ class Dialog : public ::testing::Test {
         tippen(feld, text);
         QTest::keyClick(feld, Qt::Key_Return);
     }
-    void klicken(TEImage* knopf) { QTest::mouseClick(knopf, Qt::LeftButton, {}, knopf->rect().center()); }
+    void klicken(TEImage* knopf)
+    {
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, knopf->rect().center());
+    }
     void zeile_anklicken(QListWidget* liste, int zeile)
     {
         QListWidgetItem* eintrag = liste->item(zeile);
         ASSERT_NE(eintrag, nullptr) << zeile;
         liste->scrollToItem(eintrag);
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(eintrag).center());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualItemRect(eintrag).center());
     }
     void medium_waehlen(const QString& datei)
     {
@@ -102,7 +108,10 @@ class Dialog : public ::testing::Test {
         return aktiv;
     }
     // Four decimals with the German comma and no thousands separator, as the window shows them.
-    static QString fest(Real x) { return QString::number(double(x), 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')); }
+    static QString fest(Real x)
+    {
+        return QString::number(double(x), 'f', 4).replace(QLatin1Char('.'), QLatin1Char(','));
+    }
 
     // Water in 114,3 with 36 Nm³/h and one valve, calculated.
     void ventilstrang_berechnen()
@@ -136,9 +145,9 @@ class DialogPumpe : public Dialog {
     {
         Dialog::SetUp();
         w->TB_1->setCurrentWidget(w->TabSheet1);
-        const std::pair<QLineEdit*, const char*> werte[] = {{w->E_Dichte, "1000"}, {w->E_Q, "36"},
-                                                             {w->E_H, "10"},       {w->E_R, "1"},
-                                                             {w->E_N_Pumpe, "70"}, {w->E_N_Motor, "90"}};
+        const std::pair<QLineEdit*, const char*> werte[] = {
+            {w->E_Dichte, "1000"}, {w->E_Q, "36"},       {w->E_H, "10"},
+            {w->E_R, "1"},         {w->E_N_Pumpe, "70"}, {w->E_N_Motor, "90"}};
         for (const auto& [feld, text] : werte)
             feld->setText(QString::fromUtf8(text));
         sammler.leeren();
@@ -196,13 +205,18 @@ TEST_P(DialogPumpeEingabe, KommaPunktUndFehler)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DialogFelder, DialogPumpeEingabe,
-    ::testing::Values(Lesefall{"Komma", &TMainform::E_R, "1,5", ""}, Lesefall{"Punkt", &TMainform::E_R, "1.5", ""},
-                      Lesefall{"DichteMitEinheit", &TMainform::E_Dichte, "1,5 m", "Fehler in der Eingabe der Dichte"},
-                      Lesefall{"DichteLeer", &TMainform::E_Dichte, "", "Fehler in der Eingabe der Dichte"},
+INSTANTIATE_TEST_SUITE_P(
+    DialogFelder, DialogPumpeEingabe,
+    ::testing::Values(Lesefall{"Komma", &TMainform::E_R, "1,5", ""},
+                      Lesefall{"Punkt", &TMainform::E_R, "1.5", ""},
+                      Lesefall{"DichteMitEinheit", &TMainform::E_Dichte, "1,5 m",
+                               "Fehler in der Eingabe der Dichte"},
+                      Lesefall{"DichteLeer", &TMainform::E_Dichte, "",
+                               "Fehler in der Eingabe der Dichte"},
                       Lesefall{"Menge", &TMainform::E_Q, "viel", "Fehler in der Eingabe der Menge"},
                       Lesefall{"Hoehe", &TMainform::E_H, "10m", "Fehler in der Eingabe der Höhe"},
-                      Lesefall{"Reibung", &TMainform::E_R, "1,5 bar", "Fehler in der Eingabe der Reibungsverluste"},
+                      Lesefall{"Reibung", &TMainform::E_R, "1,5 bar",
+                               "Fehler in der Eingabe der Reibungsverluste"},
                       Lesefall{"Pumpe", &TMainform::E_N_Pumpe, "70 %",
                                "Fehler in der Eingabe des Wirkungsgrads der Pumpe"},
                       Lesefall{"Motor", &TMainform::E_N_Motor, "x",
@@ -214,7 +228,8 @@ TEST_F(DialogPumpe, WirkungsgradNullIstRechenfehler)
     klicken(w->B_Berechnung_Pumpe);
     ASSERT_EQ(w->L_P_Motor->text(), QStringLiteral("3144,4444"));
 
-    // Only the motor fails: the shaft power (friction head alone, 1000 / 0.7) is written, the motor power stays.
+    // Only the motor fails: the shaft power (friction head alone, 1000 / 0.7) is written, the motor
+    // power stays.
     w->E_H->setText(QStringLiteral("0"));
     w->E_N_Motor->setText(QStringLiteral("0"));
     klicken(w->B_Berechnung_Pumpe);
@@ -323,8 +338,9 @@ TEST_P(DialogWerteHolen, UnberechneterStrangGibtNull)
 }
 
 INSTANTIATE_TEST_SUITE_P(DialogKnoepfe, DialogWerteHolen,
-                         ::testing::Values(Holfall{"Pumpe", &TMainform::B_Werte_Holen, &TMainform::E_Dichte,
-                                                   &TMainform::E_Q, &TMainform::E_H, &TMainform::E_R},
+                         ::testing::Values(Holfall{"Pumpe", &TMainform::B_Werte_Holen,
+                                                   &TMainform::E_Dichte, &TMainform::E_Q,
+                                                   &TMainform::E_H, &TMainform::E_R},
                                            Holfall{"NPSH", &TMainform::B_Werte_aus_Projekt_NPSH,
                                                    &TMainform::E_Dichte_NPSH, &TMainform::E_Q_NPSH,
                                                    &TMainform::E_H_NPSH, &TMainform::E_R_NPSH}),
@@ -410,7 +426,8 @@ struct Schleifenfall {
     bool meldung = false;
 };
 
-class DialogOptionenSchleifen : public DialogOptionen, public ::testing::WithParamInterface<Schleifenfall> {};
+class DialogOptionenSchleifen : public DialogOptionen,
+                                public ::testing::WithParamInterface<Schleifenfall> {};
 
 TEST_P(DialogOptionenSchleifen, NurGanzeZahlenAbEins)
 {
@@ -424,17 +441,17 @@ TEST_P(DialogOptionenSchleifen, NurGanzeZahlenAbEins)
     EXPECT_EQ(sammler.meldungen.size(), f.meldung ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(DialogEingaben, DialogOptionenSchleifen,
-                         ::testing::Values(Schleifenfall{"Dezimalzahl", "12,5", 100, "100"},
-                                           Schleifenfall{"DezimalPunkt", "12.5", 100, "100"},
-                                           Schleifenfall{"Null", "0", 100, "100"},
-                                           Schleifenfall{"Negativ", "-5", 100, "100"},
-                                           Schleifenfall{"KeineZahl", "abc", 100, "100"},
-                                           Schleifenfall{"Eins", "1", 1, "1"},
-                                           Schleifenfall{"Sieben", "7", 7, "7"},
-                                           Schleifenfall{"EineMillion", "1000000", 1000000, "1000000"},
-                                           Schleifenfall{"UeberEinerMillion", "1000001", 100, "100", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    DialogEingaben, DialogOptionenSchleifen,
+    ::testing::Values(Schleifenfall{"Dezimalzahl", "12,5", 100, "100"},
+                      Schleifenfall{"DezimalPunkt", "12.5", 100, "100"},
+                      Schleifenfall{"Null", "0", 100, "100"},
+                      Schleifenfall{"Negativ", "-5", 100, "100"},
+                      Schleifenfall{"KeineZahl", "abc", 100, "100"},
+                      Schleifenfall{"Eins", "1", 1, "1"}, Schleifenfall{"Sieben", "7", 7, "7"},
+                      Schleifenfall{"EineMillion", "1000000", 1000000, "1000000"},
+                      Schleifenfall{"UeberEinerMillion", "1000001", 100, "100", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Grenzfall {
     const char* name;
@@ -445,7 +462,8 @@ struct Grenzfall {
     bool meldung = false;
 };
 
-class DialogOptionenGrenzen : public DialogOptionen, public ::testing::WithParamInterface<Grenzfall> {};
+class DialogOptionenGrenzen : public DialogOptionen,
+                              public ::testing::WithParamInterface<Grenzfall> {};
 
 // The velocity limits are positive numbers; anything else is refused with a message and keeps
 // the value before. OK stores them, the other field keeps its default.
@@ -461,12 +479,14 @@ TEST_P(DialogOptionenGrenzen, NurPositiveZahlen)
     ASSERT_EQ(sammler.meldungen.size(), f.meldung ? 1u : 0u);
     if (f.meldung) {
         EXPECT_EQ(sammler.meldungen.front().text,
-                  QStringLiteral("Die übliche Strömungsgeschwindigkeit für %1 muss eine positive Zahl sein (in m/s).")
+                  QStringLiteral("Die übliche Strömungsgeschwindigkeit für %1 muss eine positive "
+                                 "Zahl sein (in m/s).")
                       .arg(f.gas ? QStringLiteral("Gase") : QStringLiteral("Flüssigkeiten")));
     }
     d->PageControl1->setCurrentWidget(d->TabSheet2);
     klicken(d->OKBtn);
-    EXPECT_EQ(f.gas ? P->Grenzgeschwindigkeit_Gas : P->Grenzgeschwindigkeit_Fluessigkeit, f.gespeichert);
+    EXPECT_EQ(f.gas ? P->Grenzgeschwindigkeit_Gas : P->Grenzgeschwindigkeit_Fluessigkeit,
+              f.gespeichert);
     EXPECT_EQ(f.gas ? P->Grenzgeschwindigkeit_Fluessigkeit : P->Grenzgeschwindigkeit_Gas,
               f.gas ? Grenzgeschwindigkeit_Fluessigkeit_Vorgabe : Grenzgeschwindigkeit_Gas_Vorgabe);
 }
@@ -476,7 +496,8 @@ INSTANTIATE_TEST_SUITE_P(DialogEingaben, DialogOptionenGrenzen,
                                            Grenzfall{"GasPunkt", true, "45.5", 45.5L, "45.50"},
                                            Grenzfall{"FluessigNull", false, "0", 3, "3.00", true},
                                            Grenzfall{"GasNegativ", true, "-20", 30, "30.00", true},
-                                           Grenzfall{"GasKeineZahl", true, "schnell", 30, "30.00", true},
+                                           Grenzfall{"GasKeineZahl", true, "schnell", 30, "30.00",
+                                                     true},
                                            Grenzfall{"FluessigLeer", false, "", 3, "3.00", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -523,10 +544,11 @@ TEST_F(DialogSumme, EinUnberechneterStrang)
     for (int s = 0; s < 5; ++s)
         EXPECT_EQ(g->horizontalHeaderItem(s)->text(), kopf[s]);
     ASSERT_EQ(g->rowCount(), 2) << "the run and the sums below the header";
-    const QStringList strang = {QStringLiteral("Strang  1"), QStringLiteral("20,0000"), QStringLiteral("1,0000"),
-                                QStringLiteral("0,0000"), QStringLiteral("0,0000")};
-    const QStringList summe = {QStringLiteral("Summe:"), QString(), QString(), QStringLiteral("0,0000"),
-                               QStringLiteral("0,0000")};
+    const QStringList strang = {QStringLiteral("Strang  1"), QStringLiteral("20,0000"),
+                                QStringLiteral("1,0000"), QStringLiteral("0,0000"),
+                                QStringLiteral("0,0000")};
+    const QStringList summe = {QStringLiteral("Summe:"), QString(), QString(),
+                               QStringLiteral("0,0000"), QStringLiteral("0,0000")};
     for (int s = 0; s < 5; ++s) {
         EXPECT_EQ(zelle(0, s), strang[s]) << s;
         EXPECT_EQ(zelle(1, s), summe[s]) << s;
@@ -610,10 +632,11 @@ TEST_F(Strasse, EinStrangDurchDieFenster)
     const Real K = w2 / wg > 0.8L ? 0.9L : 1;
     const Real zeta_t = K * (wg * wg + w2 * w2 - 2 * wg * w2 * std::cos(delta)) / (wg * wg);
 
-    const Strassenteil teile[] = {{Strassenteil::Rohr, 10, 0},     {Strassenteil::Element, 1, 6},
-                                  {Strassenteil::Element, 2, 0.5L}, {Strassenteil::Element, 1, 2.5L},
-                                  {Strassenteil::Element, 1, 0.6L}, {Strassenteil::Element, 1, 0.02L},
-                                  {Strassenteil::TStueck, 1, zeta_t}, {Strassenteil::Rohr, 25, 0}};
+    const Strassenteil teile[] = {
+        {Strassenteil::Rohr, 10, 0},        {Strassenteil::Element, 1, 6},
+        {Strassenteil::Element, 2, 0.5L},   {Strassenteil::Element, 1, 2.5L},
+        {Strassenteil::Element, 1, 0.6L},   {Strassenteil::Element, 1, 0.02L},
+        {Strassenteil::TStueck, 1, zeta_t}, {Strassenteil::Rohr, 25, 0}};
     const int n = int(std::size(teile));
     std::vector<Real> p_an(n), t_an(n), dp(n), dt(n);
     Real p = 3, T = 80;
@@ -714,7 +737,8 @@ namespace {
 // (Qt appends a display name to every caption once one is set).
 TEST(Anwendung, DeutscheStandarddialogeOhneNamenszusatz)
 {
-    QTranslator* deutsch = Anwendung_Einrichten(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    QTranslator* deutsch =
+        Anwendung_Einrichten(*qobject_cast<QApplication*>(QCoreApplication::instance()));
     ASSERT_NE(deutsch, nullptr) << "qtbase_de.qm is missing (package qt6-translations-l10n)";
     QDialogButtonBox knoepfe(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
     EXPECT_EQ(knoepfe.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));

@@ -3,13 +3,13 @@
 
 #include "calc/rechenhilfen.h"
 #include "hauptfenster.h"
-#include "optionen.h"
-#include "summe.h"
 #include "mediumdatei.h"
 #include "meldungen.h"
+#include "optionen.h"
 #include "projektdatei.h"
 #include "pruefhilfen.h"
 #include "strang.h"
+#include "summe.h"
 #include "tastatur.h"
 #include "waerme.h"
 #include "zahlen.h"
@@ -24,8 +24,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -238,7 +238,8 @@ TEST_F(Hauptfenster, TextfelderNehmenNurZeichenDerDateienAn)
         Zeichen_Tippen(feld, QStringLiteral("Nord ł Süd €"));
         EXPECT_EQ(feld->text(), QStringLiteral("Nord  Süd €"));
         EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
-        EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("„ł“ (U+0142)"))) << QToolTip::text().toStdString();
+        EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("„ł“ (U+0142)")))
+            << QToolTip::text().toStdString();
     }
 }
 
@@ -246,11 +247,10 @@ TEST_F(Hauptfenster, Startzustand)
 {
     EXPECT_EQ(w->windowTitle(), Titel_Neu);
     EXPECT_EQ(w->TB_1->currentWidget(), w->Eingabe_Strangdaten);
-    const QStringList seiten = {QStringLiteral("Eingabe der Strangdaten"),
-                                QStringLiteral("Strangdaten"), QStringLiteral("Eingabe der Teile"),
-                                QStringLiteral("Flusszehrungberechnung"),
-                                QStringLiteral("Verlauf und Tabelle"),
-                                QStringLiteral("Pumpenauslegung")};
+    const QStringList seiten = {
+        QStringLiteral("Eingabe der Strangdaten"), QStringLiteral("Strangdaten"),
+        QStringLiteral("Eingabe der Teile"),       QStringLiteral("Flusszehrungberechnung"),
+        QStringLiteral("Verlauf und Tabelle"),     QStringLiteral("Pumpenauslegung")};
     ASSERT_EQ(w->TB_1->count(), seiten.size());
     for (int i = 0; i < seiten.size(); ++i)
         EXPECT_EQ(w->TB_1->tabText(i), seiten[i]) << i;
@@ -493,7 +493,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A flow of 0 in any of the three fields empties the other two (the old mass flow stayed).
-class MengeNull : public Hauptfenster, public ::testing::WithParamInterface<QLineEdit * TMainform::*> {};
+class MengeNull : public Hauptfenster,
+                  public ::testing::WithParamInterface<QLineEdit * TMainform::*> {};
 
 TEST_P(MengeNull, LeertAlleDreiMengen)
 {
@@ -546,24 +547,26 @@ TEST_P(FalscheEingabe, WirdImStatusErklaert)
     EXPECT_EQ(w->statusBar()->currentMessage(), QString::fromUtf8(f.meldung));
     EXPECT_FALSE(feld->styleSheet().isEmpty()) << "the field is marked";
     EXPECT_TRUE(sammler.meldungen.empty());
-    EXPECT_EQ(sammler.toene, f.warnton ? std::vector<Signalton>{Signalton::Warnung} : std::vector<Signalton>{});
+    EXPECT_EQ(sammler.toene,
+              f.warnton ? std::vector<Signalton>{Signalton::Warnung} : std::vector<Signalton>{});
     QTest::keyClick(feld, Qt::Key_1);
     EXPECT_TRUE(feld->styleSheet().isEmpty()) << "typing takes the mark away";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Felder, FalscheEingabe,
-    ::testing::Values(
-        Abweisung{"Buchstaben", &TMainform::E_Rauhigkeitsfaktor, "abc",
-                  "„abc“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.", false},
-        Abweisung{"Leer", &TMainform::E_Rauhigkeitsfaktor, "", "Das Feld ist leer – der bisherige Wert 4,0000 bleibt.",
-                  false},
-        Abweisung{"MitEinheit", &TMainform::E_Rauhigkeitsfaktor, "0,05 mm",
-                  "„0,05 mm“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.", false},
-        Abweisung{"NegativeNormmenge", &TMainform::E_Menge_Norm, "-5",
-                  "„-5“ ist negativ – der bisherige Wert 12,5000 bleibt.", true},
-        Abweisung{"NegativerMassestrom", &TMainform::E_Massestrom, "-100",
-                  "„-100“ ist negativ – der bisherige Wert 12500,0000 bleibt.", true}),
+    ::testing::Values(Abweisung{"Buchstaben", &TMainform::E_Rauhigkeitsfaktor, "abc",
+                                "„abc“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.", false},
+                      Abweisung{"Leer", &TMainform::E_Rauhigkeitsfaktor, "",
+                                "Das Feld ist leer – der bisherige Wert 4,0000 bleibt.", false},
+                      Abweisung{"MitEinheit", &TMainform::E_Rauhigkeitsfaktor, "0,05 mm",
+                                "„0,05 mm“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.",
+                                false},
+                      Abweisung{"NegativeNormmenge", &TMainform::E_Menge_Norm, "-5",
+                                "„-5“ ist negativ – der bisherige Wert 12,5000 bleibt.", true},
+                      Abweisung{"NegativerMassestrom", &TMainform::E_Massestrom, "-100",
+                                "„-100“ ist negativ – der bisherige Wert 12500,0000 bleibt.",
+                                true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MengeOhneMedium : public Hauptfenster,
@@ -1027,20 +1030,23 @@ TEST_F(Hauptfenster, StrangKopieren)
     sammler.leeren();
     klicken(w->B_Strang_Kopieren);
     EXPECT_EQ(P->Anzahl_Straenge, Max_Straenge);
-    EXPECT_EQ(sammler.texte(), QStringList{QStringLiteral("Ein Projekt kann höchstens 50 Stränge enthalten.")});
+    EXPECT_EQ(sammler.texte(),
+              QStringList{QStringLiteral("Ein Projekt kann höchstens 50 Stränge enthalten.")});
 }
 
 // The options and the sums open over the middle of the main window.
 TEST_F(Hauptfenster, DialogeMittigUeberDemHauptfenster)
 {
     w->move(40, 30);
-    for (auto [fenster, oeffnen] : {std::pair<QWidget*, void (TMainform::*)()>{w->OptionenDlg, &TMainform::Optionen1Click},
-                                    {w->SummeDlg, &TMainform::B_Anzeige_StrangergebnisseClick}}) {
+    for (auto [fenster, oeffnen] :
+         {std::pair<QWidget*, void (TMainform::*)()>{w->OptionenDlg, &TMainform::Optionen1Click},
+          {w->SummeDlg, &TMainform::B_Anzeige_StrangergebnisseClick}}) {
         (w.get()->*oeffnen)();
         QTest::qWait(20);
         const QPoint mitte = w->frameGeometry().center();
         EXPECT_LE((fenster->frameGeometry().center() - mitte).manhattanLength(), 40)
-            << fenster->frameGeometry().center().x() << "," << fenster->frameGeometry().center().y();
+            << fenster->frameGeometry().center().x() << ","
+            << fenster->frameGeometry().center().y();
         fenster->hide();
     }
 }
@@ -1085,10 +1091,11 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Berechnungsabbruch,
     ::testing::Values(Abbruchfall{"OhneTeile", {}, "Es wurden keine Teile eingegeben !"},
                       // 10 km of pipe need far more than the 2 bar at the start.
-                      Abbruchfall{"DruckAufgebraucht",
-                                  {element(6), rohr(10), rohr(10000)},
-                                  "Berechnungsfehler bei Teil Nr.:3\rDer Druckverlust des Teils ist "
-                                  "größer als der vorhandene Druck (Überdruck am Eintritt 1,83099 bar)."}),
+                      Abbruchfall{
+                          "DruckAufgebraucht",
+                          {element(6), rohr(10), rohr(10000)},
+                          "Berechnungsfehler bei Teil Nr.:3\rDer Druckverlust des Teils ist "
+                          "größer als der vorhandene Druck (Überdruck am Eintritt 1,83099 bar)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // "Alle Stränge berechnen" calculates every run and reports the failed ones in one message;
@@ -1113,7 +1120,8 @@ TEST_F(Hauptfenster, AlleStraengeBerechnenMeldetDieFehlgeschlagenenZusammen)
     const Meldung& m = sammler.meldungen[0];
     EXPECT_EQ(m.text, QStringLiteral("1 von 3 Strängen konnten nicht berechnet werden:"));
     EXPECT_EQ(m.art, Meldungsart::Warnung);
-    EXPECT_TRUE(m.details.startsWith(QStringLiteral("Strang 2 „Strang 2“:"))) << m.details.toStdString();
+    EXPECT_TRUE(m.details.startsWith(QStringLiteral("Strang 2 „Strang 2“:")))
+        << m.details.toStdString();
     EXPECT_TRUE(m.details.contains(QStringLiteral("Berechnungsfehler bei Teil Nr.:3")));
     EXPECT_EQ(P->Akt_Strang, 1);
     auto C = datei_laden(Q->Projektdateiname);

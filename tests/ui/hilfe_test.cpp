@@ -13,21 +13,21 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTabWidget>
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QTimer>
 #include <memory>
 
@@ -41,18 +41,20 @@ const QString Fehlt = QStringLiteral("Die Hilfedateien fehlen oder sind unvollst
 
 QByteArray seite(const char* text)
 {
-    return QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\b ") + text + "\\b0\\par}";
+    return QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\b ") + text +
+           "\\b0\\par}";
 }
 
 // The main window with its help viewer, on a data folder with three pages of help.
 class Hilfeviewer : public ::testing::Test {
-protected:
+  protected:
     Hilfeviewer()
     {
         QApplication::setQuitOnLastWindowClosed(false);
         for (int thema : {0, 3, 7})
-            datei_schreiben(QDir(ordner.path()).filePath(TF_Hilfe::Themen()[thema] + QStringLiteral(".RTF")),
-                            seite(QStringLiteral("Seite %1").arg(thema).toLatin1().constData()));
+            datei_schreiben(
+                QDir(ordner.path()).filePath(TF_Hilfe::Themen()[thema] + QStringLiteral(".RTF")),
+                seite(QStringLiteral("Seite %1").arg(thema).toLatin1().constData()));
         w = std::make_unique<TMainform>(*P, ordner.path());
         w->show();
         w->activateWindow();
@@ -91,7 +93,8 @@ TEST_F(Hilfeviewer, FifteenTopicsAndTheFileNameRule)
     EXPECT_EQ(t[7], QStringLiteral("Optionendialog"));
     EXPECT_EQ(t[13], QStringLiteral("Hinweise zur Berechnung"));
     EXPECT_EQ(t[14], QStringLiteral("Prüfsammlung und Prüfbericht"));
-    EXPECT_EQ(w->F_Hilfe->Seitendatei(7), QDir(ordner.path()).filePath(QStringLiteral("Optionendialog.RTF")));
+    EXPECT_EQ(w->F_Hilfe->Seitendatei(7),
+              QDir(ordner.path()).filePath(QStringLiteral("Optionendialog.RTF")));
     EXPECT_EQ(w->F_Hilfe->LB_Hilfe->count(), 15);
 }
 
@@ -124,14 +127,16 @@ TEST_F(Hilfeviewer, HelpMenuShowsThePageTopicAndTheAboutBox)
     aktivieren(w->F_Hilfe);
     EXPECT_EQ(gezeigt(), QStringLiteral("Seite 3"));
 
-    datei_schreiben(QDir(ordner.path()).filePath(QStringLiteral("QUELLEN.md")), "# Quellen\n\nWasser: IAPWS-95\n");
+    datei_schreiben(QDir(ordner.path()).filePath(QStringLiteral("QUELLEN.md")),
+                    "# Quellen\n\nWasser: IAPWS-95\n");
     aktivieren(w.get());
     w->Ueber1->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w->UeberDlg));
     const QString kopf = w->UeberDlg->L_Programm->text();
     EXPECT_TRUE(kopf.contains(QStringLiteral("Flusszehrung ") + Programmversion()));
     EXPECT_TRUE(kopf.contains(QStringLiteral("GNU General Public License, Version 3")));
-    EXPECT_TRUE(w->UeberDlg->TB_Quellen->toPlainText().contains(QStringLiteral("Wasser: IAPWS-95")));
+    EXPECT_TRUE(
+        w->UeberDlg->TB_Quellen->toPlainText().contains(QStringLiteral("Wasser: IAPWS-95")));
     w->UeberDlg->reject();
 
     QFile::remove(QDir(ordner.path()).filePath(QStringLiteral("QUELLEN.md")));
@@ -141,12 +146,14 @@ TEST_F(Hilfeviewer, HelpMenuShowsThePageTopicAndTheAboutBox)
     w->UeberDlg->reject();
 }
 
-// "Prüfbericht…" calculates the data folder's set and previews its report; without a set it says so.
+// "Prüfbericht…" calculates the data folder's set and previews its report; without a set it says
+// so.
 TEST_F(Hilfeviewer, PruefberichtZeigtDieVorschauDerSammlung)
 {
     w->Pruefbericht1->trigger();
     ASSERT_EQ(sammler.texte().size(), 1);
-    EXPECT_TRUE(sammler.texte()[0].contains(QStringLiteral("keine Prüffälle"))) << sammler.texte()[0].toStdString();
+    EXPECT_TRUE(sammler.texte()[0].contains(QStringLiteral("keine Prüffälle")))
+        << sammler.texte()[0].toStdString();
 
     const QDir daten(QStringLiteral(FZ_TESTDATEN "/../../Daten"));
     for (const QString& d : daten.entryList({"*.FLU", "*.GAS"}, QDir::Files))
@@ -198,7 +205,8 @@ TEST_F(Hilfeviewer, APipeInPlaceOfAPageIsNotWaitedOn)
     w->F_Hilfe->LB_Hilfe->setCurrentRow(4);
     ASSERT_EQ(sammler.meldungen.size(), 1u);
     EXPECT_EQ(sammler.meldungen[0].text, Fehlt);
-    EXPECT_TRUE(sammler.meldungen[0].details.contains(QStringLiteral("Pipe (FIFO), keine gewöhnliche Datei")))
+    EXPECT_TRUE(sammler.meldungen[0].details.contains(
+        QStringLiteral("Pipe (FIFO), keine gewöhnliche Datei")))
         << sammler.meldungen[0].details.toStdString();
 }
 #endif
@@ -280,7 +288,8 @@ TEST_F(Hilfeviewer, MediumSavedInTheEditorIsListedWhenItCloses)
         << sammler.texte().join(u'|').toStdString();
     e.BitBtn1Click();
     QTest::qWait(20);
-    EXPECT_FALSE(w->LB_Medium_1->findItems(QStringLiteral("Stickgas.GAS"), Qt::MatchExactly).isEmpty());
+    EXPECT_FALSE(
+        w->LB_Medium_1->findItems(QStringLiteral("Stickgas.GAS"), Qt::MatchExactly).isEmpty());
 }
 
 } // namespace

@@ -203,7 +203,8 @@ TEST_F(Medienform, NamenNehmenNurZeichenDerDateienAn)
         Zeichen_Tippen(feld, QStringLiteral("R-1234\u2248yf"));
         EXPECT_EQ(feld->text(), QStringLiteral("R-1234yf"));
         EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
-        EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("(U+2248)"))) << QToolTip::text().toStdString();
+        EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("(U+2248)")))
+            << QToolTip::text().toStdString();
     }
 }
 
@@ -1028,11 +1029,14 @@ TEST_P(EditorDrucken, FluessigkeitMitNormdichteAus20Grad)
     }
     M.Temperatur[i] = Tabellenende;
     Aufzeichnung aufzeichnung;
-    w->Druckausgabe = [&](const std::function<void(Druckflaeche&)>& auftrag) { auftrag(aufzeichnung); };
+    w->Druckausgabe = [&](const std::function<void(Druckflaeche&)>& auftrag) {
+        auftrag(aufzeichnung);
+    };
     Meldungen_Sammeln sammler;
     w->B_Drucken_F_MediendatenClick();
 
-    EXPECT_EQ(sammler.texte().contains(QStringLiteral("Es konnte kein Wert für die Dichte bei 20°C gefunden")),
+    EXPECT_EQ(sammler.texte().contains(
+                  QStringLiteral("Es konnte kein Wert für die Dichte bei 20°C gefunden")),
               GetParam().meldung);
     ASSERT_NE(aufzeichnung.finden(QStringLiteral("Mediumdaten")), nullptr);
     EXPECT_NE(aufzeichnung.finden(QStringLiteral("Oel")), nullptr);
@@ -1043,7 +1047,9 @@ TEST_P(EditorDrucken, FluessigkeitMitNormdichteAus20Grad)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, EditorDrucken,
     ::testing::Values(Druckfall{"ohne_20_grad", {{10, 2, 1000}, {30, 1, 990}}, true, "0,0000"},
-                      Druckfall{"mit_20_grad", {{10, 2, 1000}, {20, 1.5L, 995.5L}, {30, 1, 990}}, false,
+                      Druckfall{"mit_20_grad",
+                                {{10, 2, 1000}, {20, 1.5L, 995.5L}, {30, 1, 990}},
+                                false,
                                 "995,5000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -1053,7 +1059,9 @@ TEST_F(Medienform, GasDruckenZeigtDieWerteMitZweiStellen)
     P->Editor_Gas.Mediumname = QStringLiteral("Luft.GAS");
     P->Editor_Gas.DichteNorm = 1.293L;
     Aufzeichnung aufzeichnung;
-    w->Druckausgabe = [&](const std::function<void(Druckflaeche&)>& auftrag) { auftrag(aufzeichnung); };
+    w->Druckausgabe = [&](const std::function<void(Druckflaeche&)>& auftrag) {
+        auftrag(aufzeichnung);
+    };
     w->B_G_Mediendaten_druckenClick();
     EXPECT_NE(aufzeichnung.finden(QStringLiteral("1,29")), nullptr);
     EXPECT_NE(aufzeichnung.finden(QStringLiteral("gasförmig")), nullptr);

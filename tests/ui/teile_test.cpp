@@ -61,13 +61,17 @@ class Teile : public ::testing::Test {
         QTest::keyClick(feld, Qt::Key_Delete);
         QTest::keyClicks(feld, text);
     }
-    void klicken(TEImage* knopf) { QTest::mouseClick(knopf, Qt::LeftButton, {}, knopf->rect().center()); }
+    void klicken(TEImage* knopf)
+    {
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, knopf->rect().center());
+    }
     void zeile_anklicken(QListWidget* liste, int zeile)
     {
         QListWidgetItem* eintrag = liste->item(zeile);
         ASSERT_NE(eintrag, nullptr) << zeile;
         liste->scrollToItem(eintrag);
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(eintrag).center());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualItemRect(eintrag).center());
     }
     QString zelle(int z, int s) const
     {
@@ -151,25 +155,29 @@ QString komma(Real x)
 std::vector<Anhaengefall> anhaengefaelle()
 {
     std::vector<Anhaengefall> v;
-    v.push_back({"Rohr", &TMainform::E_Meter, QStringLiteral("12,5"), nullptr, 0, &TMainform::B_Meter,
-                 QStringLiteral("Rohr"), 12.5L, -1, Typ_Rohr, QStringLiteral("12,5000"), QStringLiteral("-")});
-    v.push_back({"RohrMitPunkt", &TMainform::E_Meter, QStringLiteral("0.25"), nullptr, 0, &TMainform::B_Meter,
-                 QStringLiteral("Rohr"), 0.25L, -1, Typ_Rohr, QStringLiteral("0,2500"), QStringLiteral("-")});
+    v.push_back({"Rohr", &TMainform::E_Meter, QStringLiteral("12,5"), nullptr, 0,
+                 &TMainform::B_Meter, QStringLiteral("Rohr"), 12.5L, -1, Typ_Rohr,
+                 QStringLiteral("12,5000"), QStringLiteral("-")});
+    v.push_back({"RohrMitPunkt", &TMainform::E_Meter, QStringLiteral("0.25"), nullptr, 0,
+                 &TMainform::B_Meter, QStringLiteral("Rohr"), 0.25L, -1, Typ_Rohr,
+                 QStringLiteral("0,2500"), QStringLiteral("-")});
     const std::pair<const char*, Real> armaturen[] = {
-        {"Geradesitzventil", 6.0L}, {"Schrägsitzventil", 2.0L}, {"Eckventil", 4.0L},
-        {"Hahn", 1.2L},            {"Eckhahn", 3.0L},          {"Kugelhahn", 0.5L},
-        {"Schieber", 0.5L},         {"Klappe", 1.0L},           {"Rückschlagklappe", 1.5L},
-        {"Rückschlagventil", 8.0L}, {"Schmutzfänger", 2.0L}};
+        {"Geradesitzventil", 6.0L}, {"Schrägsitzventil", 2.0L},
+        {"Eckventil", 4.0L},        {"Hahn", 1.2L},
+        {"Eckhahn", 3.0L},          {"Kugelhahn", 0.5L},
+        {"Schieber", 0.5L},         {"Klappe", 1.0L},
+        {"Rückschlagklappe", 1.5L}, {"Rückschlagventil", 8.0L},
+        {"Schmutzfänger", 2.0L}};
     for (int i = 0; i < 11; ++i) {
         const QString name = QString::fromUtf8(armaturen[i].first);
         v.push_back({"Armatur" + std::to_string(i), &TMainform::E_Stk_Armatur, QStringLiteral("3"),
-                     &TMainform::CB_Armatur, i, &TMainform::EImage2, name, 3, armaturen[i].second, Typ_Element,
-                     QStringLiteral("3,0000"), komma(armaturen[i].second)});
+                     &TMainform::CB_Armatur, i, &TMainform::EImage2, name, 3, armaturen[i].second,
+                     Typ_Element, QStringLiteral("3,0000"), komma(armaturen[i].second)});
     }
     struct B {
-        const char *n45;
+        const char* n45;
         Real z45;
-        const char *n90;
+        const char* n90;
         Real z90;
     };
     const B boegen[] = {{"Bogen 45° r = 1 x d", 0.3L, "Bogen 90° r = 1 x d", 0.5L},
@@ -180,19 +188,37 @@ std::vector<Anhaengefall> anhaengefaelle()
                         {"Winkel 45° ", 0.5L, "Winkel 90° ", 1.5L}};
     for (int i = 0; i < 6; ++i) {
         v.push_back({"Bogen45_" + std::to_string(i), &TMainform::E_Stk_Bogen, QStringLiteral("2"),
-                     &TMainform::CB_Bogen, i, &TMainform::B_Bogen45, QString::fromUtf8(boegen[i].n45), 2,
-                     boegen[i].z45, Typ_Element, QStringLiteral("2,0000"),
-                     komma(boegen[i].z45)});
+                     &TMainform::CB_Bogen, i, &TMainform::B_Bogen45,
+                     QString::fromUtf8(boegen[i].n45), 2, boegen[i].z45, Typ_Element,
+                     QStringLiteral("2,0000"), komma(boegen[i].z45)});
         v.push_back({"Bogen90_" + std::to_string(i), &TMainform::E_Stk_Bogen, QStringLiteral("2"),
-                     &TMainform::CB_Bogen, i, &TMainform::B_Bogen90, QString::fromUtf8(boegen[i].n90), 2,
-                     boegen[i].z90, Typ_Element, QStringLiteral("2,0000"),
-                     komma(boegen[i].z90)});
+                     &TMainform::CB_Bogen, i, &TMainform::B_Bogen90,
+                     QString::fromUtf8(boegen[i].n90), 2, boegen[i].z90, Typ_Element,
+                     QStringLiteral("2,0000"), komma(boegen[i].z90)});
     }
-    v.push_back({"Erweiterung", nullptr, {}, nullptr, 0, &TMainform::B_Erweiterung,
-                 QStringLiteral("Erweiterung stetig"), 1, 0.6L, Typ_Element, QStringLiteral("1,0000"),
+    v.push_back({"Erweiterung",
+                 nullptr,
+                 {},
+                 nullptr,
+                 0,
+                 &TMainform::B_Erweiterung,
+                 QStringLiteral("Erweiterung stetig"),
+                 1,
+                 0.6L,
+                 Typ_Element,
+                 QStringLiteral("1,0000"),
                  QStringLiteral("0,6000")});
-    v.push_back({"Verengung", nullptr, {}, nullptr, 0, &TMainform::B_Verengung,
-                 QStringLiteral("Verengung stetig"), 1, 0.02L, Typ_Element, QStringLiteral("1,0000"),
+    v.push_back({"Verengung",
+                 nullptr,
+                 {},
+                 nullptr,
+                 0,
+                 &TMainform::B_Verengung,
+                 QStringLiteral("Verengung stetig"),
+                 1,
+                 0.02L,
+                 Typ_Element,
+                 QStringLiteral("1,0000"),
                  QStringLiteral("0,0200")});
     return v;
 }
@@ -202,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(TeileBefehle, TeileAnhaengen, ::testing::ValuesIn(anhae
 
 TEST_F(Teile, SonderelementMitNameZetaUndStueck)
 {
-    w->E_Name_Element->setText(QStringLiteral("Wärmetauscher")); // the test keyboard knows no umlauts
+    w->E_Name_Element->setText(
+        QStringLiteral("Wärmetauscher")); // the test keyboard knows no umlauts
     tippen(w->E_Zetawert, QStringLiteral("2,5"));
     tippen(w->E_Stk_Sonderteil, QStringLiteral("2"));
     klicken(w->B_Sonderelement);
@@ -243,9 +270,9 @@ TEST_F(Teile, TeileWerdenHintereinanderAngehaengt)
 
 struct Abweisfall {
     std::string name;
-    std::vector<std::pair<QLineEdit* TMainform::*, QString>> eingaben;
+    std::vector<std::pair<QLineEdit * TMainform::*, QString>> eingaben;
     TEImage* TMainform::*knopf;
-    std::vector<std::pair<QLineEdit* TMainform::*, QString>> danach;
+    std::vector<std::pair<QLineEdit * TMainform::*, QString>> danach;
 };
 
 class TeileAbweisen : public Teile, public ::testing::WithParamInterface<Abweisfall> {};
@@ -265,10 +292,12 @@ TEST_P(TeileAbweisen, HaengtNichtsAnUndPiept)
     EXPECT_EQ(zelle(0, 1), QString());
     // The status bar says why, with the text that was typed.
     const QString status = w->statusBar()->currentMessage();
-    EXPECT_TRUE(status.endsWith(QStringLiteral(" – das Teil wird nicht angehängt."))) << status.toStdString();
+    EXPECT_TRUE(status.endsWith(QStringLiteral(" – das Teil wird nicht angehängt.")))
+        << status.toStdString();
     const QString getippt = f.eingaben.back().second;
     if (!getippt.isEmpty() && f.name.find("Zeta") == std::string::npos) {
-        EXPECT_TRUE(status.contains(u'„' + f.eingaben.front().second + u'“')) << status.toStdString();
+        EXPECT_TRUE(status.contains(u'„' + f.eingaben.front().second + u'“'))
+            << status.toStdString();
     }
 
     // The slot is reused by the next valid append.
@@ -278,36 +307,58 @@ TEST_P(TeileAbweisen, HaengtNichtsAnUndPiept)
     EXPECT_EQ(teil(1).Stueck, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(TeileEingaben, TeileAbweisen,
-    ::testing::Values(
-        Abweisfall{"RohrKeineZahl", {{&TMainform::E_Meter, QStringLiteral("abc")}}, &TMainform::B_Meter,
-                   {{&TMainform::E_Meter, QStringLiteral("1")}}},
-        Abweisfall{"RohrMinusEins", {{&TMainform::E_Meter, QStringLiteral("-1")}}, &TMainform::B_Meter,
-                   {{&TMainform::E_Meter, QStringLiteral("1")}}},
-        Abweisfall{"RohrLeer", {{&TMainform::E_Meter, QString()}}, &TMainform::B_Meter,
-                   {{&TMainform::E_Meter, QStringLiteral("1")}}},
-        Abweisfall{"RohrNegativ", {{&TMainform::E_Meter, QStringLiteral("-10")}}, &TMainform::B_Meter,
-                   {{&TMainform::E_Meter, QStringLiteral("1")}}},
-        Abweisfall{"ArmaturNegativ", {{&TMainform::E_Stk_Armatur, QStringLiteral("-2")}},
-                   &TMainform::EImage2, {{&TMainform::E_Stk_Armatur, QStringLiteral("1")}}},
-        Abweisfall{"ArmaturKeineZahl", {{&TMainform::E_Stk_Armatur, QStringLiteral("abc")}},
-                   &TMainform::EImage2, {{&TMainform::E_Stk_Armatur, QStringLiteral("1")}}},
-        Abweisfall{"Bogen90KeineZahl", {{&TMainform::E_Stk_Bogen, QStringLiteral("zwei")}},
-                   &TMainform::B_Bogen90, {{&TMainform::E_Stk_Bogen, QStringLiteral("1")}}},
-        Abweisfall{"Bogen45KeineZahl", {{&TMainform::E_Stk_Bogen, QStringLiteral("2 Stk")}},
-                   &TMainform::B_Bogen45, {{&TMainform::E_Stk_Bogen, QStringLiteral("1")}}},
-        Abweisfall{"SonderteilStueckKeineZahl",
-                   {{&TMainform::E_Stk_Sonderteil, QStringLiteral("x")}, {&TMainform::E_Zetawert, QStringLiteral("3")}},
-                   &TMainform::B_Sonderelement,
-                   {{&TMainform::E_Stk_Sonderteil, QStringLiteral("1")}, {&TMainform::E_Zetawert, QStringLiteral("1")}}},
-        Abweisfall{"SonderteilZetaKeineZahl",
-                   {{&TMainform::E_Stk_Sonderteil, QStringLiteral("4")}, {&TMainform::E_Zetawert, QStringLiteral("x")}},
-                   &TMainform::B_Sonderelement,
-                   {{&TMainform::E_Stk_Sonderteil, QStringLiteral("1")}, {&TMainform::E_Zetawert, QStringLiteral("1")}}},
-        Abweisfall{"SonderteilZetaMinusEins",
-                   {{&TMainform::E_Stk_Sonderteil, QStringLiteral("4")}, {&TMainform::E_Zetawert, QStringLiteral("-1")}},
-                   &TMainform::B_Sonderelement,
-                   {{&TMainform::E_Stk_Sonderteil, QStringLiteral("1")}, {&TMainform::E_Zetawert, QStringLiteral("1")}}}),
+INSTANTIATE_TEST_SUITE_P(
+    TeileEingaben, TeileAbweisen,
+    ::testing::Values(Abweisfall{"RohrKeineZahl",
+                                 {{&TMainform::E_Meter, QStringLiteral("abc")}},
+                                 &TMainform::B_Meter,
+                                 {{&TMainform::E_Meter, QStringLiteral("1")}}},
+                      Abweisfall{"RohrMinusEins",
+                                 {{&TMainform::E_Meter, QStringLiteral("-1")}},
+                                 &TMainform::B_Meter,
+                                 {{&TMainform::E_Meter, QStringLiteral("1")}}},
+                      Abweisfall{"RohrLeer",
+                                 {{&TMainform::E_Meter, QString()}},
+                                 &TMainform::B_Meter,
+                                 {{&TMainform::E_Meter, QStringLiteral("1")}}},
+                      Abweisfall{"RohrNegativ",
+                                 {{&TMainform::E_Meter, QStringLiteral("-10")}},
+                                 &TMainform::B_Meter,
+                                 {{&TMainform::E_Meter, QStringLiteral("1")}}},
+                      Abweisfall{"ArmaturNegativ",
+                                 {{&TMainform::E_Stk_Armatur, QStringLiteral("-2")}},
+                                 &TMainform::EImage2,
+                                 {{&TMainform::E_Stk_Armatur, QStringLiteral("1")}}},
+                      Abweisfall{"ArmaturKeineZahl",
+                                 {{&TMainform::E_Stk_Armatur, QStringLiteral("abc")}},
+                                 &TMainform::EImage2,
+                                 {{&TMainform::E_Stk_Armatur, QStringLiteral("1")}}},
+                      Abweisfall{"Bogen90KeineZahl",
+                                 {{&TMainform::E_Stk_Bogen, QStringLiteral("zwei")}},
+                                 &TMainform::B_Bogen90,
+                                 {{&TMainform::E_Stk_Bogen, QStringLiteral("1")}}},
+                      Abweisfall{"Bogen45KeineZahl",
+                                 {{&TMainform::E_Stk_Bogen, QStringLiteral("2 Stk")}},
+                                 &TMainform::B_Bogen45,
+                                 {{&TMainform::E_Stk_Bogen, QStringLiteral("1")}}},
+                      Abweisfall{"SonderteilStueckKeineZahl",
+                                 {{&TMainform::E_Stk_Sonderteil, QStringLiteral("x")},
+                                  {&TMainform::E_Zetawert, QStringLiteral("3")}},
+                                 &TMainform::B_Sonderelement,
+                                 {{&TMainform::E_Stk_Sonderteil, QStringLiteral("1")},
+                                  {&TMainform::E_Zetawert, QStringLiteral("1")}}},
+                      Abweisfall{"SonderteilZetaKeineZahl",
+                                 {{&TMainform::E_Stk_Sonderteil, QStringLiteral("4")},
+                                  {&TMainform::E_Zetawert, QStringLiteral("x")}},
+                                 &TMainform::B_Sonderelement,
+                                 {{&TMainform::E_Stk_Sonderteil, QStringLiteral("1")},
+                                  {&TMainform::E_Zetawert, QStringLiteral("1")}}},
+                      Abweisfall{"SonderteilZetaMinusEins",
+                                 {{&TMainform::E_Stk_Sonderteil, QStringLiteral("4")},
+                                  {&TMainform::E_Zetawert, QStringLiteral("-1")}},
+                                 &TMainform::B_Sonderelement,
+                                 {{&TMainform::E_Stk_Sonderteil, QStringLiteral("1")},
+                                  {&TMainform::E_Zetawert, QStringLiteral("1")}}}),
     [](const auto& info) { return info.param.name; });
 
 struct Auswahlfall {
@@ -327,11 +378,12 @@ TEST_P(TeileOhneAuswahl, WirdAbgewiesen)
     EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
 }
 
-INSTANTIATE_TEST_SUITE_P(TeileListen, TeileOhneAuswahl,
-                         ::testing::Values(Auswahlfall{"Armatur", &TMainform::CB_Armatur, &TMainform::EImage2},
-                                           Auswahlfall{"Bogen90", &TMainform::CB_Bogen, &TMainform::B_Bogen90},
-                                           Auswahlfall{"Bogen45", &TMainform::CB_Bogen, &TMainform::B_Bogen45}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    TeileListen, TeileOhneAuswahl,
+    ::testing::Values(Auswahlfall{"Armatur", &TMainform::CB_Armatur, &TMainform::EImage2},
+                      Auswahlfall{"Bogen90", &TMainform::CB_Bogen, &TMainform::B_Bogen90},
+                      Auswahlfall{"Bogen45", &TMainform::CB_Bogen, &TMainform::B_Bogen45}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // T-pieces
@@ -379,20 +431,27 @@ TEST_P(TeileTStueck, ErsterKlickHaengtAn)
     EXPECT_TRUE(sammler.toene.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(TeileTypen, TeileTStueck,
+INSTANTIATE_TEST_SUITE_P(
+    TeileTypen, TeileTStueck,
     ::testing::Values(
-        TStueckfall{"T4_45Grad_kg", &TMainform::B_T4, 4, &TMainform::RB_45grd, &TMainform::RB_kg, "60,3", "2,9", "1",
-                    "100", "T-Stück 45° , Type T4", 60.3L, 2.9L, 54.5L, 1, 100, Einheit_Kg, 45},
-        TStueckfall{"T1_60Grad_Bm3", &TMainform::B_T1, 1, &TMainform::RB_60grd, &TMainform::RB_Bm3, "114,3", "3.6",
-                    "2", "12,5", "T-Stück 60° , Type T1", 114.3L, 3.6L, 107.1L, 2, 12.5L, Einheit_Bm3, 60},
-        TStueckfall{"T2_90Grad_Nm3", &TMainform::B_T2, 2, &TMainform::RB_90grd, &TMainform::RB_Nm3, "100", "5", "1",
-                    "7", "T-Stück 90° , Type T2", 100, 5, 90, 1, 7, Einheit_Nm3, 90},
-        TStueckfall{"T3", &TMainform::B_T3, 3, &TMainform::RB_90grd, &TMainform::RB_Nm3, "48,3", "2,6", "1", "3",
-                    "T-Stück 90° , Type T3", 48.3L, 2.6L, 43.1L, 1, 3, Einheit_Nm3, 90},
-        TStueckfall{"T5", &TMainform::B_T5, 5, &TMainform::RB_45grd, &TMainform::RB_Bm3, "76,1", "2,9", "3", "4",
-                    "T-Stück 45° , Type T5", 76.1L, 2.9L, 70.3L, 3, 4, Einheit_Bm3, 45},
-        TStueckfall{"T6", &TMainform::B_T6, 6, &TMainform::RB_60grd, &TMainform::RB_kg, "88,9", "3,2", "1", "900",
-                    "T-Stück 60° , Type T6", 88.9L, 3.2L, 82.5L, 1, 900, Einheit_Kg, 60}),
+        TStueckfall{"T4_45Grad_kg", &TMainform::B_T4, 4, &TMainform::RB_45grd, &TMainform::RB_kg,
+                    "60,3", "2,9", "1", "100", "T-Stück 45° , Type T4", 60.3L, 2.9L, 54.5L, 1, 100,
+                    Einheit_Kg, 45},
+        TStueckfall{"T1_60Grad_Bm3", &TMainform::B_T1, 1, &TMainform::RB_60grd, &TMainform::RB_Bm3,
+                    "114,3", "3.6", "2", "12,5", "T-Stück 60° , Type T1", 114.3L, 3.6L, 107.1L, 2,
+                    12.5L, Einheit_Bm3, 60},
+        TStueckfall{"T2_90Grad_Nm3", &TMainform::B_T2, 2, &TMainform::RB_90grd, &TMainform::RB_Nm3,
+                    "100", "5", "1", "7", "T-Stück 90° , Type T2", 100, 5, 90, 1, 7, Einheit_Nm3,
+                    90},
+        TStueckfall{"T3", &TMainform::B_T3, 3, &TMainform::RB_90grd, &TMainform::RB_Nm3, "48,3",
+                    "2,6", "1", "3", "T-Stück 90° , Type T3", 48.3L, 2.6L, 43.1L, 1, 3, Einheit_Nm3,
+                    90},
+        TStueckfall{"T5", &TMainform::B_T5, 5, &TMainform::RB_45grd, &TMainform::RB_Bm3, "76,1",
+                    "2,9", "3", "4", "T-Stück 45° , Type T5", 76.1L, 2.9L, 70.3L, 3, 4, Einheit_Bm3,
+                    45},
+        TStueckfall{"T6", &TMainform::B_T6, 6, &TMainform::RB_60grd, &TMainform::RB_kg, "88,9",
+                    "3,2", "1", "900", "T-Stück 60° , Type T6", 88.9L, 3.2L, 82.5L, 1, 900,
+                    Einheit_Kg, 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TFehlerfall {
@@ -426,7 +485,8 @@ INSTANTIATE_TEST_SUITE_P(TeileFelder, TeileTStueckAbweisen,
                                            TFehlerfall{"Durchmesserleer", "", "2,9", "1", "100"},
                                            TFehlerfall{"Stueck", "60,3", "2,9", "ein", "100"},
                                            TFehlerfall{"Abzweigmenge", "60,3", "2,9", "1", "viel"},
-                                           TFehlerfall{"AbzweigmengeMinusEins", "60,3", "2,9", "1", "-1"}),
+                                           TFehlerfall{"AbzweigmengeMinusEins", "60,3", "2,9", "1",
+                                                       "-1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Abzweigfall {
@@ -485,8 +545,9 @@ TEST_F(Teile, KopierenUndHinterZeileVierEinfuegen)
     klicken(w->B_Einfuegen);
 
     ASSERT_EQ(r().Anz_Teile, 6);
-    EXPECT_EQ(namen(), (QStringList{QStringLiteral("Teil 1"), QStringLiteral("Teil 2"), QStringLiteral("Teil 3"),
-                                    QStringLiteral("Teil 4"), QStringLiteral("Teil 2"), QStringLiteral("Teil 5")}));
+    EXPECT_EQ(namen(), (QStringList{QStringLiteral("Teil 1"), QStringLiteral("Teil 2"),
+                                    QStringLiteral("Teil 3"), QStringLiteral("Teil 4"),
+                                    QStringLiteral("Teil 2"), QStringLiteral("Teil 5")}));
     EXPECT_EQ(teil(5).Stueck, 2);
     EXPECT_EQ(teil(5).Zeta, 2);
     EXPECT_EQ(teil(6).Stueck, 5);
@@ -555,8 +616,8 @@ TEST_F(Teile, LoeschenVonTeilDreiVonFuenf)
     w->SG_Teile->selectRow(2);
     klicken(w->B_Loeschen1);
     ASSERT_EQ(r().Anz_Teile, 4);
-    EXPECT_EQ(namen(), (QStringList{QStringLiteral("Teil 1"), QStringLiteral("Teil 2"), QStringLiteral("Teil 4"),
-                                    QStringLiteral("Teil 5")}));
+    EXPECT_EQ(namen(), (QStringList{QStringLiteral("Teil 1"), QStringLiteral("Teil 2"),
+                                    QStringLiteral("Teil 4"), QStringLiteral("Teil 5")}));
     EXPECT_EQ(teil(3).Stueck, 4);
     EXPECT_EQ(teil(4).Stueck, 5);
     EXPECT_EQ(teil(5).Stueck, -1);
@@ -624,7 +685,7 @@ TEST_F(Teile, StueckzahlNegativBleibtUndWarnt)
 // Enter in a part's entry field appends the part as the group's OK button does.
 TEST_F(Teile, EingabetasteHaengtAn)
 {
-    const std::pair<QLineEdit* TMainform::*, const char*> faelle[] = {
+    const std::pair<QLineEdit * TMainform::*, const char*> faelle[] = {
         {&TMainform::E_Meter, "Rohr"},
         {&TMainform::E_Stk_Armatur, "Geradesitzventil"},
         {&TMainform::E_Stk_Bogen, "Bogen 90° r = 1,5 x d"},
@@ -675,23 +736,34 @@ TEST_P(TeileVoll, HundertsterGehtDerNaechsteNicht)
     EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
 }
 
-INSTANTIATE_TEST_SUITE_P(TeileBefehle, TeileVoll,
+INSTANTIATE_TEST_SUITE_P(
+    TeileBefehle, TeileVoll,
     ::testing::Values(
-        Vollfall{"Rohr", [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Meter); }},
-        Vollfall{"Armatur", [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.EImage2); }},
-        Vollfall{"Bogen90", [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Bogen90); }},
-        Vollfall{"Bogen45", [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Bogen45); }},
-        Vollfall{"Sonderelement",
-                 [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Sonderelement); }},
-        Vollfall{"Erweiterung", [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Erweiterung); }},
-        Vollfall{"Verengung", [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Verengung); }},
+        Vollfall{"Rohr",
+                 [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Meter); }},
+        Vollfall{"Armatur",
+                 [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.EImage2); }},
+        Vollfall{"Bogen90",
+                 [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Bogen90); }},
+        Vollfall{"Bogen45",
+                 [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Bogen45); }},
+        Vollfall{
+            "Sonderelement",
+            [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Sonderelement); }},
+        Vollfall{
+            "Erweiterung",
+            [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Erweiterung); }},
+        Vollfall{"Verengung",
+                 [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Verengung); }},
         Vollfall{"TStueck",
                  [](Teile&, TMainform& w) {
                      w.CB_Dabzweig->setCurrentIndex(6);
                      w.E_Qabzweig->setText(QStringLiteral("5"));
                      QTest::mouseClick(w.B_T1, Qt::LeftButton, {}, w.B_T1->rect().center());
                  }},
-        Vollfall{"Einfuegen", [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Einfuegen); }}),
+        Vollfall{
+            "Einfuegen",
+            [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Einfuegen); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

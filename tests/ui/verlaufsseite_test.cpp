@@ -18,8 +18,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,7 +39,8 @@ class Verlaufsseite_Test : public ::testing::Test {
         P = neues_projekt();
         w = std::make_unique<TMainform>(*P, datenordner());
         w->show();
-        ASSERT_TRUE(w->Projekt_Laden_Aus(datenordner() + QStringLiteral("/Beispiele/Heizungsleitung.Pro")));
+        ASSERT_TRUE(
+            w->Projekt_Laden_Aus(datenordner() + QStringLiteral("/Beispiele/Heizungsleitung.Pro")));
         seite = w->Seite_Verlauf;
     }
     void TearDown() override
@@ -148,10 +149,12 @@ TEST_F(Verlaufsseite_Test, ExportiertDenAktuellenOderAlleStraenge)
     EXPECT_TRUE(inhalt.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(inhalt.count("\r\n"), P->Akt().Anz_Teile + 1);
     Meldungen_Sammeln sammler;
-    EXPECT_FALSE(Ergebnisse_Exportieren_Nach(*P, QDir(ordner.path()).filePath(QStringLiteral("x/e.csv")), true));
+    EXPECT_FALSE(Ergebnisse_Exportieren_Nach(
+        *P, QDir(ordner.path()).filePath(QStringLiteral("x/e.csv")), true));
     ASSERT_EQ(sammler.meldungen.size(), 1);
     EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Fehler);
-    EXPECT_TRUE(w->Ergebnisseexportieren1->text().startsWith(QStringLiteral("Ergebnisse exportieren")));
+    EXPECT_TRUE(
+        w->Ergebnisseexportieren1->text().startsWith(QStringLiteral("Ergebnisse exportieren")));
 }
 
 // The notes of a calculation mark their parts in the table and stand in the list below it; the
@@ -161,14 +164,17 @@ TEST_F(Verlaufsseite_Test, HinweiseMarkierenIhreTeileUndStehenInDerListe)
 {
     const int n = P->Akt().Anz_Teile;
     const QAbstractItemModel* m = seite->Tabelle->model();
-    auto markiert = [&](int zeile) { return !m->index(zeile, 0).data(Qt::DecorationRole).isNull(); };
+    auto markiert = [&](int zeile) {
+        return !m->index(zeile, 0).data(Qt::DecorationRole).isNull();
+    };
     // The parts with a velocity note of the project's method, from the list.
     auto geschwindigkeit = [&] {
         QList<int> teile;
         for (int z = 0; z < seite->Hinweisliste->rowCount(); ++z)
             if (seite->Hinweisliste->item(z, 1)->text() == QStringLiteral("Geschwindigkeit") &&
                 seite->Hinweisliste->item(z, 2)->text() == QStringLiteral("klassisch")) {
-                EXPECT_TRUE(seite->Hinweisliste->item(z, 3)->text().startsWith(QStringLiteral("Strömungsgeschwindigkeit ")));
+                EXPECT_TRUE(seite->Hinweisliste->item(z, 3)->text().startsWith(
+                    QStringLiteral("Strömungsgeschwindigkeit ")));
                 teile << seite->Hinweisliste->item(z, 0)->text().mid(5).toInt();
             }
         return teile;
@@ -197,8 +203,10 @@ TEST_F(Verlaufsseite_Test, HinweiseMarkierenIhreTeileUndStehenInDerListe)
         SCOPED_TRACE(z);
         alle << z + 1;
         EXPECT_TRUE(markiert(z));
-        EXPECT_TRUE(m->index(z, 0).data(Qt::ToolTipRole).toString().contains(
-            QStringLiteral("über dem üblichen Auslegungswert von 0,01 m/s")));
+        EXPECT_TRUE(m->index(z, 0)
+                        .data(Qt::ToolTipRole)
+                        .toString()
+                        .contains(QStringLiteral("über dem üblichen Auslegungswert von 0,01 m/s")));
     }
     EXPECT_EQ(geschwindigkeit(), alle);
     // The chart marks the same parts.

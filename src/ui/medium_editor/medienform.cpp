@@ -293,7 +293,9 @@ void TMedienform::Verbinden()
         connect(b, &TEImage::clicked, this, handler);
     connect(B_Extrapolieren, &QPushButton::clicked, this, &TMedienform::B_ExtrapolierenClick);
 
-    Druckausgabe = [this](const std::function<void(Druckflaeche&)>& auftrag) { Ohne_Dialog_Drucken(this, auftrag); };
+    Druckausgabe = [this](const std::function<void(Druckflaeche&)>& auftrag) {
+        Ohne_Dialog_Drucken(this, auftrag);
+    };
     connect(B_Help_Fluessigkeiten, &TEImage::clicked, this, [] { Hilfe_Zeigen(8); });
     connect(B_Help_Gase, &TEImage::clicked, this, [] { Hilfe_Zeigen(9); });
 }
