@@ -12,6 +12,7 @@ PAKETE=(
   qt6-translations-l10n
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
   clang libclang-rt-dev
+  ccache clang-format
 )
 
 fehlend=()

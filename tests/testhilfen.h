@@ -37,5 +37,13 @@ QByteArray datei_lesen(const QString& pfad);
 // A QCoreApplication for the tests that start programs, made once when there is none.
 void kernanwendung();
 
+// Runs one test case of this test program again as the user nobody (for a test that means
+// nothing to root) and gives its exit code; its output goes to ausgabe.
+int unprivilegiert_wiederholen(const char* testfall, QString& ausgabe);
+
 // The folder with the small test files.
 QString testdaten();
+// The shipped data folder of the sources, and the programs of this build.
+QString daten_pfad();
+QString cli_pfad();
+QString programm_pfad();

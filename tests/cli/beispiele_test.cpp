@@ -17,7 +17,7 @@ namespace {
 
 QString datenordner()
 {
-    return QDir::cleanPath(QStringLiteral(FZ_TESTDATEN "/../../Daten"));
+    return daten_pfad();
 }
 
 struct Ergebnis {
@@ -35,7 +35,7 @@ Ergebnis berechnen(const QString& projekt, const QString& gebietsschema,
     umgebung.insert(QStringLiteral("LC_ALL"), gebietsschema);
     umgebung.remove(QStringLiteral("FLUSSZEHRUNG_DATEN"));
     prozess.setProcessEnvironment(umgebung);
-    prozess.start(QStringLiteral(FZ_CLI),
+    prozess.start(cli_pfad(),
                   QStringList{QStringLiteral("berechnen"), projekt, QStringLiteral("--daten"),
                               datenordner(), QStringLiteral("--json")} +
                       weitere);

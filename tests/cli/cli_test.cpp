@@ -3,6 +3,7 @@
 
 #include "calc/rechenhilfen.h"
 #include "projektdatei.h"
+#include "testhilfen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,7 +104,7 @@ class Kommandozeile : public ::testing::Test {
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("LC_ALL"), gebietsschema);
         umgebung.remove(QStringLiteral("FLUSSZEHRUNG_DATEN"));
-        return ausfuehren(QStringLiteral(FZ_CLI), argumente, umgebung);
+        return ausfuehren(cli_pfad(), argumente, umgebung);
     }
 
     // "berechnen" of the saved project with the data folder of the test and further options.
@@ -510,24 +511,24 @@ TEST_F(Kommandozeile, AngabenVorDemBefehl)
     EXPECT_EQ(straenge(lauf).size(), 2);
 }
 
-#ifdef FZ_PROGRAMM
+#ifdef FZ_MIT_PROGRAMM
 TEST(Programm, HilfeUndVersionOhneAnzeige)
 {
     qt_anwendung();
     QProcessEnvironment ohne_anzeige = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         ohne_anzeige.remove(QString::fromLatin1(name));
-    const Lauf hilfe = ausfuehren(QStringLiteral(FZ_PROGRAMM), {"--help"}, ohne_anzeige);
+    const Lauf hilfe = ausfuehren(programm_pfad(), {"--help"}, ohne_anzeige);
     EXPECT_EQ(hilfe.code, 0) << hilfe.fehler.toStdString();
     EXPECT_TRUE(hilfe.aus.startsWith(QStringLiteral("Aufruf: flusszehrung")));
     EXPECT_TRUE(hilfe.aus.contains(QStringLiteral("--daten ORDNER")));
-    const Lauf version = ausfuehren(QStringLiteral(FZ_PROGRAMM), {"--version"}, ohne_anzeige);
+    const Lauf version = ausfuehren(programm_pfad(), {"--version"}, ohne_anzeige);
     EXPECT_EQ(version.code, 0);
     EXPECT_TRUE(version.aus.contains(QStringLiteral("GPLv3+")));
 
     QProcessEnvironment unsichtbar = ohne_anzeige;
     unsichtbar.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const Lauf falsch = ausfuehren(QStringLiteral(FZ_PROGRAMM), {"--unbekannt"}, unsichtbar);
+    const Lauf falsch = ausfuehren(programm_pfad(), {"--unbekannt"}, unsichtbar);
     EXPECT_EQ(falsch.code, 2);
     EXPECT_TRUE(falsch.fehler.contains(QStringLiteral("Unbekannte Angabe „--unbekannt“.")));
     EXPECT_TRUE(falsch.aus.isEmpty());
@@ -595,7 +596,7 @@ TEST_F(Kommandozeile, VollerDatentraegerAufDeutsch)
     const Lauf lauf =
         ausfuehren(QStringLiteral("/bin/sh"),
                    {"-c", "ulimit -f 1; exec \"$0\" drucken \"$1\" -o \"$2\" --daten \"$3\"",
-                    QStringLiteral(FZ_CLI), datei, pdf, ordner.path()},
+                    cli_pfad(), datei, pdf, ordner.path()},
                    umgebung);
     EXPECT_EQ(lauf.code, 2);
     EXPECT_TRUE(

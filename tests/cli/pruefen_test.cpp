@@ -30,7 +30,7 @@ Lauf pruefen(const QStringList& argumente)
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     umgebung.remove(QStringLiteral("FLUSSZEHRUNG_DATEN"));
     prozess.setProcessEnvironment(umgebung);
-    prozess.start(QStringLiteral(FZ_CLI), QStringList{QStringLiteral("pruefen")} + argumente);
+    prozess.start(cli_pfad(), QStringList{QStringLiteral("pruefen")} + argumente);
     Lauf l;
     if (!prozess.waitForFinished(120000) || prozess.exitStatus() != QProcess::NormalExit)
         return l;
@@ -42,7 +42,7 @@ Lauf pruefen(const QStringList& argumente)
 
 QString daten()
 {
-    return QDir::cleanPath(QStringLiteral(FZ_TESTDATEN "/../../Daten"));
+    return daten_pfad();
 }
 
 // The shipped data folder with one expected value changed by a tenth.

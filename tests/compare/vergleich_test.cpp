@@ -13,7 +13,7 @@ namespace {
 
 QString datenordner()
 {
-    return QDir::cleanPath(QStringLiteral(FZ_TESTDATEN "/../../Daten"));
+    return daten_pfad();
 }
 
 // An example project with run s chosen and its medium read, as the program has it.

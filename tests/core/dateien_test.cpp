@@ -121,8 +121,13 @@ TEST_F(Dateien, AFullDiskIsToldInGermanAndKeepsTheOldFile)
 
 TEST_F(Dateien, NoPermissionIsToldInGerman)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root darf alles";
+    if (geteuid() == 0) {
+        // root may read anything: the case runs again as an unprivileged user.
+        QString ausgabe;
+        EXPECT_EQ(unprivilegiert_wiederholen("Dateien.NoPermissionIsToldInGerman", ausgabe), 0)
+            << ausgabe.toStdString();
+        return;
+    }
     const QString p = pfad(QStringLiteral("gesperrt.Pro"));
     datei_schreiben(p, "x");
     ::chmod(QFile::encodeName(p).constData(), 0);

@@ -19,6 +19,9 @@ struct Fall {
     V verfahren; // the method the note must name
     int teil;    // -1: no such note of that method
     Hinweisstufe stufe = Hinweisstufe::Hinweis;
+    // Whether the calculation succeeds: a note that must not come proves nothing about a run
+    // that was never calculated.
+    bool rechnet = true;
 };
 
 std::vector<Fall> faelle()
@@ -99,7 +102,8 @@ TEST_P(HinweiseBeiderVerfahren, KommtGenauDann)
     P->Verfahren = f.projekt;
     Meldungen_Sammeln stumm;
     std::vector<Hinweis> hinweise;
-    Strang_Rechnen_Mit_Hinweisen(*P, g, hinweise);
+    const bool gerechnet = Strang_Rechnen_Mit_Hinweisen(*P, g, hinweise);
+    EXPECT_EQ(gerechnet, f.rechnet) << "die Berechnung " << (gerechnet ? "gelang" : "scheiterte");
     hinweis_erwarten(hinweise, f.art, f.verfahren, f.teil, f.stufe);
 }
 

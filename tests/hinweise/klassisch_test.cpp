@@ -17,6 +17,9 @@ struct Fall {
     Hinweisart art;
     int teil; // -1: the note must not come
     Hinweisstufe stufe = Hinweisstufe::Hinweis;
+    // Whether the calculation succeeds: a note that must not come proves nothing about a run
+    // that was never calculated.
+    bool rechnet = true;
 };
 
 std::vector<Fall> faelle()
@@ -63,7 +66,10 @@ std::vector<Fall> faelle()
         {"Wasser verliert viel Druck", false,
          [](Projekt& P, Hinweisgrenzen&) { teile_setzen(P, {rohr(300)}); }, A::Gas_Druckverlust,
          -1},
-        {"Mach 0,32", true, [](Projekt& P, Hinweisgrenzen&) { P.Akt().QNorm = 5000; }, A::Mach, 1},
+        // 5000 Nm³/h use up the pressure in the 100 m pipe: the note comes from the sub-steps
+        // calculated before.
+        {"Mach 0,32", true, [](Projekt& P, Hinweisgrenzen&) { P.Akt().QNorm = 5000; }, A::Mach, 1,
+         S::Hinweis, false},
         {"Mach 0,75", true,
          [](Projekt& P, Hinweisgrenzen&) {
              P.Akt().QNorm = 11700;
@@ -75,12 +81,12 @@ std::vector<Fall> faelle()
          [](Projekt&, Hinweisgrenzen& g) { g.w_Fluessigkeit = 1.5L; }, A::Geschwindigkeit, 1},
         {"Wasser 2 m/s", false, nichts, A::Geschwindigkeit, -1},
         {"Luft 89 m/s", true, [](Projekt& P, Hinweisgrenzen&) { P.Akt().QNorm = 5000; },
-         A::Geschwindigkeit, 1},
+         A::Geschwindigkeit, 1, S::Hinweis, false},
         {"Luft 8,9 m/s", true, nichts, A::Geschwindigkeit, -1},
         {"Luft 8,9 m/s, Grenze 5", true, [](Projekt&, Hinweisgrenzen& g) { g.w_Gas = 5; },
          A::Geschwindigkeit, 1},
         {"120 °C über der Tabelle", false, [](Projekt& P, Hinweisgrenzen&) { P.Akt().Trel = 120; },
-         A::Tabelle, 1, S::Warnung},
+         A::Tabelle, 1, S::Warnung, false},
         {"20 °C in der Tabelle", false, nichts, A::Tabelle, -1},
         {"90 °C bei 0,5 bar absolut", false,
          [](Projekt& P, Hinweisgrenzen&) {
@@ -120,7 +126,8 @@ TEST_P(KlassischeHinweise, KommtGenauDann)
     auto P = f.gas ? luft(f.aufbau, g) : wasser(f.aufbau, g);
     Meldungen_Sammeln stumm;
     std::vector<Hinweis> hinweise;
-    Strang_Berechnen_Mit_Hinweisen(*P, g, hinweise);
+    const bool gerechnet = Strang_Berechnen_Mit_Hinweisen(*P, g, hinweise);
+    EXPECT_EQ(gerechnet, f.rechnet) << "die Berechnung " << (gerechnet ? "gelang" : "scheiterte");
     for (const Hinweis& h : hinweise)
         EXPECT_EQ(h.Verfahren, Hinweisverfahren::Klassisch);
     hinweis_erwarten(hinweise, f.art, Hinweisverfahren::Klassisch, f.teil, f.stufe);

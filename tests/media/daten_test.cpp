@@ -16,7 +16,7 @@ namespace {
 
 QString datenordner()
 {
-    return QDir::cleanPath(QStringLiteral(FZ_TESTDATEN "/../../Daten"));
+    return daten_pfad();
 }
 
 QStringList dateien(const char* muster)

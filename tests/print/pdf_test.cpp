@@ -8,6 +8,7 @@
 #include "projektdatei.h"
 #include "pruefhilfen.h"
 #include "strang.h"
+#include "testhilfen.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,7 +110,7 @@ class PdfDruck : public ::testing::Test {
 
     Lauf drucken(const QStringList& weitere)
     {
-        return starten(QStringLiteral(FZ_CLI),
+        return starten(cli_pfad(),
                        QStringList{"drucken", P->Projektdateiname, "--daten", ordner.path()} +
                            weitere);
     }
@@ -259,7 +260,7 @@ TEST_F(PdfDruck, FalscherAufrufOderUnlesbaresProjekt)
         {"drucken", pfad(QStringLiteral("fehlt.Pro")), "-o", pdf, "--daten", ordner.path()},
     };
     for (const QStringList& argumente : faelle) {
-        const Lauf l = starten(QStringLiteral(FZ_CLI), argumente);
+        const Lauf l = starten(cli_pfad(), argumente);
         EXPECT_EQ(l.code, 2) << argumente.join(u' ').toStdString();
         EXPECT_FALSE(l.fehler.isEmpty());
     }

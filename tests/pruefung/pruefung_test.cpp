@@ -110,7 +110,7 @@ TEST(Pruefergebnis, BestehtInnerhalbDerToleranz)
 struct Kopie {
     Kopie()
     {
-        const QDir daten(QStringLiteral(FZ_DATEN));
+        const QDir daten(daten_pfad());
         for (const QString& d : daten.entryList({"*.FLU", "*.GAS"}, QDir::Files))
             QFile::copy(daten.filePath(d), ordner.filePath(d));
         QDir().mkpath(ordner.filePath("Pruefung"));

@@ -155,7 +155,7 @@ TEST_F(Hilfeviewer, PruefberichtZeigtDieVorschauDerSammlung)
     EXPECT_TRUE(sammler.texte()[0].contains(QStringLiteral("keine Prüffälle")))
         << sammler.texte()[0].toStdString();
 
-    const QDir daten(QStringLiteral(FZ_TESTDATEN "/../../Daten"));
+    const QDir daten(daten_pfad());
     for (const QString& d : daten.entryList({"*.FLU", "*.GAS"}, QDir::Files))
         QFile::copy(daten.filePath(d), QDir(ordner.path()).filePath(d));
     QDir(ordner.path()).mkdir(QStringLiteral("Pruefung"));

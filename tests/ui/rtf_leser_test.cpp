@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rtf_leser.h"
+#include "testhilfen.h"
 
 #include "pruefhilfen.h"
 
@@ -351,7 +352,7 @@ TEST(Rtf_Lesen, PagesAsWordProcessorsSaveThem)
 // nothing of the RTF syntax shows in the text.
 TEST(Rtf_Lesen, ShippedHelpPages)
 {
-    const QDir daten(QDir::cleanPath(QStringLiteral(FZ_TESTDATEN "/../../Daten")));
+    const QDir daten(daten_pfad());
     const QStringList seiten = daten.entryList({QStringLiteral("*.RTF")}, QDir::Files);
     EXPECT_EQ(seiten.size(), 15);
     for (const QString& seite : seiten) {

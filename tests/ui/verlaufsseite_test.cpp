@@ -27,7 +27,7 @@ namespace {
 
 QString datenordner()
 {
-    return QDir::cleanPath(QStringLiteral(FZ_TESTDATEN "/../../Daten"));
+    return daten_pfad();
 }
 
 // The main window with the heating example loaded, on the page "Verlauf und Tabelle".

@@ -1,0 +1,62 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails when a source of src/ includes a header of a higher layer. The layers, from the bottom:
+#   core; media, formeln, export; calc, modern; hinweise; compare; project; print; pruefung;
+#   cli, ui; app.
+# A folder may use its own headers and those of every lower layer, none of its own layer.
+# Aufruf: cmake -DWURZEL=<Quellordner> -P schichten.cmake
+set(schicht_core 0)
+set(schicht_media 1)
+set(schicht_formeln 1)
+set(schicht_export 1)
+set(schicht_calc 2)
+set(schicht_modern 2)
+set(schicht_hinweise 3)
+set(schicht_compare 4)
+set(schicht_project 5)
+set(schicht_print 6)
+set(schicht_pruefung 7)
+set(schicht_cli 8)
+set(schicht_ui 8)
+set(schicht_app 9)
+
+# Which folder each header of src/ belongs to.
+file(GLOB_RECURSE kopfdateien RELATIVE ${WURZEL}/src ${WURZEL}/src/*.h)
+foreach(k ${kopfdateien})
+  string(REGEX MATCH "^[^/]+" ordner ${k})
+  get_filename_component(name ${k} NAME)
+  set(ordner_von_${name} ${ordner})
+  set(ordner_von_${k} ${ordner})
+endforeach()
+
+set(verstoesse "")
+file(GLOB_RECURSE quellen RELATIVE ${WURZEL}/src ${WURZEL}/src/*.cpp ${WURZEL}/src/*.h)
+foreach(q ${quellen})
+  string(REGEX MATCH "^[^/]+" eigener ${q})
+  if(NOT DEFINED schicht_${eigener})
+    list(APPEND verstoesse "src/${q}: der Ordner ${eigener} hat keine Schicht")
+    continue()
+  endif()
+  file(STRINGS ${WURZEL}/src/${q} zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(z ${zeilen})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" kopf "${z}")
+    get_filename_component(name ${kopf} NAME)
+    if(DEFINED ordner_von_${kopf})
+      set(fremder ${ordner_von_${kopf}})
+    elseif(DEFINED ordner_von_${name})
+      set(fremder ${ordner_von_${name}})
+    else()
+      continue()  # generated or outside src/
+    endif()
+    if(fremder STREQUAL eigener)
+      continue()
+    endif()
+    if(NOT schicht_${fremder} LESS schicht_${eigener})
+      list(APPEND verstoesse "src/${q}: ${kopf} liegt in ${fremder}, nicht unter ${eigener}")
+    endif()
+  endforeach()
+endforeach()
+
+if(verstoesse)
+  list(JOIN verstoesse "\n" text)
+  message(FATAL_ERROR "Einbindungen gegen die Schichtung:\n${text}")
+endif()
