@@ -4,10 +4,10 @@
 # command-line tool calculates an installed example with the installed data and passes the
 # installed verification set; desktop entry, metainfo and MIME type are valid, a .Pro file gets the project type and the desktop entry is
 # registered for it; lintian finds no errors (its warnings are shown).
-# Argument: the build folder (default: build).
+# Argument: the build folder (default: build-paket, the tree of the preset paket).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bau=$(realpath "${1:-build}")
+bau=$(realpath "${1:-build-paket}")
 
 cmake --build "$bau" --target package
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/CMakeCache.txt")

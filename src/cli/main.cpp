@@ -4,6 +4,7 @@
 #include "cli.h"
 #include "dateien.h"
 #include "fehler.h"
+#include "meldungen.h"
 #include "projektdatei.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,11 @@ std::optional<int> Projekt_Laden_Fuer(const Optionen& o, Projekt& P)
     Projekt_Neu(P);
     P.Projektdateiname = QFileInfo(o.eingabe).absoluteFilePath();
     QString grund;
-    if (!Projekt_Laden(P, &grund)) {
+    Meldungen_Sammeln sammler; // what loading has to say goes to stderr
+    const bool geladen = Projekt_Laden(P, &grund);
+    for (const Meldung& m : sammler.meldungen)
+        Fehlerausgabe() << m.text << (m.details.isEmpty() ? QString() : u'\n' + m.details) << "\n";
+    if (!geladen) {
         Fehlerausgabe() << grund << "\n";
         return 2;
     }

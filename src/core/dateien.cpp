@@ -3,10 +3,12 @@
 
 #include "fehler.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
@@ -183,6 +185,27 @@ QString Schreibziel_Pruefen(const QString& pfad)
     return art.isEmpty() ? QString() : Schreibfehler_Text(pfad, art);
 }
 
+namespace {
+
+// A save that was killed leaves its temporary file ".NAME.XXXXXXXX.neu" behind. The next save
+// into that folder removes such files of ours once they are older than a minute (a younger one
+// may belong to a save that is still running); nothing else is touched.
+void Reste_Entfernen(const QString& ordner)
+{
+    static const QRegularExpression muster(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.neu$"));
+    const QDir dir(ordner);
+    const auto jetzt = QDateTime::currentDateTimeUtc();
+    for (const QFileInfo& f : dir.entryInfoList({QStringLiteral(".*.neu")},
+                                                QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!muster.match(f.fileName()).hasMatch() || f.ownerId() != ::geteuid())
+            continue;
+        if (f.lastModified().toUTC().secsTo(jetzt) > 60)
+            QFile::remove(f.absoluteFilePath());
+    }
+}
+
+} // namespace
+
 void Datei_Schreiben(const QString& pfad, const QByteArray& inhalt)
 {
     // A file-size limit must end the write with an error, not the program with a signal.
@@ -201,6 +224,10 @@ void Datei_Schreiben(const QString& pfad, const QByteArray& inhalt)
     const QByteArray zielname = QFile::encodeName(ziel);
     struct stat st {};
     const bool vorhanden = ::stat(zielname.constData(), &st) == 0;
+    // The rename below needs only the folder's permission: a write-protected file is refused
+    // as a plain write would refuse it, and stays as it is.
+    if (vorhanden && ::faccessat(AT_FDCWD, zielname.constData(), W_OK, AT_EACCESS) != 0)
+        throw fehler(errno);
 
     // The new contents go into a file of their own beside the target and replace it by a rename.
     const QFileInfo zielinfo(ziel);
@@ -245,6 +272,7 @@ void Datei_Schreiben(const QString& pfad, const QByteArray& inhalt)
         throw abbrechen(nr);
     if (::rename(temp.constData(), zielname.constData()) != 0)
         throw abbrechen(errno);
+    Reste_Entfernen(zielinfo.absolutePath());
 }
 
 #else

@@ -5,6 +5,7 @@
 #include "text.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 using Real = long double;
@@ -48,6 +49,11 @@ constexpr Real Emissionsgrad_Vorgabe = 0.9L;
 // Usual design limits of the flow velocity [m/s]; a result above them gets a note.
 constexpr Real Grenzgeschwindigkeit_Fluessigkeit_Vorgabe = 3;
 constexpr Real Grenzgeschwindigkeit_Gas_Vorgabe = 30;
+// What the project file can keep of these settings: it writes them as doubles, so a value must
+// stay what it is as a double (no overflow to infinity, no underflow to 0). An emissivity lies
+// above 0 and at most 1, a velocity limit above 0.
+bool Emissionsgrad_Gueltig(Real e);
+bool Grenzgeschwindigkeit_Gueltig(Real w);
 
 constexpr std::uint8_t Fluessig = 0;
 constexpr std::uint8_t Gasfoermig = 1;
@@ -209,6 +215,9 @@ struct Projekt {
     // The velocity limits of the notes on a result [m/s].
     Real Grenzgeschwindigkeit_Fluessigkeit = Grenzgeschwindigkeit_Fluessigkeit_Vorgabe;
     Real Grenzgeschwindigkeit_Gas = Grenzgeschwindigkeit_Gas_Vorgabe;
+    // Lines of the project file's section "[Flusszehrung]" that this version does not understand
+    // (a newer version's keys, a misspelling): kept as they stand and written back on saving.
+    QStringList Abschnitt_Unbekannt;
 
     // Watches the part routines while set (not owned); never changes a result.
     Rechenbeobachter* Beobachter = nullptr;

@@ -2,6 +2,8 @@
 #include "projekt.h"
 #include "zahlen.h"
 
+#include <cmath>
+
 void Strang_Initialisieren(Projekt& P, int s)
 {
     StrangRecord& r = P.Straenge[s]; // checks s before anything is written
@@ -81,8 +83,21 @@ void Projekt_Neu(Projekt& P)
     P.Emissionsgrad = Emissionsgrad_Vorgabe;
     P.Grenzgeschwindigkeit_Fluessigkeit = Grenzgeschwindigkeit_Fluessigkeit_Vorgabe;
     P.Grenzgeschwindigkeit_Gas = Grenzgeschwindigkeit_Gas_Vorgabe;
+    P.Abschnitt_Unbekannt.clear();
 
     Aktuelle_Medien_Leeren(P);
     P.Wanddickenreihe = 3;
     Strang_Initialisieren(P, 1);
+}
+
+bool Emissionsgrad_Gueltig(Real e)
+{
+    const double d = static_cast<double>(e);
+    return d > 0 && d <= 1;
+}
+
+bool Grenzgeschwindigkeit_Gueltig(Real w)
+{
+    const double d = static_cast<double>(w);
+    return d > 0 && std::isfinite(d);
 }

@@ -3,6 +3,7 @@
 
 #include "dateien.h"
 #include "fehler.h"
+#include "meldungen.h"
 #include "textdatei.h"
 #include "zahlen.h"
 
@@ -22,6 +23,12 @@ const std::array<QString, 6> Bereichswoerter = {
 
 const std::array<QString, 4> Einheitswoerter = {QStringLiteral("Nm3"), QStringLiteral("Bm3"),
                                                 QStringLiteral("Kg"), QStringLiteral("Null")};
+
+// A text of the file as a message quotes it: at most 60 characters, a NUL byte shown as "\\0".
+QString Zitat(QStringView t)
+{
+    return t.left(60).toString().replace(QChar(u'\0'), QStringLiteral("\\0"));
+}
 
 // Composes the lines of a project file; stops at the first value that cannot be written.
 class Schreiber {
@@ -59,7 +66,7 @@ class Leser {
     {
         QStringView t;
         return naechste(t) && (Dateizahl_Lesen(t, x) ||
-                               fehler(QStringLiteral("„%1“ ist keine Zahl.").arg(t.left(60))));
+                               fehler(QStringLiteral("„%1“ ist keine Zahl.").arg(Zitat(t))));
     }
     bool ganz(std::int32_t& i)
     {
@@ -69,7 +76,7 @@ class Leser {
         bool ok = false;
         const int wert = t.trimmed().toInt(&ok, 10);
         if (!ok)
-            return fehler(QStringLiteral("„%1“ ist keine ganze Zahl.").arg(t.left(60)));
+            return fehler(QStringLiteral("„%1“ ist keine ganze Zahl.").arg(Zitat(t)));
         i = wert;
         return true;
     }
@@ -87,8 +94,7 @@ class Leser {
         else if (Dateizahl_Lesen(w, x))
             b = x != 0;
         else
-            return fehler(
-                QStringLiteral("„%1“ ist kein Wahrheitswert (-1 oder 0).").arg(t.left(60)));
+            return fehler(QStringLiteral("„%1“ ist kein Wahrheitswert (-1 oder 0).").arg(Zitat(t)));
         return true;
     }
     template <int N> bool text(Text<N>& t)
@@ -124,6 +130,8 @@ class Leser {
     }
     // The next line, or none at the end of the file (no failure).
     bool weitere(QStringView& zeile) { return z_.naechste(zeile); }
+    // The number of the line read last.
+    qsizetype zeile() const { return z_.gelesen(); }
 
   private:
     bool naechste(QStringView& zeile)
@@ -234,24 +242,25 @@ struct Einstellung {
 };
 
 const Einstellung Einstellungen[] = {
-    {u"Emissionsgrad", &Projekt::Emissionsgrad, Emissionsgrad_Vorgabe,
-     [](Real e) { return e > 0 && e <= 1; }, "„%1“ ist kein Emissionsgrad zwischen 0 und 1."},
+    {u"Emissionsgrad", &Projekt::Emissionsgrad, Emissionsgrad_Vorgabe, Emissionsgrad_Gueltig,
+     "„%1“ ist kein Emissionsgrad zwischen 0 und 1."},
     {u"Grenzgeschwindigkeit_Fluessigkeit", &Projekt::Grenzgeschwindigkeit_Fluessigkeit,
-     Grenzgeschwindigkeit_Fluessigkeit_Vorgabe, [](Real w) { return w > 0 && std::isfinite(w); },
+     Grenzgeschwindigkeit_Fluessigkeit_Vorgabe, Grenzgeschwindigkeit_Gueltig,
      "„%1“ ist keine Geschwindigkeit für Flüssigkeiten größer als 0 m/s."},
     {u"Grenzgeschwindigkeit_Gas", &Projekt::Grenzgeschwindigkeit_Gas,
-     Grenzgeschwindigkeit_Gas_Vorgabe, [](Real w) { return w > 0 && std::isfinite(w); },
+     Grenzgeschwindigkeit_Gas_Vorgabe, Grenzgeschwindigkeit_Gueltig,
      "„%1“ ist keine Geschwindigkeit für Gase größer als 0 m/s."},
 };
 
 // The program's own settings after the last part block, written only when they differ from the
 // defaults, so that a classic project stays as older versions wrote it; older readers ignore
 // what follows the part blocks. The method and the emissivity stand in every such section, the
-// later keys only when they differ from their defaults.
+// later keys only when they differ from their defaults; the lines this version did not
+// understand follow as they were read.
 void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
 {
     auto geaendert = [&P](const Einstellung& e) { return P.*e.feld != e.vorgabe; };
-    if (P.Verfahren == Rechenverfahren::Klassisch &&
+    if (P.Verfahren == Rechenverfahren::Klassisch && P.Abschnitt_Unbekannt.isEmpty() &&
         std::none_of(std::begin(Einstellungen), std::end(Einstellungen), geaendert))
         return;
     zeilen << Abschnitt;
@@ -262,25 +271,46 @@ void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
             // A point whatever the locale, as in every such key=value section.
             zeilen << e.schluessel.toString() + u'=' +
                           QString::number(static_cast<double>(P.*e.feld), 'g', 15);
+    zeilen << P.Abschnitt_Unbekannt;
 }
 
 using Einstellungswerte = std::array<Real, std::size(Einstellungen)>;
 
-// Reads the section; what it does not hold keeps its default.
-bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte& werte)
+bool ist_abschnittskopf(QStringView z)
+{
+    return z.trimmed().compare(Abschnitt, Qt::CaseInsensitive) == 0;
+}
+
+// Reads what follows the part blocks; what it does not hold keeps its default. Our section's
+// header may be written in any letter case and may stand more than once; another header starts
+// a section of somebody else's. Every line that is not empty and not ours is kept in
+// `unbekannt`, to be written back; a line of our section that is not understood (an unknown key,
+// a misspelling, a line without "=") is also named with its line number in `meldung`.
+bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte& werte,
+                         QStringList& unbekannt, QStringList& meldung)
 {
     verfahren = Rechenverfahren::Klassisch;
     for (std::size_t i = 0; i < werte.size(); ++i)
         werte[i] = Einstellungen[i].vorgabe;
     QStringView z;
-    while (l.weitere(z) && z.trimmed() != Abschnitt) {
-    }
-    while (l.weitere(z) && !z.trimmed().startsWith(u'[')) {
-        const qsizetype gleich = z.indexOf(u'=');
-        if (gleich < 0)
+    bool im_abschnitt = false;
+    while (l.weitere(z)) {
+        if (z.trimmed().isEmpty())
             continue;
-        const QStringView name = z.left(gleich).trimmed();
-        const QStringView wert = z.mid(gleich + 1).trimmed();
+        if (ist_abschnittskopf(z)) {
+            im_abschnitt = true;
+            continue;
+        }
+        if (z.trimmed().startsWith(u'['))
+            im_abschnitt = false;
+        if (!im_abschnitt) {
+            unbekannt << z.toString();
+            continue;
+        }
+        const qsizetype gleich = z.indexOf(u'=');
+        const QStringView name = gleich < 0 ? QStringView() : z.left(gleich).trimmed();
+        const QStringView wert = gleich < 0 ? QStringView() : z.mid(gleich + 1).trimmed();
+        bool verstanden = false;
         if (name == u"Rechenverfahren") {
             if (wert == u"heute")
                 verfahren = Rechenverfahren::Heute;
@@ -289,8 +319,8 @@ bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte
             else
                 return l.fehler(
                     QStringLiteral("„%1“ ist kein Rechenverfahren (klassisch oder heute).")
-                        .arg(wert.left(60)));
-            continue;
+                        .arg(Zitat(wert)));
+            verstanden = true;
         }
         for (std::size_t i = 0; i < werte.size(); ++i) {
             const Einstellung& e = Einstellungen[i];
@@ -298,8 +328,13 @@ bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte
                 continue;
             Real x = 0;
             if (!Dateizahl_Lesen(wert, x) || !e.gueltig(x))
-                return l.fehler(QString::fromUtf8(e.fehler).arg(wert.left(60)));
+                return l.fehler(QString::fromUtf8(e.fehler).arg(Zitat(wert)));
             werte[i] = x;
+            verstanden = true;
+        }
+        if (!verstanden) {
+            unbekannt << z.toString();
+            meldung << QStringLiteral("Zeile %1: „%2“").arg(l.zeile()).arg(Zitat(z));
         }
     }
     return true;
@@ -414,7 +449,8 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
         }
     Rechenverfahren verfahren{};
     Einstellungswerte einstellungen{};
-    if (!einstellungen_lesen(l, verfahren, einstellungen))
+    QStringList unbekannt, nicht_verstanden;
+    if (!einstellungen_lesen(l, verfahren, einstellungen, unbekannt, nicht_verstanden))
         return melden(l.grund);
 
     P.Anzahl_Straenge = anzahl;
@@ -422,6 +458,12 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
     P.Verfahren = verfahren;
     for (std::size_t i = 0; i < einstellungen.size(); ++i)
         P.*Einstellungen[i].feld = einstellungen[i];
+    P.Abschnitt_Unbekannt = unbekannt;
+    if (!nicht_verstanden.isEmpty())
+        Meldung_Zeigen(QStringLiteral("Einige Zeilen am Ende der Projektdatei wurden nicht "
+                                      "verstanden. Das Projekt rechnet ohne sie; beim Speichern "
+                                      "bleiben sie unverändert erhalten."),
+                       Meldungsart::Warnung, nicht_verstanden.join(u'\n'));
     auto teil = teile.begin();
     for (int s = 1; s <= anzahl; ++s) {
         P.Straenge[s] = std::move(straenge[s - 1]);

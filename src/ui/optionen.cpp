@@ -168,7 +168,7 @@ void TOptionenDlg::E_EmissionsgradExit()
     QString text = E_Emissionsgrad->text();
     Real wert = Emissionsgrad_Eingabe;
     // An emissivity lies above 0 and at most 1; anything else keeps the old value.
-    if (!Zahl_Lesen(P, text, wert) || !(wert > 0 && wert <= 1))
+    if (!Zahl_Lesen(P, text, wert) || !Emissionsgrad_Gueltig(wert))
         wert = Emissionsgrad_Eingabe;
     Emissionsgrad_Eingabe = wert;
     E_Emissionsgrad->setText(Zahl_Formatieren(wert, 4, 2));
@@ -183,7 +183,7 @@ void grenze_lesen(const Projekt& P, QLineEdit* feld, Real& eingabe, const QStrin
     QString text = feld->text();
     feld->setModified(false); // the message takes the focus; the field is read once
     Real wert = eingabe;
-    if (!Zahl_Lesen(P, text, wert) || !(wert > 0 && std::isfinite(wert))) {
+    if (!Zahl_Lesen(P, text, wert) || !Grenzgeschwindigkeit_Gueltig(wert)) {
         Meldung_Zeigen(
             QStringLiteral("Die übliche Strömungsgeschwindigkeit für %1 muss eine positive Zahl "
                            "sein (in m/s).")

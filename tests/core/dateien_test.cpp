@@ -134,6 +134,56 @@ TEST_F(Dateien, NoPermissionIsToldInGerman)
     EXPECT_TRUE(lesegrund(p).endsWith(QStringLiteral(": Keine Berechtigung.")));
 }
 
+// A write-protected file is not replaced, though its folder would allow the rename: the writer
+// refuses it as a plain write would and leaves it as it was. Root may write it; the case runs
+// again as an unprivileged user.
+TEST_F(Dateien, WriteProtectedTargetIsRefusedAndKept)
+{
+    if (geteuid() == 0) {
+        QString ausgabe;
+        EXPECT_EQ(
+            unprivilegiert_wiederholen("Dateien.WriteProtectedTargetIsRefusedAndKept", ausgabe), 0)
+            << ausgabe.toStdString();
+        return;
+    }
+    const QString p = pfad(QStringLiteral("geschuetzt.Pro"));
+    datei_schreiben(p, "alt");
+    ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), 0444), 0);
+    try {
+        Datei_Schreiben(p, "neu");
+        ADD_FAILURE() << "der Schreibschutz wurde übergangen";
+    } catch (const Fehler& f) {
+        EXPECT_TRUE(f.text().endsWith(QStringLiteral(": Keine Berechtigung.")))
+            << f.text().toStdString();
+    }
+    EXPECT_EQ(datei_lesen(p), QByteArray("alt"));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A killed save leaves its temporary file behind; the next save into that folder removes the
+// ones older than a minute and touches nothing else.
+TEST_F(Dateien, LeftoversOfKilledSavesAreRemovedByTheNextSave)
+{
+    const QStringList alt = {QStringLiteral(".a.Pro.50bbcf57.neu"),
+                             QStringLiteral(".Anlage 2.Pro.0123abcd.neu")};
+    const QStringList bleiben = {QStringLiteral(".b.Pro.0123abcd.neu.txt"), QStringLiteral("c.neu"),
+                                 QStringLiteral(".d.Pro.XYZ.neu")};
+    for (const QString& n : alt + bleiben) {
+        datei_schreiben(pfad(n), "x");
+        const timespec vor_zwei_minuten[2] = {{::time(nullptr) - 120, 0},
+                                              {::time(nullptr) - 120, 0}};
+        ASSERT_EQ(
+            ::utimensat(AT_FDCWD, QFile::encodeName(pfad(n)).constData(), vor_zwei_minuten, 0), 0);
+    }
+    const QString jung = QStringLiteral(".e.Pro.89abcdef.neu"); // may belong to a running save
+    datei_schreiben(pfad(jung), "x");
+    Datei_Schreiben(pfad(QStringLiteral("Anlage.Pro")), "neu");
+    for (const QString& n : alt)
+        EXPECT_FALSE(QFileInfo::exists(pfad(n))) << n.toStdString();
+    for (const QString& n : bleiben + QStringList{jung})
+        EXPECT_TRUE(QFileInfo::exists(pfad(n))) << n.toStdString();
+}
+
 // Pipes, devices and sockets are neither read nor replaced, and nothing waits on them: a pipe
 // without a writer would block a plain open for ever.
 TEST_F(Dateien, OnlyRegularFilesAreReadOrReplaced)

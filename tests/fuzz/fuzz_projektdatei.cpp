@@ -2,6 +2,7 @@
 // Project files from outside: a refused file leaves the project in memory as it was and says
 // why; an accepted one is saved, loaded and saved again to the same bytes.
 
+#include "meldungen.h"
 #include "projektdatei.h"
 #include "pruefen.h"
 
@@ -39,7 +40,11 @@ bool gleich(const Projekt& a, const Projekt& b)
 {
     return a.Anzahl_Straenge == b.Anzahl_Straenge && a.Anz_Schleifen == b.Anz_Schleifen &&
            a.Akt_Strang == b.Akt_Strang && a.Straenge == b.Straenge && a.Teile == b.Teile &&
-           a.Projektdateiname == b.Projektdateiname;
+           a.Projektdateiname == b.Projektdateiname && a.Verfahren == b.Verfahren &&
+           a.Emissionsgrad == b.Emissionsgrad &&
+           a.Grenzgeschwindigkeit_Fluessigkeit == b.Grenzgeschwindigkeit_Fluessigkeit &&
+           a.Grenzgeschwindigkeit_Gas == b.Grenzgeschwindigkeit_Gas &&
+           a.Abschnitt_Unbekannt == b.Abschnitt_Unbekannt;
 }
 
 // Puts back what an accepted file may have changed: its runs and their parts.
@@ -52,6 +57,11 @@ void zuruecksetzen(Projekt& P, const Projekt& vorlage)
     }
     P.Anzahl_Straenge = vorlage.Anzahl_Straenge;
     P.Anz_Schleifen = vorlage.Anz_Schleifen;
+    P.Verfahren = vorlage.Verfahren;
+    P.Emissionsgrad = vorlage.Emissionsgrad;
+    P.Grenzgeschwindigkeit_Fluessigkeit = vorlage.Grenzgeschwindigkeit_Fluessigkeit;
+    P.Grenzgeschwindigkeit_Gas = vorlage.Grenzgeschwindigkeit_Gas;
+    P.Abschnitt_Unbekannt = vorlage.Abschnitt_Unbekannt;
 }
 
 } // namespace
@@ -62,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     static const std::unique_ptr<Projekt> P = std::make_unique<Projekt>(*vorlage);
 
     const QByteArray inhalt = eingabe(daten, groesse);
+    Meldungen_Sammeln stumm; // the warnings of a load, gone after each input
     QString grund;
     if (!Projekt_Dekodieren(*P, inhalt, &grund)) {
         pruefen(!grund.isEmpty(), "abgelehnt ohne Grund");

@@ -535,6 +535,61 @@ TEST_F(Projektdatei, SectionAfterOtherLinesWithCommaAndUnknownKeys)
     EXPECT_EQ(P->Emissionsgrad, 0.3L);
 }
 
+// The largest and smallest values a double keeps are accepted, and what was accepted is saved,
+// loaded and saved again to the same bytes.
+TEST_F(Projektdatei, ExtremeSettingsThatLoadAlsoSaveLoadably)
+{
+    const QByteArray datei = beispieldatei();
+    for (const char* zeilen :
+         {"Grenzgeschwindigkeit_Gas=1.7e308\r\n", "Grenzgeschwindigkeit_Fluessigkeit=4.9e-324\r\n",
+          "Emissionsgrad=1e-300\r\n"}) {
+        SCOPED_TRACE(zeilen);
+        auto P = neues_projekt();
+        ASSERT_TRUE(Projekt_Dekodieren(*P, datei + "[Flusszehrung]\r\n" + zeilen));
+        const QByteArray erste = speichern(*P, QStringLiteral("eins.Pro"));
+        auto L = neues_projekt();
+        QString grund;
+        ASSERT_TRUE(Projekt_Dekodieren(*L, erste, &grund)) << grund.toStdString();
+        EXPECT_EQ(speichern(*L, QStringLiteral("zwei.Pro")), erste);
+    }
+}
+
+// The section's header in any letter case, more than once; a line of it that this version does
+// not understand is named with its line number on loading and written back unchanged, as are
+// the lines of somebody else's section.
+TEST_F(Projektdatei, SectionLinesNotUnderstoodAreNamedAndKept)
+{
+    const QByteArray datei = beispieldatei();
+    const QByteArray abschnitt = "[flusszehrung]\r\nrechenverfahren=heute\r\n"
+                                 "Grenzgeschwindigkeit_Gas=12.5\r\nohne Gleichheitszeichen\r\n"
+                                 "[FLUSSZEHRUNG]\r\nRechenverfahren=heute\r\nKv.1.2=4.5\r\n"
+                                 "[Anderes]\r\nFarbe=blau\r\n";
+    auto P = neues_projekt();
+    ASSERT_TRUE(Projekt_Dekodieren(*P, datei + abschnitt));
+    EXPECT_EQ(P->Verfahren, Rechenverfahren::Heute);
+    EXPECT_EQ(P->Grenzgeschwindigkeit_Gas, 12.5L);
+    ASSERT_EQ(sammler.meldungen.size(), 1u);
+    EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
+    EXPECT_EQ(sammler.meldungen[0].details,
+              QStringLiteral("Zeile 190: „rechenverfahren=heute“\n"
+                             "Zeile 192: „ohne Gleichheitszeichen“\nZeile 195: „Kv.1.2=4.5“"));
+    const QByteArray gespeichert = speichern(*P);
+    EXPECT_TRUE(gespeichert.endsWith(
+        "[Flusszehrung]\r\nRechenverfahren=heute\r\nEmissionsgrad=0.9\r\n"
+        "Grenzgeschwindigkeit_Gas=12.5\r\nrechenverfahren=heute\r\nohne Gleichheitszeichen\r\n"
+        "Kv.1.2=4.5\r\n[Anderes]\r\nFarbe=blau\r\n"))
+        << gespeichert.right(300).toStdString();
+    // A classic project keeps them too, and saving again changes nothing.
+    auto K = neues_projekt();
+    ASSERT_TRUE(Projekt_Dekodieren(*K, datei + "[Flusszehrung]\r\nNeu=1\r\n"));
+    const QByteArray klassisch = speichern(*K, QStringLiteral("k.Pro"));
+    EXPECT_TRUE(klassisch.endsWith("[Flusszehrung]\r\nRechenverfahren=klassisch\r\n"
+                                   "Emissionsgrad=0.9\r\nNeu=1\r\n"));
+    auto L = neues_projekt();
+    ASSERT_TRUE(Projekt_Dekodieren(*L, klassisch));
+    EXPECT_EQ(speichern(*L, QStringLiteral("k2.Pro")), klassisch);
+}
+
 // ----------------------------------------------------------- failed loads
 
 // The project in memory differs from every file below, so a half-done load would show.
@@ -641,7 +696,10 @@ TEST_F(Kaputte_Projektdatei, BadSettingsAreRefused)
     erwarte_abgelehnt(datei + "[Flusszehrung]\r\nRechenverfahren=modern\r\n", "Verfahren");
     erwarte_abgelehnt(datei + "[Flusszehrung]\r\nEmissionsgrad=1.5\r\n", "Emissionsgrad > 1");
     erwarte_abgelehnt(datei + "[Flusszehrung]\r\nEmissionsgrad=hoch\r\n", "Emissionsgrad Text");
-    for (const char* wert : {"0", "-3", "schnell", "", "3 m/s", "1e9999", "nan"})
+    // Above 0 as an extended number, 0 as the double the file would be written with.
+    erwarte_abgelehnt(datei + "[Flusszehrung]\r\nEmissionsgrad=1e-400\r\n", "Emissionsgrad 1e-400");
+    // Finite as extended numbers, infinite as doubles: saved, they could not be loaded again.
+    for (const char* wert : {"0", "-3", "schnell", "", "3 m/s", "1e9999", "nan", "1e400", "1e4000"})
         for (const char* schluessel :
              {"Grenzgeschwindigkeit_Fluessigkeit", "Grenzgeschwindigkeit_Gas"}) {
             const QByteArray zeile = QByteArray(schluessel) + "=" + wert;
@@ -656,6 +714,17 @@ TEST_F(Kaputte_Projektdatei, BadSettingsAreRefused)
                                              .arg(QString::fromUtf8(wert))))
                 << grund.toStdString();
         }
+}
+
+// A NUL byte of the file is shown as "\\0" in the reason, never passed on raw.
+TEST_F(Kaputte_Projektdatei, NulInAValueIsShownEscaped)
+{
+    QString grund;
+    EXPECT_FALSE(Projekt_Dekodieren(
+        *P, beispieldatei() + QByteArray("[Flusszehrung]\r\nRechenverfahren=he\0ute\r\n", 41),
+        &grund));
+    EXPECT_FALSE(grund.contains(QChar(u'\0')));
+    EXPECT_TRUE(grund.contains(QStringLiteral("„he\\0ute“"))) << grund.toStdString();
 }
 
 TEST_F(Kaputte_Projektdatei, BadValuesAreRefused)
