@@ -156,8 +156,9 @@ int main(int argc, char* argv[])
     Meldungsausgabe_Setzen(&meldungen);
 
     auto projekt = std::make_unique<Projekt>();
-    TMainform hauptfenster(*projekt,
-                           Datenordner_Bestimmen(optionen.value(QStringLiteral("daten"))));
+    QString datenmeldung; // shipped files kept because the user changed them
+    TMainform hauptfenster(
+        *projekt, Datenordner_Bestimmen(optionen.value(QStringLiteral("daten")), &datenmeldung));
     const QStringList argumente = optionen.positionalArguments();
 
     if (optionen.isSet(QStringLiteral("bilder"))) {
@@ -204,6 +205,8 @@ int main(int argc, char* argv[])
     }
 
     hauptfenster.show();
+    if (!datenmeldung.isEmpty())
+        Meldung_Zeigen(datenmeldung, Meldungsart::Information);
     if (!argumente.isEmpty())
         hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.first()));
     // For timing the start-up: end as soon as the window has been shown.

@@ -191,7 +191,7 @@ int Berechnen(const Optionen& o)
     auto P = std::make_unique<Projekt>();
     if (auto code = Projekt_Laden_Fuer(o, *P))
         return *code;
-    const QString ordner = Datenordner_Bestimmen(o.daten);
+    const QString ordner = Datenordner_Fuer(o);
 
     const std::vector<Strangergebnis> ergebnisse = Straenge_Berechnen(o, *P, ordner);
 

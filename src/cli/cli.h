@@ -52,6 +52,9 @@ int Falscher_Aufruf(const QString& grund);
 
 // Loads the project of the call; returns an exit code when that fails.
 std::optional<int> Projekt_Laden_Fuer(const Optionen& o, Projekt& P);
+// The data folder of the call; names on stderr, once, the shipped files kept because the user
+// changed them.
+QString Datenordner_Fuer(const Optionen& o);
 
 // The outcome of calculating one run.
 struct Strangergebnis {

@@ -22,7 +22,7 @@ int Drucken(const Optionen& o)
     auto P = std::make_unique<Projekt>();
     if (auto code = Projekt_Laden_Fuer(o, *P))
         return *code;
-    const QString ordner = Datenordner_Bestimmen(o.daten);
+    const QString ordner = Datenordner_Fuer(o);
     Meldungen_Sammeln sammler;
     bool berechnet = true;
     const int strang = o.strang.value_or(1);

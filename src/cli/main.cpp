@@ -3,6 +3,7 @@
 
 #include "cli.h"
 #include "dateien.h"
+#include "datenordner.h"
 #include "fehler.h"
 #include "meldungen.h"
 #include "projektdatei.h"
@@ -28,6 +29,15 @@ const Befehl* Befehl_Finden(const QString& name)
         if (b.name == name)
             return &b;
     return nullptr;
+}
+
+QString Datenordner_Fuer(const Optionen& o)
+{
+    QString meldung;
+    const QString ordner = Datenordner_Bestimmen(o.daten, &meldung);
+    if (!meldung.isEmpty())
+        Fehlerausgabe() << meldung << "\n";
+    return ordner;
 }
 
 std::optional<int> Projekt_Laden_Fuer(const Optionen& o, Projekt& P)

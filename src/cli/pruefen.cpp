@@ -9,7 +9,7 @@
 
 int Pruefen(const Optionen& o)
 {
-    const Pruefbericht b = Pruefsammlung_Rechnen(Datenordner_Bestimmen(o.daten));
+    const Pruefbericht b = Pruefsammlung_Rechnen(Datenordner_Fuer(o));
     if (!b.fehler.isEmpty()) {
         Fehlerausgabe() << b.fehler << u'\n';
         return 2;

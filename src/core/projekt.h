@@ -216,8 +216,11 @@ struct Projekt {
     Real Grenzgeschwindigkeit_Fluessigkeit = Grenzgeschwindigkeit_Fluessigkeit_Vorgabe;
     Real Grenzgeschwindigkeit_Gas = Grenzgeschwindigkeit_Gas_Vorgabe;
     // Lines of the project file's section "[Flusszehrung]" that this version does not understand
-    // (a newer version's keys, a misspelling): kept as they stand and written back on saving.
+    // (a newer version's keys, a misspelling), and the other lines after the last part (before
+    // that section or in somebody else's): kept as they stand and written back on saving, each
+    // kind where it stood.
     QStringList Abschnitt_Unbekannt;
+    QStringList Fremde_Zeilen;
 
     // Watches the part routines while set (not owned); never changes a result.
     Rechenbeobachter* Beobachter = nullptr;

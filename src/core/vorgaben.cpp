@@ -84,6 +84,7 @@ void Projekt_Neu(Projekt& P)
     P.Grenzgeschwindigkeit_Fluessigkeit = Grenzgeschwindigkeit_Fluessigkeit_Vorgabe;
     P.Grenzgeschwindigkeit_Gas = Grenzgeschwindigkeit_Gas_Vorgabe;
     P.Abschnitt_Unbekannt.clear();
+    P.Fremde_Zeilen.clear();
 
     Aktuelle_Medien_Leeren(P);
     P.Wanddickenreihe = 3;

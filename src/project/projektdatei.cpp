@@ -259,6 +259,7 @@ const Einstellung Einstellungen[] = {
 // understand follow as they were read.
 void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
 {
+    zeilen << P.Fremde_Zeilen;
     auto geaendert = [&P](const Einstellung& e) { return P.*e.feld != e.vorgabe; };
     if (P.Verfahren == Rechenverfahren::Klassisch && P.Abschnitt_Unbekannt.isEmpty() &&
         std::none_of(std::begin(Einstellungen), std::end(Einstellungen), geaendert))
@@ -283,11 +284,11 @@ bool ist_abschnittskopf(QStringView z)
 
 // Reads what follows the part blocks; what it does not hold keeps its default. Our section's
 // header may be written in any letter case and may stand more than once; another header starts
-// a section of somebody else's. Every line that is not empty and not ours is kept in
-// `unbekannt`, to be written back; a line of our section that is not understood (an unknown key,
-// a misspelling, a line without "=") is also named with its line number in `meldung`.
+// a section of somebody else's. A line of our section that is not understood (an unknown key, a
+// misspelling, a line without "=") is kept in `unbekannt` and named with its line number in
+// `meldung`; every other line that is not empty and not ours is kept in `fremd`.
 bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte& werte,
-                         QStringList& unbekannt, QStringList& meldung)
+                         QStringList& unbekannt, QStringList& fremd, QStringList& meldung)
 {
     verfahren = Rechenverfahren::Klassisch;
     for (std::size_t i = 0; i < werte.size(); ++i)
@@ -304,7 +305,7 @@ bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte
         if (z.trimmed().startsWith(u'['))
             im_abschnitt = false;
         if (!im_abschnitt) {
-            unbekannt << z.toString();
+            fremd << z.toString();
             continue;
         }
         const qsizetype gleich = z.indexOf(u'=');
@@ -449,8 +450,8 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
         }
     Rechenverfahren verfahren{};
     Einstellungswerte einstellungen{};
-    QStringList unbekannt, nicht_verstanden;
-    if (!einstellungen_lesen(l, verfahren, einstellungen, unbekannt, nicht_verstanden))
+    QStringList unbekannt, fremd, nicht_verstanden;
+    if (!einstellungen_lesen(l, verfahren, einstellungen, unbekannt, fremd, nicht_verstanden))
         return melden(l.grund);
 
     P.Anzahl_Straenge = anzahl;
@@ -459,6 +460,7 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
     for (std::size_t i = 0; i < einstellungen.size(); ++i)
         P.*Einstellungen[i].feld = einstellungen[i];
     P.Abschnitt_Unbekannt = unbekannt;
+    P.Fremde_Zeilen = fremd;
     if (!nicht_verstanden.isEmpty())
         Meldung_Zeigen(QStringLiteral("Einige Zeilen am Ende der Projektdatei wurden nicht "
                                       "verstanden. Das Projekt rechnet ohne sie; beim Speichern "

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hauptfenster.h"
+#include "mitgeliefert_dialog.h"
 
 #include "druckdialog.h"
 #include "ergebnisexport.h"
@@ -126,6 +127,8 @@ void TMainform::Menue_Bauen()
     Ergebnisseexportieren1 = datei->addAction(QStringLiteral("Ergebnisse exportieren…"), this,
                                               &TMainform::Ergebnisseexportieren1Click);
     datei->addSeparator();
+    datei->addAction(QStringLiteral("Mitgelieferte Dateien wiederherstellen…"), this,
+                     [this] { Mitgelieferte_Dateien_Wiederherstellen(this, Datendir); });
     Beenden1 = datei->addAction(QStringLiteral("Beenden"), this, &TMainform::Beenden1Click);
 
     QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "datenordner.h"
+#include "mitgeliefert.h"
 #include "testhilfen.h"
 
 #include <QDir>
@@ -32,10 +33,7 @@ class Datenordner : public ::testing::Test {
         QFile::setPermissions(datei, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
 
-    Datenorte installiert(const QString& version = QStringLiteral("1.0")) const
-    {
-        return {{}, {}, pfad("usr/bin"), pfad("home/Daten"), version};
-    }
+    Datenorte installiert() const { return {{}, {}, pfad("usr/bin"), pfad("home/Daten")}; }
 
     QTemporaryDir wurzel;
 };
@@ -47,9 +45,9 @@ TEST_F(Datenordner, AngabeVorUmgebungVorProgrammordner)
         Datenorte orte;
         QString erwartet;
     } faelle[] = {
-        {{pfad("a"), pfad("b"), pfad("usr/bin"), pfad("home/Daten"), "1"}, pfad("a")},
-        {{{}, pfad("b"), pfad("usr/bin"), pfad("home/Daten"), "1"}, pfad("b")},
-        {{{}, {}, pfad("usr/bin"), pfad("home/Daten"), "1"}, pfad("usr/bin/Daten")},
+        {{pfad("a"), pfad("b"), pfad("usr/bin"), pfad("home/Daten")}, pfad("a")},
+        {{{}, pfad("b"), pfad("usr/bin"), pfad("home/Daten")}, pfad("b")},
+        {{{}, {}, pfad("usr/bin"), pfad("home/Daten")}, pfad("usr/bin/Daten")},
     };
     for (const auto& fall : faelle)
         EXPECT_EQ(Datenordner_Waehlen(fall.orte), fall.erwartet) << fall.erwartet.toStdString();
@@ -58,30 +56,81 @@ TEST_F(Datenordner, AngabeVorUmgebungVorProgrammordner)
 
 TEST_F(Datenordner, InstalliertFuelltDenOrdnerDesBenutzers)
 {
-    ASSERT_EQ(Datenordner_Waehlen(installiert()), pfad("home/Daten"));
+    QString meldung;
+    ASSERT_EQ(Datenordner_Waehlen(installiert(), &meldung), pfad("home/Daten"));
+    EXPECT_TRUE(meldung.isEmpty());
     EXPECT_EQ(datei_lesen(pfad("home/Daten/Wasser.FLU")), "Wasser geliefert");
     EXPECT_EQ(datei_lesen(pfad("home/Daten/Beispiele/Anlage.Pro")), "Beispiel");
     // The copies are the user's to change.
     EXPECT_TRUE(QFile::permissions(pfad("home/Daten/Wasser.FLU")) & QFile::WriteOwner);
+    // The installed folder is only read.
+    EXPECT_EQ(QDir(pfad("usr/share/flusszehrung")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Wasser.FLU"}));
+}
 
-    // The user's changes stay, also a removed shipped file, until a new version ships more.
+// Each start brings the user's folder up to the shipped files by their content, whatever the
+// version says: a file the user has not touched follows, a changed one stays and is named once,
+// a deleted one comes back only with a new shipped content, the user's own files stay.
+TEST_F(Datenordner, NeueLieferungErreichtUnveraenderteDateien)
+{
+    liefern("Luft.GAS", "Luft 1");
+    liefern("Hilfe.RTF", "Hilfe 1");
+    ASSERT_EQ(Datenordner_Waehlen(installiert()), pfad("home/Daten"));
     datei_schreiben(pfad("home/Daten/Wasser.FLU"), "Wasser geaendert");
     datei_schreiben(pfad("home/Daten/Eigen.GAS"), "eigenes Gas");
     QFile::remove(pfad("home/Daten/Beispiele/Anlage.Pro"));
-    liefern("Oel.FLU", "Oel");
-    ASSERT_EQ(Datenordner_Waehlen(installiert()), pfad("home/Daten"));
-    EXPECT_FALSE(QFileInfo::exists(pfad("home/Daten/Oel.FLU")));
+    QFile::remove(pfad("home/Daten/Hilfe.RTF"));
+
+    // Nothing new shipped: everything stays, the deleted files too.
+    QString meldung;
+    Datenordner_Waehlen(installiert(), &meldung);
+    EXPECT_TRUE(meldung.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(pfad("home/Daten/Beispiele/Anlage.Pro")));
 
-    ASSERT_EQ(Datenordner_Waehlen(installiert(QStringLiteral("1.1"))), pfad("home/Daten"));
-    EXPECT_EQ(datei_lesen(pfad("home/Daten/Oel.FLU")), "Oel");
-    EXPECT_EQ(datei_lesen(pfad("home/Daten/Wasser.FLU")), "Wasser geaendert");
-    EXPECT_EQ(datei_lesen(pfad("home/Daten/Eigen.GAS")), "eigenes Gas");
+    // The next delivery, with the same version.
+    liefern("Wasser.FLU", "Wasser 2");
+    liefern("Luft.GAS", "Luft 2");
+    liefern("Hilfe.RTF", "Hilfe 2");
+    liefern("Oel.FLU", "Oel");
+    Datenordner_Waehlen(installiert(), &meldung);
+    const struct {
+        const char* datei;
+        QByteArray inhalt;
+    } erwartet[] = {
+        {"Wasser.FLU", "Wasser geaendert"}, {"Luft.GAS", "Luft 2"},
+        {"Hilfe.RTF", "Hilfe 2"},           {"Oel.FLU", "Oel"},
+        {"Eigen.GAS", "eigenes Gas"},
+    };
+    for (const auto& e : erwartet)
+        EXPECT_EQ(datei_lesen(pfad("home/Daten/") + e.datei), e.inhalt) << e.datei;
+    EXPECT_FALSE(QFileInfo::exists(pfad("home/Daten/Beispiele/Anlage.Pro")));
+    EXPECT_TRUE(meldung.contains(QStringLiteral("\n  Wasser.FLU\n"))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(pfad("usr/share/flusszehrung"))) << meldung.toStdString();
+    EXPECT_FALSE(meldung.contains(QStringLiteral("Luft")));
 
-    // The installed folder is only read.
-    EXPECT_EQ(QDir(pfad("usr/share/flusszehrung")).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"Oel.FLU", "Wasser.FLU"}));
-    EXPECT_EQ(datei_lesen(pfad("usr/share/flusszehrung/Wasser.FLU")), "Wasser geliefert");
+    // Said once.
+    Datenordner_Waehlen(installiert(), &meldung);
+    EXPECT_TRUE(meldung.isEmpty());
+    EXPECT_EQ(datei_lesen(pfad("home/Daten/Wasser.FLU")), "Wasser geaendert");
+}
+
+TEST_F(Datenordner, AbweichendeDateienLassenSichWiederherstellen)
+{
+    const QString von = pfad("usr/share/flusszehrung"), nach = pfad("home/Daten");
+    Datenordner_Waehlen(installiert());
+    EXPECT_TRUE(Mitgeliefert_Abweichend(von, nach).isEmpty());
+    EXPECT_EQ(Mitgeliefert_Quelle(nach), von);
+    datei_schreiben(pfad("home/Daten/Wasser.FLU"), "Wasser geaendert");
+    QFile::remove(pfad("home/Daten/Beispiele/Anlage.Pro"));
+    EXPECT_EQ(Mitgeliefert_Abweichend(von, nach),
+              (QStringList{"Beispiele/Anlage.Pro", "Wasser.FLU"}));
+    Mitgeliefert_Wiederherstellen(von, nach, {"Beispiele/Anlage.Pro", "Wasser.FLU"});
+    EXPECT_TRUE(Mitgeliefert_Abweichend(von, nach).isEmpty());
+    EXPECT_EQ(datei_lesen(pfad("home/Daten/Wasser.FLU")), "Wasser geliefert");
+    // Restored, the file follows the next delivery again.
+    liefern("Wasser.FLU", "Wasser 2");
+    Datenordner_Waehlen(installiert());
+    EXPECT_EQ(datei_lesen(pfad("home/Daten/Wasser.FLU")), "Wasser 2");
 }
 
 TEST_F(Datenordner, OhneMitgelieferteDatenEinLeererOrdner)

@@ -44,7 +44,7 @@ bool gleich(const Projekt& a, const Projekt& b)
            a.Emissionsgrad == b.Emissionsgrad &&
            a.Grenzgeschwindigkeit_Fluessigkeit == b.Grenzgeschwindigkeit_Fluessigkeit &&
            a.Grenzgeschwindigkeit_Gas == b.Grenzgeschwindigkeit_Gas &&
-           a.Abschnitt_Unbekannt == b.Abschnitt_Unbekannt;
+           a.Abschnitt_Unbekannt == b.Abschnitt_Unbekannt && a.Fremde_Zeilen == b.Fremde_Zeilen;
 }
 
 // Puts back what an accepted file may have changed: its runs and their parts.
@@ -62,6 +62,7 @@ void zuruecksetzen(Projekt& P, const Projekt& vorlage)
     P.Grenzgeschwindigkeit_Fluessigkeit = vorlage.Grenzgeschwindigkeit_Fluessigkeit;
     P.Grenzgeschwindigkeit_Gas = vorlage.Grenzgeschwindigkeit_Gas;
     P.Abschnitt_Unbekannt = vorlage.Abschnitt_Unbekannt;
+    P.Fremde_Zeilen = vorlage.Fremde_Zeilen;
 }
 
 } // namespace

@@ -573,12 +573,24 @@ TEST_F(Projektdatei, SectionLinesNotUnderstoodAreNamedAndKept)
     EXPECT_EQ(sammler.meldungen[0].details,
               QStringLiteral("Zeile 190: „rechenverfahren=heute“\n"
                              "Zeile 192: „ohne Gleichheitszeichen“\nZeile 195: „Kv.1.2=4.5“"));
+    // Somebody else's section goes before ours, so that it keeps its lines and ours keeps its own.
     const QByteArray gespeichert = speichern(*P);
     EXPECT_TRUE(gespeichert.endsWith(
-        "[Flusszehrung]\r\nRechenverfahren=heute\r\nEmissionsgrad=0.9\r\n"
-        "Grenzgeschwindigkeit_Gas=12.5\r\nrechenverfahren=heute\r\nohne Gleichheitszeichen\r\n"
-        "Kv.1.2=4.5\r\n[Anderes]\r\nFarbe=blau\r\n"))
+        "[Anderes]\r\nFarbe=blau\r\n[Flusszehrung]\r\nRechenverfahren=heute\r\n"
+        "Emissionsgrad=0.9\r\nGrenzgeschwindigkeit_Gas=12.5\r\nrechenverfahren=heute\r\n"
+        "ohne Gleichheitszeichen\r\nKv.1.2=4.5\r\n"))
         << gespeichert.right(300).toStdString();
+    // A key of ours outside our section is somebody else's line and stays outside.
+    auto F = neues_projekt();
+    ASSERT_TRUE(Projekt_Dekodieren(*F, datei + "Grenzgeschwindigkeit_Gas=5\r\n"
+                                               "[Flusszehrung]\r\nRechenverfahren=heute\r\n"));
+    EXPECT_EQ(F->Grenzgeschwindigkeit_Gas, Grenzgeschwindigkeit_Gas_Vorgabe);
+    const QByteArray f = speichern(*F, QStringLiteral("f.Pro"));
+    auto G = neues_projekt();
+    ASSERT_TRUE(Projekt_Dekodieren(*G, f));
+    EXPECT_EQ(G->Grenzgeschwindigkeit_Gas, Grenzgeschwindigkeit_Gas_Vorgabe);
+    EXPECT_EQ(speichern(*G, QStringLiteral("g.Pro")), f);
+
     // A classic project keeps them too, and saving again changes nothing.
     auto K = neues_projekt();
     ASSERT_TRUE(Projekt_Dekodieren(*K, datei + "[Flusszehrung]\r\nNeu=1\r\n"));
