@@ -8,6 +8,7 @@
 #include "optionen.h"
 #include "programm.h"
 #include "programminfo.h"
+#include "rtf_leser.h"
 #include "testhilfen.h"
 #include "ueber.h"
 
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <memory>
@@ -257,6 +259,36 @@ TEST_F(Hilfeviewer, PasteFromAnEmptyClipboardIsIgnored)
     QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(gezeigt(), QStringLiteral("Seite 0 Notiz"));
     QApplication::clipboard()->clear();
+}
+
+// The shipped help pages name every entry of the main window's menus and every caption of the
+// buttons of the main window and its dialogs, as the program writes them: a command the help does
+// not know of is found here.
+TEST_F(Hilfeviewer, TheShippedPagesNameEveryMenuEntryAndButton)
+{
+    const QDir daten(daten_pfad());
+    QString hilfe;
+    for (const QString& thema : TF_Hilfe::Themen()) {
+        QFile datei(daten.filePath(thema + QStringLiteral(".RTF")));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << thema.toStdString();
+        QTextDocument d;
+        ASSERT_TRUE(Rtf_Lesen(datei.readAll(), d));
+        hilfe += d.toPlainText() + u'\n';
+    }
+    QStringList namen;
+    for (QAction* a : w->menuBar()->actions()) {
+        namen << a->text();
+        if (a->menu())
+            for (QAction* eintrag : a->menu()->actions())
+                if (!eintrag->isSeparator())
+                    namen << eintrag->text();
+    }
+    for (const TEImage* knopf : w->findChildren<TEImage*>())
+        if (!knopf->Beschriftung().isEmpty())
+            namen << QString(knopf->Beschriftung()).remove(QStringLiteral("-\n"));
+    ASSERT_GT(namen.size(), 40);
+    for (const QString& name : namen)
+        EXPECT_TRUE(hilfe.contains(name)) << name.toStdString();
 }
 
 } // namespace
