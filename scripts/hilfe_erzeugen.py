@@ -211,7 +211,8 @@ def seiten():
         T("Die Menüs:"),
         F("Datei", "**Projektdatei laden** (Strg+O), **Projektdatei Speichern** (Strg+S), "
           "**Projektdatei Speichern unter**, **Drucken** (Strg+P) öffnet den Druckdialog, "
-          "**Ergebnisse exportieren…** schreibt Ergebnisse als CSV-Datei, **Beenden**."),
+          "**Ergebnisse exportieren…** schreibt Ergebnisse als CSV-Datei, **Mitgelieferte "
+          "Dateien wiederherstellen…** (siehe *Der Datenordner*), **Beenden**."),
         F("Bearbeiten", "**Mediendateien bearbeiten** öffnet den Mediendialog zum Anlegen und "
           "Ändern der Mediendateien; **Strang kopieren** legt eine Kopie des gewählten Stranges "
           "an (siehe *Eingeben der Strangdaten*); **Vergleich der Verfahren** rechnet den Strang "
@@ -294,10 +295,24 @@ def seiten():
           "sonst den Ordner aus der Umgebungsvariablen FLUSSZEHRUNG_DATEN,",
           "sonst den Ordner *Daten* neben dem Programm, wenn Sie darin schreiben dürfen,",
           "sonst einen eigenen Ordner des Benutzers (unter Linux "
-          "~/.local/share/Flusszehrung/Daten). Beim ersten Start und beim ersten Start jeder "
-          "neuen Version kopiert das Programm die mitgelieferten Dateien dorthin – aus dem "
-          "Ordner *Daten* neben dem Programm oder, installiert, aus /usr/share/flusszehrung – "
-          "und ergänzt nur, was fehlt; was dort schon steht, bleibt unverändert."),
+          "~/.local/share/Flusszehrung/Daten)."),
+        T("Die mitgelieferten Dateien – Medien, Hilfeseiten und Beispiele – kommen aus dem "
+          "Ordner *Daten* neben dem Programm oder, installiert, aus /usr/share/flusszehrung. "
+          "Bei jedem Start bringt das Programm den eigenen Datenordner des Benutzers auf ihren "
+          "Stand:"),
+        L("Eine mitgelieferte Datei, die Sie nicht geändert haben, folgt einer neuen Version "
+          "des Programms.",
+          "Eine mitgelieferte Datei, die Sie geändert haben, bleibt, wie sie ist. Eine Meldung "
+          "nennt sie einmal und sagt, wo die neue Version liegt.",
+          "Ihre eigenen Dateien, etwa selbst angelegte Medien und Projekte, rührt das Programm "
+          "nie an."),
+        T("**Datei → Mitgelieferte Dateien wiederherstellen…** listet die mitgelieferten "
+          "Dateien, deren Kopie im Datenordner geändert oder gelöscht wurde. Die Dateien, die "
+          "Sie ankreuzen, legt das Programm wieder in der mitgelieferten Fassung hin; die "
+          "anderen bleiben, wie sie sind."),
+        T("Wer das Programm selbst baut, bekommt den Ordner *Daten* neben den Programmen vom "
+          "Build. Der Build bringt ihn auf dieselbe Weise auf den Stand der mitgelieferten "
+          "Dateien: ein Medium, das Sie dort gespeichert haben, bleibt erhalten."),
         T("Die Beispiele sind *Heizungsleitung.Pro* (Heizwasser mit Dämmung und Wärmeverlust) "
           "und *Druckluftleitung.Pro* (Druckluft mit T-Stücken und Armaturen). Laden Sie eines "
           "davon mit **Projekt laden**, wechseln Sie zur Seite *Flusszehrungberechnung* und "
