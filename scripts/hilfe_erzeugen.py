@@ -189,13 +189,15 @@ def seiten():
           "Dateien im Datenordner: Flüssigkeiten mit der Endung .FLU (Tabelle der Dichte und "
           "kinematischen Viskosität über der Temperatur), Gase mit der Endung .GAS "
           "(Normdichte, Viskosität im Normzustand, Sutherlandkonstante, Wärmekapazität)."),
-        F("Projekt", "Alle Stränge mit ihren Teilen und Ergebnissen sowie die Anzahl der "
-          "Berechnungsschleifen. Es wird als Textdatei mit der Endung .Pro gespeichert. Ein "
-          "Strang merkt sich sein Medium nur über den Dateinamen."),
+        F("Projekt", "Alle Stränge mit ihren Teilen und Ergebnissen, dazu die Anzahl der "
+          "Berechnungsschleifen, das Rechenverfahren, der Emissionsgrad und die üblichen "
+          "Strömungsgeschwindigkeiten. Es wird als Textdatei mit der Endung .Pro gespeichert "
+          "(siehe *Die Projektdatei* unten). Ein Strang merkt sich sein Medium nur über den "
+          "Dateinamen."),
         U("Das Hauptfenster"),
         T("Das Hauptfenster hat sechs Seiten, die Sie über die Reiter oben wählen:"),
-        F("Eingabe der Strangdaten", "Strang wählen, anlegen, umbenennen und löschen; Medium "
-          "wählen; Rohrdaten, Menge, Druck, Temperatur und Wärmeverluste eingeben."),
+        F("Eingabe der Strangdaten", "Strang wählen, anlegen, kopieren, umbenennen und löschen; "
+          "Medium wählen; Rohrdaten, Menge, Druck, Temperatur und Wärmeverluste eingeben."),
         F("Strangdaten", "Die daraus berechneten Werte am Stranganfang: Innendurchmesser, "
           "Geschwindigkeit, Reynoldszahl, Rohrreibungszahl, Strömungsbereich, Wärmeverlust und "
           "die Stoffwerte des Mediums."),
@@ -206,10 +208,30 @@ def seiten():
           "Bild und alle Ergebnisse je Teil als sortierbare Tabelle."),
         F("Pumpenauslegung", "Wellen- und Motorleistung einer Pumpe und der NPSH-Wert der "
           "Anlage."),
-        T("Im Menü **Datei** laden und speichern Sie Projekte und drucken; **Bearbeiten** öffnet "
-          "den Mediendialog zum Anlegen und Ändern der Mediendateien; **Optionen** stellt die "
-          "Wanddickenreihe und die Anzahl der Berechnungsschleifen ein; **Hilfe** zeigt diese "
-          "Seite. Jede Seite und jeder Dialog hat einen Knopf **Hilfe zur Seite**."),
+        T("Die Menüs:"),
+        F("Datei", "**Projektdatei laden** (Strg+O), **Projektdatei Speichern** (Strg+S), "
+          "**Projektdatei Speichern unter**, **Drucken** (Strg+P) öffnet den Druckdialog, "
+          "**Ergebnisse exportieren…** schreibt Ergebnisse als CSV-Datei, **Mitgelieferte "
+          "Dateien wiederherstellen…** (siehe *Der Datenordner*), **Beenden**."),
+        F("Bearbeiten", "**Mediendateien bearbeiten** öffnet den Mediendialog zum Anlegen und "
+          "Ändern der Mediendateien; **Strang kopieren** legt eine Kopie des gewählten Stranges "
+          "an (siehe *Eingeben der Strangdaten*); **Vergleich der Verfahren** rechnet den Strang "
+          "mit beiden Rechenverfahren und zeigt sie nebeneinander (siehe *Optionendialog*)."),
+        F("Berechnen", "**Strang berechnen** (F9) rechnet den gewählten Strang, **Alle Stränge "
+          "berechnen** (Umschalt+F9) alle Stränge des Projekts, von jeder Seite aus (siehe "
+          "*Flusszehrungberechnung*)."),
+        F("Optionen", "Wanddickenreihe, Anzahl der Berechnungsschleifen, Rechenverfahren, "
+          "Emissionsgrad und übliche Strömungsgeschwindigkeiten."),
+        F("Hilfe", "**Hilfe zur Seite** (F1) zeigt die Hilfe zur Seite, die vorn liegt; "
+          "**Prüfbericht…** rechnet die Prüfsammlung (siehe *Prüfsammlung und Prüfbericht*); "
+          "**Über Flusszehrung…** nennt Version und Lizenz und zeigt die Herkunft der "
+          "mitgelieferten Stoffwerte."),
+        T("Jede Seite und jeder Dialog hat einen Knopf **Hilfe zur Seite**. Den Text der Hilfe "
+          "können Sie markieren (mit der Maus oder mit Umschalt und den Pfeiltasten) und mit "
+          "Strg+C kopieren; ändern lässt er sich nicht. Die Knöpfe **Projekt laden**, **Projekt "
+          "speichern**, **Projekt speichern unter** und **Mediendatei bearbeiten** rechts auf der "
+          "ersten Seite tun dasselbe wie die Menüeinträge; **Beenden** (auf der Seite "
+          "*Flusszehrungberechnung* **ENDE**) beendet das Programm."),
         U("So arbeiten Sie"),
         N("Auf der Seite *Eingabe der Strangdaten* den Strang benennen, den Aggregatzustand "
           "(flüssig oder gasförmig) wählen und ein Medium aus der Liste übernehmen.",
@@ -218,18 +240,35 @@ def seiten():
           "Auf der Seite *Strangdaten* prüfen, ob Geschwindigkeit und Strömungsbereich "
           "plausibel sind.",
           "Auf der Seite *Eingabe der Teile* die Teile in Fließrichtung anhängen.",
-          "Auf der Seite *Flusszehrungberechnung* **Strang berechnen** drücken.",
-          "Für weitere Leitungen mit **NEU** einen Strang anlegen; zum Schluss das Projekt "
-          "speichern und bei Bedarf drucken."),
-        H("Beim Beenden fragt das Programm nicht nach, ob das Projekt gespeichert werden soll. "
-          "Speichern Sie vorher."),
+          "Auf der Seite *Flusszehrungberechnung* **Strang berechnen** drücken (oder F9 auf "
+          "jeder Seite).",
+          "Für weitere Leitungen mit **NEU** einen Strang anlegen oder mit **Strang kopieren** "
+          "einen ähnlichen Strang als Vorlage nehmen; zum Schluss das Projekt speichern und bei "
+          "Bedarf drucken."),
+        H("Wurde das Projekt seit dem letzten Speichern geändert, fragt das Programm beim "
+          "Beenden und vor dem Laden eines anderen Projekts „Das Projekt wurde geändert. Sollen "
+          "die Änderungen gespeichert werden?“ **Ja** speichert (ein noch unbenanntes Projekt "
+          "über *Speichern unter*), **Nein** verwirft die Änderungen, **Abbrechen** lässt alles, "
+          "wie es ist. Auch eine Berechnung ändert das Projekt, denn es speichert die "
+          "Ergebnisse."),
         U("Eingaben"),
-        L("Eine Eingabe wird übernommen, wenn Sie das Feld verlassen (Tabulatortaste oder "
-          "Klick in ein anderes Feld). Danach werden die abhängigen Werte sofort neu berechnet.",
+        L("Eine Eingabe wird übernommen, wenn Sie das Feld verlassen (Tabulatortaste, "
+          "Eingabetaste oder Klick in ein anderes Feld). Danach werden die abhängigen Werte "
+          "sofort neu berechnet. Die Befehle zum Laden, Speichern, Drucken, Exportieren und "
+          "Berechnen (auch mit ihren Tasten wie F9) und das Beenden übernehmen die Eingabe im "
+          "Feld, bevor sie ausgeführt werden.",
           "Als Dezimalzeichen gelten Komma und Punkt: 1,5 und 1.5 sind gleich. Einheiten und "
           "Tausenderpunkte dürfen nicht eingegeben werden.",
-          "Ist eine Eingabe keine Zahl, bleibt der bisherige Wert stehen und wird wieder "
-          "angezeigt.",
+          "Ist eine Eingabe keine Zahl („abc“, „0,05 mm“, ein leeres Feld), oder ist eine "
+          "Länge, Stückzahl, Menge, Windgeschwindigkeit oder Wärmeleitfähigkeit negativ, wird "
+          "sie nicht übernommen: der bisherige Wert bleibt und wird wieder angezeigt, das Feld "
+          "wird rot markiert, und die Statuszeile unten im Fenster sagt, was falsch war und "
+          "welcher Wert bleibt, z. B. „„abc“ ist keine Zahl – der bisherige Wert 4,0000 "
+          "bleibt.“ Eine negative Zahl gibt zusätzlich den Warnton. Die Markierung verschwindet, "
+          "sobald Sie das Feld ändern.",
+          "Namen (von Strängen, Sonderelementen und Medien) nehmen nur Zeichen an, die die "
+          "Dateien des Programms speichern können (Windows-1252); ein anderes Zeichen wird mit "
+          "dem Warnton und einem kurzen Hinweis am Feld abgewiesen.",
           "Ein Wert gilt erst ab 0,0000000001 als vorhanden; fehlende Werte (etwa eine "
           "Rauhigkeit von 0) verhindern die Berechnung der Strömung."),
         U("Einheiten"),
@@ -248,14 +287,68 @@ def seiten():
             ("Geschwindigkeit", "m/s", ""),
         ]),
         U("Der Datenordner"),
-        T("Der Ordner *Daten* beim Programm enthält die Mediendateien, diese Hilfeseiten und im "
-          "Unterordner *Beispiele* zwei Beispielprojekte: *Heizungsleitung.Pro* (Heizwasser mit "
-          "Dämmung und Wärmeverlust) und *Druckluftleitung.Pro* (Druckluft mit T-Stücken und "
-          "Armaturen). Laden Sie eines davon mit **Projekt laden**, wechseln Sie zur Seite "
-          "*Flusszehrungberechnung* und drücken Sie **Strang berechnen**. Die Herkunft der "
-          "mitgelieferten Stoffwerte beschreibt die Datei *QUELLEN.md* im Datenordner."),
+        T("Der Datenordner enthält die Mediendateien, diese Hilfeseiten, im Unterordner "
+          "*Beispiele* zwei Beispielprojekte und im Unterordner *Pruefung* die Prüfsammlung. "
+          "Der Mediendialog speichert eigene Medien dort, und die Dialoge zum Laden und "
+          "Speichern von Projekten beginnen dort. Das Programm nimmt als Datenordner"),
+        L("den Ordner nach **--daten ORDNER** beim Aufruf des Programms,",
+          "sonst den Ordner aus der Umgebungsvariablen FLUSSZEHRUNG_DATEN,",
+          "sonst den Ordner *Daten* neben dem Programm, wenn Sie darin schreiben dürfen,",
+          "sonst einen eigenen Ordner des Benutzers (unter Linux "
+          "~/.local/share/Flusszehrung/Daten)."),
+        T("Die mitgelieferten Dateien – Medien, Hilfeseiten und Beispiele – kommen aus dem "
+          "Ordner *Daten* neben dem Programm oder, installiert, aus /usr/share/flusszehrung. "
+          "Bei jedem Start bringt das Programm den eigenen Datenordner des Benutzers auf ihren "
+          "Stand:"),
+        L("Eine mitgelieferte Datei, die Sie nicht geändert haben, folgt einer neuen Version "
+          "des Programms.",
+          "Eine mitgelieferte Datei, die Sie geändert haben, bleibt, wie sie ist. Eine Meldung "
+          "nennt sie einmal und sagt, wo die neue Version liegt.",
+          "Ihre eigenen Dateien, etwa selbst angelegte Medien und Projekte, rührt das Programm "
+          "nie an."),
+        T("**Datei → Mitgelieferte Dateien wiederherstellen…** listet die mitgelieferten "
+          "Dateien, deren Kopie im Datenordner geändert oder gelöscht wurde. Die Dateien, die "
+          "Sie ankreuzen, legt das Programm wieder in der mitgelieferten Fassung hin; die "
+          "anderen bleiben, wie sie sind."),
+        T("Wer das Programm selbst baut, bekommt den Ordner *Daten* neben den Programmen vom "
+          "Build. Der Build bringt ihn auf dieselbe Weise auf den Stand der mitgelieferten "
+          "Dateien: ein Medium, das Sie dort gespeichert haben, bleibt erhalten."),
+        T("Die Beispiele sind *Heizungsleitung.Pro* (Heizwasser mit Dämmung und Wärmeverlust) "
+          "und *Druckluftleitung.Pro* (Druckluft mit T-Stücken und Armaturen). Laden Sie eines "
+          "davon mit **Projekt laden**, wechseln Sie zur Seite *Flusszehrungberechnung* und "
+          "drücken Sie **Strang berechnen**. Die Herkunft der mitgelieferten Stoffwerte "
+          "beschreibt die Datei *QUELLEN.md* im Datenordner; **Hilfe → Über Flusszehrung…** "
+          "zeigt sie."),
+        U("Die Projektdatei"),
+        T("Projekt- und Mediendateien sind Textdateien mit einem Wert je Zeile, in "
+          "Windows-1252 mit CR LF, so dass sie unverändert zwischen Windows- und "
+          "Linux-Rechnern wandern. Zahlen schreibt das Programm mit dem Dezimalzeichen der "
+          "Ländereinstellung; beim Lesen gelten Komma und Punkt gleich."),
+        T("Hinter den Teilen des letzten Stranges kann ein Abschnitt **[Flusszehrung]** stehen, "
+          "eine Angabe je Zeile: das Rechenverfahren (etwa Rechenverfahren=heute), der "
+          "Emissionsgrad und die üblichen Strömungsgeschwindigkeiten. Das Programm schreibt ihn "
+          "nur, wenn diese Einstellungen von ihren Vorgaben abweichen; ein klassisch gerechnetes "
+          "Projekt sieht dann aus wie von älteren Versionen geschrieben, und ältere Versionen "
+          "lesen Dateien mit dem Abschnitt weiter."),
+        L("Zeilen des Abschnitts, die das Programm nicht versteht – Angaben einer neueren "
+          "Version oder ein Schreibfehler –, nennt beim Laden eine Warnung mit ihrer "
+          "Zeilennummer: „Einige Zeilen am Ende der Projektdatei wurden nicht verstanden. Das "
+          "Projekt rechnet ohne sie; beim Speichern bleiben sie unverändert erhalten.“ Beim "
+          "Speichern schreibt das Programm sie unverändert zurück, ebenso Abschnitte anderer "
+          "Programme hinter den Teilen.",
+          "Ein ungültiger Wert einer bekannten Angabe (etwa ein Emissionsgrad über 1) "
+          "verhindert das Laden. Eine Datei, die sich nicht vollständig lesen lässt, ändert "
+          "nichts am geöffneten Projekt; die Meldung nennt Zeile und Inhalt.",
+          "Gespeichert wird erst in eine neue Datei, die die alte ersetzt, wenn sie vollständig "
+          "geschrieben ist: schlägt das Speichern fehl, bleibt die alte Datei erhalten.",
+          "Eine schreibgeschützte Projektdatei wird nicht überschrieben: das Speichern meldet "
+          "„Die Datei „…“ kann nicht geschrieben werden: Keine Berechtigung.“, und die Datei "
+          "bleibt, wie sie ist. Wählen Sie dann mit *Speichern unter* einen anderen Namen.",
+          "Zeichen, die Windows-1252 nicht kennt, speichert das Programm als „?“; eine Meldung "
+          "nennt sie vorher."),
         U("Grenzen des Programms"),
-        L("Höchstens 50 Stränge je Projekt und 100 Teile je Strang.",
+        L("Höchstens 50 Stränge je Projekt, 100 Teile je Strang und 1 000 000 "
+          "Berechnungsschleifen.",
           "Eine Flüssigkeitstabelle hat höchstens 49 Zeilen. Zwischen den Zeilen wird linear "
           "interpoliert, über die Tabelle hinaus **nie** extrapoliert: liegt eine Temperatur "
           "außerhalb der Tabelle, bricht die Berechnung mit einer Meldung ab. Ergänzen Sie dann "
@@ -264,32 +357,43 @@ def seiten():
           "0 °C und 1 bar.",
           "Die Zetawerte der Armaturen und Formstücke sind feste Richtwerte; sie hängen nicht "
           "vom Durchmesser ab.",
-          "Der Wärmeverlust wird nur in geraden Rohren gerechnet; ein Wärmegewinn (Medium "
-          "kälter als die Luft) wird nicht gerechnet."),
+          "Der Wärmeverlust wird nur in geraden Rohren gerechnet. Das klassische Verfahren "
+          "rechnet keinen Wärmegewinn (Medium kälter als die Luft); das Verfahren nach heutigem "
+          "Stand rechnet ihn."),
     ))
 
     s.append(seite(
         "Eingeben der Strangdaten",
         T("Auf dieser Seite wählen Sie den Strang, sein Medium und geben die Daten des "
-          "Stranganfangs ein. Jede Eingabe wird beim Verlassen des Feldes übernommen, und der "
-          "Zustand am Stranganfang wird sofort neu berechnet; die Ergebnisse stehen auf der "
-          "Seite *Strangdaten*."),
+          "Stranganfangs ein. Jede Eingabe wird beim Verlassen des Feldes (oder mit der "
+          "Eingabetaste) übernommen, und der Zustand am Stranganfang wird sofort neu berechnet; "
+          "die Ergebnisse stehen auf der Seite *Strangdaten*."),
         U("Strang auswählen"),
         F("Name", "Der Name des gewählten Stranges, höchstens 30 Zeichen. Zum Umbenennen "
           "überschreiben und das Feld verlassen."),
-        F("Strangliste", "Alle Stränge des Projekts. Ein Klick wählt den Strang; seine "
-          "Mediendatei wird dabei neu gelesen."),
-        F("NEU", "Hängt einen neuen Strang an das Ende der Liste an (höchstens 50). Gewählt "
-          "wird danach der Strang, der auf den bisher gewählten folgt; war das der letzte, "
-          "ist es der neue."),
-        F("Löschen", "Löscht den gewählten Strang mit allen Teilen ohne Rückfrage; danach ist "
-          "Strang 1 gewählt. Der einzige Strang kann nicht gelöscht werden."),
+        F("Strangliste", "Alle Stränge des Projekts. Ein Klick wählt den Strang, ebenso die "
+          "Pfeiltasten, Bild auf/ab, Pos1 und Ende in der Liste; seine Mediendatei wird dabei "
+          "neu gelesen."),
+        F("NEU", "Hängt einen neuen, leeren Strang an das Ende der Liste an. Gewählt wird "
+          "danach der Strang, der auf den bisher gewählten folgt; war das der letzte, ist es der "
+          "neue."),
+        F("Strang kopieren", "Hängt einen neuen Strang mit allen Daten und Teilen des gewählten "
+          "Stranges an das Ende der Liste an und wählt ihn. Sein Name ist der bisherige mit "
+          "„ (Kopie)“ dahinter; ein langer Name wird dafür hinten so gekürzt, dass alles in 30 "
+          "Zeichen passt. Derselbe Befehl steht im Menü **Bearbeiten**."),
+        F("Löschen", "Fragt zuerst „Soll der Strang „…“ mit 3 Teilen gelöscht werden?“ (mit "
+          "dem Namen und der Zahl seiner Teile). **Ja** löscht den gewählten Strang mit allen "
+          "Teilen; danach ist Strang 1 gewählt. **Nein** oder die Esc-Taste lassen ihn stehen. "
+          "Der einzige Strang eines Projekts kann nicht gelöscht werden: es ertönt nur ein "
+          "Signalton."),
+        T("Ein Projekt hat höchstens 50 Stränge. Sind es schon 50, melden **NEU** und **Strang "
+          "kopieren** „Ein Projekt kann höchstens 50 Stränge enthalten.“ und legen nichts an."),
         U("Medium auswählen"),
         F("Aggregatzustand", "*flüssig* oder *gasförmig*. Ein Wechsel löscht die Mediumwahl "
           "(„Kein Medium“) und setzt die Temperatur auf 20 °C und den Überdruck auf 1 bar."),
         F("Dateiliste", "Die Mediendateien des Datenordners: .FLU bei Flüssigkeiten, .GAS bei "
-          "Gasen. Wählen Sie eine Datei und drücken Sie den Knopf mit dem Haken (oder "
-          "doppelklicken Sie die Datei)."),
+          "Gasen. Wählen Sie eine Datei und drücken Sie den Knopf mit dem Haken (*Medium "
+          "übernehmen*), oder doppelklicken Sie die Datei."),
         F("Medium", "Das gewählte Medium."),
         T("Bei einer **Flüssigkeit** werden die Normdichte (Dichte bei 20 °C), die Dichte und die "
           "kinematische Viskosität bei der Anfangstemperatur aus der Tabelle der Datei "
@@ -299,7 +403,8 @@ def seiten():
         F("Aussendurchmesser [mm]", "Wählen Sie eine der 20 Normgrößen von 17,2 bis 610 mm; "
           "die Wanddicke wird dann aus der Wanddickenreihe der Optionen vorgeschlagen. Sie "
           "können auch einen anderen Durchmesser eintippen; die Wanddicke wird dann 0 und ist "
-          "von Hand einzugeben."),
+          "von Hand einzugeben. Gehen Sie nur durch das Feld, ohne es zu ändern, bleibt die "
+          "Wanddicke."),
         F("Wanddicke [mm]", "Innendurchmesser D = Aussendurchmesser − 2 · Wanddicke. Eine "
           "Wanddicke, die nicht kleiner als der halbe Aussendurchmesser ist, wird 0."),
         F("Menge im Normzustand [Nm³/h]", "Flüssigkeit: Volumenstrom bei 20 °C. Gas: "
@@ -307,10 +412,11 @@ def seiten():
         F("Menge im Betriebszustand [Bm³/h]", "Volumenstrom bei Druck und Temperatur am "
           "Stranganfang."),
         F("Massestrom [kg/h]", "Massestrom = Normdichte · Normvolumenstrom."),
-        T("Geben Sie **eine** der drei Mengen ein; die beiden anderen werden umgerechnet. Die "
-          "Mengen verlangen ein gewähltes Medium, sonst erscheint „Sie haben noch kein Medium "
+        T("Geben Sie **eine** der drei Mengen ein; die beiden anderen werden umgerechnet. Eine "
+          "Menge von 0 leert alle drei, eine negative Menge wird abgewiesen. Die Mengen "
+          "verlangen ein gewähltes Medium, sonst erscheint „Sie haben noch kein Medium "
           "gewählt“."),
-        F("Rauhigkeitsfaktor k [mm]", "Die absolute Rauhigkeit der Rohrwand. Richtwerte: "
+        F("Rauhigkeitsfaktor k", "Die absolute Rauhigkeit der Rohrwand in mm. Richtwerte: "
           "gezogene Rohre aus Kupfer oder Edelstahl 0,0015; neue nahtlose Stahlrohre 0,02 bis "
           "0,05; geschweißte Stahlrohre 0,05 bis 0,1; Stahlrohre nach längerem Betrieb 0,15 "
           "bis 0,5; verkrustete Rohre 1 bis 3. Ein neuer Strang hat 0,3. Mit k = 0 kann die "
@@ -325,13 +431,39 @@ def seiten():
           "eine Eingabe (Medium, Durchmesser, Menge oder Rauhigkeit)."),
         U("Wärmeverluste"),
         F("Berechnen", "Eingeschaltet kühlt das Medium in den geraden Rohren ab; der "
-          "Wärmeverlust wird je Teilschritt der Berechnung gerechnet."),
-        F("Aussen", "Angekreuzt: Leitung im Freien, Windgeschwindigkeit 5 m/s und "
-          "Lufttemperatur −20 °C. Nicht angekreuzt: Leitung im Gebäude, 0,1 m/s und 10 °C. "
-          "Andere Werte lassen sich nicht eingeben."),
-        F("Isolierdicke [mm]", "Dicke der Dämmung (Glaswolle, Wärmeleitfähigkeit "
-          "0,06 W/(m·K)). Bei 0 wird die blanke Stahlrohrwand gerechnet (50 W/(m·K)). Negative "
-          "Werte werden 0."),
+          "Wärmeverlust wird je Teilschritt der Berechnung gerechnet. Ausgeschaltet sind "
+          "Wärmestrom und Temperaturabfall 0."),
+        F("Aussen", "Ein Klick setzt die Vorgaben für die Verlegung: angekreuzt eine Leitung "
+          "im Freien mit Aussentemperatur −20 °C und Windgeschwindigkeit 5 m/s, nicht "
+          "angekreuzt eine Leitung im Gebäude mit +10 °C und 0,1 m/s. Beide Werte stehen danach "
+          "in ihren Feldern und lassen sich ändern. Beim Wechsel des Stranges bleiben die "
+          "eingegebenen Werte jedes Stranges erhalten; nur ein Klick auf **Aussen** setzt sie "
+          "neu."),
+        F("Isolierdicke [mm]", "Dicke der Dämmung. Bei 0 wird ohne Dämmung die Rohrwand "
+          "gerechnet. Eine negative Dicke wird mit dem Warnton 0."),
+        F("Aussentemperatur [°C]", "Temperatur der Luft um die Leitung."),
+        F("Windgeschwindigkeit [m/s]", "Geschwindigkeit der Luft an der Leitung; sie bestimmt "
+          "den äußeren Wärmeübergang. Bei 0 rechnet das klassische Verfahren keinen "
+          "Wärmeverlust; nach heutigem Stand bleiben freie Konvektion und Strahlung."),
+        F("Isoliermaterial", "Name der Dämmung, höchstens 30 Zeichen, nur zur Beschreibung "
+          "(Strangdaten, Berichte)."),
+        F("Wärmeleitfähigkeit Isol. [W/(m·K)]", "Wärmeleitfähigkeit der Dämmung; Glaswolle "
+          "und Mineralwolle etwa 0,035 bis 0,06."),
+        F("Rohrmaterial", "Name des Rohrwerkstoffs, höchstens 30 Zeichen, nur zur "
+          "Beschreibung."),
+        F("Wärmeleitfähigkeit Rohr [W/(m·K)]", "Wärmeleitfähigkeit der Rohrwand; Stahl etwa "
+          "50, nichtrostender Stahl etwa 15, Kupfer etwa 380."),
+        T("Ein neuer Strang beginnt mit *Berechnen* und *Aussen* angekreuzt, −20 °C, 5 m/s, "
+          "Glaswolle mit 0,06 W/(m·K) und C-Stahl mit 50 W/(m·K). Das klassische Verfahren "
+          "rechnet mit Dämmung nur die Dämmschicht, ohne Dämmung nur die Rohrwand; das "
+          "Verfahren nach heutigem Stand rechnet Rohrwand und Dämmung hintereinander (siehe "
+          "*Anzeige der Strangdaten* und *Optionendialog*)."),
+        U("Abgewiesene Eingaben"),
+        T("Ist eine Eingabe keine Zahl („abc“, „0,05 mm“, ein leeres Feld), oder ist eine Menge, "
+          "Windgeschwindigkeit oder Wärmeleitfähigkeit negativ, bleibt der bisherige Wert. Das "
+          "Feld wird rot markiert, bis Sie es ändern, und die Statuszeile unten im Fenster sagt, "
+          "was falsch war und welcher Wert bleibt, z. B. „„abc“ ist keine Zahl – der bisherige "
+          "Wert 4,0000 bleibt.“ Negative Werte geben zusätzlich den Warnton."),
         U("Wie der Zustand am Stranganfang berechnet wird"),
         M("Temperatur in K:  T = t + 273      absoluter Druck:  p = pü + 1 bar",
           "Querschnitt:  A = (D/1000)² · 3,1417 / 4  [m²]",
@@ -354,7 +486,7 @@ def seiten():
         T("Diese Seite zeigt die Werte, die das Programm aus den Eingaben für den Anfang des "
           "gewählten Stranges berechnet hat. Eingeben können Sie hier nichts."),
         U("Strömungsdaten"),
-        F("Innendurchm. [mm]", "D = Aussendurchmesser − 2 · Wanddicke."),
+        F("Innendurchm.[mm]", "D = Aussendurchmesser − 2 · Wanddicke."),
         F("Geschwindigkeit [m/s]", "w = Q_B / A / 3600 mit dem Querschnitt A in m²."),
         F("Renoldszahl RE", "Flüssigkeit: Re = w · D / ν; Gas: Re = w · D · ρ / η (D in m, ν in "
           "m²/s, η in Pa·s)."),
@@ -377,21 +509,27 @@ def seiten():
           "Luft abgegeben wird."),
         F("Temperaturabfall [°K/m]", "Abkühlung des Mediums je Meter Rohr bei der "
           "Anfangstemperatur."),
-        F("Windgeschwindigkeit [m/s]", "5 m/s (aussen) oder 0,1 m/s (innen)."),
-        F("Aussentemperatur [°C]", "−20 °C (aussen) oder 10 °C (innen)."),
-        F("Isoliermaterial, Wärmeleitfähigkeit Isol.", "Glaswolle, 0,06 W/(m·K)."),
-        F("Rohrmaterial, Wärmeleitfähigkeit", "C-Stahl, 50 W/(m·K)."),
-        T("Gerechnet wird eine Schicht: mit Dämmung die Dämmschicht (innen der "
-          "Aussendurchmesser d_a des Rohres, aussen d_a + 2 · Isolierdicke), ohne Dämmung die "
-          "Rohrwand (innen D, aussen d_a). Durchmesser in m, Temperaturen in K:"),
+        F("Windgeschwindigkeit [m/s], Aussentemperatur [°C]", "Die Werte, die auf der Seite "
+          "*Eingabe der Strangdaten* unter *Wärmeverluste* stehen; **Aussen** schlägt 5 m/s und "
+          "−20 °C (im Freien) oder 0,1 m/s und +10 °C (im Gebäude) vor."),
+        F("Isoliermaterial, Wärmeleitfähigkeit Isol. [WmK]", "Name und Wärmeleitfähigkeit "
+          "der Dämmung in W/(m·K), wie eingegeben (Vorgabe Glaswolle, 0,06)."),
+        F("Rohrmaterial, Wärmeleitfähigkeit [WmK]", "Name und Wärmeleitfähigkeit der "
+          "Rohrwand in W/(m·K), wie eingegeben (Vorgabe C-Stahl, 50)."),
+        T("Das klassische Verfahren rechnet eine Schicht: mit Dämmung die Dämmschicht (innen "
+          "der Aussendurchmesser d_a des Rohres, aussen d_a + 2 · Isolierdicke, λ = "
+          "Wärmeleitfähigkeit der Isolierung), ohne Dämmung die Rohrwand (innen D, aussen d_a, "
+          "λ = Wärmeleitfähigkeit des Rohres). Durchmesser in m, Temperaturen in K:"),
         M("äußerer Wärmeübergang:  α = 4,16 · w_Wind^0,8 / d_aussen^0,2   [W/(m²·K)]",
           "Wärmestrom:  q = π · (T_Medium − T_Luft) / ( ln(d_aussen / d_innen) / (2 · λ) "
           "+ 1 / (α · d_aussen) )   [W/m]",
           "Temperaturabfall:  ΔT = q / (cp · 1000 · ṁ / 3600)   [K/m], ṁ in kg/h"),
-        T("Ist das Medium nicht wärmer als die Luft, oder fehlen cp oder der Massestrom, ist der "
-          "Temperaturabfall 0. Der Massestrom des Stranganfangs gilt für den ganzen Strang. Die "
-          "Werte dieser Gruppe werden erst bei der nächsten Auffrischung der Seite aktuell, "
-          "also nach der nächsten Eingabe oder dem nächsten Seitenwechsel."),
+        T("Ist das Medium nicht wärmer als die Luft, oder fehlen cp, der Massestrom, die "
+          "Windgeschwindigkeit oder die Wärmeleitfähigkeit, ist der Temperaturabfall 0; "
+          "ebenso, wenn *Berechnen* unter *Wärmeverluste* nicht angekreuzt ist. Der Massestrom "
+          "des Stranganfangs gilt für den ganzen Strang. Die Werte folgen jeder Eingabe sofort. "
+          "Wie das Verfahren nach heutigem Stand den Wärmeverlust rechnet, steht auf der Seite "
+          "*Optionendialog*."),
         U("Medium"),
         F("Mediumname", "Der Name der Mediendatei ohne Endung."),
         F("Viskosität im Normzustand", "Flüssigkeit: kinematische Viskosität bei 20 °C in cSt. "
@@ -401,15 +539,20 @@ def seiten():
         F("Dichte im Normzustand [kg/m³]", "Flüssigkeit: bei 20 °C. Gas: bei 0 °C und "
           "1,01325 bar, wie in der Mediendatei."),
         F("Dichte im Betriebszustand [kg/m³]", "Bei Druck und Temperatur am Stranganfang."),
-        F("Spezifischer Wärmeinhalt [kJ/kg °K]", "cp des Mediums."),
+        F("Spezifischer Wärmeinhalt [kj / kg °K]", "cp des Mediums in kJ/(kg·K)."),
     ))
 
     s.append(seite(
         "Eingeben der Teile",
         T("Hier stellen Sie den Strang aus seinen Teilen zusammen, **in Fließrichtung** vom "
           "Stranganfang an. Jeder Knopf hängt ein Teil an das Ende der Liste an; ein Strang hat "
-          "höchstens 100 Teile. Die Zetawerte sind feste Richtwerte, bezogen auf die "
-          "Geschwindigkeit im Rohr des Stranges."),
+          "höchstens 100 Teile (sonst: „Ein Strang kann höchstens 100 Teile enthalten.“). Die "
+          "Zetawerte sind feste Richtwerte, bezogen auf die Geschwindigkeit im Rohr des "
+          "Stranges."),
+        T("Die **Eingabetaste** in einem Feld der Gruppen *Rohre*, *Armaturen*, *Bögen, Winkel* "
+          "und *Sonderelemente* hängt das Teil an wie der OK-Knopf der Gruppe; in der Gruppe "
+          "*Bögen, Winkel* ist das ein Bogen mit 90 Grad. T-Stücke hängen Sie mit einem Klick auf "
+          "das Bild ihrer Anordnung an."),
         U("Rohre"),
         F("Meter", "Länge des geraden Rohres in m; **OK** hängt ein Teil „Rohr“ an. Der "
           "Druckverlust folgt aus λ (siehe *Flusszehrungberechnung*)."),
@@ -431,7 +574,9 @@ def seiten():
             ("Schmutzfänger", "2,0", ""),
         ]),
         U("Bögen, Winkel"),
-        T("Wählen Sie die Form in der Liste und drücken Sie **90 Grad** oder **45 Grad**:"),
+        F("Stück", "Anzahl gleicher Bögen oder Winkel."),
+        T("Wählen Sie die Form in der Liste (vorgewählt ist r = 1,5 x d) und drücken Sie "
+          "**90 Grad** oder **45 Grad**; das Teil heißt dann etwa „Bogen 90° r = 1,5 x d“:"),
         TAB((3200, 5000), [
             ("Form", "ζ bei 45°", "ζ bei 90°"),
             ("Bogen r = 1 x d", "0,30", "0,50"),
@@ -439,7 +584,7 @@ def seiten():
             ("Bogen r = 3 x d", "0,18", "0,30"),
             ("Bogen r = 5 x d", "0,15", "0,25"),
             ("Bogen r = 10 x d", "0,12", "0,20"),
-            ("Winkel (Knie)", "0,50", "1,50"),
+            ("Winkel", "0,50", "1,50"),
         ]),
         U("T-Stücke"),
         F("D2 [mm]", "Aussendurchmesser des Abzweigs; bei einer Normgröße wird die Wanddicke "
@@ -480,16 +625,27 @@ def seiten():
         U("Die Teileliste"),
         F("Spalten", "Stück (bei Rohren die Länge in m), Benennung, Zetawert. „-“ steht bei "
           "Rohren und T-Stücken, solange noch nicht gerechnet wurde."),
-        F("In Ablage kopieren", "Kopiert das Teil der gewählten Zeile."),
-        F("Aus Ablage einfügen", "Fügt die Kopie hinter der gewählten Zeile ein; mehrfach "
-          "möglich."),
+        F("In Ablage kopieren", "Kopiert das Teil der gewählten Zeile (ohne gewählte Zeile: „Der "
+          "Eintrag ist leer“)."),
+        F("Aus Ablage einfügen", "Fügt die Kopie hinter der gewählten Zeile ein, ohne gewählte "
+          "Zeile am Ende; mehrfach möglich, auch in einen anderen Strang."),
         F("Eintrag löschen", "Löscht das Teil der gewählten Zeile ohne Rückfrage."),
         F("Stückzahlen übernehmen", "Sie können die Zahlen der Spalte *Stück* in der Liste "
-          "ändern; dieser Knopf übernimmt sie. Änderungen in den anderen Spalten werden nicht "
-          "übernommen."),
-        T("Ist eine Stückzahl oder ein Wert keine Zahl, ertönt ein Warnton, das Teil wird nicht "
-          "angehängt und das Feld wird zurückgesetzt. Beim Seitenwechsel werden die "
-          "Eingabefelder zurückgesetzt (Stück und Meter auf 1)."),
+          "ändern (Doppelklick oder einfach lostippen); dieser Knopf übernimmt sie. Eine "
+          "Stückzahl, die keine Zahl oder negativ ist, bleibt, wie sie war; die Statuszeile "
+          "nennt die erste, etwa „Teil 3: „x“ ist keine Zahl – die bisherige Stückzahl 2,0000 "
+          "bleibt.“ Änderungen in den anderen Spalten werden nicht übernommen."),
+        U("Abgewiesene Eingaben"),
+        T("Ist eine Länge, Stückzahl, Abzweigmenge, Wanddicke oder ein Zetawert keine Zahl, oder "
+          "ist eine Länge, Stückzahl oder Abzweigmenge negativ, wird das Teil nicht angehängt. "
+          "Das falsche Feld wird rot markiert, bis Sie es ändern, die Statuszeile unten im "
+          "Fenster sagt, warum, etwa „„abc“ ist keine Zahl – das Teil wird nicht angehängt.“, "
+          "und der Warnton ertönt. Das Stückfeld (bei Rohren das Meterfeld) steht danach wieder "
+          "auf 1; beim Sonderelement auch der Zetawert, beim T-Stück die Wanddicke, während "
+          "D2 und Q2 geleert werden. Ein T-Stück ohne lesbaren Durchmesser D2 wird ebenso "
+          "abgewiesen, aber nur mit dem Warnton."),
+        T("Beim Seitenwechsel werden die Eingabefelder zurückgesetzt (Stück und Meter auf 1, "
+          "Zetawert, Wanddicke und Q2 auf 0)."),
     ))
 
     s.append(seite(
@@ -497,6 +653,22 @@ def seiten():
         T("Auf dieser Seite berechnen Sie den gewählten Strang. **Strang berechnen** geht die "
           "Teile in ihrer Reihenfolge durch und zeigt danach die Ergebnisse je Teil und für den "
           "ganzen Strang."),
+        U("Das Menü Berechnen"),
+        F("Strang berechnen", "Taste F9: dasselbe wie der Knopf dieser Seite, von jeder Seite "
+          "aus. Eine Eingabe, die noch im Feld steht, wird vorher übernommen."),
+        F("Alle Stränge berechnen", "Umschalt+F9: rechnet alle Stränge des Projekts, mehrere "
+          "gleichzeitig auf allen Prozessorkernen, jeden nach denselben Regeln wie **Strang "
+          "berechnen**. Stränge, die nicht berechnet werden konnten, nennt danach eine einzige "
+          "Meldung „… von … Strängen konnten nicht berechnet werden:“ mit Nummer, Name und "
+          "Meldungen jedes Stranges; sie bleiben, wie sie vorher waren."),
+        T("Dauert eine Berechnung länger als 0,3 s, erscheint ein Fenster mit dem Stand, etwa "
+          "„Strang „Vorlauf“ wird berechnet … Teil 12 von 40“ oder „Alle Stränge werden "
+          "berechnet … 3 von 8 Strängen fertig“. Das Hauptfenster friert dabei nicht ein, aber "
+          "solange dieses Fenster offen ist, lässt sich nichts bearbeiten. **Abbrechen** hält "
+          "die Berechnung "
+          "an: der Strang bleibt, wie er vor der Berechnung war, wie nach einem Fehler, nur "
+          "ohne Meldung. Bei *Alle Stränge berechnen* behalten die schon fertigen Stränge ihre "
+          "Ergebnisse, und eine Meldung sagt, wie viele berechnet sind."),
         U("Anzeigen"),
         F("Eingaben", "Die Teile mit Stück, Benennung, Zetawert, Innendurchmesser und Menge "
           "des Abzweigs und deren Einheit."),
@@ -535,6 +707,8 @@ def seiten():
           "wie viele Hinweise die Berechnung gab. Was die Hinweise bedeuten und was Sie tun "
           "können, steht im Thema *Hinweise zur Berechnung*."),
         U("Wie gerechnet wird"),
+        T("So rechnet das klassische Verfahren (Vorgabe); wie das Verfahren nach heutigem Stand "
+          "rechnet, steht auf der Seite *Optionendialog*."),
         N("Das erste Teil beginnt mit Überdruck und Temperatur des Stranganfangs; der Zustand "
           "am Ende eines Teils ist der Anfang des nächsten.",
           "Jedes Teil wird in N gleiche Teilschritte zerlegt, N = *Anzahl der "
@@ -577,8 +751,12 @@ def seiten():
           "0,9: 0,62; bis 1: 0,6. Bei Abzweigwinkeln unter 90° ist K = 1."),
         U("Wenn die Berechnung abbricht"),
         T("Schlägt ein Teil fehl, erscheint zuerst die Meldung des Teils und dann "
-          "„Berechnungsfehler bei Teil Nr.:“ mit der Nummer des Teils. Der Strang und alle Teile "
-          "bleiben, wie sie vor der Berechnung waren. Häufige Ursachen:"),
+          "„Berechnungsfehler bei Teil Nr.:“ mit der Nummer des Teils; die zweite Zeile dieser "
+          "Meldung sagt, was nicht ging, etwa „Die Temperatur 210 °C liegt außerhalb der "
+          "Tabelle des Mediums „Wasser“ (0 bis 200 °C).“ oder „Für die Rauhigkeit k = 0 mm gibt "
+          "es keine Reibungszahl.“ Der Strang und alle Teile bleiben, wie sie vor der "
+          "Berechnung waren; die Seite *Verlauf und Tabelle* markiert das Teil. Häufige "
+          "Ursachen:"),
         L("„Für … °C liegt kein Dichtewert vor“ (oder Viskositätswert): die Temperatur liegt "
           "außerhalb der Tabelle der Flüssigkeit – oft, weil das Medium durch den Wärmeverlust "
           "unter die kleinste Tabellentemperatur abkühlt. Die Tabelle wird nie extrapoliert; "
@@ -589,25 +767,30 @@ def seiten():
           "„Das gerade berechnete T-Stück kann nicht berechnet werden …“: Abzweigdurchmesser "
           "oder Abzweigmenge fehlen oder passen nicht zur Anordnung.",
           "Eine Rauhigkeit von 0, eine fehlende Menge oder ein fehlendes Medium.",
+          "Eine negative Länge, Stückzahl oder Abzweigmenge aus einer Projektdatei: das Projekt "
+          "lässt sich laden, aber die Berechnung weist das Teil mit Grund ab.",
           "„Es wurden keine Teile eingegeben !“: der Strang hat noch keine Teile."),
         U("Hydrostatischer Druck"),
         F("Höhendifferenz [m]", "Höhenunterschied zwischen Anfang und Ende der Leitung."),
         F("Flusszehrung [bar]", "Δp = ρ_B · 9,81 · h / 100000 mit der Betriebsdichte des "
-          "Stranganfangs; **Berechnen** rechnet ihn aus."),
+          "Stranganfangs; **Berechnen**, die Eingabetaste oder das Verlassen des Feldes rechnet "
+          "ihn aus."),
         T("Dieser Druck wird nicht zur Strangflusszehrung addiert: steigt die Leitung, geht er "
           "zusätzlich verloren, fällt sie, wird er gewonnen."),
         U("Weitere Knöpfe"),
         F("Ansicht aller Ergebnisse", "Tabelle der Anfangswerte und Verluste aller Stränge."),
         F("Drucken", "Der Druckdialog."),
+        F("ENDE", "Beendet das Programm wie *Datei → Beenden*."),
     ))
 
     s.append(seite(
         "Pumpenauslegung",
         T("Die Seite enthält zwei voneinander unabhängige Rechner. Sie ändern nichts am Projekt. "
-          "Komma und Punkt gelten als Dezimalzeichen. Wenn Sie aus einem anderen Fenster in das "
-          "Hauptfenster zurückkehren, werden alle Felder dieser Seite auf ihre Anfangswerte "
-          "zurückgesetzt."),
-        U("Berechnung der Pumpen- und Pumpenmotorleistung"),
+          "Komma und Punkt gelten als Dezimalzeichen. Wenn Sie aus einem anderen Fenster des "
+          "Programms (einem Dialog oder der Hilfe) in das Hauptfenster zurückkehren, werden alle "
+          "Felder dieser Seite auf ihre Anfangswerte zurückgesetzt, ebenso die Höhendifferenz "
+          "der Seite *Flusszehrungberechnung*; nach einer Meldung bleiben sie stehen."),
+        U("Berechnung der Pumpen und Pumpenmotorleistung"),
         F("Dichte des Fördermediums [kg/m³]", "ρ, die Dichte bei der Fördertemperatur."),
         F("Förderstrom [m³/h]", "Q, der Volumenstrom."),
         F("Höhendiff. der Ltg [m]", "H, die geodätische Förderhöhe."),
@@ -619,18 +802,18 @@ def seiten():
           "Leistungsbedarf Pumpenmotor:  P_M = P_W / (η_M / 100)  [W]"),
         T("Beispiel: ρ = 1000 kg/m³, Q = 36 m³/h, H = 10 m, R = 1 bar, η_P = 70 %, η_M = 90 % "
           "ergibt P_W ≈ 2830 W und P_M ≈ 3144 W."),
-        U("Errechnen des vorhandenen NPSH-Wertes einer Anlage"),
+        U("Errechnen des vorhandenen NPSH - Wertes einer Anlage"),
         F("Dichte, Förderstrom", "wie oben."),
         F("Höhendiff. zwischen Eintritt der Anlage und Saugstutzen [m]", "H: positiv, wenn der "
           "Eintritt (z. B. der Flüssigkeitsspiegel des Behälters) über dem Saugstutzen der "
           "Pumpe liegt (Zulauf), negativ bei Saugbetrieb."),
         F("Reibungsverlust in der Saugleitung [bar]", "R, der Druckverlust der Saugleitung bis "
           "zum Saugstutzen."),
-        F("Eintrittsquerschnitt der Anlage", "Als Durchmesser in m oder als Fläche in m², je "
-          "nach gewähltem Knopf."),
-        F("Überdruck am Eintrittsquerschnitt [bar ü]", "p_e, etwa durch eine Vordruckpumpe; bei "
-          "atmosphärischem Druck 0."),
-        F("Luftdruck am Eintrittsquerschnitt [bar abs.]", "p_L, Vorgabe 1,013."),
+        F("Eintrittsquerschnitt der Anlage", "Als Durchmesser in m (*Eingabe als Durchmesser "
+          "[m]*, vorgewählt) oder als Fläche in m² (*Eingabe als Fläche [m²]*)."),
+        F("Überdruck am Eintrittsquerschnitt der Anlage [bar ü]", "p_e, etwa durch eine "
+          "Vordruckpumpe (Boosterpumpe); bei atmosphärischem Druck 0."),
+        F("Luftdruck am Eintrittsquerschnitt der Anlage [bar abs.]", "p_L, Vorgabe 1,013."),
         F("Verdampfungsdruck des Fördermediums [bar abs.]", "p_d bei der Fördertemperatur."),
         M("w = Q / A / 3600;   H_R = R · 100000 / (9,81 · ρ)",
           "NPSH = (p_e + p_L − p_d) · 100000 / (ρ · 9,81) + H + w² / 19,62 − H_R   [m]"),
@@ -643,6 +826,9 @@ def seiten():
           "die Betriebsmenge und den Druckverlust der letzten Berechnung, dazu die "
           "Höhendifferenz der Seite *Flusszehrungberechnung*. Wurde der Strang noch nicht "
           "berechnet, ist der Druckverlust 0."),
+        T("Die Ergebnisse stehen in *Leistungsbedarf an der Welle [W]*, *Leistungsbedarf "
+          "Pumpenmotor [W]* und *NPSH der Anlage [m]*; **Berechnen** in der jeweiligen Gruppe "
+          "rechnet sie aus."),
         U("Meldungen"),
         L("„Fehler in der Eingabe der …“: das genannte Feld enthält keine Zahl (auch ein leeres "
           "Feld oder eine Zahl mit Einheit).",
@@ -652,8 +838,10 @@ def seiten():
 
     s.append(seite(
         "Druckendialog",
-        T("Der Druckdialog druckt Berichte über den gewählten Strang (die Nummer steht oben) "
-          "und über das ganze Projekt. Wählen Sie die Berichte mit den Kreuzen aus:"),
+        T("Der Druckdialog (**Datei → Drucken**, Strg+P, oder der Knopf **Drucken**) druckt "
+          "Berichte über den gewählten Strang (oben steht „Strangnummer:“ mit seiner Nummer) und "
+          "über das ganze Projekt. Wählen Sie die Berichte unter *Druckauswahl* mit den Kreuzen "
+          "aus; beim ersten Öffnen ist keiner angekreuzt:"),
         F("Übersicht drucken", "Alle Eingaben des Stranges, die zum Prüfen gebraucht werden "
           "(Rohr, Menge in drei Einheiten, Anfangszustand, Medium, Wärmeverlust mit Einheiten "
           "und Verlegung, Berechnungsschleifen), Endzustand, Strömungsbereich, Rechenverfahren, "
@@ -677,8 +865,10 @@ def seiten():
         T("Die Berichte erscheinen immer in dieser Reihenfolge, jeder auf einer neuen Seite. Jede "
           "Seite trägt oben Datum, Dateiname und Ordner des Projekts und die Seitenzahl."),
         F("OK", "Öffnet den Druckerdialog; dort wählen Sie Drucker und Einstellungen und starten "
-          "den Druck. Ist kein Bericht angekreuzt, geschieht nichts."),
-        F("Vorschau", "Zeigt die Seiten vor dem Drucken auf dem Bildschirm."),
+          "den Druck. Der Druckerdialog kann die Seiten auch als PDF-Datei ablegen. Ist kein "
+          "Bericht angekreuzt, wird nichts gedruckt."),
+        F("Vorschau", "Zeigt die Seiten vor dem Drucken auf dem Bildschirm (*Druckvorschau*); "
+          "von dort können Sie auch drucken."),
         F("Beenden", "Schließt den Dialog; die Kreuze bleiben für das nächste Mal erhalten."),
         H("Gedruckt werden die Werte der letzten Berechnung. Rechnen Sie den Strang nach "
           "Änderungen zuerst neu."),
@@ -687,22 +877,27 @@ def seiten():
     zeilen = [("D [mm]", "Reihe 1", "Reihe 2", "Reihe 3", "Reihe 4", "Reihe 5")] + WANDDICKEN
     s.append(seite(
         "Optionendialog",
-        T("Die Optionen gelten für das ganze Projekt. Der Dialog hat zwei Seiten."),
+        T("Die Optionen (Menü **Optionen** oder der Knopf **Optionen** auf der ersten Seite) "
+          "gelten für das ganze Projekt. Der Dialog hat zwei Seiten, *Rohrart* und "
+          "*Berechnung*."),
         U("Seite Rohrart: Wanddickenreihe"),
         T("Wenn Sie einen Aussendurchmesser aus der Liste wählen (für den Strang oder den "
           "Abzweig eines T-Stücks), schlägt das Programm die Wanddicke aus dieser Reihe vor:"),
-        L("Reihe 1 – nach ISO 4200",
-          "Reihe 2 – nach DIN 2458",
-          "Reihe 3 – nach DIN 2448, ehemals Reihe 1 (Vorgabe)",
-          "Reihe 4 – nach DIN 2448, ehemals Reihe 2",
-          "Reihe 5 – nach DIN 2448, ehemals Reihe 3"),
+        L("Reihe 1 - Nach ISO 4200",
+          "Reihe 2 - Nach DIN 2458",
+          "Reihe 3 - Nach DIN 2448 ehemals Reihe 1 (Vorgabe)",
+          "Reihe 4 - Nach DIN 2448 ehemals Reihe 2",
+          "Reihe 5 - Nach DIN 2448 ehemals Reihe 3"),
         TAB((1300, 2500, 3700, 4900, 6100), zeilen),
         T("Die Reihe gilt ab der nächsten Wahl eines Durchmessers; schon eingegebene Wanddicken "
           "bleiben. Sie gilt nur, solange das Programm läuft, und wird nicht im Projekt "
           "gespeichert."),
         U("Seite Berechnung: Anzahl der Berechnungschleifen"),
         T("In so viele gleiche Teilschritte wird jedes Teil bei der Berechnung zerlegt "
-          "(Vorgabe 100, mindestens 1). Nach jedem Teilschritt werden Dichte, Geschwindigkeit "
+          "(Vorgabe 100, mindestens 1, höchstens 1 000 000). Eine größere Zahl weist der Dialog "
+          "mit der Meldung „Die Anzahl der Berechnungsschleifen darf höchstens 1000000 sein.“ "
+          "ab, eine Zahl unter 1 oder ein Text ohne Meldung; es bleibt der vorige Wert. Nach "
+          "jedem Teilschritt werden Dichte, Geschwindigkeit "
           "und λ neu bestimmt; mehr Schritte rechnen genauer, vor allem bei Gasen mit großem "
           "Druckverlust und bei langen Rohren mit Wärmeverlust, aber langsamer. Die Zahl wird "
           "im Projekt gespeichert und gilt ab der nächsten Berechnung."),
@@ -711,9 +906,12 @@ def seiten():
           "(Vorgabe) rechnet nach den Regeln des ursprünglichen Programms, so dass alte Projekte "
           "und Berichte dieselben Zahlen ergeben. **nach heutigem Stand** rechnet dieselben "
           "Eingaben und Mediendateien nach den heute üblichen Formeln. Mit diesem Verfahren "
-          "zeigen alle Seiten, die Summen, die Berichte und die gespeicherten Ergebnisse seine "
-          "Zahlen, und jede Berichtsseite nennt es oben rechts. Die Ansicht und der Bericht "
-          "*Vergleich der Verfahren* zeigen immer beide Verfahren nebeneinander."),
+          "zeigen die Ergebnisse der Berechnung (Seiten *Flusszehrungberechnung* und *Verlauf "
+          "und Tabelle*), die Summen, die Berichte und die gespeicherten Ergebnisse seine "
+          "Zahlen, und jede Berichtsseite nennt es oben rechts. Die Seite *Strangdaten* zeigt "
+          "den Zustand am Stranganfang (Reynoldszahl, λ, Wärmestrom) immer nach den klassischen "
+          "Formeln. Die Ansicht und der Bericht *Vergleich der Verfahren* zeigen immer beide "
+          "Verfahren nebeneinander."),
         U("Die Formeln nach heutigem Stand"),
         F("Einheiten", "SI innen; Absolutdruck = Überdruck + 1,01325 bar; 1 bar = 100 000 Pa, "
           "ohne die technischen Einheiten (kp/m², at) des klassischen Verfahrens, die jeden "
@@ -752,8 +950,9 @@ def seiten():
           "Wärmeleitfähigkeit enthalten. Ein Medium, das kälter ist als die Luft, erwärmt sich "
           "(negativer Temperaturverlust)."),
         U("Seite Berechnung: Emissionsgrad"),
-        T("Der Emissionsgrad ε der äußeren Oberfläche (Vorgabe 0,9, zwischen 0 und 1) gilt nur "
-          "für das Verfahren nach heutigem Stand und wird mit dem Projekt gespeichert. "
+        T("Der *Emissionsgrad der Außenfläche* ε (Vorgabe 0,9, über 0 und höchstens 1) gilt "
+          "nur für das Verfahren nach heutigem Stand und wird mit dem Projekt gespeichert. Eine "
+          "andere Eingabe ersetzt der Dialog ohne Meldung durch den vorigen Wert. "
           "Anhaltswerte:"),
         TAB((3400,), [("Oberfläche", "ε"),
                       ("Aluminiumblech blank (Dämmungsmantel)", "0,05 – 0,1"),
@@ -776,30 +975,49 @@ def seiten():
           "ein, wechseln Sie dann zur Seite *Rohrart*, wählen Sie die Reihe und drücken Sie "
           "OK."),
         F("Beenden", "Schließt den Dialog, ohne etwas zu übernehmen."),
-        H("Ein Seitenwechsel zeigt wieder die gespeicherte Wanddickenreihe, und jedes erneute "
-          "Öffnen des Dialogs zeigt die gespeicherten Werte: nicht mit OK bestätigte Änderungen "
-          "gehen verloren."),
+        H("Ein Seitenwechsel zeigt wieder die gespeicherte Wanddickenreihe. Jedes Mal, wenn "
+          "der Dialog wieder aktiv wird – beim Öffnen oder nach einem Klick in ein anderes "
+          "Fenster –, zeigt er die gespeicherten Werte: nicht mit OK bestätigte Änderungen "
+          "gehen dabei verloren."),
+        U("Vergleich der Verfahren"),
+        T("**Bearbeiten → Vergleich der Verfahren** rechnet den gewählten Strang mit beiden "
+          "Verfahren, ohne etwas am Projekt zu ändern, und zeigt sie nebeneinander. Oben stehen "
+          "Nummer und Name des Stranges, das gewählte Rechenverfahren und der Emissionsgrad; "
+          "die Tabelle hat je Teil eine Zeile mit Nr, Benennung, Δp klassisch [bar], Δp heute "
+          "[bar], Abw. [%], ΔT klassisch [K], ΔT heute [K] und Abw. [%], die Abweichung des "
+          "heutigen vom klassischen Wert in Prozent. Die letzte Zeile, *Strang gesamt*, gilt "
+          "für den ganzen Strang. Bricht ein Verfahren ab, steht dort „-“ und darunter seine "
+          "Meldung. Die Ansicht rechnet jedes Mal neu, wenn sie aktiv wird. **Hilfe zur Seite** "
+          "zeigt diese Seite, **OK** schließt die Ansicht. Der Druckdialog druckt dasselbe mit "
+          "*Vergleich der Verfahren drucken*."),
     ))
 
     s.append(seite(
         "Mediendialog für Flüssigkeiten",
-        T("Hier legen Sie Flüssigkeitsdateien (.FLU) an und ändern sie. Eine Flüssigkeit ist "
-          "eine Tabelle der kinematischen Viskosität und der Dichte über der Temperatur, dazu "
-          "ihre Wärmekapazität. Der Dialog beginnt bei jedem Öffnen leer; er ändert die Medien "
-          "der Stränge erst, wenn diese die Datei das nächste Mal lesen."),
+        T("Der Mediendialog „Medien ändern oder erzeugen“ (**Bearbeiten → Mediendateien "
+          "bearbeiten** oder der Knopf **Mediendatei bearbeiten**) hat die Seiten "
+          "*Flüssigkeiten* und *Gase*. Solange er offen ist, warten die anderen Fenster. Auf "
+          "dieser Seite legen Sie Flüssigkeitsdateien (.FLU) an und ändern sie. Eine "
+          "Flüssigkeit ist eine Tabelle der kinematischen Viskosität und der Dichte über der "
+          "Temperatur, dazu ihre Wärmekapazität. Der Dialog beginnt bei jedem Öffnen leer; er "
+          "ändert die Medien der Stränge erst, wenn diese die Datei das nächste Mal lesen. Beim "
+          "Schließen zeigt die Dateiliste des Hauptfensters neu gespeicherte Dateien."),
         U("Felder"),
         F("Medium", "Name der Flüssigkeit ohne Endung, höchstens 30 Zeichen; gespeichert wird "
-          "als *Name.FLU* im Datenordner."),
+          "als *Name.FLU* im Datenordner. Pfadangaben (etwa „/“ oder „..“) weist der Dialog "
+          "mit einer Meldung ab."),
         F("Dateiliste", "Die Flüssigkeitsdateien des Datenordners; ein Klick lädt eine Datei."),
-        F("Spezifischer Wärmeinhalt [kj / kg °K]", "cp; nötig für den Wärmeverlust."),
-        F("Tabelle", "Temperatur [°C], Kin. Viskosität [cSt] und Dichte [kg/m³], höchstens 49 "
+        F("Spezifischer Wärmeinhalt [kj / kg °K]", "cp in kJ/(kg·K); nötig für den "
+          "Wärmeverlust."),
+        F("Tabelle", "Temperatur [°C], Kin. Viskosität [cStoke] und Dichte [kg/m³], höchstens 49 "
           "Zeilen, nach steigender Temperatur. Die Tabelle **muss 20 °C enthalten** (daraus "
           "folgt die Normdichte) und alle Temperaturen überdecken, die das Medium im Betrieb "
           "erreicht, auch nach der Abkühlung entlang des Stranges."),
         U("Tabelle füllen"),
         F("Temperaturen", "*Unterste Temperatur*, *Oberste Temperatur* und *Schrittweite* "
-          "eingeben, dann **Füllen mit akt. Einstellungen**: die Temperaturspalte wird neu "
-          "gefüllt."),
+          "eingeben (Vorgabe 0, 100 und 5), dann **Füllen mit akt. Einstellungen**: die "
+          "Temperaturspalte wird neu gefüllt, und die beiden Temperaturen stehen auch in "
+          "*Temp. unten* und *Temp. oben*."),
         F("Gleiche Werte", "Eine Zelle anklicken und **Füllen mit akt. Wert** unter der Spalte "
           "drücken: der Wert dieser Zelle kommt in alle Zeilen der Spalte."),
         F("Viskosität interpolieren", "Zwei bekannte Punkte *Temp. unten*/*Visk. unten* und "
@@ -807,7 +1025,8 @@ def seiten():
           "Dazwischen gilt ln(ln ν) linear in der Temperatur (wie im Ubbelohde-Walther-"
           "Diagramm). Beide Viskositäten müssen größer als 1 cSt sein, und alle Temperaturen "
           "der Tabelle müssen zwischen den beiden Punkten liegen. Erste und letzte Zeile "
-          "erhalten die beiden Endwerte."),
+          "erhalten die beiden Endwerte. Der Knopf **Extrapolieren** tut dasselbe; über die "
+          "beiden Punkte hinaus rechnet er nicht."),
         F("Dichte aus Ausdehnungszahl", "Die *Ausdehnungszahl* β in kg/m³ je K eingeben oder "
           "mit **Berechnen der Ausdehnungszahl** aus zwei Dichten bestimmen; dann **Füllen mit "
           "Ausdehnungszahl**. Bezug ist die erste Zeile mit einer Dichte: ρ(t) = ρ_Bezug + "
@@ -817,9 +1036,13 @@ def seiten():
           "beenden die Tabelle an dieser Stelle."),
         U("Weitere Knöpfe"),
         F("Mediendatei Speichern", "Übernimmt die Tabelle und schreibt die Datei. Ein Medium "
-          "ohne Namen („Keines“) wird nicht gespeichert."),
-        F("Zurücksetzen", "Leert die Seite."),
-        F("Drucken", "Druckt die Flüssigkeit direkt auf den Standarddrucker."),
+          "ohne Namen („Keines“) wird nicht gespeichert („Die Datei ist Leer“). Eine "
+          "vorhandene Datei gleichen Namens wird ohne Rückfrage ersetzt."),
+        F("Zurücksetzen", "Leert die Seite: Name „Keines“, cp 0, eine Tabelle aus Nullen und "
+          "die Temperaturen 0, 100 und 10 zum Füllen."),
+        F("Drucken", "Druckt die Flüssigkeit direkt auf den Standarddrucker; gibt es keinen, "
+          "erscheint die Druckvorschau. Fehlt die Zeile für 20 °C, sagt das vorher eine "
+          "Meldung."),
         F("Beenden", "Schließt den Dialog ohne Rückfrage."),
         U("So legen Sie eine Flüssigkeit an"),
         N("Namen eingeben und das Feld verlassen; cp eingeben.",
@@ -834,12 +1057,12 @@ def seiten():
 
     s.append(seite(
         "Mediendialog für Gase",
-        T("Hier legen Sie Gasdateien (.GAS) an und ändern sie. Ein Gas wird durch vier Werte "
-          "beschrieben; das Programm rechnet es als ideales Gas. Der Dialog beginnt bei jedem "
-          "Öffnen leer."),
+        T("Auf der Seite *Gase* des Mediendialogs legen Sie Gasdateien (.GAS) an und ändern "
+          "sie. Ein Gas wird durch vier Werte beschrieben; das Programm rechnet es als ideales "
+          "Gas. Der Dialog beginnt bei jedem Öffnen leer."),
         U("Felder"),
         F("Medium", "Name des Gases ohne Endung, höchstens 30 Zeichen; gespeichert wird als "
-          "*Name.GAS* im Datenordner."),
+          "*Name.GAS* im Datenordner. Pfadangaben weist der Dialog ab."),
         F("Dateiliste", "Die Gasdateien des Datenordners; ein Klick lädt eine Datei."),
         F("Dichte im Normzustand [kg/m³]", "Dichte bei 0 °C und 1,01325 bar."),
         F("Dyn Viskosität im Normzustand [cPoise]", "Dynamische Viskosität bei 0 °C in cP "
@@ -848,7 +1071,8 @@ def seiten():
           "konstantem Druck cp ein; sie dient dem Wärmeverlust."),
         F("Sutterlandkonstante c", "Sutherlandkonstante in K für die Temperaturabhängigkeit "
           "der Viskosität."),
-        T("Ein Wert wird übernommen, wenn Sie das Feld verlassen."),
+        T("Ein Wert wird übernommen, wenn Sie das Feld verlassen; ein Text, der keine Zahl "
+          "ist, wird durch den vorigen Wert ersetzt."),
         U("Wie das Programm die Werte verwendet"),
         M("Betriebsdichte:  ρ = p · 270 / (t + 273) · ρ_N   (p absolut in bar)",
           "Viskosität:  η = η_N · √(T / 273) · (1 + C / 273) / (1 + C / T),  T = t + 273",
@@ -859,7 +1083,8 @@ def seiten():
         F("Mediendatei Speichern", "Schreibt die Datei. Sutherlandkonstante und cp müssen "
           "mindestens 0,01 sein, sonst erscheint eine Meldung bzw. es wird nicht gespeichert."),
         F("Zurücksetzen", "Setzt alle Werte auf 0 und den Namen auf „Keines“."),
-        F("Drucken", "Druckt die Gasdaten direkt auf den Standarddrucker."),
+        F("Drucken", "Druckt die Gasdaten direkt auf den Standarddrucker; gibt es keinen, "
+          "erscheint die Druckvorschau."),
         F("Beenden", "Schließt den Dialog ohne Rückfrage."),
         U("Mitgelieferte Gase"),
         TAB((2200, 4000, 5700, 7600), [
@@ -884,8 +1109,9 @@ def seiten():
         F("Punkt 1", "Temperatur [°C] und Dichte [kg/m³] bei der niedrigeren Temperatur."),
         F("Punkt 2", "Temperatur [°C] und Dichte [kg/m³] bei der höheren Temperatur."),
         F("Ausdehnungskonstante", "Das Ergebnis β in kg/m³ je K."),
-        T("Beim Öffnen stehen als Temperaturen die unterste und die oberste Temperatur des "
-          "Mediendialogs in den Feldern."),
+        T("Der Rechner heißt im Fenstertitel „Berechnen der Ausdehnungskonstante“. Beim Öffnen "
+          "stehen als Temperaturen die unterste und die oberste Temperatur des Mediendialogs in "
+          "den Feldern, die Dichten sind 0. Alle Werte zeigt er mit vier Nachkommastellen."),
         M("β = −(ρ2 − ρ1) / (t2 − t1)"),
         T("β ist die Dichteabnahme je Kelvin und bei normalen Flüssigkeiten positiv. "
           "Beispiel: 998,2 kg/m³ bei 20 °C und 983,2 kg/m³ bei 60 °C ergeben β = 15 / 40 = "
@@ -905,7 +1131,8 @@ def seiten():
         T("Dieser Rechner bestimmt die Sutherlandkonstante C eines Gases aus seiner Viskosität "
           "im Normzustand (0 °C) und einer zweiten Viskosität bei einer anderen Temperatur. Sie "
           "öffnen ihn im Mediendialog für Gase mit **Berechnen der Sutterlandkonstante**; die "
-          "Viskosität im Normzustand kommt aus dem Feld des Mediendialogs."),
+          "Viskosität im Normzustand kommt aus dem Feld des Mediendialogs, so wie es beim "
+          "Öffnen dasteht. Bei jedem Öffnen beginnen die Felder des Rechners mit 0."),
         U("Felder"),
         F("Temperatur in Punkt 2", "t2 in °C, am besten deutlich über 0 °C, etwa 100 °C."),
         F("Dyn. Viskosität im Punkt 2", "η2 in cP bei t2."),
@@ -920,17 +1147,18 @@ def seiten():
         U("Knöpfe"),
         F("Berechnen", "Rechnet C aus."),
         F("OK", "Übernimmt C in den Mediendialog und schließt den Rechner."),
+        F("Hilfe", "Zeigt diese Seite."),
         F("Abbrechen", "Schließt den Rechner ohne Übernahme."),
         H("Fehlt die Viskosität im Normzustand, oder kann η2 mit keinem C erreicht werden, "
           "bleibt C = 0 und der Status zeigt „noch nicht möglich“. OK würde dann 0 übernehmen. "
-          "Geben Sie im Mediendialog zuerst die Viskosität im Normzustand ein und verlassen Sie "
-          "das Feld."),
+          "Geben Sie im Mediendialog zuerst die Viskosität im Normzustand ein."),
     ))
 
     s.append(seite(
         "Ansicht aller Ergebnisse",
-        T("Diese Tabelle zeigt für jeden Strang des Projekts die Werte seiner letzten "
-          "Berechnung. Sie rechnet selbst nichts."),
+        T("Der Knopf **Ansicht aller Ergebnisse** auf der Seite *Flusszehrungberechnung* öffnet "
+          "das Fenster „Summe aller Strangverluste“. Seine Tabelle zeigt für jeden Strang des "
+          "Projekts die Werte seiner letzten Berechnung. Sie rechnet selbst nichts."),
         F("Strang", "Name des Stranges."),
         F("Anfangstemperatur", "Temperatur am Stranganfang [°C]."),
         F("Anfangsdruck", "Überdruck am Stranganfang [bar]."),
@@ -944,14 +1172,16 @@ def seiten():
         H("Die Summen sind nur sinnvoll, wenn die Stränge hintereinander durchströmt werden, "
           "etwa ein Vorlauf aus mehreren Abschnitten verschiedener Durchmesser."),
         F("OK, Abbrechen", "Schließen den Dialog."),
+        F("Hilfe zum akt. Eintrag", "Zeigt diese Seite."),
     ))
     s.append(mit_schwellen(seite(
         "Hinweise zur Berechnung",
         T("Ein Ergebnis mit vier Nachkommastellen ist nur so gut wie die Regeln, nach denen es "
           "gerechnet wurde. Jede Berechnung – **Strang berechnen** (F9) und **Alle Stränge "
-          "berechnen** – prüft deshalb an jedem Teilschritt, ob der Strang die Grenzen dieser "
-          "Regeln verlässt, und gibt dann einen **Hinweis** oder eine **Warnung**. Hinweise "
-          "halten keine Berechnung an und ändern kein Ergebnis; sie sagen, wo es unsicher ist."),
+          "berechnen** (Umschalt+F9) – prüft deshalb an jedem Teilschritt, ob der Strang die "
+          "Grenzen dieser Regeln verlässt, und gibt dann einen **Hinweis** oder eine "
+          "**Warnung**. Hinweise halten keine Berechnung an und ändern kein Ergebnis; sie sagen, "
+          "wo es unsicher ist."),
         U("Wo die Hinweise stehen"),
         L("Seite *Verlauf und Tabelle*: ein Zeichen neben der Teilnummer und eine farbige Zeile "
           "(gelb: Hinweis, orange: Warnung); zeigen Sie mit der Maus auf die Zeile, erscheinen "

@@ -69,6 +69,10 @@ TF_Hilfe::TF_Hilfe(const QString& datenordner, QWidget* eltern)
 {
     Programmfenster_Einrichten(this, QStringLiteral("Hilfe"), Teal);
     RE_1 = new Textfeld;
+    // The page is read, not written: no typing, pasting or middle-click pasting of the X
+    // selection, but text can still be selected with the mouse or the keyboard and copied.
+    RE_1->setReadOnly(true);
+    RE_1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     RE_1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RE_1->setMinimumSize(400, 300);
     QPalette seite = RE_1->palette();

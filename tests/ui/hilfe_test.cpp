@@ -8,7 +8,9 @@
 #include "optionen.h"
 #include "programm.h"
 #include "programminfo.h"
+#include "rtf_leser.h"
 #include "testhilfen.h"
+#include "textfeld.h"
 #include "ueber.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <memory>
@@ -243,20 +246,106 @@ TEST_F(Hilfeviewer, ClosedAndOpenedAgainShowsTheNewTopic)
 // ignored; Qt's own text field crashes on it. Text that is there still comes in.
 TEST_F(Hilfeviewer, PasteFromAnEmptyClipboardIsIgnored)
 {
+    Textfeld feld;
+    feld.setPlainText(QStringLiteral("Seite 0"));
+    feld.show();
+    feld.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&feld));
+    feld.setFocus();
+    feld.moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&feld, Qt::Key_Insert, Qt::ShiftModifier);
+    feld.paste();
+    EXPECT_EQ(feld.toPlainText(), QStringLiteral("Seite 0"));
+    QApplication::clipboard()->setText(QStringLiteral(" Notiz"));
+    QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(feld.toPlainText(), QStringLiteral("Seite 0 Notiz"));
+    QApplication::clipboard()->clear();
+}
+
+// The help page is read, not edited: typing, pasting and the X selection's middle click leave it
+// as it is, on every page loaded; selecting with the keyboard or the mouse and copying still work.
+TEST_F(Hilfeviewer, ThePageTakesNoInputButCanBeCopied)
+{
     Hilfe_Zeigen(0);
     aktivieren(w->F_Hilfe);
     QTextEdit* feld = w->F_Hilfe->RE_1;
+    auto versuchen = [&](const QString& seite) {
+        SCOPED_TRACE(seite.toStdString());
+        ASSERT_EQ(gezeigt(), seite);
+        feld->setFocus();
+        feld->moveCursor(QTextCursor::End);
+        QTest::keyClicks(feld, QStringLiteral("abc"));
+        for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Tab})
+            QTest::keyClick(feld, taste);
+        QTest::keyClick(feld, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(feld, Qt::Key_Delete);
+        QApplication::clipboard()->setText(QStringLiteral(" Notiz"));
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(feld, Qt::Key_Insert, Qt::ShiftModifier);
+        feld->paste();
+        if (QApplication::clipboard()->supportsSelection()) {
+            QApplication::clipboard()->setText(QStringLiteral(" Auswahl"), QClipboard::Selection);
+            QTest::mouseClick(feld->viewport(), Qt::MiddleButton, {},
+                              feld->cursorRect(feld->textCursor()).center());
+        }
+        EXPECT_EQ(gezeigt(), seite);
+    };
+    versuchen(QStringLiteral("Seite 0"));
+    w->F_Hilfe->LB_Hilfe->setCurrentRow(3);
+    versuchen(QStringLiteral("Seite 3"));
+
+    // Shift and the arrow keys select, Ctrl+C copies.
     feld->setFocus();
-    feld->moveCursor(QTextCursor::End);
-    QApplication::clipboard()->setMimeData(new QMimeData);
-    QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(feld, Qt::Key_Insert, Qt::ShiftModifier);
-    feld->paste();
-    EXPECT_EQ(gezeigt(), QStringLiteral("Seite 0"));
-    QApplication::clipboard()->setText(QStringLiteral(" Notiz"));
-    QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(gezeigt(), QStringLiteral("Seite 0 Notiz"));
+    QTest::keyClick(feld, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(feld, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Seite"));
+    // A double click selects a word.
+    QTextCursor wort(feld->document());
+    wort.setPosition(QStringLiteral("Seite ").size());
     QApplication::clipboard()->clear();
+    QTest::mouseDClick(feld->viewport(), Qt::LeftButton, {}, feld->cursorRect(wort).center());
+    QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("3"));
+    // Ctrl+A takes the whole page.
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), QStringLiteral("Seite 3"));
+    EXPECT_TRUE(sammler.texte().isEmpty()) << sammler.texte().join(u'|').toStdString();
+    QApplication::clipboard()->clear();
+}
+
+// The shipped help pages name every entry of the main window's menus and every caption of the
+// buttons of the main window and its dialogs, as the program writes them: a command the help does
+// not know of is found here.
+TEST_F(Hilfeviewer, TheShippedPagesNameEveryMenuEntryAndButton)
+{
+    const QDir daten(daten_pfad());
+    QString hilfe;
+    for (const QString& thema : TF_Hilfe::Themen()) {
+        QFile datei(daten.filePath(thema + QStringLiteral(".RTF")));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << thema.toStdString();
+        QTextDocument d;
+        ASSERT_TRUE(Rtf_Lesen(datei.readAll(), d));
+        hilfe += d.toPlainText() + u'\n';
+    }
+    QStringList namen;
+    for (QAction* a : w->menuBar()->actions()) {
+        namen << a->text();
+        if (a->menu())
+            for (QAction* eintrag : a->menu()->actions())
+                if (!eintrag->isSeparator())
+                    namen << eintrag->text();
+    }
+    for (const TEImage* knopf : w->findChildren<TEImage*>())
+        if (!knopf->Beschriftung().isEmpty())
+            namen << QString(knopf->Beschriftung()).remove(QStringLiteral("-\n"));
+    ASSERT_GT(namen.size(), 40);
+    for (const QString& name : namen)
+        EXPECT_TRUE(hilfe.contains(name)) << name.toStdString();
 }
 
 } // namespace
