@@ -1455,3 +1455,29 @@ TEST_F(Hauptfenster, AktivierungSetztPumpenfelderZurueck)
 }
 
 } // namespace
+
+namespace {
+
+// Saving again after a failed calculation writes the same bytes: the failed run keeps the state
+// it was restored to, and the field that hands over its entry on saving changes nothing.
+TEST_F(Hauptfenster, NachFehlgeschlagenerBerechnungGibtJedesSpeichernDieselbenBytes)
+{
+    for (const auto& teile : {std::vector<TeilRecord>{element(6), rohr(-10)},
+                              std::vector<TeilRecord>{element(6), rohr(1e9)},
+                              std::vector<TeilRecord>{element(1e12), rohr(10)}}) {
+        ASSERT_TRUE(w->Projekt_Laden_Aus(wasserprojekt_speichern(QStringLiteral("f.Pro"), teile)));
+        w->TB_1->setCurrentWidget(w->TabSheet4);
+        klicken(w->B_Berechnen_4);
+        sammler.leeren();
+        w->TB_1->setCurrentWidget(w->Eingabe_Strangdaten);
+        w->E_Rauhigkeitsfaktor->setFocus();
+        ASSERT_TRUE(w->Projekt_Speichern_Unter(pfad("a.Pro")));
+        const QByteArray erste = datei_lesen(pfad("a.Pro"));
+        for (int i = 0; i < 2; ++i) {
+            w->ProjektdateiSpeichern1Click();
+            EXPECT_EQ(datei_lesen(pfad("a.Pro")), erste) << i;
+        }
+    }
+}
+
+} // namespace
