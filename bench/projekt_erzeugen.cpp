@@ -12,11 +12,18 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("Aufruf: projekt_erzeugen ORDNER\n", stderr);
+    const QString ordner = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const char* aufruf = "Aufruf: projekt_erzeugen ORDNER\n"
+                         "Schreibt das volle Projekt (50 Stränge × 100 Teile) als Voll.Pro mit "
+                         "seinen Mediumsdateien in ORDNER.\n";
+    if (ordner == QStringLiteral("--help") || ordner == QStringLiteral("-h")) {
+        std::fputs(aufruf, stdout);
+        return 0;
+    }
+    if (ordner.isEmpty() || ordner.startsWith(u'-')) {
+        std::fputs(aufruf, stderr);
         return 2;
     }
-    const QString ordner = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(ordner);
     Bench_Medien_Schreiben(ordner);
     auto P = std::make_unique<Projekt>();

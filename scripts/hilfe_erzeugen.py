@@ -209,10 +209,16 @@ def seiten():
         F("Pumpenauslegung", "Wellen- und Motorleistung einer Pumpe und der NPSH-Wert der "
           "Anlage."),
         T("Die Menüs:"),
-        F("Datei", "**Projektdatei laden** (Strg+O), **Projektdatei Speichern** (Strg+S), "
-          "**Projektdatei Speichern unter**, **Drucken** (Strg+P) öffnet den Druckdialog, "
-          "**Ergebnisse exportieren…** schreibt Ergebnisse als CSV-Datei, **Mitgelieferte "
-          "Dateien wiederherstellen…** (siehe *Der Datenordner*), **Beenden**."),
+        F("Datei", "**Projektdatei laden** (Strg+O), **Zuletzt geöffnet** mit den acht "
+          "zuletzt geöffneten oder gespeicherten Projekten (eine Datei, die es nicht mehr gibt, "
+          "nimmt das Programm mit einer Meldung von der Liste), **Projektdatei Speichern** "
+          "(Strg+S), **Projektdatei Speichern unter**, **Drucken** (Strg+P) öffnet den "
+          "Druckdialog, **Ergebnisse exportieren…** schreibt Ergebnisse als CSV-Datei, "
+          "**Mitgelieferte Dateien wiederherstellen…** (siehe *Der Datenordner*), **Beenden**. "
+          "Die Dateidialoge für Projekte beginnen im Ordner des geöffneten Projekts, sonst im "
+          "zuletzt benutzten Projektordner, sonst im Dokumente-Ordner des Benutzers (liegt der "
+          "Datenordner neben dem Programm, wie früher dort). Ein geladenes Projekt beginnt immer "
+          "bei Strang 1."),
         F("Bearbeiten", "**Mediendateien bearbeiten** öffnet den Mediendialog zum Anlegen und "
           "Ändern der Mediendateien; **Strang kopieren** legt eine Kopie des gewählten Stranges "
           "an (siehe *Eingeben der Strangdaten*); **Vergleich der Verfahren** rechnet den Strang "

@@ -31,8 +31,9 @@ bool heute_uebernehmen(Projekt& P, const heute::Strangergebnis& e)
         if (e.fehlerteil == 0) {
             Meldung_Zeigen(e.meldung, Meldungsart::Fehler);
         } else {
-            Meldung_Zeigen(e.meldung, Meldungsart::Warnung);
-            Meldung_Zeigen(Meldung_Berechnungsfehler + QString::number(e.fehlerteil),
+            // One message, the reason on its second line, as the classic calculation says it.
+            Meldung_Zeigen(Meldung_Berechnungsfehler + QString::number(e.fehlerteil) + u'\r' +
+                               e.meldung,
                            Meldungsart::Fehler);
         }
         return false;

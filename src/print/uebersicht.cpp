@@ -135,7 +135,7 @@ void Uebersicht::eingaben()
     if (gas) {
         zeile(QStringLiteral("Dynamische Viskosität im Normzustand [cP]"), t.VdynNorm);
         zeile(QStringLiteral("Dynamische Viskosität im Betrieb (am Anfang) [cP]"), t.VdynBetr);
-        zeile(QStringLiteral("Sutherlandkonstante c [K]"), t.c);
+        zeile(QStringLiteral("Sutherlandkonstante c [K]"), z(r.c));
     } else {
         zeile(QStringLiteral("Kinematische Viskosität im Normzustand (20 °C) [cSt]"), t.VkinNorm);
         zeile(QStringLiteral("Kinematische Viskosität im Betrieb (am Anfang) [cSt]"), t.VkinBetr);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "druckdialog.h"
+#include "fensterlage.h"
 
 #include "berichte.h"
 #include "hilfe.h"
@@ -116,7 +117,7 @@ void TDruckdlg::B_VorschauClick()
     vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
     connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* p) { Drucken_Auf(*p); });
-    vorschau.resize(900, 1000);
+    Groesse_Begrenzen(&vorschau, {900, 1000});
     vorschau.exec();
 }
 
@@ -143,6 +144,6 @@ void Ohne_Dialog_Drucken(QWidget* eltern, const std::function<void(Druckflaeche&
     QPrintPreviewDialog vorschau(&drucker, eltern);
     vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
     QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, drucken);
-    vorschau.resize(900, 1000);
+    Groesse_Begrenzen(&vorschau, {900, 1000});
     vorschau.exec();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hauptfenster.h"
+#include "fensterlage.h"
 #include "mitgeliefert_dialog.h"
+#include "projektordner.h"
 
 #include "druckdialog.h"
 #include "ergebnisexport.h"
@@ -22,6 +24,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -114,6 +117,33 @@ void TMainform::Menue_Bauen()
     Projektdateiladen1 = datei->addAction(QStringLiteral("Projektdatei laden"), this,
                                           &TMainform::Projektdateiladen1Click);
     Projektdateiladen1->setShortcut(QKeySequence::Open);
+    // The projects opened last, newest first; one that is gone leaves the list with a word.
+    QMenu* zuletzt = datei->addMenu(QStringLiteral("Zuletzt geöffnet"));
+    const auto zuletzt_fuellen = [this, zuletzt] {
+        zuletzt->clear();
+        int nr = 0;
+        for (const QString& datei : Zuletzt_Geoeffnet()) {
+            const QString name =
+                QDir::toNativeSeparators(datei).replace(u'&', QStringLiteral("&&"));
+            zuletzt->addAction(QStringLiteral("&%1 %2").arg(++nr).arg(name), this, [this, datei] {
+                Eingabe_Uebernehmen();
+                if (!QFileInfo::exists(datei)) {
+                    Zuletzt_Vergessen(datei);
+                    Meldung_Zeigen(QStringLiteral("Die Projektdatei „%1“ gibt es nicht mehr; sie "
+                                                  "wird aus der Liste genommen.")
+                                       .arg(QDir::toNativeSeparators(datei)),
+                                   Meldungsart::Warnung);
+                    return;
+                }
+                if (Aenderungen_Sichern())
+                    Projekt_Laden_Aus(datei);
+            });
+        }
+        if (nr == 0)
+            zuletzt->addAction(QStringLiteral("(keine)"))->setEnabled(false);
+    };
+    zuletzt_fuellen();
+    connect(zuletzt, &QMenu::aboutToShow, this, zuletzt_fuellen);
     ProjektdateiSpeichern1 = datei->addAction(QStringLiteral("Projektdatei Speichern"), this,
                                               &TMainform::ProjektdateiSpeichern1Click);
     ProjektdateiSpeichern1->setShortcut(QKeySequence::Save);
@@ -310,8 +340,9 @@ bool TMainform::Projekt_Laden_Aus(const QString& pfad)
         return false;
     }
     benannt_ = true;
-    if (P.Akt_Strang > P.Anzahl_Straenge)
-        P.Akt_Strang = 1;
+    Projekt_Merken(pfad);
+    // A loaded project starts at its first run.
+    P.Akt_Strang = 1;
     Beschriftung_Setzen(Titel + QStringLiteral(" - ") + QFileInfo(pfad).fileName());
     Strang_Vorbereiten(P, Datendir, P.Akt_Strang);
     Dialog_Strangdaten_Schreiben();
@@ -336,6 +367,7 @@ bool TMainform::Projekt_Speichern_Unter(const QString& pfad)
         throw;
     }
     benannt_ = true;
+    Projekt_Merken(pfad);
     Gespeichert_Merken();
     return true;
 }
@@ -356,8 +388,11 @@ void TMainform::Projektdateiladen1Click()
     Eingabe_Uebernehmen();
     if (!Aenderungen_Sichern())
         return;
-    const QString pfad = QFileDialog::getOpenFileName(this, QStringLiteral("Projektdatei laden"),
-                                                      Datendir, Dateifilter);
+    const QString pfad =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Projektdatei laden"),
+                                     Projektdialog_Ordner(P.Projektdateiname, benannt_, Datendir,
+                                                          QCoreApplication::applicationDirPath()),
+                                     Dateifilter);
     if (!pfad.isEmpty())
         Projekt_Laden_Aus(pfad);
 }
@@ -375,7 +410,10 @@ void TMainform::ProjektdateiSpeichern1Click()
 void TMainform::ProjektdateiSpeichernunter1Click()
 {
     Eingabe_Uebernehmen();
-    QFileDialog dlg(this, QStringLiteral("Projektdatei Speichern unter"), Datendir, Dateifilter);
+    QFileDialog dlg(this, QStringLiteral("Projektdatei Speichern unter"),
+                    Projektdialog_Ordner(P.Projektdateiname, benannt_, Datendir,
+                                         QCoreApplication::applicationDirPath()),
+                    Dateifilter);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("PRO"));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
@@ -390,29 +428,14 @@ void TMainform::Beenden1Click()
     close();
 }
 
-namespace {
-void zeigen(QWidget* fenster)
-{
-    // Over the middle of the main window, wherever that stands.
-    if (!fenster->isVisible()) {
-        if (!fenster->testAttribute(Qt::WA_Resized))
-            fenster->adjustSize();
-        fenster->move(fenster->parentWidget()->frameGeometry().center() - fenster->rect().center());
-    }
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
-}
-} // namespace
-
 void TMainform::Optionen1Click()
 {
-    zeigen(OptionenDlg);
+    Mittig_Zeigen(OptionenDlg);
 }
 
 void TMainform::Ueber1Click()
 {
-    zeigen(UeberDlg);
+    Mittig_Zeigen(UeberDlg);
 }
 
 void TMainform::Mediendateienbearbeiten1Click()
@@ -436,24 +459,26 @@ void TMainform::Hilfe_zur_Seite()
 void TMainform::ProjektDrucken1Click()
 {
     Eingabe_Uebernehmen();
-    zeigen(Druckdlg);
+    Mittig_Zeigen(Druckdlg);
 }
 
 void TMainform::Ergebnisseexportieren1Click()
 {
     Eingabe_Uebernehmen();
-    Ergebnisse_Exportieren(this, P, Datendir);
+    Ergebnisse_Exportieren(this, P,
+                           Projektdialog_Ordner(P.Projektdateiname, benannt_, Datendir,
+                                                QCoreApplication::applicationDirPath()));
 }
 
 void TMainform::Vergleich1Click()
 {
     Eingabe_Uebernehmen();
-    zeigen(VergleichDlg);
+    Mittig_Zeigen(VergleichDlg);
 }
 
 void TMainform::B_Anzeige_StrangergebnisseClick()
 {
-    zeigen(SummeDlg);
+    Mittig_Zeigen(SummeDlg);
 }
 
 void TMainform::closeEvent(QCloseEvent* e)

@@ -331,6 +331,8 @@ class TMainform : public QMainWindow {
     QString Eingabefehler(const QString& text, Real& v, bool nichtnegativ) const;
     // Shows in the status bar why an entry was refused and marks its field until it is edited.
     void Eingabe_Abweisen(QWidget* feld, const QString& meldung);
+    // Takes a refusal's mark off a field, and its message off the status bar if it still shows.
+    void Abweisung_Aufheben(QWidget* feld);
     bool Wert_Lesen(QLineEdit* feld, Real& wert, bool nichtnegativ = true);
     void Eingabe_Uebernehmen();
     // Runs a handler for every event of one type on `ziel`, until the window is torn down.

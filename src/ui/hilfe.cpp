@@ -2,6 +2,7 @@
 #include "hilfe.h"
 
 #include "dateien.h"
+#include "fensterlage.h"
 #include "meldungen.h"
 #include "programm.h"
 #include "programmfenster.h"
@@ -38,9 +39,7 @@ void Hilfe_Zeigen(int thema)
         hilfefenster->hide();
         hilfefenster->setWindowModality(Qt::ApplicationModal);
     }
-    hilfefenster->show();
-    hilfefenster->raise();
-    hilfefenster->activateWindow();
+    Mittig_Zeigen(hilfefenster);
 }
 
 const QStringList& TF_Hilfe::Themen()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pruefbericht_ansicht.h"
+#include "fensterlage.h"
 
 #include "dateien.h"
 #include "fehler.h"
@@ -45,9 +46,10 @@ void Pruefbericht_Zeigen(QWidget* eltern, const QString& datenordner)
     if (!Im_Hintergrund_Rechnen(
             eltern, fortschritt, [&] { b = Pruefsammlung_Rechnen(datenordner, &fortschritt); },
             [&] {
-                return QStringLiteral("Prüfsammlung: Fall %1 von %2")
-                    .arg(fortschritt.teil.load())
-                    .arg(faelle);
+                const int fall = fortschritt.teil.load();
+                return Rechenstand{
+                    QStringLiteral("Prüfsammlung: Fall %1 von %2").arg(fall).arg(faelle), fall,
+                    faelle};
             }))
         return;
     if (!b.fehler.isEmpty()) {
@@ -72,6 +74,6 @@ void Pruefbericht_Zeigen(QWidget* eltern, const QString& datenordner)
         QObject::connect(pdf, &QAction::triggered, &vorschau,
                          [&] { als_pdf_speichern(&vorschau, b); });
     }
-    vorschau.resize(900, 1000);
+    Groesse_Begrenzen(&vorschau, {900, 1000});
     vorschau.exec();
 }

@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <thread>
@@ -19,7 +20,7 @@ constexpr int Takt_ms = 15;
 
 bool Im_Hintergrund_Rechnen(QWidget* eltern, Rechenfortschritt& fortschritt,
                             const std::function<void()>& arbeit,
-                            const std::function<QString()>& stand)
+                            const std::function<Rechenstand()>& stand)
 {
     std::atomic<bool> fertig{false};
     std::exception_ptr fehler;
@@ -41,11 +42,17 @@ bool Im_Hintergrund_Rechnen(QWidget* eltern, Rechenfortschritt& fortschritt,
     QTimer takt;
     takt.setInterval(Takt_ms);
     QProgressDialog* dialog = nullptr;
+    const auto anzeigen = [&] {
+        const Rechenstand s = stand();
+        dialog->setLabelText(s.text);
+        dialog->setRange(0, std::max(s.gesamt, 1));
+        dialog->setValue(std::clamp(s.wert, 0, std::max(s.gesamt, 1)));
+    };
     QObject::connect(&takt, &QTimer::timeout, &schleife, [&] {
         if (fertig || (!dialog && uhr.elapsed() >= Wartezeit_ms))
             schleife.quit();
         else if (dialog && !fortschritt.abgebrochen())
-            dialog->setLabelText(stand());
+            anzeigen();
     });
     takt.start();
     // Short calculations end here; what the user does meanwhile waits for them.
@@ -55,14 +62,13 @@ bool Im_Hintergrund_Rechnen(QWidget* eltern, Rechenfortschritt& fortschritt,
         dialog = &fenster;
         fenster.setWindowTitle(QStringLiteral("Flusszehrung"));
         fenster.setWindowModality(Qt::ApplicationModal);
-        fenster.setRange(0, 0);
         fenster.setMinimumDuration(0);
         fenster.setAutoClose(false);
         fenster.setAutoReset(false);
         fenster.setCancelButton(new QPushButton(QStringLiteral("Abbrechen")));
         // The dialog stays, and keeps the window from being edited, until the work has stopped.
         QObject::disconnect(&fenster, SIGNAL(canceled()), &fenster, SLOT(cancel()));
-        fenster.setLabelText(stand());
+        anzeigen();
         QObject::connect(&fenster, &QProgressDialog::canceled, &schleife, [&] {
             fortschritt.abbrechen = true;
             fenster.setLabelText(QStringLiteral("Die Berechnung wird abgebrochen …"));
@@ -122,10 +128,12 @@ void TMainform::B_Berechnen_4Click()
             meldungen = std::move(sammler.meldungen);
         },
         [&] {
-            return QStringLiteral("Strang „%1“ wird berechnet …\nTeil %2 von %3")
-                .arg(name)
-                .arg(fortschritt.teil.load())
-                .arg(teile);
+            const int teil = fortschritt.teil.load();
+            return Rechenstand{QStringLiteral("Strang „%1“ wird berechnet …\nTeil %2 von %3")
+                                   .arg(name)
+                                   .arg(teil)
+                                   .arg(teile),
+                               teil, teile};
         });
     kopie->Fortschritt = nullptr;
     P = std::move(*kopie);
@@ -160,9 +168,12 @@ void TMainform::Alle_Straenge_Berechnen1Click()
                 });
         },
         [&] {
-            return QStringLiteral("Alle Stränge werden berechnet …\n%1 von %2 Strängen fertig")
-                .arg(fortschritt.fertige_straenge.load())
-                .arg(n);
+            const int fertige = fortschritt.fertige_straenge.load();
+            return Rechenstand{
+                QStringLiteral("Alle Stränge werden berechnet …\n%1 von %2 Strängen fertig")
+                    .arg(fertige)
+                    .arg(n),
+                fertige, n};
         });
     // Every run takes what its calculation left (a stopped or failed run is as it was); the
     // current run, its medium and the texts stay those of the window.

@@ -213,6 +213,11 @@ void TMainform::Mediumdateien_Zeigen()
     LB_Medium_1->addItems(ordner.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
+namespace {
+// The refusal a marked field shows in the status bar, kept with the field.
+constexpr char Abweisung[] = "fz_abweisung";
+} // namespace
+
 QString TMainform::Eingabefehler(const QString& text, Real& v, bool nichtnegativ) const
 {
     QString gelesen = text;
@@ -232,11 +237,21 @@ void TMainform::Eingabe_Abweisen(QWidget* feld, const QString& meldung)
     if (!feld)
         return;
     feld->setStyleSheet(QStringLiteral("background: #ffd0d0;"));
-    // The mark stays until the user changes the entry.
+    feld->setProperty(Abweisung, meldung);
+    // The mark and its message stay until the user changes the entry or it is read as valid.
     if (auto* zeile = qobject_cast<QLineEdit*>(feld))
         connect(
-            zeile, &QLineEdit::textEdited, zeile, [zeile] { zeile->setStyleSheet(QString()); },
+            zeile, &QLineEdit::textEdited, zeile, [this, zeile] { Abweisung_Aufheben(zeile); },
             Qt::SingleShotConnection);
+}
+
+void TMainform::Abweisung_Aufheben(QWidget* feld)
+{
+    feld->setStyleSheet(QString());
+    const QString meldung = feld->property(Abweisung).toString();
+    if (!meldung.isEmpty() && statusBar()->currentMessage() == meldung)
+        statusBar()->clearMessage();
+    feld->setProperty(Abweisung, QVariant());
 }
 
 bool TMainform::Zahl_Lesen(QLineEdit* feld, Real& v, bool nichtnegativ)
@@ -244,7 +259,7 @@ bool TMainform::Zahl_Lesen(QLineEdit* feld, Real& v, bool nichtnegativ)
     const QString text = feld->text();
     const QString grund = Eingabefehler(text, v, nichtnegativ);
     if (grund.isEmpty()) {
-        feld->setStyleSheet(QString());
+        Abweisung_Aufheben(feld);
         return true;
     }
     feld->setText(Zahl_Formatieren(v, P.Stellenzahl, P.Nachkommastellen));
@@ -406,7 +421,7 @@ void TMainform::E_MassestromExit()
 
 void TMainform::E_RauhigkeitsfaktorExit()
 {
-    Zahl_Lesen(E_Rauhigkeitsfaktor, P.Akt().k);
+    Zahl_Lesen(E_Rauhigkeitsfaktor, P.Akt().k, true);
     Geschwindigkeit_und_Bereich();
     Dialog_Strangdaten_Schreiben();
 }

@@ -103,10 +103,13 @@ TEST(HeuteFehler, MeldetDasTeilUndAendertNichts)
     const Projekt vorher = *P;
     Meldungen_Sammeln sammler;
     EXPECT_FALSE(Strang_Rechnen(*P));
-    ASSERT_EQ(sammler.meldungen.size(), 2u);
-    EXPECT_TRUE(sammler.meldungen[0].text.startsWith(QStringLiteral("Teil Nr. 2: ")));
-    EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
-    EXPECT_EQ(sammler.meldungen[1].text, QStringLiteral("Berechnungsfehler bei Teil Nr.:2"));
+    // One message as the classic calculation gives it: the part, then the reason on a line of
+    // its own.
+    ASSERT_EQ(sammler.meldungen.size(), 1u);
+    EXPECT_TRUE(sammler.meldungen[0].text.startsWith(
+        QStringLiteral("Berechnungsfehler bei Teil Nr.:2\rTeil Nr. 2: ")))
+        << sammler.meldungen[0].text.toStdString();
+    EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Fehler);
     EXPECT_EQ(P->Teile, vorher.Teile);
     EXPECT_EQ(P->Straenge, vorher.Straenge);
 }

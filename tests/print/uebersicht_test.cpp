@@ -6,6 +6,7 @@
 #include "druckhilfen.h"
 #include "pruefhilfen.h"
 #include "strang.h"
+#include "testhilfen.h"
 
 namespace {
 
@@ -78,6 +79,24 @@ TEST(Uebersicht, KommtZuerstUndNurWennGewaehlt)
     Berichte_Drucken(vier, *P, Berichtsauswahl{true, true, true, true});
     EXPECT_FALSE(vier.finden(QStringLiteral("Übersicht")));
     EXPECT_EQ(seitenzahl(vier), 4);
+}
+
+} // namespace
+
+namespace {
+
+// A gas run's medium block names its Sutherland constant.
+TEST(Uebersicht, GasstrangNenntDieSutherlandkonstante)
+{
+    auto gs = deutsch();
+    auto P = luftstrang();
+    P->Akt().c = 113;
+    P->Teil(1) = rohr(10);
+    P->Akt().Anz_Teile = 1;
+    Auftrag a(*P);
+    a.R.Titelzeile_Drucken();
+    Uebersicht_Drucken(a.R);
+    EXPECT_TRUE(text_auf(a.rec, 0, QStringLiteral("113,0000")));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "meldungen.h"
 #include "optionen.h"
 #include "projektdatei.h"
+#include "projektordner.h"
 #include "pruefhilfen.h"
 #include "strang.h"
 #include "summe.h"
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -551,6 +554,20 @@ TEST_P(FalscheEingabe, WirdImStatusErklaert)
               f.warnton ? std::vector<Signalton>{Signalton::Warnung} : std::vector<Signalton>{});
     QTest::keyClick(feld, Qt::Key_1);
     EXPECT_TRUE(feld->styleSheet().isEmpty()) << "typing takes the mark away";
+    EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty()) << "and its message";
+
+    // Refused again, then read as valid without typing: mark and message go too.
+    const auto tippen = [feld](const QString& text) {
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Delete);
+        QTest::keyClicks(feld, text);
+        QTest::keyClick(feld, Qt::Key_Return);
+    };
+    tippen(QStringLiteral("xyz"));
+    ASSERT_FALSE(feld->styleSheet().isEmpty());
+    tippen(QStringLiteral("3"));
+    EXPECT_TRUE(feld->styleSheet().isEmpty());
+    EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -562,6 +579,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Abweisung{"MitEinheit", &TMainform::E_Rauhigkeitsfaktor, "0,05 mm",
                                 "„0,05 mm“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.",
                                 false},
+                      Abweisung{"NegativeRauhigkeit", &TMainform::E_Rauhigkeitsfaktor, "-0,1",
+                                "„-0,1“ ist negativ – der bisherige Wert 4,0000 bleibt.", true},
                       Abweisung{"NegativeNormmenge", &TMainform::E_Menge_Norm, "-5",
                                 "„-5“ ist negativ – der bisherige Wert 12,5000 bleibt.", true},
                       Abweisung{"NegativerMassestrom", &TMainform::E_Massestrom, "-100",
@@ -1457,6 +1476,44 @@ TEST_F(Hauptfenster, AktivierungSetztPumpenfelderZurueck)
 } // namespace
 
 namespace {
+
+// A loaded project starts at its first run, whichever run was chosen before; the file goes to the
+// top of "Zuletzt geöffnet", and the next project dialog starts in its folder.
+TEST_F(Hauptfenster, LadenBeginntBeiStrangEinsUndMerktSichDieDatei)
+{
+    const QString datei = wasserprojekt_speichern(QStringLiteral("Anlagen/zwei.Pro"));
+    auto Q = datei_laden(datei);
+    Q->Anzahl_Straenge = 3;
+    Q->Straenge[2] = Q->Straenge[1];
+    Q->Straenge[3] = Q->Straenge[1];
+    ASSERT_TRUE(Projekt_Speichern(*Q));
+    ASSERT_TRUE(w->Projekt_Laden_Aus(datei));
+    P->Akt_Strang = 3;
+    const QString anderes = wasserprojekt_speichern(QStringLiteral("eins.Pro"));
+    ASSERT_TRUE(w->Projekt_Laden_Aus(anderes));
+    EXPECT_EQ(P->Akt_Strang, 1);
+    ASSERT_GE(Zuletzt_Geoeffnet().size(), 2);
+    EXPECT_EQ(Zuletzt_Geoeffnet().mid(0, 2), (QStringList{anderes, datei}));
+    EXPECT_EQ(Projektdialog_Ordner(P->Projektdateiname, true, ordner.path(), QString()),
+              QFileInfo(anderes).absolutePath());
+
+    // A file that is gone leaves the list with a word when it is chosen.
+    ASSERT_TRUE(QFile::remove(datei));
+    QMenu* zuletzt = nullptr;
+    for (QAction* a : w->menuBar()->actions())
+        if (a->text() == QStringLiteral("Datei"))
+            for (QAction* b : a->menu()->actions())
+                if (b->text() == QStringLiteral("Zuletzt geöffnet"))
+                    zuletzt = b->menu();
+    ASSERT_NE(zuletzt, nullptr);
+    Q_EMIT zuletzt->aboutToShow();
+    ASSERT_GE(zuletzt->actions().size(), 2);
+    sammler.leeren();
+    zuletzt->actions()[1]->trigger();
+    ASSERT_EQ(sammler.meldungen.size(), 1u);
+    EXPECT_TRUE(sammler.meldungen[0].text.contains(QStringLiteral("gibt es nicht mehr")));
+    EXPECT_FALSE(Zuletzt_Geoeffnet().contains(datei));
+}
 
 // Saving again after a failed calculation writes the same bytes: the failed run keeps the state
 // it was restored to, and the field that hands over its entry on saving changes nothing.

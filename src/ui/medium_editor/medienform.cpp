@@ -8,6 +8,7 @@
 #include "ausdehnung_flu.h"
 #include "c_form.h"
 #include "fehler.h"
+#include "fensterlage.h"
 #include "mediumdatei.h"
 #include "meldungen.h"
 #include "nachschlagen.h"
@@ -672,7 +673,7 @@ void TMedienform::B_Fuellen_AusdehnungszahlClick()
 
 void TMedienform::B_Berechnen_Ausdehnungszahl_FLUClick()
 {
-    F_Ausdehnung_FLU->show();
+    Mittig_Zeigen(F_Ausdehnung_FLU);
     F_Ausdehnung_FLU->raise();
     F_Ausdehnung_FLU->activateWindow();
 }
