@@ -24,6 +24,7 @@ schritt "Debian-Paket (build-paket)"
 cmake --preset paket > /dev/null
 cmake --build --preset paket -j "$kerne"
 bash scripts/paket_pruefen.sh build-paket
+bash scripts/aktualisierung_pruefen.sh build-paket
 
 schritt "AddressSanitizer und UBSan (build-sanitizer)"
 cmake --preset sanitizer > /dev/null
