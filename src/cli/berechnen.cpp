@@ -95,20 +95,26 @@ void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
     aus << QStringLiteral("  Medium:                    %1\n").arg(Mediumname_Kurz(r.Mediumdatei));
     for (const QString& m : e.meldungen)
         aus << QStringLiteral("  Meldung: %1\n").arg(QString(m).replace(u'\r', u' '));
+    // --verfahren beide: today's result or its refusal, also when the classic one failed.
+    const auto nach_heute = [&] {
+        if (e.nach_heute && e.nach_heute->berechnet)
+            aus << QStringLiteral("  Nach heutigem Stand:       Strangflusszehrung %1 bar, "
+                                  "Strangtemp.verlust %2 °C\n")
+                       .arg(z(e.nach_heute->dp / heute::Pa_je_bar), z(e.nach_heute->dT));
+        else if (e.nach_heute)
+            aus << QStringLiteral("  Nach heutigem Stand:       %1\n").arg(e.nach_heute->meldung);
+    };
     if (!e.berechnet) {
-        aus << QStringLiteral("  Nicht berechnet.\n\n");
+        aus << QStringLiteral("  Nicht berechnet.\n");
+        nach_heute();
+        aus << u'\n';
         return;
     }
     aus << QStringLiteral("  Strangendtemp. [°C]:       %1\n").arg(z(r.Tende));
     aus << QStringLiteral("  Strangenddruck [bar]:      %1\n").arg(z(r.Pende));
     aus << QStringLiteral("  Strangtemp.verlust [°C]:   %1\n").arg(z(r.dt));
     aus << QStringLiteral("  Strangflusszehrung [bar]:  %1\n").arg(z(r.dp));
-    if (e.nach_heute && e.nach_heute->berechnet)
-        aus << QStringLiteral("  Nach heutigem Stand:       Strangflusszehrung %1 bar, "
-                              "Strangtemp.verlust %2 °C\n")
-                   .arg(z(e.nach_heute->dp / heute::Pa_je_bar), z(e.nach_heute->dT));
-    else if (e.nach_heute)
-        aus << QStringLiteral("  Nach heutigem Stand:       %1\n").arg(e.nach_heute->meldung);
+    nach_heute();
     aus << QStringLiteral("  %1 %2 %3 %4 %5 %6 %7 %8\n")
                .arg(QStringLiteral("Nr"), 3)
                .arg(QStringLiteral("Stück"), 10)

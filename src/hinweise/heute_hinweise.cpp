@@ -38,6 +38,7 @@ void Heutige_Hinweise::schritt(const heute::Schritt& s)
         heute::Im_Uebergang(s.Re))
         m.Re_Uebergang = s.Re;
     m.w_max = std::max(m.w_max, s.w);
+    m.w_abzweig_max = std::max(m.w_abzweig_max, s.w_abzweig);
     m.Mach_max = std::max(m.Mach_max, s.Mach);
     if (wasser_) {
         const double T = s.z.T - heute::T_Norm;
@@ -71,10 +72,16 @@ std::vector<Hinweis> Heutige_Hinweise::Ergebnis() const
         if (m.w_max > w_grenze)
             h.push_back(hinweis(teil, Hinweisart::Geschwindigkeit, S::Hinweis,
                                 Tx::Geschwindigkeit(m.w_max, w_grenze), m.w_max));
+        if (m.w_abzweig_max > w_grenze)
+            h.push_back(hinweis(teil, Hinweisart::Geschwindigkeit, S::Hinweis,
+                                Tx::Geschwindigkeit(m.w_abzweig_max, w_grenze, true),
+                                m.w_abzweig_max));
         if (m.p_Dampf >= 0)
             h.push_back(hinweis(teil, Hinweisart::Dampfdruck, S::Warnung,
                                 Tx::Dampfdruck(m.p_Dampf, m.T_Dampf, m.ps_Dampf), m.p_Dampf));
     }
+    for (Hinweis& e : Eingabehinweise(P_, strang_, Hinweisverfahren::Heute))
+        h.push_back(std::move(e));
     return h;
 }
 

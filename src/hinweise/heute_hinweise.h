@@ -20,6 +20,7 @@ class Heutige_Hinweise final : public heute::Beobachter {
     struct Teilmerker {
         double Re_Uebergang = -1;
         double w_max = 0, Mach_max = 0;
+        double w_abzweig_max = 0;                       // in a T-piece's branch
         double p_Dampf = -1, T_Dampf = 0, ps_Dampf = 0; // bar absolute, °C, bar
     };
 

@@ -17,6 +17,8 @@ QString Hinweisart_Name(Hinweisart art)
     case Hinweisart::Tabelle: return QStringLiteral("tabelle");
     case Hinweisart::Dampfdruck: return QStringLiteral("dampfdruck");
     case Hinweisart::Konvergenz: return QStringLiteral("konvergenz");
+    case Hinweisart::Abzweig: return QStringLiteral("abzweig");
+    case Hinweisart::Eingabe: return QStringLiteral("eingabe");
     case Hinweisart::Verfahren: return QStringLiteral("verfahren");
     }
     return {};
@@ -105,6 +107,20 @@ QString g(Real x)
 
 } // namespace
 
+QString Abzweig(Real q2, Real q)
+{
+    return QStringLiteral("Die Abzweigmenge des T-Stücks (%1 kg/h) ist größer als die Menge des "
+                          "Stranges (%2 kg/h): das Ergebnis dieses T-Stücks ist nicht verwertbar.")
+        .arg(g(q2), g(q));
+}
+
+QString Waermeleitfaehigkeit_Null(bool daemmung)
+{
+    return QStringLiteral("Die Wärmeleitfähigkeit %1 ist 0: der Wärmeverlust wird nicht "
+                          "berechnet. Bitte den Wert des Werkstoffs eingeben.")
+        .arg(daemmung ? QStringLiteral("der Dämmung") : QStringLiteral("des Rohres"));
+}
+
 QString Uebergang(Real Re)
 {
     return QStringLiteral("Strömung im Umschlagbereich zwischen laminar und turbulent (Re = %1, "
@@ -148,12 +164,13 @@ QString Mach(Real M)
         .arg(z(M, 2));
 }
 
-QString Geschwindigkeit(Real w, Real grenze)
+QString Geschwindigkeit(Real w, Real grenze, bool abzweig)
 {
     const QLocale de(QLocale::German, QLocale::Germany);
     return QStringLiteral(
-               "Strömungsgeschwindigkeit %1 m/s über dem üblichen Auslegungswert von %2 m/s.")
-        .arg(g(w), de.toString(static_cast<double>(grenze), 'g', 4));
+               "Strömungsgeschwindigkeit%1 %2 m/s über dem üblichen Auslegungswert von %3 m/s.")
+        .arg(abzweig ? QStringLiteral(" im Abzweig") : QString(), g(w),
+             de.toString(static_cast<double>(grenze), 'g', 4));
 }
 
 QString Tabelle(Real T, Real von, Real bis)
@@ -194,3 +211,32 @@ QString Verfahren_dT(Real abweichung, Real dT_klassisch, Real dT_heute)
 }
 
 } // namespace Hinweistext
+
+std::vector<Hinweis> Eingabehinweise(const Projekt& P, int s, Hinweisverfahren verfahren)
+{
+    std::vector<Hinweis> h;
+    const StrangRecord& r = P.Straenge[s];
+    auto hinweis = [&](int teil, Hinweisart art, QString text, Real wert) {
+        h.push_back(Hinweis{teil, art, Hinweisstufe::Warnung, verfahren, std::move(text),
+                            static_cast<double>(wert)});
+    };
+    if (r.Waerme_berechnen) {
+        // The insulation's conductivity counts where there is insulation; the pipe's always in
+        // today's method, and for a bare pipe in the classic one.
+        if (r.Isolierdicke > 0 && r.waermeleitfaehigkeit_Isolierung == 0)
+            hinweis(0, Hinweisart::Eingabe, Hinweistext::Waermeleitfaehigkeit_Null(true), 0);
+        if ((r.Isolierdicke <= 0 || verfahren == Hinweisverfahren::Heute) &&
+            r.waermeleitfaehigkeit_Rohr == 0)
+            hinweis(0, Hinweisart::Eingabe, Hinweistext::Waermeleitfaehigkeit_Null(false), 0);
+    }
+    if (verfahren == Hinweisverfahren::Klassisch) {
+        const int n = std::clamp(r.Anz_Teile, 0, Max_Teile);
+        for (int i = 1; i <= n; ++i) {
+            const TeilRecord& t = P.Teile[s][i];
+            const bool gibt_ab = t.Typ == 1 || t.Typ == 2 || t.Typ == 4 || t.Typ == 5;
+            if (gibt_ab && t.Q2_Kg > r.QKg * (1 + 1e-9L))
+                hinweis(i, Hinweisart::Abzweig, Hinweistext::Abzweig(t.Q2_Kg, r.QKg), t.Q2_Kg);
+        }
+    }
+    return h;
+}

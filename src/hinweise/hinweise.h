@@ -20,6 +20,8 @@ enum class Hinweisart {
     Tabelle,
     Dampfdruck,
     Konvergenz,
+    Abzweig, // a T-piece's branch flow that the run cannot give or take
+    Eingabe, // an input that switches a part of the calculation off
     Verfahren,
 };
 
@@ -84,10 +86,18 @@ QString Regimegrenze(Real Re, Real grenze, int faktor);
 QString Gas_Druckverlust_Teil(Real anteil);
 QString Gas_Druckverlust_Strang(Real anteil);
 QString Mach(Real M);
-QString Geschwindigkeit(Real w, Real grenze);
+// abzweig: the velocity in a T-piece's branch.
+QString Geschwindigkeit(Real w, Real grenze, bool abzweig = false);
 QString Tabelle(Real T, Real von, Real bis);
 QString Dampfdruck(Real p, Real T, Real ps);
 QString Konvergenz(Real aenderung, int schleifen);
 QString Verfahren_dp(Real abweichung, Real dp_klassisch, Real dp_heute);
 QString Verfahren_dT(Real abweichung, Real dT_klassisch, Real dT_heute);
+QString Abzweig(Real q2, Real q);
+QString Waermeleitfaehigkeit_Null(bool daemmung);
 } // namespace Hinweistext
+
+// Notes on inputs of run s by method `verfahren`: a heat conductivity of 0 where the heat loss is
+// calculated (it switches the heat loss off), and for the classic method a T-piece whose branch
+// flow exceeds the run's (its result is unusable; today's method refuses such a T-piece).
+std::vector<Hinweis> Eingabehinweise(const Projekt& P, int s, Hinweisverfahren verfahren);

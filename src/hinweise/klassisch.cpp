@@ -120,6 +120,8 @@ std::vector<Hinweis> Klassische_Hinweise::Ergebnis(bool berechnet) const
             h.push_back(hinweis(i, Hinweisart::Dampfdruck, S::Warnung,
                                 Tx::Dampfdruck(m.p_Dampf, m.T_Dampf, m.ps_Dampf), m.p_Dampf));
     }
+    for (Hinweis& e : Eingabehinweise(P_, strang_, Hinweisverfahren::Klassisch))
+        h.push_back(std::move(e));
     if (berechnet && gas_) {
         const Real p_ein = r.Prel + 1;
         const Real anteil = p_ein > 0 ? r.dp / p_ein : 0;

@@ -119,7 +119,8 @@ struct Schritt {
     Zustand z;    // at the end of the sub-step
     Stoffwerte s; // at the end of the sub-step
     double w = 0, Re = 0, lambda = 0;
-    double Mach = 0; // w / sqrt(p / rho), the isothermal Mach number (gas only)
+    double Mach = 0;      // w / sqrt(p / rho), the isothermal Mach number (gas only)
+    double w_abzweig = 0; // velocity in a T-piece's branch, m/s
 };
 
 // Receives every sub-step of the converged integration. Costs nothing when none is given.

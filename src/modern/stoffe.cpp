@@ -15,7 +15,8 @@ bool Stoffwerte_Bei(const Medium& m, Zustand z, Stoffwerte& aus, QString* meldun
         return true;
     }
     const auto& Tt = m.T;
-    if (Tt.empty() || z.T < Tt.front() || z.T > Tt.back()) {
+    // Written so that a temperature that is no number fails as well.
+    if (Tt.empty() || !(z.T >= Tt.front() && z.T <= Tt.back())) {
         if (meldung)
             *meldung = QStringLiteral("Für %1 °C enthält die Tabelle der Flüssigkeit keine Werte; "
                                       "bitte ergänzen Sie die Mediendatei.")

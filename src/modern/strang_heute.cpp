@@ -16,6 +16,8 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr double Genauigkeit = 1e-6; // relative change at which the step refinement stops
 constexpr int Max_Schritte = 1 << 14;
+// Relative difference up to which two mass flows count as equal.
+constexpr double Mengentoleranz = 1e-9;
 
 // What one part needs besides its own data.
 struct Lage {
@@ -52,7 +54,9 @@ struct Lage {
     }
     // p / rho of the gas at T.
     double RT(double T) const { return p_Norm * T / (s.medium.rho_N * T_Norm); }
-    void melden(double x, Zustand z) const
+    // Hands a sub-step's end to the observer: z at x, mass flux G through the run's pipe, and
+    // the velocity in a T-piece's branch.
+    void melden(double x, Zustand z, double G, double w_abzweig = 0) const
     {
         Stoffwerte st;
         if (!b || !Stoffwerte_Bei(s.medium, z, st, nullptr))
@@ -62,7 +66,8 @@ struct Lage {
         sch.x = x;
         sch.z = z;
         sch.s = st;
-        sch.w = m / A() / st.rho;
+        sch.w = G / st.rho;
+        sch.w_abzweig = w_abzweig;
         sch.Re = Reynolds(sch.w, s.rohr.D, st.rho, st.eta);
         sch.lambda = Reibungszahl(sch.Re, s.rohr.k / s.rohr.D);
         sch.Mach = gas() ? sch.w / std::sqrt(z.p / st.rho) : 0;
@@ -70,18 +75,27 @@ struct Lage {
     }
 };
 
-// Temperature change along the pipe: dT/dx = -q'(T) / (m cp).
+// Temperature change along the pipe, dT/dx = -q'(T) / (m cp), over a step of length h. With
+// q'(T) = U'(T) (T - T_air), the medium approaches the air temperature exponentially; taking U'
+// at the middle of the step (exponential midpoint rule) keeps that form exact for a constant U'
+// and stable for any step, however slow the flow: the temperature never overshoots the air's.
 double temperatur_nach(const Lage& l, double T, double h)
 {
-    auto f = [&](double t) {
-        return -Waermestrom(l.s.waerme, l.s.rohr.D, t) / (l.m * l.s.waerme.cp);
+    const double T_luft = l.s.waerme.T_luft;
+    const double mcp = l.m * l.s.waerme.cp;
+    const auto leitwert = [&](double t) {
+        const double d = t - T_luft;
+        if (d == 0)
+            return 0.0;
+        const double U = Waermestrom(l.s.waerme, l.s.rohr.D, t) / d;
+        return std::isfinite(U) && U > 0 ? U : 0.0;
     };
-    // classical Runge-Kutta, 4th order (Kutta 1901)
-    const double k1 = f(T);
-    const double k2 = f(T + h / 2 * k1);
-    const double k3 = f(T + h / 2 * k2);
-    const double k4 = f(T + h * k3);
-    return T + h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+    const double d0 = T - T_luft;
+    const double U0 = leitwert(T);
+    const double T_mitte = T_luft + d0 * std::exp(-U0 * h / (2 * mcp));
+    // A step so long that the middle already reached the air temperature keeps U' of its start.
+    const double Um = leitwert(T_mitte);
+    return T_luft + d0 * std::exp(-(Um > 0 ? Um : U0) * h / mcp);
 }
 
 struct Lauf {
@@ -148,7 +162,7 @@ bool rohr_in_schritten(const Lage& l, double L, int N, bool beobachten, Lauf& la
         p = pb;
         T = Tb;
         if (beobachten)
-            l.melden(dx * j, {p, T});
+            l.melden(dx * j, {p, T}, G);
     }
     lauf.aus = {p, T};
     return true;
@@ -216,8 +230,10 @@ bool rohr(const Lage& l, const Teil& t, Teilergebnis& e)
     return true;
 }
 
-// Pressure after a resistance K = zeta at the inlet temperature (elements lose no heat).
-bool widerstand(const Lage& l, double K, double G, const Stoffwerte& st, double& dp)
+// Pressure after a resistance K = zeta at the inlet temperature (elements lose no heat); G is
+// the mass flux the resistance is referred to, w_abzweig the velocity in a T-piece's branch.
+bool widerstand(const Lage& l, double K, double G, const Stoffwerte& st, double& dp,
+                double w_abzweig = 0)
 {
     double pb;
     if (!l.gas()) {
@@ -228,7 +244,7 @@ bool widerstand(const Lage& l, double K, double G, const Stoffwerte& st, double&
         return l.gedrosselt();
     }
     dp = l.ein.p - pb;
-    l.melden(0, {pb, l.ein.T});
+    l.melden(0, {pb, l.ein.T}, G, w_abzweig);
     return true;
 }
 
@@ -254,6 +270,13 @@ bool tstueck(const Lage& l, const Teil& t, const Stoffwerte& st, bool letztes, T
     case 2: m2 = t.Q2 / 3600; break;
     default: return l.fehler(QStringLiteral("Die Einheit der Abzweigmenge fehlt."));
     }
+    // A branch that takes the run's whole flow is taken as exactly that: flows given in other
+    // units differ from the run's in the last bits.
+    const auto gleich = [&](double a, double b) {
+        return std::abs(a - b) <= Mengentoleranz * std::max(std::abs(a), std::abs(b));
+    };
+    if (gleich(m2, l.m))
+        m2 = l.m;
     double m_ges = l.m, m_hinter = l.m;
     switch (t.Typ) {
     case 1:
@@ -263,8 +286,12 @@ bool tstueck(const Lage& l, const Teil& t, const Stoffwerte& st, bool letztes, T
     case 6: m_ges = m_hinter = l.m + m2; break;
     default: break;
     }
-    if (m_hinter < 0 || (t.Typ == 2 && m2 > l.m))
-        return l.fehler(QStringLiteral("Der Abzweig führt mehr ab, als im Strang ankommt."));
+    // T2 carries Q2 straight on, T4 takes Q2 in straight: neither can be more than the total.
+    if (m_hinter < 0 || ((t.Typ == 2 || t.Typ == 4) && m2 > l.m))
+        return l.fehler(t.Typ == 4 ? QStringLiteral("Der gerade Zufluss ist größer als die Menge "
+                                                    "des Strangs hinter dem T-Stück.")
+                                   : QStringLiteral("Der Abzweig führt mehr ab, als im Strang "
+                                                    "ankommt."));
     if (!(m_hinter > 0) && !letztes)
         return l.fehler(QStringLiteral("Hinter dem T-Stück fließt nichts mehr, es folgen aber "
                                        "weitere Teile."));
@@ -280,7 +307,8 @@ bool tstueck(const Lage& l, const Teil& t, const Stoffwerte& st, bool letztes, T
     }
     e.m2 = m2;
     e.m_hinter = m_hinter;
-    return widerstand(l, t.n * e.zeta, m_ges / A, st, e.dp);
+    // Joining T-pieces are watched with the combined flow that leaves them.
+    return widerstand(l, t.n * e.zeta, m_ges / A, st, e.dp, m2 / A2 / st.rho);
 }
 
 bool teil_berechnen(const Lage& l, const Teil& t, bool letztes, Teilergebnis& e)

@@ -16,6 +16,8 @@ QString Hinweisart_Titel(Hinweisart art)
     case Hinweisart::Tabelle: return QStringLiteral("Stofftabelle");
     case Hinweisart::Dampfdruck: return QStringLiteral("Dampfdruck");
     case Hinweisart::Konvergenz: return QStringLiteral("Schleifenzahl");
+    case Hinweisart::Abzweig: return QStringLiteral("Abzweigmenge");
+    case Hinweisart::Eingabe: return QStringLiteral("Eingabe");
     case Hinweisart::Verfahren: return QStringLiteral("Verfahrensvergleich");
     }
     return {};

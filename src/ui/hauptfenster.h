@@ -332,6 +332,8 @@ class TMainform : public QMainWindow {
     // Shows in the status bar why an entry was refused and marks its field until it is edited.
     void Eingabe_Abweisen(QWidget* feld, const QString& meldung);
     // Takes a refusal's mark off a field, and its message off the status bar if it still shows.
+    // Reads a heat conductivity: a number above 0, else refused like a wrong entry.
+    bool Leitfaehigkeit_Lesen(QLineEdit* feld, Real& v);
     void Abweisung_Aufheben(QWidget* feld);
     bool Wert_Lesen(QLineEdit* feld, Real& wert, bool nichtnegativ = true);
     void Eingabe_Uebernehmen();

@@ -468,9 +468,27 @@ void TMainform::E_IsoliermaterialExit()
     Dialog_Strangdaten_Schreiben();
 }
 
+bool TMainform::Leitfaehigkeit_Lesen(QLineEdit* feld, Real& v)
+{
+    const Real vorher = v;
+    if (!Zahl_Lesen(feld, v, true))
+        return false;
+    if (v > 0)
+        return true;
+    // 0 would switch the heat loss off without a word.
+    v = vorher;
+    feld->setText(Zahl_Formatieren(v, P.Stellenzahl, P.Nachkommastellen));
+    Signal_Geben(Signalton::Warnung);
+    Eingabe_Abweisen(feld, QStringLiteral("Eine Wärmeleitfähigkeit von 0 schaltet den "
+                                          "Wärmeverlust ab – der bisherige Wert %1 bleibt.")
+                               .arg(Anzeigezahl(v, P.Nachkommastellen)));
+    return false;
+}
+
 void TMainform::E_Waermeleitfaehigkeit_IsolierungExit()
 {
-    Zahl_Lesen(E_Waermeleitfaehigkeit_Isolierung, P.Akt().waermeleitfaehigkeit_Isolierung, true);
+    Leitfaehigkeit_Lesen(E_Waermeleitfaehigkeit_Isolierung,
+                         P.Akt().waermeleitfaehigkeit_Isolierung);
     Dialog_Strangdaten_Schreiben();
 }
 
@@ -482,7 +500,7 @@ void TMainform::E_RohrmaterialExit()
 
 void TMainform::E_Waermeleitfaehigkeit_RohrExit()
 {
-    Zahl_Lesen(E_Waermeleitfaehigkeit_Rohr, P.Akt().waermeleitfaehigkeit_Rohr, true);
+    Leitfaehigkeit_Lesen(E_Waermeleitfaehigkeit_Rohr, P.Akt().waermeleitfaehigkeit_Rohr);
     Dialog_Strangdaten_Schreiben();
 }
 

@@ -452,6 +452,11 @@ TEST_F(Kommandozeile, GleichzeitigBerechnetGibtDasselbeWieEinzeln)
         }
     }
     EXPECT_EQ(berechnen({"-j", "0"}).code, 2);
+
+    // Beside a failed classic run, today's result or refusal is still shown.
+    const Lauf beide = berechnen({"--verfahren", "beide", "-j", "1"});
+    EXPECT_GE(beide.aus.count(QStringLiteral("Nicht berechnet.\n  Nach heutigem Stand:")), 3)
+        << beide.aus.toStdString();
 }
 
 TEST_F(Kommandozeile, FalscherAufruf)

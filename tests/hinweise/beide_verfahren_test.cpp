@@ -82,6 +82,51 @@ std::vector<Fall> faelle()
              teile_setzen(P, {rohr(10)});
          },
          A::Verfahren, V::Heute, 1},
+        // A joining T3 doubles the flow: the velocity that leaves it is 4 m/s.
+        {"heute T3 vereinigt auf 4 m/s", false, H,
+         [](Projekt& P, Hinweisgrenzen&) {
+             teile_setzen(P, {tstueck(3, 90, 100, 18 * PI, 1), element(0.1L)});
+         },
+         A::Geschwindigkeit, V::Heute, 1},
+        // A quarter of the flow through a 40 mm branch: 3.1 m/s there, 1.5 m/s in the run.
+        {"heute Abzweig 3,1 m/s", false, H,
+         [](Projekt& P, Hinweisgrenzen&) {
+             teile_setzen(P, {tstueck(1, 90, 40, 18 * PI / 4, 1), element(0.1L)});
+         },
+         A::Geschwindigkeit, V::Heute, 1},
+        {"heute Abzweig 1,6 m/s", false, H,
+         [](Projekt& P, Hinweisgrenzen&) {
+             teile_setzen(P, {tstueck(1, 90, 56, 18 * PI / 4, 1), element(0.1L)});
+         },
+         A::Geschwindigkeit, V::Heute, -1},
+        // A classic T-piece whose branch takes twice the run's flow still calculates, with a
+        // warning; a conductivity of 0 switches the heat loss off with one.
+        {"klassisch Abzweig doppelt", false, K,
+         [](Projekt& P, Hinweisgrenzen&) {
+             teile_setzen(P, {tstueck(1, 90, 50, 2 * 18 * PI * 1000, 2), rohr(1)});
+             P.Teil(1).Q2_Kg = P.Teil(1).Q2;
+         },
+         A::Abzweig, V::Klassisch, 1, S::Warnung},
+        {"klassisch Abzweig halb", false, K,
+         [](Projekt& P, Hinweisgrenzen&) {
+             teile_setzen(P, {tstueck(1, 90, 50, 18 * PI * 500, 2), rohr(1)});
+             P.Teil(1).Q2_Kg = P.Teil(1).Q2;
+         },
+         A::Abzweig, V::Klassisch, -1},
+        {"Dämmung mit Wärmeleitfähigkeit 0", false, K,
+         [](Projekt& P, Hinweisgrenzen&) {
+             P.Akt().Waerme_berechnen = true;
+             P.Akt().Isolierdicke = 40;
+             P.Akt().waermeleitfaehigkeit_Isolierung = 0;
+         },
+         A::Eingabe, V::Klassisch, 0, S::Warnung},
+        {"Dämmung mit Wärmeleitfähigkeit 0,04", false, K,
+         [](Projekt& P, Hinweisgrenzen&) {
+             P.Akt().Waerme_berechnen = true;
+             P.Akt().Isolierdicke = 40;
+             P.Akt().waermeleitfaehigkeit_Isolierung = 0.04L;
+         },
+         A::Eingabe, V::Klassisch, -1},
         // Laminar: 64/Re in both, only the classic technical units (+4 %) between them.
         {"Verfahren: laminares Rohr", false, K,
          [](Projekt& P, Hinweisgrenzen&) {

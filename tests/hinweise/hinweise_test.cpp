@@ -59,9 +59,9 @@ TEST(HinweiseJson, JedeArtHatIhrenNamen)
     QStringList namen;
     for (int a = 0; a <= static_cast<int>(Hinweisart::Verfahren); ++a)
         namen << Hinweisart_Name(static_cast<Hinweisart>(a));
-    EXPECT_EQ(namen,
-              (QStringList{"uebergang", "regimegrenze", "gas_druckverlust", "mach",
-                           "geschwindigkeit", "tabelle", "dampfdruck", "konvergenz", "verfahren"}));
+    EXPECT_EQ(namen, (QStringList{"uebergang", "regimegrenze", "gas_druckverlust", "mach",
+                                  "geschwindigkeit", "tabelle", "dampfdruck", "konvergenz",
+                                  "abzweig", "eingabe", "verfahren"}));
 }
 
 TEST(HinweiseOrdnen, NachTeilDerStrangZuletztDannNachArt)

@@ -395,13 +395,58 @@ TEST(TStueck, FehlerhafteAbzweigeWerdenGemeldet)
           Fall{{tstueck(2, 0.02, 9000)}, "Teil Nr. 1: Der Abzweig führt mehr ab"},
           Fall{{tstueck(1, 0.02, 7200), rohr(1)},
                "Teil Nr. 1: Hinter dem T-Stück fließt nichts mehr"},
-          Fall{{ohne_d2}, "Teil Nr. 1: Das T-Stück braucht"}}) {
+          Fall{{ohne_d2}, "Teil Nr. 1: Das T-Stück braucht"},
+          // T4: a straight inflow of twice the run's flow would give a negative zeta.
+          Fall{{tstueck(4, 0.02, 14400)}, "Teil Nr. 1: Der gerade Zufluss ist größer"}}) {
         const Strangergebnis e = Strang_Berechnen(wasserstrang(f.teile));
         EXPECT_FALSE(e.berechnet);
         EXPECT_TRUE(e.meldung.startsWith(QString::fromUtf8(f.anfang))) << e.meldung.toStdString();
     }
     // Taking the whole flow off at the last part is no fault.
     EXPECT_TRUE(Strang_Berechnen(wasserstrang({rohr(1), tstueck(1, 0.02, 7200)})).berechnet);
+}
+
+// A branch that takes the run's whole flow is accepted at the last part and refused before more
+// parts, whatever the last bit of the two flows: they come from different units.
+TEST(TStueck, AbzweigMitDerGanzenMengeHaengtNichtVomLetztenBitAb)
+{
+    for (const double Q : {1000.0, 7200.0, 12345.0, 500.0, 2500.0, 3600.0}) {
+        Strang s = wasserstrang({rohr(1), tstueck(1, 0.02, Q)});
+        s.m = Q / s.medium.rho_N * s.medium.rho_N / 3600; // as from a flow in Nm³/h
+        const Strangergebnis am_ende = Strang_Berechnen(s);
+        ASSERT_TRUE(am_ende.berechnet) << Q << am_ende.meldung.toStdString();
+        EXPECT_EQ(am_ende.teile[1].m_hinter, 0) << Q;
+        s.teile.push_back(rohr(1));
+        const Strangergebnis davor = Strang_Berechnen(s);
+        EXPECT_FALSE(davor.berechnet) << Q;
+        EXPECT_TRUE(davor.meldung.contains(QStringLiteral("fließt nichts mehr")))
+            << davor.meldung.toStdString();
+    }
+}
+
+// However slow the flow, the water only approaches the air temperature: the integration stays
+// stable where an explicit step overshoots, and no temperature that is no number gets through.
+TEST(Waerme, LangsameStroemungNaehertSichDerLufttemperatur)
+{
+    struct Fall {
+        double L, m;
+    };
+    for (const Fall f : {Fall{100, 1e-6}, Fall{100, 1e-9}, Fall{10000, 1e-4}, Fall{100, 0.5}}) {
+        Strang s = warmwasser({rohr(f.L)});
+        s.rohr = {0.1071, 0.05e-3};
+        s.anfang.T = 333.15;
+        s.m = f.m;
+        s.waerme = {true, 0.1143, 0, 50, 0, 0, 293.15, 0.9, 4190};
+        const Strangergebnis e = Strang_Berechnen(s);
+        ASSERT_TRUE(e.berechnet) << f.L << " m, " << f.m << " kg/s: " << e.meldung.toStdString();
+        EXPECT_GE(e.ende.T, 293.15);
+        if (f.m < 1e-3)
+            EXPECT_NEAR(e.ende.T, 293.15, 1e-3) << f.L << " m, " << f.m << " kg/s";
+        else
+            EXPECT_GT(e.dT, 0.1);
+    }
+    Stoffwerte st;
+    EXPECT_FALSE(Stoffwerte_Bei(warmwasser({}).medium, {2e5, std::nan("")}, st, nullptr));
 }
 
 TEST(Strang, FehlendeEingabenUndTabellenGrenzenWerdenGemeldet)

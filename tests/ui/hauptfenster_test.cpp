@@ -572,20 +572,23 @@ TEST_P(FalscheEingabe, WirdImStatusErklaert)
 
 INSTANTIATE_TEST_SUITE_P(
     Felder, FalscheEingabe,
-    ::testing::Values(Abweisung{"Buchstaben", &TMainform::E_Rauhigkeitsfaktor, "abc",
-                                "„abc“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.", false},
-                      Abweisung{"Leer", &TMainform::E_Rauhigkeitsfaktor, "",
-                                "Das Feld ist leer – der bisherige Wert 4,0000 bleibt.", false},
-                      Abweisung{"MitEinheit", &TMainform::E_Rauhigkeitsfaktor, "0,05 mm",
-                                "„0,05 mm“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.",
-                                false},
-                      Abweisung{"NegativeRauhigkeit", &TMainform::E_Rauhigkeitsfaktor, "-0,1",
-                                "„-0,1“ ist negativ – der bisherige Wert 4,0000 bleibt.", true},
-                      Abweisung{"NegativeNormmenge", &TMainform::E_Menge_Norm, "-5",
-                                "„-5“ ist negativ – der bisherige Wert 12,5000 bleibt.", true},
-                      Abweisung{"NegativerMassestrom", &TMainform::E_Massestrom, "-100",
-                                "„-100“ ist negativ – der bisherige Wert 12500,0000 bleibt.",
-                                true}),
+    ::testing::Values(
+        Abweisung{"Buchstaben", &TMainform::E_Rauhigkeitsfaktor, "abc",
+                  "„abc“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.", false},
+        Abweisung{"Leer", &TMainform::E_Rauhigkeitsfaktor, "",
+                  "Das Feld ist leer – der bisherige Wert 4,0000 bleibt.", false},
+        Abweisung{"MitEinheit", &TMainform::E_Rauhigkeitsfaktor, "0,05 mm",
+                  "„0,05 mm“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.", false},
+        Abweisung{"NegativeRauhigkeit", &TMainform::E_Rauhigkeitsfaktor, "-0,1",
+                  "„-0,1“ ist negativ – der bisherige Wert 4,0000 bleibt.", true},
+        Abweisung{"Waermeleitfaehigkeit0", &TMainform::E_Waermeleitfaehigkeit_Isolierung, "0",
+                  "Eine Wärmeleitfähigkeit von 0 schaltet den Wärmeverlust ab – "
+                  "der bisherige Wert 0,0600 bleibt.",
+                  true},
+        Abweisung{"NegativeNormmenge", &TMainform::E_Menge_Norm, "-5",
+                  "„-5“ ist negativ – der bisherige Wert 12,5000 bleibt.", true},
+        Abweisung{"NegativerMassestrom", &TMainform::E_Massestrom, "-100",
+                  "„-100“ ist negativ – der bisherige Wert 12500,0000 bleibt.", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MengeOhneMedium : public Hauptfenster,
