@@ -976,10 +976,10 @@ def seiten():
           "Hinweise halten nichts an: sie sagen nur, wo die Auslegung zu prüfen ist."),
         U("Knöpfe"),
         F("OK", "Übernimmt Wanddickenreihe, Anzahl der Schleifen, Rechenverfahren, Emissionsgrad "
-          "und die üblichen Strömungsgeschwindigkeiten und schließt den Dialog. Er "
-          "steht nur auf der Seite *Rohrart*: geben Sie die Anzahl auf der Seite *Berechnung* "
-          "ein, wechseln Sie dann zur Seite *Rohrart*, wählen Sie die Reihe und drücken Sie "
-          "OK."),
+          "und die üblichen Strömungsgeschwindigkeiten und schließt den Dialog. Die Knöpfe "
+          "stehen unter beiden Seiten; OK übernimmt, was auf beiden Seiten eingetragen ist. "
+          "Emissionsgrad und Geschwindigkeiten zeigen das Dezimaltrennzeichen der "
+          "Ländereinstellung."),
         F("Beenden", "Schließt den Dialog, ohne etwas zu übernehmen."),
         H("Ein Seitenwechsel zeigt wieder die gespeicherte Wanddickenreihe. Jedes Mal, wenn "
           "der Dialog wieder aktiv wird – beim Öffnen oder nach einem Klick in ein anderes "

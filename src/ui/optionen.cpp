@@ -13,11 +13,23 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
+
+namespace {
+
+// The fields of the method's settings show two decimals with the separator of the regional
+// settings, as every newer field does.
+QString Feldzahl(Real x)
+{
+    return QLocale().toString(static_cast<double>(x), 'f', 2);
+}
+
+} // namespace
 
 TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), P(projekt)
@@ -35,12 +47,15 @@ TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
         reihen->addWidget(*rb);
     }
     rohrart->addWidget(GroupBox1);
+    rohrart->addStretch();
+    // One row of buttons under the pages: OK stores what every page holds, "Beenden" nothing.
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(OKBtn = new TEImage(QStringLiteral("OK"), Symbol::Haken, {140, 50}));
     knoepfe->addWidget(
         HelpBtn = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50}));
     knoepfe->addWidget(CancelBtn = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50}));
-    rohrart->addLayout(knoepfe);
+    B_Hilfe_7 = HelpBtn;
+    EImage1 = CancelBtn;
 
     TabSheet1 = new QWidget;
     auto* berechnung = new QVBoxLayout(TabSheet1);
@@ -72,21 +87,15 @@ TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
         feld->setMaxLength(30);
     berechnung->addWidget(grenzen);
     berechnung->addStretch();
-    auto* knoepfe2 = new QHBoxLayout;
-    knoepfe2->addStretch();
-    knoepfe2->addWidget(B_Hilfe_7 = new TEImage(QStringLiteral("Hilfe zur Seite"),
-                                                Symbol::Fragezeichen, {140, 50}));
-    knoepfe2->addWidget(EImage1 = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50}));
-    berechnung->addLayout(knoepfe2);
 
     PageControl1->addTab(TabSheet2, QStringLiteral("Rohrart"));
     PageControl1->addTab(TabSheet1, QStringLiteral("Berechnung"));
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(PageControl1);
-    setFixedSize(570, 360);
+    haupt->addLayout(knoepfe);
+    setFixedSize(570, 400);
 
-    for (TEImage* hilfe : {HelpBtn, B_Hilfe_7})
-        connect(hilfe, &TEImage::clicked, this, [] { Hilfe_Zeigen(7); });
+    connect(HelpBtn, &TEImage::clicked, this, [] { Hilfe_Zeigen(7); });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TOptionenDlg::PageControl1Change);
     // A field is read when it is left after a change.
     felder_ = {{E_Schleifen, &TOptionenDlg::E_SchleifenExit},
@@ -100,7 +109,6 @@ TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
         });
     connect(OKBtn, &TEImage::clicked, this, &TOptionenDlg::OKBtnClick);
     connect(CancelBtn, &TEImage::clicked, this, &TOptionenDlg::CancelBtnClick);
-    connect(EImage1, &TEImage::clicked, this, &TOptionenDlg::CancelBtnClick);
 }
 
 void TOptionenDlg::changeEvent(QEvent* e)
@@ -124,9 +132,9 @@ void TOptionenDlg::FormActivate()
 void TOptionenDlg::Dialog_Schreiben()
 {
     E_Schleifen->setText(QString::number(Schleifen_Eingabe));
-    E_Emissionsgrad->setText(Zahl_Formatieren(Emissionsgrad_Eingabe, 4, 2));
-    E_Grenze_Fluessigkeit->setText(Zahl_Formatieren(Grenze_Fluessigkeit_Eingabe, 7, 2));
-    E_Grenze_Gas->setText(Zahl_Formatieren(Grenze_Gas_Eingabe, 7, 2));
+    E_Emissionsgrad->setText(Feldzahl(Emissionsgrad_Eingabe));
+    E_Grenze_Fluessigkeit->setText(Feldzahl(Grenze_Fluessigkeit_Eingabe));
+    E_Grenze_Gas->setText(Feldzahl(Grenze_Gas_Eingabe));
     for (int n = 1; n <= 5; ++n)
         reihen_[n - 1]->setChecked(n == P.Wanddickenreihe);
     if (P.Wanddickenreihe < 1 || P.Wanddickenreihe > 5) {
@@ -171,7 +179,7 @@ void TOptionenDlg::E_EmissionsgradExit()
     if (!Zahl_Lesen(P, text, wert) || !Emissionsgrad_Gueltig(wert))
         wert = Emissionsgrad_Eingabe;
     Emissionsgrad_Eingabe = wert;
-    E_Emissionsgrad->setText(Zahl_Formatieren(wert, 4, 2));
+    E_Emissionsgrad->setText(Feldzahl(wert));
 }
 
 namespace {
@@ -192,7 +200,7 @@ void grenze_lesen(const Projekt& P, QLineEdit* feld, Real& eingabe, const QStrin
         wert = eingabe;
     }
     eingabe = wert;
-    feld->setText(Zahl_Formatieren(wert, 7, 2));
+    feld->setText(Feldzahl(wert));
 }
 
 } // namespace

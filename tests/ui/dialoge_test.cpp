@@ -473,7 +473,7 @@ TEST_P(DialogOptionenGrenzen, NurPositiveZahlen)
     d->PageControl1->setCurrentWidget(d->TabSheet1);
     QLineEdit* feld = f.gas ? d->E_Grenze_Gas : d->E_Grenze_Fluessigkeit;
     QLineEdit* anderes = f.gas ? d->E_Grenze_Fluessigkeit : d->E_Grenze_Gas;
-    EXPECT_EQ(anderes->text(), f.gas ? QStringLiteral("3.00") : QStringLiteral("30.00"));
+    EXPECT_EQ(anderes->text(), f.gas ? QStringLiteral("3,00") : QStringLiteral("30,00"));
     eingeben(feld, QString::fromUtf8(f.text));
     EXPECT_EQ(feld->text(), QString::fromUtf8(f.angezeigt));
     ASSERT_EQ(sammler.meldungen.size(), f.meldung ? 1u : 0u);
@@ -492,14 +492,31 @@ TEST_P(DialogOptionenGrenzen, NurPositiveZahlen)
 }
 
 INSTANTIATE_TEST_SUITE_P(DialogEingaben, DialogOptionenGrenzen,
-                         ::testing::Values(Grenzfall{"FluessigKomma", false, "2,5", 2.5L, "2.50"},
-                                           Grenzfall{"GasPunkt", true, "45.5", 45.5L, "45.50"},
-                                           Grenzfall{"FluessigNull", false, "0", 3, "3.00", true},
-                                           Grenzfall{"GasNegativ", true, "-20", 30, "30.00", true},
-                                           Grenzfall{"GasKeineZahl", true, "schnell", 30, "30.00",
+                         ::testing::Values(Grenzfall{"FluessigKomma", false, "2,5", 2.5L, "2,50"},
+                                           Grenzfall{"GasPunkt", true, "45.5", 45.5L, "45,50"},
+                                           Grenzfall{"FluessigNull", false, "0", 3, "3,00", true},
+                                           Grenzfall{"GasNegativ", true, "-20", 30, "30,00", true},
+                                           Grenzfall{"GasKeineZahl", true, "schnell", 30, "30,00",
                                                      true},
-                                           Grenzfall{"FluessigLeer", false, "", 3, "3.00", true}),
+                                           Grenzfall{"FluessigLeer", false, "", 3, "3,00", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// OK stands under the pages: the method's settings, entered on their own page, are stored by it;
+// their fields show the separator of the regional settings.
+TEST_F(DialogOptionen, OKUnterAllenSeitenSpeichertDasVerfahren)
+{
+    ASSERT_TRUE(aktivieren(w.get()));
+    ASSERT_TRUE(aktivieren(d));
+    d->PageControl1->setCurrentWidget(d->TabSheet1);
+    EXPECT_EQ(d->E_Emissionsgrad->text(), QStringLiteral("0,90"));
+    EXPECT_EQ(d->E_Grenze_Fluessigkeit->text(), QStringLiteral("3,00"));
+    EXPECT_TRUE(d->OKBtn->isVisible());
+    d->RB_Heute->click();
+    eingeben(d->E_Emissionsgrad, QStringLiteral("0,7"));
+    klicken(d->OKBtn);
+    EXPECT_EQ(P->Verfahren, Rechenverfahren::Heute);
+    EXPECT_EQ(P->Emissionsgrad, 0.7L);
+}
 
 TEST_F(DialogOptionen, GrenzenBeendenSpeichertNichtsUndAktivierungZeigtDasProjekt)
 {
@@ -507,7 +524,7 @@ TEST_F(DialogOptionen, GrenzenBeendenSpeichertNichtsUndAktivierungZeigtDasProjek
     ASSERT_TRUE(aktivieren(w.get()));
     ASSERT_TRUE(aktivieren(d));
     d->PageControl1->setCurrentWidget(d->TabSheet1);
-    EXPECT_EQ(d->E_Grenze_Gas->text(), QStringLiteral("12.00"));
+    EXPECT_EQ(d->E_Grenze_Gas->text(), QStringLiteral("12,00"));
     eingeben(d->E_Grenze_Fluessigkeit, QStringLiteral("4"));
     klicken(d->EImage1);
     EXPECT_EQ(P->Grenzgeschwindigkeit_Fluessigkeit, 3);
