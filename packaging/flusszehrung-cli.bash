@@ -3,13 +3,15 @@
 
 _flusszehrung_cli()
 {
-    local cur prev words cword
-    _init_completion || return
+    local cur prev words cword split
+    _init_completion -s || return
 
+    # The command is the first word that is neither an option nor an option's value; options
+    # with a value may come before it.
     local befehl="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            -o | --daten | --strang | --berichte | --csv | --csv-trenner) ((i++)) ;;
+            -o | --daten | --strang | --berichte | --csv | --csv-trenner | -j | --verfahren) ((i++)) ;;
             -*) ;;
             *) befehl=${words[i]}; break ;;
         esac
@@ -33,11 +35,16 @@ _flusszehrung_cli()
             return
             ;;
         --verfahren)
-            if [[ $befehl == berechnen ]]; then
-                mapfile -t COMPREPLY < <(compgen -W "klassisch heute beide" -- "$cur")
-            else
+            if [[ $befehl == drucken ]]; then
                 mapfile -t COMPREPLY < <(compgen -W "klassisch heute" -- "$cur")
+            else
+                mapfile -t COMPREPLY < <(compgen -W "klassisch heute beide" -- "$cur")
             fi
+            return
+            ;;
+        -j)
+            # How many runs at once: 1 up to the number of processor cores.
+            mapfile -t COMPREPLY < <(compgen -W "$(seq 1 "$(nproc 2> /dev/null || echo 1)")" -- "$cur")
             return
             ;;
         --strang | --csv-trenner)
@@ -53,6 +60,7 @@ _flusszehrung_cli()
             return
             ;;
     esac
+    $split && return
 
     if [[ -z $befehl ]]; then
         if [[ $cur == -* ]]; then

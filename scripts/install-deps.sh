@@ -11,6 +11,7 @@ PAKETE=(
   fonts-liberation2 xvfb xauth poppler-utils
   qt6-translations-l10n
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
+  librsvg2-bin devscripts binutils bash-completion x11-utils
   clang libclang-rt-dev
   ccache clang-format
 )

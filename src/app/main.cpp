@@ -17,9 +17,11 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -142,8 +144,16 @@ int main(int argc, char* argv[])
         }
     }
 
+    // The windows belong to the desktop entry: the task bar and the start notification show its
+    // name and icon. The window icon, in every size, comes with the program.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.flusszehrung.Flusszehrung"));
     Anwendung app(argc, argv);
     Anwendung_Einrichten(app);
+    QIcon symbol;
+    for (QDirIterator it(QStringLiteral(":/symbol"), QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        symbol.addFile(it.next());
+    QApplication::setWindowIcon(symbol);
 
     Aufruf aufruf;
     QCommandLineParser& optionen = aufruf.parser;

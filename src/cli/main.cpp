@@ -13,6 +13,23 @@
 #include <QGuiApplication>
 #include <memory>
 
+namespace {
+
+QtMessageHandler qt_ausgabe = nullptr;
+
+// Without XDG_RUNTIME_DIR (a cron job, a container, su) Qt says on stderr that it takes a
+// folder of its own: nothing for the user of this tool to do, and no failure of the command.
+// Every other message of Qt goes on as before.
+void qt_meldung(QtMsgType art, const QMessageLogContext& ort, const QString& text)
+{
+    if (art == QtWarningMsg &&
+        text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    qt_ausgabe(art, ort, text);
+}
+
+} // namespace
+
 const std::vector<Befehl>& Befehle()
 {
     static const std::vector<Befehl> liste = {
@@ -82,6 +99,7 @@ int main(int argc, char* argv[])
             return 2;
         }
 
+    qt_ausgabe = qInstallMessageHandler(qt_meldung);
     if (befehl.zeichnet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;

@@ -516,6 +516,34 @@ TEST_F(Kommandozeile, AngabenVorDemBefehl)
     EXPECT_EQ(straenge(lauf).size(), 2);
 }
 
+// Without XDG_RUNTIME_DIR (a cron job, a container, su) the commands that draw succeed without a
+// word on stderr.
+TEST_F(Kommandozeile, OhneLaufzeitordnerNichtsAufDerFehlerausgabe)
+{
+    const QString datei = speichern();
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    umgebung.remove(QStringLiteral("FLUSSZEHRUNG_DATEN"));
+    umgebung.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const struct {
+        QStringList argumente;
+        QString pdf;
+    } faelle[] = {
+        {{"drucken", datei, "--berechnen", "--daten", ordner.path(), "-o"}, pfad("bericht.pdf")},
+        {{"drucken", datei, "--berechnen", "--berichte", "uebersicht,vergleich", "--daten",
+          ordner.path(), "-o"},
+         pfad("uebersicht.pdf")},
+        {{"pruefen", "--daten", daten_pfad(), "-o"}, pfad("pruefbericht.pdf")},
+    };
+    for (const auto& f : faelle) {
+        const std::string name = f.argumente.join(' ').toStdString();
+        const Lauf lauf = ausfuehren(cli_pfad(), f.argumente + QStringList{f.pdf}, umgebung);
+        EXPECT_EQ(lauf.code, 0) << name;
+        EXPECT_EQ(lauf.fehler.toStdString(), "") << name;
+        EXPECT_TRUE(datei_lesen(f.pdf).startsWith("%PDF-")) << name;
+    }
+}
+
 #ifdef FZ_MIT_PROGRAMM
 TEST(Programm, HilfeUndVersionOhneAnzeige)
 {
