@@ -3,8 +3,9 @@
 # Builds Qt for 64-bit Windows from Debian's source package of Qt 6 base, of the same version as
 # the installed Qt, with the MinGW-w64 cross compiler (posix threads, cmake/mingw-w64.cmake).
 # Debian's Qt tools (moc, rcc, uic, …) serve the cross build as its host Qt, so only the libraries
-# are built: Core, Gui, Widgets, PrintSupport, OpenGL (the Windows platform plugin needs it) and
-# the plugins for Windows. No SQL, network, D-Bus, testlib, concurrent, XML, examples or tests.
+# are built: Core, Gui, Widgets, PrintSupport, with OpenGL and OpenGLWidgets (dynamic OpenGL, which
+# the Windows platform plugin needs), and the plugins for Windows (platforms, the Windows Vista
+# style, GIF and ICO). No SQL, network, D-Bus, testlib, concurrent, XML, JPEG, examples or tests.
 #
 # The result lies outside the checkout, in ~/.cache/flusszehrung/qt-mingw-VERSION (below
 # $XDG_CACHE_HOME if set), and is used again as it is: once the installation is complete the
@@ -134,14 +135,17 @@ optionen=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_system_libb2=OFF -DFEATURE_system_textmarkdownreader=OFF
-  # The program does not need these modules and plugins (Direct 2D is a second Windows platform
-  # plugin besides the usual one).
+  # The program does not need these modules and plugins. Direct 2D stays on although its platform
+  # plugin is not needed: in this Qt it also brings the DirectWrite font engine into QtGui, which
+  # the font database draws text with and PrintSupport links to.
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF
-  -DFEATURE_direct2d=OFF
 )
 
 echo "== Konfigurieren ($(date '+%F %T'))"
+# A build folder left by an earlier run is configured anew (its objects stay): options that were
+# given then and are no longer given must not linger in the cache.
+rm -f "$bau/CMakeCache.txt"
 cmake -S "$baum" -B "$bau" -G Ninja "${optionen[@]}"
 echo "== Bauen mit $jobs Jobs ($(date '+%F %T'))"
 start=$(date +%s)
@@ -154,6 +158,7 @@ if ! installation_vollstaendig; then
   echo "Die Installation in $prefix ist unvollständig." >&2
   exit 1
 fi
-# The build folder and the sources are no longer needed.
-rm -rf "$bau" "$qtquelle"
+# The build folder, the sources and the package lists they came with are no longer needed.
+rm -rf "$bau" "$qtquelle" "$apt_ordner"
+rmdir --ignore-fail-on-non-empty "$quellen"
 echo "Qt $qtversion für Windows: $prefix ($(du -sh "$prefix" | cut -f1))"
