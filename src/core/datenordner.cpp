@@ -31,9 +31,9 @@ QString Datenordner_Waehlen(const Datenorte& orte, QString* meldung)
         return beim_programm;
     const QString mitgeliefert = Mitgeliefert_Ordner(orte.programmordner);
     const QString& benutzer = orte.benutzerordner;
-    const Abgleich a = Mitgeliefert_Abgleichen(mitgeliefert, benutzer);
+    const QStringList behalten = Mitgeliefert_Abgleichen(mitgeliefert, benutzer);
     if (meldung)
-        *meldung = Abgleich_Meldung(a, mitgeliefert);
+        *meldung = Abgleich_Meldung(behalten, mitgeliefert);
     QDir().mkpath(benutzer);
     return benutzer;
 }

@@ -93,13 +93,14 @@ bool kopieren(const QString& quelle, const QString& ziel)
 
 } // namespace
 
-Abgleich Mitgeliefert_Abgleichen(const QString& von, const QString& nach)
+QStringList Mitgeliefert_Abgleichen(const QString& von, const QString& nach)
 {
-    Abgleich a;
+    QStringList behalten;
     if (!QFileInfo(von).isDir())
-        return a;
+        return behalten;
     QDir().mkpath(nach);
-    Eintraege e = lesen(nach);
+    QString aufgezeichnet; // the shipped folder the record names
+    Eintraege e = lesen(nach, &aufgezeichnet);
     const Eintraege vorher = e;
     for (const QString& datei : gelieferte_dateien(von)) {
         const QString quelle = QDir(von).filePath(datei);
@@ -117,18 +118,15 @@ Abgleich Mitgeliefert_Abgleichen(const QString& von, const QString& nach)
         } else if (!vorhanden || (alt != e.constEnd() && jetzt == alt->kopiert)) {
             if (!kopieren(quelle, ziel))
                 continue;
-            (vorhanden ? a.ersetzt : a.hinzugefuegt) << datei;
             e[datei] = {neu, neu};
         } else {
-            a.behalten << datei;
+            behalten << datei;
             e[datei] = {neu, alt != e.constEnd() ? alt->kopiert : Kein_Hash};
         }
     }
-    QString quelle;
-    lesen(nach, &quelle);
-    if (e != vorher || quelle != QDir(von).absolutePath())
+    if (e != vorher || aufgezeichnet != QDir(von).absolutePath())
         schreiben(von, nach, e);
-    return a;
+    return behalten;
 }
 
 QStringList Mitgeliefert_Abweichend(const QString& von, const QString& nach)
@@ -157,15 +155,15 @@ void Mitgeliefert_Wiederherstellen(const QString& von, const QString& nach,
     schreiben(von, nach, e);
 }
 
-QString Abgleich_Meldung(const Abgleich& a, const QString& von)
+QString Abgleich_Meldung(const QStringList& behalten, const QString& von)
 {
-    if (a.behalten.isEmpty())
+    if (behalten.isEmpty())
         return {};
     return QStringLiteral("Diese mitgelieferten Dateien haben Sie geändert; sie bleiben, wie sie "
                           "sind, obwohl eine neue Fassung mitgeliefert wird:\n  %1\n"
                           "Die neue Fassung liegt in „%2“. Zurückholen lässt sie sich mit "
                           "„Datei → Mitgelieferte Dateien wiederherstellen…“.")
-        .arg(a.behalten.join(QStringLiteral("\n  ")), QDir::toNativeSeparators(von));
+        .arg(behalten.join(QStringLiteral("\n  ")), QDir::toNativeSeparators(von));
 }
 
 QString Mitgeliefert_Quelle(const QString& nach)

@@ -12,14 +12,10 @@
 // - a file the user changed stays as it is (and is named once),
 // - a new shipped file is added, and a shipped file the user deleted comes back only when its
 //   shipped content changes.
-struct Abgleich {
-    QStringList hinzugefuegt; // paths relative to the folder
-    QStringList ersetzt;
-    QStringList behalten; // changed by the user while the shipped content changed
-};
 
-// Brings the folder `nach` up to the shipped folder `von` by the rules above.
-Abgleich Mitgeliefert_Abgleichen(const QString& von, const QString& nach);
+// Brings the folder `nach` up to the shipped folder `von` by the rules above. Gives the files kept
+// because the user changed them while their shipped content changed (paths relative to `nach`).
+QStringList Mitgeliefert_Abgleichen(const QString& von, const QString& nach);
 
 // The shipped files whose copy in `nach` differs from what is shipped now, or is missing.
 QStringList Mitgeliefert_Abweichend(const QString& von, const QString& nach);
@@ -33,4 +29,4 @@ QString Mitgeliefert_Quelle(const QString& nach);
 
 // The message that names the files kept because the user changed them, and where the new
 // version lies; empty when none was kept.
-QString Abgleich_Meldung(const Abgleich& a, const QString& von);
+QString Abgleich_Meldung(const QStringList& behalten, const QString& von);
