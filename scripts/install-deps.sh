@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package that building, running and testing Flusszehrung need.
 # Idempotent: packages already present are skipped; apt-get update runs once, only when needed.
+# With package names as arguments it installs those instead (the Windows scripts use it so).
 set -euo pipefail
 
 PAKETE=(
@@ -15,6 +16,10 @@ PAKETE=(
   clang libclang-rt-dev
   ccache clang-format
 )
+
+if [ $# -gt 0 ]; then
+  PAKETE=("$@")
+fi
 
 fehlend=()
 for p in "${PAKETE[@]}"; do

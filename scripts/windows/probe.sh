@@ -14,19 +14,7 @@ als_root=()
 if [ "$(id -u)" -ne 0 ]; then
   als_root=(sudo)
 fi
-PAKETE=(wine64 xvfb xauth poppler-utils)
-fehlend=()
-for p in "${PAKETE[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    fehlend+=("$p")
-  fi
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-  echo "Installiere fehlende Pakete: ${fehlend[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${als_root[@]}" apt-get update -q
-  "${als_root[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"
-fi
+bash "$repo/scripts/install-deps.sh" wine64 xvfb xauth poppler-utils
 
 qtversion=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 qtversion=${qtversion#*:}

@@ -20,27 +20,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 repo=$(pwd)
 
-als_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  als_root=(sudo)
-fi
-
 # --- Debian packages ---------------------------------------------------------------------------
 # qt6-base-dev holds the CMake packages of the host tools (Qt6CoreTools, …), dpkg-dev unpacks the
 # source package and names the host's multiarch folder.
-PAKETE=(g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev xz-utils)
-fehlend=()
-for p in "${PAKETE[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    fehlend+=("$p")
-  fi
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-  echo "Installiere fehlende Pakete: ${fehlend[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${als_root[@]}" apt-get update -q
-  "${als_root[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"
-fi
+bash "$repo/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev xz-utils
 
 # --- Version and folders -----------------------------------------------------------------------
 debversion=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
