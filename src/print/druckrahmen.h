@@ -13,6 +13,8 @@ constexpr int Linker_Rand = 2900;
 constexpr int Rechter_Rand = 2700;
 // The least room between a text cut to its column and the next column's value.
 constexpr int Spaltenabstand = 300;
+// The least room between the last text of a page and the bottom edge of the printable area.
+constexpr int Unterer_Seitenrand = 1000;
 
 // The page frame of a print job: page metrics, fonts, the title block, headings and
 // label/value lines. Every report draws through it.
@@ -38,6 +40,8 @@ class Druckrahmen {
     void Schriftgroesse_mm(Real h);
     void Stil(Schriftstil s);
     void Titelzeile_Drucken();
+    // Whether something `hoehe` units high, from Zeile_Y on, stays above the bottom margin.
+    bool Passt(int hoehe) const { return Zeile_Y + hoehe <= Seitenhoehe - Unterer_Seitenrand; }
 
     // The heading of a report: title underlined and centred at y = 3900 in `mm`, then bold, 4 mm.
     void Ueberschrift(const QString& titel, Real mm = 5);

@@ -4,6 +4,7 @@
 #include "berichte.h"
 
 #include <QStringList>
+#include <algorithm>
 
 QString Hinweisart_Titel(Hinweisart art)
 {
@@ -73,7 +74,17 @@ void Hinweise_Drucken(Druckrahmen& R, const QString& fortsetzung)
     if (R.Hinweise.empty())
         return;
     const int links = Linker_Rand - 500;
-    const int breite = R.Seitenbreite - Rechter_Rand - (links + Spalte_Text);
+    R.Schriftgroesse_mm(3);
+    // The text column starts right of the widest kind and method name of these notes.
+    int spalte_text = Spalte_Text;
+    for (const Hinweis& h : R.Hinweise) {
+        R.Stil(Schriftstil::Fett);
+        const int art = R.Breite(Hinweisart_Titel(h.Art));
+        R.Stil(Schriftstil::Normal);
+        const int verfahren = R.Breite(Hinweisverfahren_Titel(h.Verfahren));
+        spalte_text = std::max(spalte_text, Spalte_Art + std::max(art, verfahren) + Spaltenabstand);
+    }
+    const int breite = R.Seitenbreite - Rechter_Rand - (links + spalte_text);
     auto platz = [&](int hoehe) {
         if (R.Zeile_Y + hoehe <= R.Seitenhoehe - Unterer_Rand)
             return;
@@ -81,9 +92,10 @@ void Hinweise_Drucken(Druckrahmen& R, const QString& fortsetzung)
         R.Titelzeile_Drucken();
         R.Ueberschrift(fortsetzung);
         R.Zeile_Y = 5000;
+        // The heading leaves its own font behind; the notes go on in theirs.
+        R.Schriftgroesse_mm(3);
     };
 
-    R.Schriftgroesse_mm(3);
     R.Stil(Schriftstil::Normal);
     const QStringList erste = umbrechen(R, R.Hinweise.front().Text, breite);
     platz(Schritt * (3 + std::max<int>(2, int(erste.size()))));
@@ -107,7 +119,7 @@ void Hinweise_Drucken(Druckrahmen& R, const QString& fortsetzung)
         R.Stil(Schriftstil::Normal);
         R.Text(links + Spalte_Art, R.Zeile_Y + Schritt, Hinweisverfahren_Titel(h.Verfahren));
         for (qsizetype i = 0; i < zeilen.size(); ++i)
-            R.Text(links + Spalte_Text, R.Zeile_Y + int(i) * Schritt, zeilen[i]);
+            R.Text(links + spalte_text, R.Zeile_Y + int(i) * Schritt, zeilen[i]);
         R.Zeile_Y += hoehe + Schritt / 3;
     }
     R.Stil(Schriftstil::Normal);

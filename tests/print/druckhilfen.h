@@ -5,12 +5,18 @@
 
 #include "aufzeichnung.h"
 #include "druckrahmen.h"
+#include "maler.h"
 #include "pruefhilfen.h"
 
+#include <QFontMetricsF>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <QStringList>
+#include <cmath>
 #include <optional>
+#include <utility>
 
 using Aufruf = Aufzeichnung::Aufruf;
 
@@ -82,6 +88,56 @@ inline void PrintTo(const QPoint& p, std::ostream* os)
 inline int seitenzahl(const Aufzeichnung& rec)
 {
     return int(rec.seiten.size());
+}
+
+// The box a recorded text covers on its page: its advance width and the line height of its
+// font (ascent and descent) from its top edge.
+inline QRect textkasten(Aufzeichnung& rec, const Aufruf& a)
+{
+    const QFontMetricsF m(Druckschrift(a.punkte, a.stil));
+    return QRect(a.x, a.y, breite(rec, a), int(std::ceil(m.ascent() + m.descent())));
+}
+
+// Layout faults of page `seite` (0-based) of a recorded job, one line each: two texts whose boxes
+// overlap, and a text reaching below `unterkante`. Empty and blank texts take no room.
+inline QStringList lagefehler(Aufzeichnung& rec, int seite, int unterkante)
+{
+    const auto name = [seite](const Aufruf& a, const QRect& k) {
+        return QStringLiteral("S.%1 \"%2\" %3 pt (%4, %5)-(%6, %7)")
+            .arg(seite + 1)
+            .arg(a.text)
+            .arg(a.punkte)
+            .arg(k.left())
+            .arg(k.top())
+            .arg(k.left() + k.width())
+            .arg(k.top() + k.height());
+    };
+    QList<std::pair<Aufruf, QRect>> texte;
+    for (const Aufruf& a : rec.texte(seite))
+        if (!a.text.trimmed().isEmpty())
+            texte.append({a, textkasten(rec, a)});
+    QStringList fehler;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const auto& [a, k] = texte[i];
+        if (k.top() + k.height() > unterkante)
+            fehler << QStringLiteral("unter dem Rand: ") + name(a, k);
+        for (qsizetype j = i + 1; j < texte.size(); ++j) {
+            const auto& [b, l] = texte[j];
+            if (k.intersects(l))
+                fehler << QStringLiteral("überdeckt: ") + name(a, k) + QStringLiteral(" – ") +
+                              name(b, l);
+        }
+    }
+    return fehler;
+}
+
+// The layout faults of every page of the job.
+inline QStringList lagefehler(Aufzeichnung& rec, int unterkante)
+{
+    QStringList fehler;
+    for (int s = 0; s < seitenzahl(rec); ++s)
+        fehler << lagefehler(rec, s, unterkante);
+    return fehler;
 }
 
 inline std::ostream& operator<<(std::ostream& os, const Aufruf& a)

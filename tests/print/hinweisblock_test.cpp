@@ -7,6 +7,8 @@
 #include "klassisch.h"
 #include "strang.h"
 
+#include <set>
+
 namespace {
 
 const QString Kopf = QStringLiteral("Hinweise zur Berechnung");
@@ -103,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Berichte, Hinweisblock,
                                                        QStringLiteral("Übersicht (Fortsetzung)")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Many notes run onto further pages under the report's heading, in order and inside the page.
+// Many notes run onto further pages under the report's heading, in order and inside the page;
+// the continuation pages write them in the font of the first, and no text covers another.
 TEST_P(Hinweisblock, VieleHinweiseLaufenAufNeueSeiten)
 {
     const Berichtfall& f = GetParam();
@@ -118,12 +121,23 @@ TEST_P(Hinweisblock, VieleHinweiseLaufenAufNeueSeiten)
     ASSERT_GT(seiten, seitenzahl(ohne));
     EXPECT_TRUE(text_auf(rec, seiten - 1, f.fortsetzung));
     QList<int> teile;
+    std::set<int> groessen;
     for (int s = 0; s < seiten; ++s)
         for (const Aufruf& a : rec.texte(s)) {
             EXPECT_LE(a.y, 27700) << a;
             if (a.text.startsWith(QStringLiteral("Teil ")) && a.x == Linker_Rand - 500)
                 teile << a.text.mid(5).toInt();
+            // Place, method and the first line of each note's text.
+            if ((a.text.startsWith(QStringLiteral("Teil ")) && a.x == Linker_Rand - 500) ||
+                a.text == QStringLiteral("klassisch") ||
+                a.text.startsWith(hinweise.back().Text.section(u' ', 0, 0)))
+                groessen.insert(a.punkte);
         }
+    EXPECT_EQ(groessen, std::set<int>{9});
+    for (int s = seitenzahl(ohne); s < seiten; ++s) {
+        const QStringList fehler = lagefehler(rec, s, 27700 - Unterer_Seitenrand);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+    }
     QList<int> erwartet;
     for (int i = 1; i <= Max_Teile; ++i)
         erwartet << i;
