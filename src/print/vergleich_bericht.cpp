@@ -18,8 +18,9 @@ Spalten spalten(const Druckrahmen& R)
 {
     const int links = Linker_Rand, rechts = R.Seitenbreite - Rechter_Rand;
     const int b = rechts - links;
-    return {links + b * 4 / 100,  links + b * 6 / 100,  links + b * 48 / 100, links + b * 60 / 100,
-            links + b * 70 / 100, links + b * 82 / 100, links + b * 92 / 100, rechts};
+    // The value columns are at least as wide as their bold heading "Abw. [%]".
+    return {links + b * 4 / 100,  links + b * 6 / 100,  links + b * 46 / 100, links + b * 57 / 100,
+            links + b * 67 / 100, links + b * 79 / 100, links + b * 90 / 100, rechts};
 }
 
 void kopf(Druckrahmen& R, const Spalten& s)
@@ -44,9 +45,10 @@ void kopf(Druckrahmen& R, const Spalten& s)
 void zeile(Druckrahmen& R, const Spalten& s, const QString& nr, const QString& name,
            const Differenzen& k, const Differenzen& h, int stellen)
 {
+    const QString dp_k = Anzeigezahl(k.dp, stellen);
     R.Rechts(s.nr, R.Zeile_Y, nr);
-    R.Text(s.name, R.Zeile_Y, name.left(34));
-    R.Rechts(s.dp_k, R.Zeile_Y, Anzeigezahl(k.dp, stellen));
+    R.Text(s.name, R.Zeile_Y, R.Passend(name, s.dp_k - R.Breite(dp_k) - Spaltenabstand - s.name));
+    R.Rechts(s.dp_k, R.Zeile_Y, dp_k);
     R.Rechts(s.dp_h, R.Zeile_Y, Anzeigezahl(h.dp, stellen));
     R.Rechts(s.dp_abw, R.Zeile_Y, Abweichung_Text(k.dp, h.dp));
     R.Rechts(s.dt_k, R.Zeile_Y, Anzeigezahl(k.dt, stellen));

@@ -982,29 +982,45 @@ TEST(LangeNamen, WerdenAnIhrerSpalteAbgeschnitten)
     P->Teile[1][1].Benennung = teil;
     P->Teile[1][1].T_Anfang = 180.5L;
     P->Straenge[1].Anz_Teile = 1;
+    // A calculated run for the comparison of both methods.
+    auto V = wasserstrang();
+    teile_setzen(*V, {rohr(100)});
+    V->Teil(1).Benennung = QString(40, u'W');
 
     struct Fall {
         const char* bericht;
         void (*drucken)(Druckrahmen&);
+        Projekt& projekt;
         QString name;
-        QString wert; // the value in the name's row that must stay readable
+        QString wert; // the value right of the name in its row that must stay readable
     };
-    const Fall faelle[] = {{"Summen", Strangsummen_Drucken, strang, QStringLiteral("180,5000")},
-                           {"Teile", Teiledaten_Drucken, teil, QStringLiteral("180,5000")}};
+    const Fall faelle[] = {
+        {"Summen", Strangsummen_Drucken, *P, strang, QStringLiteral("180,5000")},
+        {"Teile", Teiledaten_Drucken, *P, teil, QStringLiteral("180,5000")},
+        {"Vergleich", Vergleich_Drucken, *V, V->Teil(1).Benennung, QString()},
+    };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.bericht);
-        Auftrag a(*P);
+        Auftrag a(f.projekt);
         f.drucken(a.R);
-        const auto wert = text_auf(a.rec, 0, f.wert);
-        ASSERT_TRUE(wert);
         std::optional<Aufruf> name;
         for (const Aufruf& t : a.rec.texte(0))
-            if (t.y == wert->y && t.x < wert->x && t.text.endsWith(u'…'))
+            if (t.text.endsWith(u'…'))
                 name = t;
         ASSERT_TRUE(name);
         EXPECT_TRUE(f.name.startsWith(name->text.chopped(1)));
         EXPECT_GT(name->text.size(), 10);
+        // The nearest text right of the name in its row.
+        std::optional<Aufruf> wert;
+        for (const Aufruf& t : a.rec.texte(0))
+            if (t.y == name->y && t.x > name->x && !t.text.isEmpty() && (!wert || t.x < wert->x))
+                wert = t;
+        ASSERT_TRUE(wert);
+        if (!f.wert.isEmpty())
+            EXPECT_EQ(wert->text, f.wert);
         EXPECT_LE(rechter_rand(a.rec, *name), wert->x - Spaltenabstand);
+        const QStringList fehler = lagefehler(a.rec, 0, a.R.Seitenhoehe);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
     }
     Auftrag a(*P);
     Strangsummen_Drucken(a.R);
