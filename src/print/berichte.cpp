@@ -341,7 +341,9 @@ void Teiledaten_Drucken(Druckrahmen& R)
         zuletzt = teiltexte(t, stellen);
         const bool tstueck = ist_tstueck(t.Typ);
         const bool gezeichnet = tstueck || t.Typ == Typ_Rohr || t.Typ == Typ_Element;
-        if (gezeichnet && R.Zeile_Y > R.Seitenhoehe - (tstueck ? 9000 : 3500)) {
+        // The last part takes the row of the run's end along onto its page.
+        const int danach = k == n ? Zeilenabstand : 0;
+        if (gezeichnet && R.Zeile_Y > R.Seitenhoehe - (tstueck ? 9000 : 3500) - danach) {
             R.Neue_Seite();
             R.Titelzeile_Drucken();
             teilekopf(R, 6);
@@ -352,6 +354,11 @@ void Teiledaten_Drucken(Druckrahmen& R)
     if (n < Max_Teile)
         zuletzt = teiltexte(P.Teile[s][n + 1], stellen);
 
+    if (!R.Passt(Zeilenabstand)) {
+        R.Neue_Seite();
+        R.Titelzeile_Drucken();
+        teilekopf(R, 6);
+    }
     R.Stil(Schriftstil::Fett);
     R.Text(Spalte_Bezeichnung, R.Zeile_Y, QStringLiteral("Strangende"));
     R.Text(Spalte_Temperatur - R.Breite(zuletzt.temperatur), R.Zeile_Y, P.Strangtexte.Tende);
@@ -394,8 +401,8 @@ void Strangsummen_Drucken(Druckrahmen& R)
     summenkopf(R);
     Real summe_dt = 0, summe_dp = 0;
     for (int i = 1; i <= P.Anzahl_Straenge; ++i) {
-        // A row that would fall below the printable area goes onto a new page.
-        if (R.Zeile_Y + Zeilenabstand > R.Seitenhoehe) {
+        // A row that would reach into the bottom margin goes onto a new page.
+        if (!R.Passt(Zeilenabstand)) {
             R.Neue_Seite();
             R.Titelzeile_Drucken();
             summenkopf(R);
@@ -414,7 +421,7 @@ void Strangsummen_Drucken(Druckrahmen& R)
         summe_dp += P.Straenge[i].dp;
     }
     R.Zeile_Y += Zeilenabstand;
-    if (R.Zeile_Y + Zeilenabstand > R.Seitenhoehe) {
+    if (!R.Passt(Zeilenabstand)) {
         R.Neue_Seite();
         R.Titelzeile_Drucken();
         summenkopf(R);

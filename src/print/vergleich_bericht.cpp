@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int Zeilenhoehe = 450; // a row of the table
+
 struct Spalten {
     int nr, name, dp_k, dp_h, dp_abw, dt_k, dt_h, dt_abw;
 };
@@ -54,7 +56,7 @@ void zeile(Druckrahmen& R, const Spalten& s, const QString& nr, const QString& n
     R.Rechts(s.dt_k, R.Zeile_Y, Anzeigezahl(k.dt, stellen));
     R.Rechts(s.dt_h, R.Zeile_Y, Anzeigezahl(h.dt, stellen));
     R.Rechts(s.dt_abw, R.Zeile_Y, Abweichung_Text(k.dt, h.dt));
-    R.Zeile_Y += 450;
+    R.Zeile_Y += Zeilenhoehe;
 }
 
 } // namespace
@@ -99,19 +101,24 @@ void Vergleich_Drucken(Druckrahmen& R)
     const Spalten s = spalten(R);
     kopf(R, s);
     R.Schriftgroesse_mm(2.8L);
+    // A row of `hoehe` that would reach into the bottom margin goes onto a new page.
+    const auto platz = [&](int hoehe) {
+        if (R.Passt(hoehe))
+            return;
+        R.Neue_Seite();
+        R.Titelzeile_Drucken();
+        R.Zeile_Y = 3900;
+        kopf(R, s);
+        R.Schriftgroesse_mm(2.8L);
+    };
     const int n = static_cast<int>(v.klassisch.size());
     for (int i = 1; i <= n; ++i) {
-        if (R.Zeile_Y + 2 * Zeilenabstand > R.Seitenhoehe) {
-            R.Neue_Seite();
-            R.Titelzeile_Drucken();
-            R.Zeile_Y = 3900;
-            kopf(R, s);
-            R.Schriftgroesse_mm(2.8L);
-        }
+        platz(Zeilenhoehe);
         zeile(R, s, QString::number(i), P.Teil(i).Benennung.str(), v.klassisch[i - 1],
               v.heute[i - 1], stellen);
     }
     R.Zeile_Y += 200;
+    platz(Zeilenhoehe);
     R.Stil(Schriftstil::Fett);
     zeile(R, s, QString(), QStringLiteral("Strang gesamt"), v.summe_klassisch, v.summe_heute,
           stellen);

@@ -345,12 +345,17 @@ TEST(Teiledaten, Seitenumbruch)
         {"acht Rohre auf der ersten Seite", "RRRRRRRRR", 28400, {1, 1, 1, 1, 1, 1, 1, 1, 2}},
         {"zwei T-Stücke und zwei Rohre", "TTRRR", 28400, {1, 1, 1, 1, 2}},
         {"das dritte T-Stück bricht", "TTT", 28400, {1, 1, 2}},
-        {"T-Stück mit genau 9000 frei", "RT", 17500, {1, 1}},
-        {"T-Stück mit weniger als 9000 frei", "RT", 17499, {1, 2}},
-        {"Rohr mit genau 3500 frei", "RR", 12000, {1, 1}},
-        {"Rohr mit weniger als 3500 frei", "RR", 11999, {1, 2}},
-        {"Element wie ein Rohr", "RE", 11999, {1, 2}},
-        {"Rohr hinter T-Stück", "TR", 17500, {1, 1}},
+        {"T-Stück mit genau 9000 frei", "RTR", 17500, {1, 1, 2}},
+        {"T-Stück mit weniger als 9000 frei", "RTR", 17499, {1, 2, 3}},
+        {"Rohr mit genau 3500 frei", "RRR", 12000, {1, 1, 2}},
+        {"Rohr mit weniger als 3500 frei", "RRR", 11999, {1, 2, 3}},
+        {"Element wie ein Rohr", "RER", 11999, {1, 2, 3}},
+        {"Rohr hinter T-Stück", "TRR", 17500, {1, 1, 2}},
+        // The last part needs room for the run's end row below it as well.
+        {"letztes Rohr mit genau 4000 frei", "RR", 12500, {1, 1}},
+        {"letztes Rohr mit weniger als 4000 frei", "RR", 12499, {1, 2}},
+        {"letztes T-Stück mit genau 9500 frei", "RT", 18000, {1, 1}},
+        {"letztes T-Stück mit weniger als 9500 frei", "RT", 17999, {1, 2}},
     };
     for (const Umbruchfall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -375,6 +380,8 @@ TEST(Teiledaten, Seitenumbruch)
         const auto ende = text_auf(a.rec, seitenzahl(a.rec) - 1, QStringLiteral("Strangende"));
         ASSERT_TRUE(ende);
         EXPECT_EQ(ende->y, vorher.y + (f.muster[f.seiten.size() - 1] == 'T' ? 8000 : 2500));
+        const QStringList fehler = lagefehler(a.rec, f.hoehe - Unterer_Seitenrand);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
     }
 }
 
@@ -1034,7 +1041,7 @@ TEST(Strangsummen, VieleStraengeLaufenAufEineNeueSeite)
     for (int s = 1; s <= Max_Straenge; ++s)
         strang_setzen(*P, s, QStringLiteral("Lauf %1").arg(s), 20, 1, 1, 0.5L);
     P->Anzahl_Straenge = Max_Straenge;
-    const int hoehe = 20000;
+    const int hoehe = 21000;
     Auftrag a(*P, 19000, hoehe);
     Strangsummen_Drucken(a.R);
     Aufzeichnung& rec = a.rec;
@@ -1050,7 +1057,7 @@ TEST(Strangsummen, VieleStraengeLaufenAufEineNeueSeite)
                     l.push_back({seite + 1, t.y});
         ASSERT_EQ(l.size(), 1u) << s;
         EXPECT_TRUE(l[0].seite > vorher.seite || l[0].y == vorher.y + 500) << s;
-        EXPECT_LE(l[0].y + Schrifthoehe(11), hoehe) << s;
+        EXPECT_LE(l[0].y + Schrifthoehe(11), hoehe - Unterer_Seitenrand) << s;
         if (l[0].seite == 2 && vorher.seite == 1) {
             EXPECT_EQ(l[0].y, 6500);
         }
@@ -1058,8 +1065,8 @@ TEST(Strangsummen, VieleStraengeLaufenAufEineNeueSeite)
             letzte_auf_seite_1 = l[0].y;
         vorher = l[0];
     }
-    // The first page is used up before the break.
-    EXPECT_GT(letzte_auf_seite_1 + 500 + Schrifthoehe(11), hoehe);
+    // The first page is used up to its bottom margin before the break.
+    EXPECT_GT(letzte_auf_seite_1 + 500 + Schrifthoehe(11), hoehe - Unterer_Seitenrand);
 
     // The new page repeats the title block, the heading and the column headers.
     EXPECT_TRUE(text_auf(rec, 1, QStringLiteral("Seite2")));
@@ -1075,7 +1082,7 @@ TEST(Strangsummen, VieleStraengeLaufenAufEineNeueSeite)
     const auto summe = text_auf(rec, 1, QStringLiteral("Summe: "));
     ASSERT_TRUE(summe);
     EXPECT_EQ(summe->y, vorher.y + 1000);
-    EXPECT_LE(summe->y + Schrifthoehe(11), hoehe);
+    EXPECT_LE(summe->y + Schrifthoehe(11), hoehe - Unterer_Seitenrand);
     EXPECT_TRUE(text_auf(rec, 1, QStringLiteral("50,0000")));
     EXPECT_TRUE(text_auf(rec, 1, QStringLiteral("25,0000")));
 }
