@@ -234,12 +234,9 @@ void Uebersicht::tabelle()
         const TeilRecord& t = P.Teile[s][i];
         for (int k = 0; k < Anzahl_Ergebnisspalten; ++k) {
             const auto spalte = Ergebnisspalte(k);
-            QString text = Ergebnistext(t, i, spalte, P.Nachkommastellen);
+            const QString text = Ergebnistext(t, i, spalte, P.Nachkommastellen);
             if (spalte == Ergebnisspalte::Benennung) {
-                const int frei = breiten[k] - 150;
-                while (text.size() > 1 && R.Breite(text) > frei)
-                    text.chop(1);
-                R.Text(x[std::size_t(k)], R.Zeile_Y, text);
+                R.Text(x[std::size_t(k)], R.Zeile_Y, R.Passend(text, breiten[k] - 150));
             } else {
                 R.Rechts(x[std::size_t(k) + 1] - 100, R.Zeile_Y, text);
             }

@@ -41,9 +41,11 @@ TEST(Uebersicht, HundertTeileUeberMehrereSeitenMitKopfAufJederSeite)
         for (const Aufruf& t : a.rec.texte(s)) {
             EXPECT_LE(t.y, a.R.Seitenhoehe) << t;
             EXPECT_LE(rechter_rand(a.rec, t), a.R.Seitenbreite) << t;
-            // A cut name is never wider than its column.
+            // A cut name is never wider than its column and shows with "…" that it is cut.
             if (t.text.startsWith(QStringLiteral("Teil Nummer"))) {
                 EXPECT_LE(breite(a.rec, t), 3200) << t;
+                EXPECT_TRUE(t.text.endsWith(u'…')) << t;
+                EXPECT_GT(t.text.size(), 10) << t;
             }
         }
         // The number column of the table: every part once, in order.
