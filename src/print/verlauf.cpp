@@ -254,8 +254,11 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
         legende.push_back({&r, lx, ly});
         lx += b + 400;
     }
+    // Below the plot: the distance labels start a line below the middle of the lowest value
+    // labels, then the two rows of part numbers.
+    const int unter_dem_plot = zeile - Schrifthoehe(7) / 2;
     g.oben = ly + 2 * zeile;
-    g.unten = y + hoehe - 7 * zeile / 2;
+    g.unten = y + hoehe - unter_dem_plot - 3 * zeile;
     if (g.rechts - g.links < 1000 || g.unten - g.oben < 1000)
         return g;
 
@@ -318,7 +321,7 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
     // Distance axis with the part numbers below it.
     F.Farbe_Setzen(Schwarz);
     // The rows below the plot start under the lowest value label of the side axes.
-    const int y_weg = g.unten + zeile / 2;
+    const int y_weg = g.unten + unter_dem_plot;
     for (double t : teilstriche(g.xmin, g.xmax, g.xschritt)) {
         const QString text = skalentext(t, g.xschritt);
         F.Text(int(std::lround(g.px(t))) - F.Textbreite(text) / 2, y_weg, text);
@@ -349,7 +352,9 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
     }
 
     // Markers for failed parts and notes; labels of markers close together go one below the other.
-    std::vector<int> marke_frei_ab;
+    // A label stands right of its marker, or left of it where it would run out of the plot to
+    // the value labels of the right axes; a label with no room left in the plot is left out.
+    std::vector<std::vector<std::pair<int, int>>> markenreihen; // taken x ranges of each row
     for (const Verlaufsmarke& m : v.marken) {
         const int xx = int(std::lround(g.px(m.x)));
         F.Farbe_Setzen(m.fehler ? Farbe_Temperatur : Hinweisfarbe, true);
@@ -362,13 +367,25 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
         F.Linie(xx - 100, g.unten + 150, xx + 100, g.unten + 150);
         const QString text =
             m.fehler ? QStringLiteral("✗ %1").arg(m.teil) : QStringLiteral("! %1").arg(m.teil);
+        const int b = F.Textbreite(text);
+        int tx = xx + 80;
+        if (tx + b > g.rechts - 80)
+            tx = std::max(g.links + 80, xx - 80 - b);
         std::size_t reihe = 0;
-        while (reihe < marke_frei_ab.size() && xx + 80 < marke_frei_ab[reihe])
+        const auto frei = [&](const std::vector<std::pair<int, int>>& belegt) {
+            return std::none_of(belegt.begin(), belegt.end(), [&](const std::pair<int, int>& r) {
+                return tx < r.second && r.first < tx + b + 60;
+            });
+        };
+        while (reihe < markenreihen.size() && !frei(markenreihen[reihe]))
             ++reihe;
-        if (reihe == marke_frei_ab.size())
-            marke_frei_ab.push_back(0);
-        marke_frei_ab[reihe] = xx + 80 + F.Textbreite(text) + 60;
-        F.Text(xx + 80, g.oben + 60 + int(reihe) * zeile, text);
+        const int ty = g.oben + 60 + int(reihe) * zeile;
+        if (ty + zeile > g.unten)
+            continue;
+        if (reihe == markenreihen.size())
+            markenreihen.emplace_back();
+        markenreihen[reihe].push_back({tx, tx + b + 60});
+        F.Text(tx, ty, text);
     }
 
     // The curves, each point of a part boundary marked.

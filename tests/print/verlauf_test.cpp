@@ -10,6 +10,8 @@
 #include "vergleich.h"
 #include "verlauf.h"
 
+#include <QSet>
+
 namespace {
 
 // A water run: valve, 100 m pipe, T-piece, 50 m pipe, heated, calculated.
@@ -201,6 +203,40 @@ TEST(Verlauf, ZeichnetJedeKurveInDenKastenUndFindetIhrePunkte)
     EXPECT_FALSE(ohne.finden(QStringLiteral("Geschwindigkeit [m/s]")));
     EXPECT_FALSE(g2.skala[int(Verlaufsachse::Geschwindigkeit)].aktiv);
     EXPECT_GT(g2.rechts, g.rechts);
+}
+
+// Marker labels stay inside the plot, clear of the value labels of the axes and of each other:
+// at the start, at the end beside the right axes, and several close together.
+TEST(Verlauf, MarkenbeschriftungLaesstDieAchsenFrei)
+{
+    // A run of 100 m, which the distance axis ends with.
+    Verlauf v;
+    v.teil_x = {0, 98, 99, 100, 100};
+    const auto reihe = [&](Verlaufsachse a, QRgb farbe, double von, double bis) {
+        Verlaufsreihe r{QStringLiteral("Kurve"), a, farbe, false, {}};
+        for (std::size_t i = 0; i < v.teil_x.size(); ++i)
+            r.punkte.push_back({v.teil_x[i], von + (bis - von) * v.teil_x[i] / 100, int(i) + 1});
+        v.reihen.push_back(r);
+    };
+    reihe(Verlaufsachse::Druck, Farbe_Druck, 5, 4);
+    reihe(Verlaufsachse::Temperatur, Farbe_Temperatur, 80, 78);
+    reihe(Verlaufsachse::Geschwindigkeit, Farbe_Geschwindigkeit, 2, 2.5);
+    for (int teil = 1; teil <= 4; ++teil)
+        v.marken.push_back(
+            {teil, v.teil_x[std::size_t(teil - 1)], teil == 3, QStringLiteral("Hinweis")});
+    Aufzeichnung rec;
+    const int x0 = 1000, y0 = 2000, b = 17000, h = 9000;
+    const Verlaufsflaeche g = Verlauf_Zeichnen(rec, x0, y0, b, h, v);
+    int beschriftet = 0;
+    for (const Aufruf& a : rec.texte(0))
+        if (a.text.startsWith(QStringLiteral("! ")) || a.text.startsWith(QStringLiteral("✗ "))) {
+            ++beschriftet;
+            EXPECT_GE(a.x, g.links) << a;
+            EXPECT_LE(rechter_rand(rec, a), g.rechts) << a;
+        }
+    EXPECT_EQ(beschriftet, 4);
+    const QStringList fehler = lagefehler(rec, 0, y0 + h);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
 }
 
 TEST(Verlauf, HundertTeileAmGleichenOrtUeberlappenSichNicht)
