@@ -21,6 +21,11 @@ const QRgb Schwarz = 0xff000000;
 const QRgb Gitter = 0xffd8d8d8;
 const QRgb Hinweisfarbe = 0xffe67e00;
 
+// The least span of a value axis: this share of the largest value, and never below the absolute
+// one (bar, K, m/s).
+constexpr double Mindestspanne_Anteil = 0.02;
+constexpr double Mindestspanne = 0.01;
+
 const QString Achsentitel[Anzahl_Verlaufsachsen] = {
     QStringLiteral("Überdruck [bar]"),
     QStringLiteral("Temperatur [°C]"),
@@ -33,8 +38,9 @@ QString reihenname(Verlaufsachse a, const QString& verfahren)
     return verfahren.isEmpty() ? t : QStringLiteral("%1 – %2").arg(t, verfahren);
 }
 
-// A scale with a round step (1, 2 or 5 times a power of ten) covering [lo, hi] in about n steps.
-Verlaufsflaeche::Skala skala(double lo, double hi, int n)
+// A scale with a round step (1, 2 or 5 times a power of ten) covering [lo, hi] in about n steps,
+// at least `mindestspanne` wide around the middle of the values.
+Verlaufsflaeche::Skala skala(double lo, double hi, int n, double mindestspanne = 0)
 {
     if (!std::isfinite(lo) || !std::isfinite(hi)) {
         lo = 0;
@@ -44,6 +50,11 @@ Verlaufsflaeche::Skala skala(double lo, double hi, int n)
         const double d = std::max(std::abs(lo) * 0.05, 1e-3);
         lo -= d;
         hi += d;
+    }
+    if (hi - lo < mindestspanne) {
+        const double mitte = (lo + hi) / 2;
+        lo = mitte - mindestspanne / 2;
+        hi = mitte + mindestspanne / 2;
     }
     const double roh = (hi - lo) / n;
     const double p = std::pow(10.0, std::floor(std::log10(roh)));
@@ -211,8 +222,12 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
                     lo = std::min(lo, p.y);
                     hi = std::max(hi, p.y);
                 }
+        // A change of a few per mille of the values does not fill the axis, so that it does
+        // not look like a large one.
         if (lo <= hi)
-            g.skala[a] = skala(lo, hi, 5);
+            g.skala[a] = skala(lo, hi, 5,
+                               std::max(Mindestspanne_Anteil * std::max(std::abs(lo), std::abs(hi)),
+                                        Mindestspanne));
     }
     const double laenge = v.teil_x.empty() ? 0 : v.teil_x.back();
     const Verlaufsflaeche::Skala xs = skala(0, laenge > 0 ? laenge : 1, 8);

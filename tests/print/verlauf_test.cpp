@@ -239,6 +239,56 @@ TEST(Verlauf, MarkenbeschriftungLaesstDieAchsenFrei)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
 }
 
+// A value axis spans at least a share of its values: a change of a few per mille stays a small
+// rise on it with labels of few digits, while a real change still fills it.
+TEST(Verlauf, KleineAenderungFuelltDieAchseNicht)
+{
+    struct Fall {
+        const char* name;
+        Verlaufsachse achse;
+        double von, bis;
+        double anteil_min, anteil_max; // of the plot's height the curve rises
+    };
+    const Fall faelle[] = {
+        {"Geschwindigkeit um 0,03 %", Verlaufsachse::Geschwindigkeit, 2.0, 2.0006, 0, 0.05},
+        {"Temperatur um 0,5 %", Verlaufsachse::Temperatur, 80, 79.6, 0, 0.5},
+        {"Druck nahe null", Verlaufsachse::Druck, 0.2, 0.1999, 0, 0.05},
+        {"Druck um 20 %", Verlaufsachse::Druck, 5, 4, 0.5, 1},
+        {"Temperatur um 2 K", Verlaufsachse::Temperatur, 20, 18, 0.5, 1},
+    };
+    const QRgb farbe[] = {Farbe_Druck, Farbe_Temperatur, Farbe_Geschwindigkeit};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Verlauf v;
+        v.teil_x = {0, 100};
+        v.reihen.push_back({QStringLiteral("Kurve"),
+                            f.achse,
+                            farbe[int(f.achse)],
+                            false,
+                            {{0, f.von, 1}, {100, f.bis, 2}}});
+        Aufzeichnung rec;
+        const Verlaufsflaeche g = Verlauf_Zeichnen(rec, 0, 0, 18000, 9000, v);
+        const double anstieg =
+            std::abs(g.py(f.achse, f.bis) - g.py(f.achse, f.von)) / (g.unten - g.oben);
+        EXPECT_GE(anstieg, f.anteil_min);
+        EXPECT_LE(anstieg, f.anteil_max);
+        // The labels of the axis: a handful, each different, with at most three decimals.
+        QStringList beschriftung;
+        for (const Aufruf& a : rec.texte(0)) {
+            bool zahl = false;
+            a.text.toDouble(&zahl);
+            if (zahl && a.farbe == farbe[int(f.achse)])
+                beschriftung << a.text;
+        }
+        EXPECT_GE(beschriftung.size(), 3);
+        EXPECT_LE(beschriftung.size(), 12);
+        EXPECT_EQ(beschriftung.size(),
+                  QSet<QString>(beschriftung.begin(), beschriftung.end()).size());
+        for (const QString& t : beschriftung)
+            EXPECT_LE(t.size() - t.indexOf(u'.') - 1, 3) << t.toStdString();
+    }
+}
+
 TEST(Verlauf, HundertTeileAmGleichenOrtUeberlappenSichNicht)
 {
     // 100 fittings and no pipe: the distance axis still has a range, the numbers one label.
