@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "straenge.h"
 
+#include "ergebnisstand.h"
 #include "fehler.h"
 #include "fortschritt.h"
 #include "strang.h"
@@ -11,6 +12,8 @@
 #include <thread>
 
 namespace {
+
+bool gestoppt(const Projekt& P);
 
 // Calculates run s of P with the messages going to `sammler`.
 Strangberechnung strang_berechnen(Projekt& P, const QString& ordner, int s,
@@ -25,14 +28,24 @@ Strangberechnung strang_berechnen(Projekt& P, const QString& ordner, int s,
     P.Tabellenmeldung.clear();
     if (P.Fortschritt)
         P.Fortschritt->strang.store(s, std::memory_order_relaxed);
+    bool vorbereitet = false, geworfen = false;
     try {
-        e.berechnet =
-            Strang_Vorbereiten(P, ordner, s) && (rechnen ? rechnen(P, s) : Strang_Berechnen(P));
+        vorbereitet = Strang_Vorbereiten(P, ordner, s);
+        e.berechnet = vorbereitet && (rechnen ? rechnen(P, s) : Strang_Berechnen(P));
     } catch (const Fehler& f) {
         Meldung_Zeigen(f.text(), Meldungsart::Fehler);
         e.berechnet = false;
+        geworfen = true;
     }
     e.meldungen = std::move(sammler.meldungen);
+    // A run that could not even be prepared (its medium file unreadable), or whose calculation
+    // broke off with an error, failed as well.
+    if ((!vorbereitet || geworfen) && !gestoppt(P)) {
+        QStringList gruende;
+        for (const Meldung& m : e.meldungen)
+            gruende << QString(m.text).replace(u'\r', u' ');
+        Ergebnis_Festhalten(P, s, false, gruende.join(u' '));
+    }
     if (P.Fortschritt)
         ++P.Fortschritt->fertige_straenge;
     return e;

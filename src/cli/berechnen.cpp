@@ -163,20 +163,20 @@ std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, co
     const std::size_t anzahl = std::size_t(std::max(0, bis - von + 1));
     std::vector<std::vector<Hinweis>> hinweise(anzahl);
     std::vector<std::optional<heute::Strangergebnis>> nach_heute(anzahl);
+    // Without --verfahren, and with "beide", a run is calculated as the window does it; one
+    // method named alone gives only its own notes and is faster.
+    Rechenweise weise;
+    weise.beide_verfahren = o.verfahren == V::Projekt || beide;
+    weise.konvergenz = weise.beide_verfahren || o.konvergenz;
     const auto rechnungen = Straenge_Berechnen(
         P, ordner, von, bis, o.arbeiter.value_or(Arbeiter_Vorgabe()), [&](Projekt& K, int s) {
             const std::size_t i = std::size_t(s - von);
-            // The notes that need the other method come only when both methods run.
-            if (beide) {
-                heute::Strangergebnis h;
-                const bool berechnet =
-                    Strang_Rechnen_Mit_Hinweisen(K, grenzen, hinweise[i], o.konvergenz, &h);
+            heute::Strangergebnis h;
+            const bool berechnet =
+                Strang_Rechnen_Wie_Programm(K, grenzen, hinweise[i], weise, beide ? &h : nullptr);
+            if (beide)
                 nach_heute[i] = std::move(h);
-                return berechnet;
-            }
-            if (K.Verfahren == Rechenverfahren::Heute)
-                return Strang_Berechnen_Heute_Mit_Hinweisen(K, grenzen, hinweise[i]);
-            return Strang_Berechnen_Mit_Hinweisen(K, grenzen, hinweise[i], o.konvergenz);
+            return berechnet;
         });
     std::vector<Strangergebnis> ergebnisse;
     for (const Strangberechnung& r : rechnungen) {
@@ -198,6 +198,7 @@ int Berechnen(const Optionen& o)
     if (auto code = Projekt_Laden_Fuer(o, *P))
         return *code;
     const QString ordner = Datenordner_Fuer(o);
+    P->Datenordner = ordner;
 
     const std::vector<Strangergebnis> ergebnisse = Straenge_Berechnen(o, *P, ordner);
 

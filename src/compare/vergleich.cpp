@@ -2,6 +2,7 @@
 #include "vergleich.h"
 
 #include "fehler.h"
+#include "fortschritt.h"
 #include "heute_hinweise.h"
 #include "klassisch.h"
 #include "meldungen.h"
@@ -22,6 +23,35 @@ heute::Strangergebnis Heute_Berechnen(const Projekt& P, heute::Beobachter* beoba
 }
 
 namespace {
+
+// The run's velocity, Reynolds number, friction factor and regime at its start as today's
+// method finds them, for the run data page and the reports (the regime bounds of the pipe
+// flow: laminar below 2320, smooth below Re k/D = 65, rough above 1300, else in between).
+void anfangswerte_heute(Projekt& P)
+{
+    StrangRecord& r = P.Akt();
+    const heute::Strang s =
+        heute::Strang_aus_Projekt(r, P.Teile[P.Akt_Strang].begin(), 0, P.Akt_Fluessigkeit,
+                                  static_cast<double>(P.Emissionsgrad));
+    heute::Stoffwerte st;
+    const double A = 3.14159265358979323846 * s.rohr.D * s.rohr.D / 4;
+    if (!heute::Stoffwerte_Bei(s.medium, s.anfang, st, nullptr) || A <= 0 || st.rho <= 0)
+        return;
+    const double w = s.m / (st.rho * A);
+    const double Re = heute::Reynolds(w, s.rohr.D, st.rho, st.eta);
+    if (!(Re > 0))
+        return;
+    const double relativ = s.rohr.k / s.rohr.D;
+    r.W = w;
+    r.Re = Re;
+    r.La = heute::Reibungszahl(Re, relativ);
+    const double rk = Re * relativ;
+    r.Stroemungsbereich = Re < 2320   ? Bereich_Laminar
+                          : Re < 4000 ? Bereich_Uebergang
+                          : rk < 65   ? Bereich_Glatt
+                          : rk > 1300 ? Bereich_Rauh
+                                      : Bereich_Uebergang;
+}
 
 // Stores a result "nach heutigem Stand" of the current run with its parts and the run, or shows
 // its failure.
@@ -61,6 +91,7 @@ bool heute_uebernehmen(Projekt& P, const heute::Strangergebnis& e)
         P.Teil(n + 1).P_Anfang = heute::bar_Ueberdruck(e.ende.p);
     }
     StrangRecord& r = P.Akt();
+    anfangswerte_heute(P);
     r.Tende = heute::Grad_C(e.ende.T);
     r.Pende = heute::bar_Ueberdruck(e.ende.p);
     r.dt = r.Trel - r.Tende;
@@ -149,6 +180,35 @@ bool Strang_Rechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen,
     return berechnet;
 }
 
+bool Strang_Rechnen_Wie_Programm(Projekt& P, const Hinweisgrenzen& grenzen,
+                                 std::vector<Hinweis>& hinweise, Rechenweise weise,
+                                 heute::Strangergebnis* nach_heute)
+{
+    std::vector<Meldung> meldungen;
+    bool berechnet = false;
+    {
+        Meldungen_Sammeln sammler;
+        if (weise.beide_verfahren)
+            berechnet =
+                Strang_Rechnen_Mit_Hinweisen(P, grenzen, hinweise, weise.konvergenz, nach_heute);
+        else if (P.Verfahren == Rechenverfahren::Heute)
+            berechnet = Strang_Berechnen_Heute_Mit_Hinweisen(P, grenzen, hinweise);
+        else
+            berechnet = Strang_Berechnen_Mit_Hinweisen(P, grenzen, hinweise, weise.konvergenz);
+        meldungen = std::move(sammler.meldungen);
+    }
+    QStringList gruende;
+    for (const Meldung& m : meldungen) {
+        Meldung_Zeigen(m.text, m.art, m.details);
+        if (m.art == Meldungsart::Fehler)
+            gruende << QString(m.text).replace(u'\r', u' ');
+    }
+    // A stopped calculation put the run back as it was, and so its state.
+    if (berechnet || !P.Fortschritt || !P.Fortschritt->abgebrochen())
+        Ergebnis_Festhalten(P, P.Akt_Strang, berechnet, gruende.join(u' '));
+    return berechnet;
+}
+
 namespace {
 
 void klassisch_eintragen(Strangvergleich& v, const Projekt& P, int n)
@@ -224,10 +284,4 @@ QString Abweichung_Text(double klassisch, double heute)
 {
     const auto a = Abweichung_Prozent(klassisch, heute);
     return a ? Anzeigezahl(*a, 1) : QStringLiteral("-");
-}
-
-QString Verfahrensname(Rechenverfahren v)
-{
-    return v == Rechenverfahren::Heute ? QStringLiteral("nach heutigem Stand")
-                                       : QStringLiteral("klassisch");
 }

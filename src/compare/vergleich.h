@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ergebnisstand.h"
 #include "heute.h"
 #include "hinweise.h"
 #include "projekt.h"
@@ -34,6 +35,22 @@ bool Strang_Rechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen,
                                   std::vector<Hinweis>& hinweise, bool konvergenz = true,
                                   heute::Strangergebnis* nach_heute = nullptr);
 
+// How a run is calculated: as the window does it (the project's method with the notes of both
+// methods, a classic gas run checked with twice the loops), or the project's method alone with
+// only its own notes, which is faster.
+struct Rechenweise {
+    bool beide_verfahren = true;
+    bool konvergenz = true;
+};
+
+// Calculates the current run as the program does: Strang_Rechnen_Mit_Hinweisen, or the project's
+// method alone, as `weise` says, and records the outcome with the run (Ergebnis_Festhalten; a
+// failure with the reason its message gave). The one routine of the window and the command-line
+// tool. Messages pass on to the caller's output as they come.
+bool Strang_Rechnen_Wie_Programm(Projekt& P, const Hinweisgrenzen& grenzen,
+                                 std::vector<Hinweis>& hinweise, Rechenweise weise = {},
+                                 heute::Strangergebnis* nach_heute = nullptr);
+
 // Difference and differences by both methods. Pressures in bar, temperatures in °C, differences
 // in bar and K.
 struct Differenzen {
@@ -66,6 +83,3 @@ std::optional<double> Abweichung_Prozent(double klassisch, double heute);
 // The same as a display text with one decimal, written like the other numbers of the pages; "-"
 // when there is none.
 QString Abweichung_Text(double klassisch, double heute);
-
-// The name of a method as the reports and the command line show it.
-QString Verfahrensname(Rechenverfahren v);

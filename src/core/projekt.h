@@ -55,6 +55,26 @@ constexpr Real Grenzgeschwindigkeit_Gas_Vorgabe = 30;
 bool Emissionsgrad_Gueltig(Real e);
 bool Grenzgeschwindigkeit_Gueltig(Real w);
 
+// What the results a run holds belong to. Kept in memory and, for a calculated run, as one line
+// in the project file's own section.
+struct Ergebnisstand {
+    enum class Art : std::uint8_t {
+        Keine,          // never calculated in this session, no line in the file
+        Berechnet,      // calculated in this session
+        Datei,          // read from a file that named the inputs they belong to
+        Fehlgeschlagen, // the last calculation failed
+    };
+    Art art = Art::Keine;
+    Rechenverfahren verfahren = Rechenverfahren::Klassisch;
+    // The fingerprint of the inputs the results were calculated for (Berechnet, Datei).
+    std::uint64_t abdruck = 0;
+    // When the results were calculated, in ms since 1970 (UTC); 0 when not known.
+    std::int64_t zeit = 0;
+    // Why the last calculation failed.
+    QString grund;
+    bool operator==(const Ergebnisstand&) const = default;
+};
+
 constexpr std::uint8_t Fluessig = 0;
 constexpr std::uint8_t Gasfoermig = 1;
 
@@ -108,6 +128,8 @@ struct StrangRecord {
     // Kept in memory only, never in the project file: the part at which the last calculation of
     // the run failed (0 when it did not fail).
     std::int32_t Fehlerteil = 0;
+    // Kept in memory and in the file's own section: what the results belong to.
+    Ergebnisstand Ergebnis;
 
     bool ist_Gas() const { return Aggregatzustand == Gasfoermig; }
     bool operator==(const StrangRecord&) const = default;
@@ -221,6 +243,10 @@ struct Projekt {
     // kind where it stood.
     QStringList Abschnitt_Unbekannt;
     QStringList Fremde_Zeilen;
+
+    // The data folder the runs' medium files are read from (memory only); the fingerprint of a
+    // run's results covers its medium file's bytes.
+    QString Datenordner;
 
     // Watches the part routines while set (not owned); never changes a result.
     Rechenbeobachter* Beobachter = nullptr;

@@ -35,6 +35,8 @@ void Strang_Initialisieren(Projekt& P, int s)
     r.cp = 0;
     r.Anz_Teile = 0;
     r.Waerme_berechnen = true;
+    r.Fehlerteil = 0;
+    r.Ergebnis = {};
 
     Strangtexte_Fuellen(P, s);
 

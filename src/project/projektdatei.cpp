@@ -2,6 +2,7 @@
 #include "projektdatei.h"
 
 #include "dateien.h"
+#include "ergebnisstand.h"
 #include "fehler.h"
 #include "meldungen.h"
 #include "textdatei.h"
@@ -252,6 +253,53 @@ const Einstellung Einstellungen[] = {
      "„%1“ ist keine Geschwindigkeit für Gase größer als 0 m/s."},
 };
 
+const QString Ergebnisschluessel = QStringLiteral("Ergebnis.");
+
+QString verfahrenswort(Rechenverfahren v)
+{
+    return v == Rechenverfahren::Heute ? QStringLiteral("heute") : QStringLiteral("klassisch");
+}
+
+// "Ergebnis.S=<fingerprint>;<method>" for every run whose results belong to its present inputs,
+// so that the next reader can tell them from stale ones.
+QStringList ergebniszeilen(const Projekt& P)
+{
+    QStringList zeilen;
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s) {
+        const Ergebnislage lage = Ergebnis_Pruefen(P, s).lage;
+        if (lage != Ergebnislage::Berechnet && lage != Ergebnislage::Aus_Datei)
+            continue;
+        const Ergebnisstand& e = P.Straenge[s].Ergebnis;
+        zeilen << Ergebnisschluessel + QString::number(s) + u'=' + Fingerabdruck_Text(e.abdruck) +
+                      u';' + verfahrenswort(e.verfahren);
+    }
+    return zeilen;
+}
+
+// Reads "Ergebnis.S=<fingerprint>;<method>" into the state of run S; false when the line is not
+// one. Such a line that does not fit the file (another run count, a damaged value) only leaves
+// its run unchecked: it describes results, it is no entry.
+bool ergebniszeile_lesen(QStringView name, QStringView wert, std::vector<StrangRecord>& straenge)
+{
+    if (!name.startsWith(Ergebnisschluessel))
+        return false;
+    bool ok = false;
+    const int s = name.mid(Ergebnisschluessel.size()).toInt(&ok);
+    const qsizetype strich = wert.indexOf(u';');
+    std::uint64_t abdruck = 0;
+    if (!ok || s < 1 || s > int(straenge.size()) || strich < 0 ||
+        !Fingerabdruck_Lesen(wert.left(strich), abdruck))
+        return true;
+    const QStringView v = wert.mid(strich + 1);
+    if (v != u"heute" && v != u"klassisch")
+        return true;
+    Ergebnisstand& e = straenge[std::size_t(s - 1)].Ergebnis;
+    e.art = Ergebnisstand::Art::Datei;
+    e.abdruck = abdruck;
+    e.verfahren = v == u"heute" ? Rechenverfahren::Heute : Rechenverfahren::Klassisch;
+    return true;
+}
+
 // The program's own settings after the last part block, written only when they differ from the
 // defaults, so that a classic project stays as older versions wrote it; older readers ignore
 // what follows the part blocks. The method and the emissivity stand in every such section, the
@@ -261,7 +309,9 @@ void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
 {
     zeilen << P.Fremde_Zeilen;
     auto geaendert = [&P](const Einstellung& e) { return P.*e.feld != e.vorgabe; };
+    const QStringList ergebnisse = ergebniszeilen(P);
     if (P.Verfahren == Rechenverfahren::Klassisch && P.Abschnitt_Unbekannt.isEmpty() &&
+        ergebnisse.isEmpty() &&
         std::none_of(std::begin(Einstellungen), std::end(Einstellungen), geaendert))
         return;
     zeilen << Abschnitt;
@@ -272,6 +322,7 @@ void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
             // A point whatever the locale, as in every such key=value section.
             zeilen << e.schluessel.toString() + u'=' +
                           QString::number(static_cast<double>(P.*e.feld), 'g', 15);
+    zeilen << ergebnisse;
     zeilen << P.Abschnitt_Unbekannt;
 }
 
@@ -288,7 +339,8 @@ bool ist_abschnittskopf(QStringView z)
 // misspelling, a line without "=") is kept in `unbekannt` and named with its line number in
 // `meldung`; every other line that is not empty and not ours is kept in `fremd`.
 bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte& werte,
-                         QStringList& unbekannt, QStringList& fremd, QStringList& meldung)
+                         std::vector<StrangRecord>& straenge, QStringList& unbekannt,
+                         QStringList& fremd, QStringList& meldung)
 {
     verfahren = Rechenverfahren::Klassisch;
     for (std::size_t i = 0; i < werte.size(); ++i)
@@ -311,7 +363,7 @@ bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte
         const qsizetype gleich = z.indexOf(u'=');
         const QStringView name = gleich < 0 ? QStringView() : z.left(gleich).trimmed();
         const QStringView wert = gleich < 0 ? QStringView() : z.mid(gleich + 1).trimmed();
-        bool verstanden = false;
+        bool verstanden = ergebniszeile_lesen(name, wert, straenge);
         if (name == u"Rechenverfahren") {
             if (wert == u"heute")
                 verfahren = Rechenverfahren::Heute;
@@ -428,6 +480,8 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
     qsizetype teile_gesamt = 0;
     for (int s = 1; s <= anzahl; ++s) {
         StrangRecord& r = straenge[s - 1];
+        r.Fehlerteil = 0;
+        r.Ergebnis = {}; // what the file's section says, or unchecked
         if (!strang_lesen(l, r))
             return melden(l.grund);
         if (r.Anz_Teile < 0 || r.Anz_Teile > Max_Teile)
@@ -451,7 +505,8 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
     Rechenverfahren verfahren{};
     Einstellungswerte einstellungen{};
     QStringList unbekannt, fremd, nicht_verstanden;
-    if (!einstellungen_lesen(l, verfahren, einstellungen, unbekannt, fremd, nicht_verstanden))
+    if (!einstellungen_lesen(l, verfahren, einstellungen, straenge, unbekannt, fremd,
+                             nicht_verstanden))
         return melden(l.grund);
 
     P.Anzahl_Straenge = anzahl;

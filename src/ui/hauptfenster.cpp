@@ -48,6 +48,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     // FormCreate
     Programmdir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     Datendir = QDir(datenordner).absolutePath() + QLatin1Char('/');
+    P.Datenordner = Datendir;
 
     setProperty("programmfenster", true);
     QPalette farben = palette();

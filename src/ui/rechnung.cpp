@@ -124,7 +124,7 @@ void TMainform::B_Berechnen_4Click()
         [&] {
             Meldungen_Sammeln sammler;
             // By the project's method; a gas run is checked once with twice the loops.
-            berechnet = Strang_Rechnen_Mit_Hinweisen(*kopie, grenzen, hinweise, true);
+            berechnet = Strang_Rechnen_Wie_Programm(*kopie, grenzen, hinweise);
             meldungen = std::move(sammler.meldungen);
         },
         [&] {
@@ -164,7 +164,7 @@ void TMainform::Alle_Straenge_Berechnen1Click()
         [&] {
             ergebnisse = Straenge_Berechnen(
                 *kopie, Datendir, 1, n, Arbeiter_Vorgabe(), [&](Projekt& K, int s) {
-                    return Strang_Rechnen_Mit_Hinweisen(K, grenzen, hinweise[std::size_t(s)], true);
+                    return Strang_Rechnen_Wie_Programm(K, grenzen, hinweise[std::size_t(s)]);
                 });
         },
         [&] {

@@ -207,13 +207,14 @@ TEST_F(Kommandozeile, HinweiseJeStrang)
         }
         return a;
     };
-    const QJsonArray s = straenge(berechnen({"--json"}));
+    const QJsonArray s = straenge(berechnen({"--json", "--verfahren", "klassisch"}));
     ASSERT_EQ(s.size(), 2);
     EXPECT_EQ(arten(s[0].toObject()), QStringList{});
     EXPECT_EQ(arten(s[1].toObject()), (QStringList{"1:gas_druckverlust:hinweis", "1:mach:hinweis",
                                                    "1:geschwindigkeit:hinweis"}));
 
-    const QJsonArray k = straenge(berechnen({"--json", "--konvergenz"}));
+    const QJsonArray k =
+        straenge(berechnen({"--json", "--verfahren", "klassisch", "--konvergenz"}));
     ASSERT_EQ(k.size(), 2);
     EXPECT_EQ(arten(k[1].toObject()),
               (QStringList{"1:gas_druckverlust:hinweis", "1:mach:hinweis",
@@ -238,7 +239,7 @@ TEST_F(Kommandozeile, GeschwindigkeitsgrenzenDesProjekts)
     };
     P->Grenzgeschwindigkeit_Fluessigkeit = 1.5L; // water flows at 2 m/s
     P->Grenzgeschwindigkeit_Gas = 150;           // air at up to 100 m/s
-    const QJsonArray s = straenge(berechnen({"--json"}));
+    const QJsonArray s = straenge(berechnen({"--json", "--verfahren", "klassisch"}));
     ASSERT_EQ(s.size(), 2);
     const QStringList wasser = geschwindigkeit(s[0].toObject());
     ASSERT_EQ(wasser.size(), 2) << wasser.join(u'\n').toStdString();

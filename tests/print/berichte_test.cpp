@@ -1023,8 +1023,9 @@ TEST(LangeNamen, WerdenAnIhrerSpalteAbgeschnitten)
             if (t.y == name->y && t.x > name->x && !t.text.isEmpty() && (!wert || t.x < wert->x))
                 wert = t;
         ASSERT_TRUE(wert);
-        if (!f.wert.isEmpty())
+        if (!f.wert.isEmpty()) {
             EXPECT_EQ(wert->text, f.wert);
+        }
         EXPECT_LE(rechter_rand(a.rec, *name), wert->x - Spaltenabstand);
         const QStringList fehler = lagefehler(a.rec, 0, a.R.Seitenhoehe);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();

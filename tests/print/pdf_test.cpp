@@ -366,8 +366,12 @@ TEST_F(PdfDruck, HinweiseDerBerechnungNachDenTeilen)
         P->Grenzgeschwindigkeit_Fluessigkeit = f.grenze; // the water flows at 2 m/s
         ASSERT_TRUE(Projekt_Speichern(*P));
         QStringList argumente{"-o", pdf, "--berichte", "teile"};
+        // The classic method alone: without it the notes of today's method and of the
+        // comparison come as well.
         if (f.berechnen)
-            argumente << "--berechnen";
+            argumente << "--berechnen"
+                      << "--verfahren"
+                      << "klassisch";
         const Lauf l = drucken(argumente);
         ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
         const QString text = seitentexte(pdf).join(u'\n');

@@ -1100,6 +1100,10 @@ TEST_P(Berechnungsabbruch, ZeigtKeineErgebnisse)
     const QString meldung = QString::fromUtf8(f.meldung);
     if (meldung.startsWith(QStringLiteral("Berechnungsfehler bei Teil Nr.:")))
         erwartet.Fehlerteil = meldung.section(u':', 1).section(u'\r', 0, 0).toInt();
+    // ... and that its calculation failed, with the message's words as the reason.
+    EXPECT_EQ(r().Ergebnis.art, Ergebnisstand::Art::Fehlgeschlagen);
+    EXPECT_EQ(r().Ergebnis.grund, QString(meldung).replace(u'\r', u' '));
+    erwartet.Ergebnis = r().Ergebnis;
     EXPECT_EQ(r(), erwartet);
     QTableWidget* g = w->SG_Berechnung_Ergebniss;
     for (int z = 0; z < g->rowCount(); ++z)

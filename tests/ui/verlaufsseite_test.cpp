@@ -4,6 +4,7 @@
 #include "ergebnisexport.h"
 #include "ergebnistabelle.h"
 #include "hauptfenster.h"
+#include "hinweise.h"
 #include "meldungen.h"
 #include "pruefhilfen.h"
 #include "strang_hinweise.h"
@@ -15,9 +16,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -236,3 +242,35 @@ TEST_F(Verlaufsseite_Test, HinweiseMarkierenIhreTeileUndStehenInDerListe)
 }
 
 } // namespace
+
+// The command-line tool calculates as the window does: for both examples it gives every run the
+// same notes (of the project's method, of the other method and of their comparison).
+TEST_F(Verlaufsseite_Test, KommandozeileGibtDieHinweiseDesFensters)
+{
+    if (!QFileInfo::exists(cli_pfad()))
+        GTEST_SKIP() << "flusszehrung-cli ist nicht gebaut";
+    for (const char* name : {"Heizungsleitung", "Druckluftleitung"}) {
+        SCOPED_TRACE(name);
+        const QString datei = datenordner() + QStringLiteral("/Beispiele/%1.Pro").arg(name);
+        ASSERT_TRUE(w->Projekt_Laden_Aus(datei));
+        w->Alle_Straenge_Berechnen1Click();
+
+        QProcess cli;
+        cli.start(cli_pfad(), {QStringLiteral("berechnen"), QStringLiteral("--json"),
+                               QStringLiteral("--daten"), datenordner(), datei});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        const QJsonArray straenge = QJsonDocument::fromJson(cli.readAllStandardOutput())
+                                        .object()
+                                        .value("straenge")
+                                        .toArray();
+        ASSERT_EQ(straenge.size(), P->Anzahl_Straenge);
+        int hinweise = 0;
+        for (int s = 1; s <= P->Anzahl_Straenge; ++s) {
+            const QJsonArray fenster = Hinweise_Json(w->Hinweise.Von(*P, s));
+            hinweise += int(fenster.size());
+            EXPECT_EQ(straenge[s - 1].toObject().value("hinweise").toArray(), fenster)
+                << "Strang " << s;
+        }
+        EXPECT_GT(hinweise, 0);
+    }
+}
