@@ -53,6 +53,7 @@ QJsonObject als_json(const Projekt& P, const Strangergebnis& e)
     return QJsonObject{{"nr", e.nr},
                        {"name", r.Strangname.str()},
                        {"berechnet", e.berechnet},
+                       {"ergebnisstand", Ergebnis_Pruefen(P, e.nr).text()},
                        {"meldungen", QJsonArray::fromStringList(e.meldungen)},
                        {"Tende", d(r.Tende)},
                        {"Pende", d(r.Pende)},
@@ -147,13 +148,19 @@ void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
 
 } // namespace
 
-std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, const QString& ordner)
+void Verfahren_Uebernehmen(const Optionen& o, Projekt& P)
 {
     using V = Optionen::Verfahren;
     if (o.verfahren == V::Heute)
         P.Verfahren = Rechenverfahren::Heute;
     else if (o.verfahren == V::Klassisch || o.verfahren == V::Beide)
         P.Verfahren = Rechenverfahren::Klassisch;
+}
+
+std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P, const QString& ordner)
+{
+    using V = Optionen::Verfahren;
+    Verfahren_Uebernehmen(o, P);
     const bool beide = o.verfahren == V::Beide;
     const Hinweisgrenzen grenzen = Projekt_Hinweisgrenzen(P);
     const int von = o.strang.value_or(1);

@@ -67,6 +67,9 @@ struct Strangergebnis {
 
 // Calculates the runs of the call (--strang N, or all; -j N side by side) as the program does
 // when a run is chosen and "Strang berechnen" clicked.
+// The method that --verfahren names becomes the project's (klassisch for "beide").
+void Verfahren_Uebernehmen(const Optionen& o, Projekt& P);
+
 std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P,
                                                const QString& ordner);
 

@@ -23,6 +23,10 @@ int Drucken(const Optionen& o)
     if (auto code = Projekt_Laden_Fuer(o, *P))
         return *code;
     const QString ordner = Datenordner_Fuer(o);
+    P->Datenordner = ordner;
+    // Printed by --verfahren, the reports are of that method; results of the other one are
+    // marked (and named below) unless --berechnen calculates them anew.
+    Verfahren_Uebernehmen(o, *P);
     Meldungen_Sammeln sammler;
     bool berechnet = true;
     const int strang = o.strang.value_or(1);

@@ -2,6 +2,7 @@
 #include "ergebnisse_cli.h"
 
 #include "ergebnisse.h"
+#include "ergebnisstand.h"
 
 #include <QJsonValue>
 
@@ -19,11 +20,19 @@ QStringList Unberechnet_Warnungen(const Projekt& P, int druck_strang, const Beri
 {
     const bool strang_gedruckt = a.Uebersicht || a.Strangdaten || a.Teiledaten;
     QStringList w;
-    for (int s = 1; s <= P.Anzahl_Straenge; ++s)
-        if (((s == druck_strang && strang_gedruckt) || a.Strangsummen) && Strang_Unberechnet(P, s))
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s) {
+        if (!((s == druck_strang && strang_gedruckt) || a.Strangsummen))
+            continue;
+        const Ergebnisbefund b = Ergebnis_Pruefen(P, s);
+        if (b.lage == Ergebnislage::Nicht_Berechnet)
             w << QStringLiteral(
                      "Strang %1 ist nicht berechnet; --berechnen rechnet vor dem Drucken.")
                      .arg(s);
+        else if (!b.gilt())
+            w << QStringLiteral("Strang %1: %2; --berechnen rechnet vor dem Drucken.")
+                     .arg(s)
+                     .arg(b.text());
+    }
     return w;
 }
 

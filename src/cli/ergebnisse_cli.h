@@ -12,8 +12,8 @@
 // "lambda"; null where no calculation of this call recorded them.
 void Einlasswerte_Json(QJsonObject& teil, const TeilRecord& t);
 
-// The warnings for the printed runs that hold no results: the run of the reports, and with
-// the sums every run.
+// The warnings for the printed runs whose results are not valid (none, stale, failed, of the
+// other method): the run of the reports, and with the sums every run.
 QStringList Unberechnet_Warnungen(const Projekt& P, int druck_strang, const Berichtsauswahl& a);
 
 // Reads the value of --csv-trenner: one character that can separate fields.

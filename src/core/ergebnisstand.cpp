@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ergebnisstand.h"
 
-#include "datenordner.h"
 #include "dateien.h"
+#include "datenordner.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -11,14 +11,17 @@
 namespace {
 
 class Abdruck {
-public:
+  public:
     void zahl(Real x)
     {
         // As the project file keeps it: a double.
         const double d = static_cast<double>(x);
         h.addData(QByteArrayView(reinterpret_cast<const char*>(&d), sizeof d));
     }
-    void ganz(std::int64_t x) { h.addData(QByteArrayView(reinterpret_cast<const char*>(&x), sizeof x)); }
+    void ganz(std::int64_t x)
+    {
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(&x), sizeof x));
+    }
     void text(const QString& t)
     {
         const QByteArray b = t.toUtf8();
@@ -33,7 +36,7 @@ public:
         return x;
     }
 
-private:
+  private:
     QCryptographicHash h{QCryptographicHash::Sha256};
 };
 
@@ -129,9 +132,10 @@ Ergebnisbefund Ergebnis_Pruefen(const Projekt& P, int s)
     switch (e.art) {
     case A::Fehlgeschlagen: b.lage = Ergebnislage::Fehlgeschlagen; return b;
     case A::Keine:
-        b.verfahren = P.Verfahren;
-        b.lage = Strang_Hat_Ergebnisse(P, s) ? Ergebnislage::Ungeprueft
-                                             : Ergebnislage::Nicht_Berechnet;
+        // Results of a file that does not say what they belong to, by the method it names.
+        b.lage = !Strang_Hat_Ergebnisse(P, s) ? Ergebnislage::Nicht_Berechnet
+                 : e.verfahren != P.Verfahren ? Ergebnislage::Anderes_Verfahren
+                                              : Ergebnislage::Ungeprueft;
         return b;
     case A::Berechnet:
     case A::Datei:
@@ -157,8 +161,64 @@ QString Ergebnisbefund::text() const
     case Ergebnislage::Anderes_Verfahren:
         return QStringLiteral("mit dem anderen Verfahren berechnet (%1)")
             .arg(Verfahrensname(verfahren));
-    case Ergebnislage::Fehlgeschlagen:
-        return QStringLiteral("Berechnung fehlgeschlagen: ") + grund;
+    case Ergebnislage::Fehlgeschlagen: return QStringLiteral("Berechnung fehlgeschlagen: ") + grund;
     }
     return {};
+}
+
+QString Ergebnisbefund::beschreibung() const
+{
+    QString z = text();
+    if (gilt()) {
+        z += QStringLiteral(", ") + Verfahrensname(verfahren);
+        if (zeit > 0)
+            z += QStringLiteral(", ") + QDateTime::fromMSecsSinceEpoch(zeit).toLocalTime().toString(
+                                            QStringLiteral("dd.MM.yyyy HH:mm"));
+    }
+    return z;
+}
+
+QString Ergebnisbefund::zeile() const
+{
+    return QStringLiteral("Ergebnis: ") + beschreibung();
+}
+
+Strangsumme Strangsumme_Bilden(const Projekt& P)
+{
+    Strangsumme summe;
+    summe.straenge = P.Anzahl_Straenge;
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s) {
+        const Ergebnisbefund b = Ergebnis_Pruefen(P, s);
+        if (!b.gilt()) {
+            summe.ausgelassen << QStringLiteral("Strang %1 (%2)").arg(s).arg(b.text());
+            continue;
+        }
+        summe.dt += P.Straenge[s].dt;
+        summe.dp += P.Straenge[s].dp;
+        ++summe.gezaehlt;
+        ++(b.verfahren == Rechenverfahren::Heute ? summe.heute : summe.klassisch);
+    }
+    return summe;
+}
+
+QStringList Strangsumme::texte() const
+{
+    const QString umfang =
+        gezaehlt == 0 ? QStringLiteral("Summe über keinen Strang")
+        : gezaehlt == straenge
+            ? (straenge == 1 ? QStringLiteral("Summe über den einen Strang")
+                             : QStringLiteral("Summe über alle %1 Stränge").arg(straenge))
+            : QStringLiteral("Summe über %1 von %2 Strängen").arg(gezaehlt).arg(straenge);
+    QString verfahren;
+    if (klassisch > 0 && heute > 0)
+        verfahren = QStringLiteral(" (gemischt: %1 klassisch, %2 nach heutigem Stand)")
+                        .arg(klassisch)
+                        .arg(heute);
+    else if (gezaehlt > 0)
+        verfahren = QStringLiteral(" (%1)").arg(
+            Verfahrensname(heute > 0 ? Rechenverfahren::Heute : Rechenverfahren::Klassisch));
+    QStringList t{umfang + verfahren + u'.'};
+    if (!ausgelassen.isEmpty())
+        t << QStringLiteral("Nicht in der Summe: ") + ausgelassen.join(QStringLiteral(", ")) + u'.';
+    return t;
 }

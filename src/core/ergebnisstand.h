@@ -4,6 +4,7 @@
 #include "projekt.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // The name of a method as the pages, the reports and the command line show it.
@@ -51,6 +52,25 @@ struct Ergebnisbefund {
     }
     // The state in words: "berechnet", "nicht berechnet", "Eingaben geändert", …
     QString text() const;
+    // The state, and for valid results the method and, when known, the date of the calculation:
+    // "berechnet, klassisch, 17.12.2026 08:15".
+    QString beschreibung() const;
+    // The line that pages and reports show with a run's results: "Ergebnis: " and the above.
+    QString zeile() const;
 };
 
 Ergebnisbefund Ergebnis_Pruefen(const Projekt& P, int s);
+
+// The sum of the runs' temperature and pressure losses over the runs whose results are valid;
+// the others are named with their state.
+struct Strangsumme {
+    Real dt = 0, dp = 0;
+    int gezaehlt = 0, straenge = 0;
+    int klassisch = 0, heute = 0; // counted runs by method
+    QStringList ausgelassen;      // "Strang 3 (Eingaben geändert)"
+
+    // "Summe über alle 5 Stränge (klassisch)." or "Summe über 3 von 5 Strängen (…)." and, when
+    // runs were left out, "Nicht in der Summe: Strang 2 (nicht berechnet), …".
+    QStringList texte() const;
+};
+Strangsumme Strangsumme_Bilden(const Projekt& P);

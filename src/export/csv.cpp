@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv.h"
 
+#include "ergebnisstand.h"
+
 #include "dateien.h"
 #include "ergebnisse.h"
 #include "fehler.h"
@@ -38,9 +40,13 @@ QByteArray Ergebnisse_Csv(const Projekt& P, const std::vector<int>& straenge, QC
     QStringList kopf = {QStringLiteral("Strang"), QStringLiteral("Strangname")};
     for (const QString& t : Ergebnisspalten_Titel())
         kopf << textfeld(t, trenner);
+    kopf << QStringLiteral("Ergebnisstand");
     QString aus = kopf.join(trenner) + QStringLiteral("\r\n");
     for (int s : straenge) {
         const StrangRecord& r = P.Straenge[s];
+        // Every row says what its run's results are; a run without any leaves them empty.
+        const Ergebnisbefund befund = Ergebnis_Pruefen(P, s);
+        const bool ohne = befund.lage == Ergebnislage::Nicht_Berechnet;
         for (int i = 1; i <= r.Anz_Teile; ++i) {
             const TeilRecord& t = P.Teile[s][i];
             QStringList zeile = {QString::number(s), textfeld(r.Strangname.str(), trenner)};
@@ -52,9 +58,11 @@ QByteArray Ergebnisse_Csv(const Projekt& P, const std::vector<int>& straenge, QC
                     zeile << QString::number(i);
                 } else {
                     const std::optional<Real> x = Ergebniswert(t, i, spalte);
-                    zeile << (x ? zahlfeld(*x, dezimal) : QString());
+                    const bool eingabe = spalte == Ergebnisspalte::Stueck;
+                    zeile << (x && (eingabe || !ohne) ? zahlfeld(*x, dezimal) : QString());
                 }
             }
+            zeile << textfeld(befund.text(), trenner);
             aus += zeile.join(trenner) + QStringLiteral("\r\n");
         }
     }

@@ -55,7 +55,10 @@ std::optional<Real> Ergebniswert(const TeilRecord& t, int nr, Ergebnisspalte s)
     case Ergebnisspalte::Re:
         return t.Einlass.bekannt ? std::optional<Real>(t.Einlass.Re) : std::nullopt;
     case Ergebnisspalte::Lambda:
-        return t.Einlass.bekannt ? std::optional<Real>(t.Einlass.La) : std::nullopt;
+        // A fitting has no friction factor of its own (today's method leaves it 0).
+        return t.Einlass.bekannt && !(t.Typ != Typ_Rohr && t.Einlass.La == 0)
+                   ? std::optional<Real>(t.Einlass.La)
+                   : std::nullopt;
     }
     return std::nullopt;
 }
@@ -72,25 +75,6 @@ QString Ergebnistext(const TeilRecord& t, int nr, Ergebnisspalte s, int nachkomm
     if (!x)
         return QStringLiteral("-");
     return Anzeigezahl(*x, s == Ergebnisspalte::Re ? 0 : nachkommastellen);
-}
-
-bool Strang_Unberechnet(const Projekt& P, int s)
-{
-    const StrangRecord& r = P.Straenge[s];
-    if (r.Tende != r.Trel || r.Pende != r.Prel)
-        return false;
-    for (int i = 1; i <= r.Anz_Teile; ++i)
-        if (P.Teile[s][i].dp_Teil != 0)
-            return false;
-    return true;
-}
-
-Ergebnisherkunft Ergebnisherkunft_Von(const Projekt& P, int s)
-{
-    const StrangRecord& r = P.Straenge[s];
-    if (r.Anz_Teile > 0 && P.Teile[s][1].Einlass.bekannt)
-        return Ergebnisherkunft::Berechnung;
-    return Strang_Unberechnet(P, s) ? Ergebnisherkunft::Keine : Ergebnisherkunft::Datei;
 }
 
 std::vector<Real> Teilpositionen(const Projekt& P, int s)

@@ -40,14 +40,6 @@ std::optional<Real> Ergebniswert(const TeilRecord& t, int nr, Ergebnisspalte s);
 // without zeta value).
 QString Ergebnistext(const TeilRecord& t, int nr, Ergebnisspalte s, int nachkommastellen);
 
-// Where the results of a run come from.
-enum class Ergebnisherkunft { Keine, Datei, Berechnung };
-Ergebnisherkunft Ergebnisherkunft_Von(const Projekt& P, int s);
-
-// True when run s holds no results: its end state equals its start state and every part's
-// pressure loss is 0.
-bool Strang_Unberechnet(const Projekt& P, int s);
-
 // Distance of each part's inlet from the start of the run in metres (pipes count by their
 // length, fittings have none): element i - 1 for part i, element n for the run's end.
 std::vector<Real> Teilpositionen(const Projekt& P, int s);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "berichte.h"
 
+#include "ergebnisstand.h"
+
 #include "nachschlagen.h"
 #include "zahlen.h"
 
@@ -395,42 +397,72 @@ void summenkopf(Druckrahmen& R)
 
 } // namespace
 
+namespace {
+
+// The text broken into lines of at most `breite` at its blanks.
+QStringList umbrechen(const Druckrahmen& R, const QString& text, int breite)
+{
+    QStringList zeilen;
+    QString zeile;
+    for (const QString& wort : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + u' ' + wort;
+        if (!zeile.isEmpty() && R.Breite(laenger) > breite) {
+            zeilen << zeile;
+            zeile = wort;
+        } else {
+            zeile = laenger;
+        }
+    }
+    if (!zeile.isEmpty())
+        zeilen << zeile;
+    return zeilen;
+}
+
+} // namespace
+
 void Strangsummen_Drucken(Druckrahmen& R)
 {
     Projekt& P = R.P;
     summenkopf(R);
-    Real summe_dt = 0, summe_dp = 0;
-    for (int i = 1; i <= P.Anzahl_Straenge; ++i) {
+    const auto neue_seite_wenn_voll = [&R] {
         // A row that would reach into the bottom margin goes onto a new page.
         if (!R.Passt(Zeilenabstand)) {
             R.Neue_Seite();
             R.Titelzeile_Drucken();
             summenkopf(R);
         }
+    };
+    const Strangsumme summe = Strangsumme_Bilden(P);
+    for (int i = 1; i <= P.Anzahl_Straenge; ++i) {
+        neue_seite_wenn_voll();
         Strangtexte_Fuellen(P, i);
         const Stringrecord& t = P.Strangtexte;
+        // Losses that are not the run's results are not printed as such; the lines under the
+        // sum name the run and why.
+        const bool gilt = Ergebnis_Pruefen(P, i).gilt();
         const int platz =
             Summen_Spalte_Temperatur - R.Breite(t.Trel) - Spaltenabstand - Summen_Spalte_Strang;
         R.Text(Summen_Spalte_Strang, R.Zeile_Y, R.Passend(P.Straenge[i].Strangname, platz));
         R.Rechts(Summen_Spalte_Temperatur, R.Zeile_Y, t.Trel);
         R.Rechts(Summen_Spalte_Druck, R.Zeile_Y, t.Prel);
-        R.Rechts(Summen_Spalte_dT, R.Zeile_Y, t.dt);
-        R.Rechts(Summen_Spalte_dP, R.Zeile_Y, t.dp);
+        R.Rechts(Summen_Spalte_dT, R.Zeile_Y, gilt ? t.dt : QStringLiteral("-"));
+        R.Rechts(Summen_Spalte_dP, R.Zeile_Y, gilt ? t.dp : QStringLiteral("-"));
         R.Zeile_Y += Zeilenabstand;
-        summe_dt += P.Straenge[i].dt;
-        summe_dp += P.Straenge[i].dp;
     }
     R.Zeile_Y += Zeilenabstand;
-    if (!R.Passt(Zeilenabstand)) {
-        R.Neue_Seite();
-        R.Titelzeile_Drucken();
-        summenkopf(R);
-    }
+    neue_seite_wenn_voll();
+    const QString dt = zahl(summe.dt, P.Nachkommastellen);
+    const QString dp = zahl(summe.dp, P.Nachkommastellen);
     R.Text(Summen_Spalte_Strang, R.Zeile_Y, QStringLiteral("Summe: "));
-    R.Text(Summen_Spalte_dT - R.Breite(P.Strangtexte.dt), R.Zeile_Y,
-           zahl(summe_dt, P.Nachkommastellen));
-    R.Text(Summen_Spalte_dP - R.Breite(P.Strangtexte.dp), R.Zeile_Y,
-           zahl(summe_dp, P.Nachkommastellen));
+    R.Rechts(Summen_Spalte_dT, R.Zeile_Y, dt);
+    R.Rechts(Summen_Spalte_dP, R.Zeile_Y, dp);
+    R.Zeile_Y += Zeilenabstand;
+    for (const QString& text : summe.texte())
+        for (const QString& zeile : umbrechen(R, text, Summen_Spalte_dP - Summen_Spalte_Strang)) {
+            neue_seite_wenn_voll();
+            R.Text(Summen_Spalte_Strang, R.Zeile_Y, zeile);
+            R.Zeile_Y += Zeilenabstand;
+        }
 }
 
 namespace {
@@ -558,6 +590,7 @@ void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& a,
         if (!erster)
             R.Neue_Seite();
         erster = false;
+        R.Alle_Straenge = &drucken == &berichte[4].second;
         R.Titelzeile_Drucken();
         drucken();
     }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "druckrahmen.h"
 
+#include "ergebnisstand.h"
+#include "programminfo.h"
+
 #include "zahlen.h"
 
 #include <QDate>
@@ -69,9 +72,19 @@ void Druckrahmen::Titelzeile_Drucken()
     Text(4500, 800, QStringLiteral("Dateiname: ") + pfad.mid(trenner + 1));
     Text(Seitenbreite - 2000, 800, QStringLiteral("Seite%1").arg(Seite));
     Text(1000, 1200, QStringLiteral("Pfad: ") + Pfad_Abschneiden(P.Projektdateiname));
-    // The classic reports stay as they were; results of the modern method say so on every page.
-    if (P.Verfahren == Rechenverfahren::Heute)
-        Rechts(Seitenbreite - 1000, 1200, QStringLiteral("Rechenverfahren: nach heutigem Stand"));
+    // Every page can be traced: the program's version, the project's method and what the results
+    // on it are (their state, method and the date of their calculation).
+    Rechts(Seitenbreite - 1000, 1600,
+           QStringLiteral("Flusszehrung %1, Rechenverfahren: %2")
+               .arg(Programmversion(), Verfahrensname(P.Verfahren)));
+    const QString stand = Alle_Straenge ? Strangsumme_Bilden(P).texte().constFirst()
+                                        : QStringLiteral("Strang %1: ").arg(Druck_Strang) +
+                                              Ergebnis_Pruefen(P, Druck_Strang).zeile();
+    Text(1000, 1600,
+         Passend(stand, Seitenbreite - 1000 -
+                            Breite(QStringLiteral("Flusszehrung 0.0.0, Rechenverfahren: "
+                                                  "nach heutigem Stand")) -
+                            1000 - 300));
     Schriftgroesse_mm(6);
     Zentriert(Seitenmitte, 2000, QStringLiteral("Flusszehrung für Windows"));
     Schriftgroesse_mm(3);

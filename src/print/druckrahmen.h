@@ -31,6 +31,9 @@ class Druckrahmen {
     int Zeile_Y = 0;
     int Druck_Strang = 1;
     int Seite = 1;
+    // The page shows every run (the sums): its title block says which runs the results cover
+    // instead of the state of the printed run.
+    bool Alle_Straenge = false;
     // The notes of the printed run's last calculation.
     std::vector<Hinweis> Hinweise;
 

@@ -104,12 +104,7 @@ void Uebersicht::eingaben()
     zeile(QStringLiteral("Berechnungsschleifen je Teil"), QString::number(P.Anz_Schleifen));
     zeile(QStringLiteral("Druckdatum"),
           QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    const Ergebnisherkunft herkunft = Ergebnisherkunft_Von(P, s);
-    zeile(QStringLiteral("Ergebnisse"),
-          herkunft == Ergebnisherkunft::Berechnung ? QStringLiteral("aus einer Berechnung")
-          : herkunft == Ergebnisherkunft::Datei
-              ? QStringLiteral("aus der Projektdatei (nicht neu berechnet)")
-              : QStringLiteral("keine – der Strang ist nicht berechnet"));
+    zeile(QStringLiteral("Ergebnisse"), Ergebnis_Pruefen(P, s).beschreibung());
 
     abschnitt(QStringLiteral("Rohr"));
     zeile(QStringLiteral("Aussendurchmesser [mm]"), t.Ad);

@@ -523,6 +523,9 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
                        Meldungsart::Warnung, nicht_verstanden.join(u'\n'));
     auto teil = teile.begin();
     for (int s = 1; s <= anzahl; ++s) {
+        // Results without a line of their own were calculated by the method the file names.
+        if (straenge[s - 1].Ergebnis.art == Ergebnisstand::Art::Keine)
+            straenge[s - 1].Ergebnis.verfahren = verfahren;
         P.Straenge[s] = std::move(straenge[s - 1]);
         for (int p = 1; p <= P.Straenge[s].Anz_Teile; ++p)
             P.Teile[s][p] = std::move(*teil++);

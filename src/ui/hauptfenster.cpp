@@ -320,7 +320,7 @@ void TMainform::Ergebnisse_Leeren()
     for (int s = 0; s < SG_Berechnung_Ergebniss->columnCount(); ++s)
         SG_Berechnung_Ergebniss->setHorizontalHeaderItem(s, new QTableWidgetItem(QString()));
     for (QLabel* l : {L_Strangendtemp, L_Strangenddruck, L_Strangtemperaturverlust,
-                      L_Strangflusszehrung, L_Hoehenverluste, L_Hinweise})
+                      L_Strangflusszehrung, L_Hoehenverluste, L_Hinweise, L_Ergebnisstand})
         l->clear();
     for (int z = 0; z < SG_Berechnung_Ergebniss->rowCount(); ++z)
         for (int s = 0; s < SG_Berechnung_Ergebniss->columnCount(); ++s)

@@ -171,6 +171,7 @@ class TMainform : public QMainWindow {
     QLabel* L_Strangenddruck;
     QLabel* L_Strangtemperaturverlust;
     QLabel* L_Strangflusszehrung;
+    QLabel* L_Ergebnisstand;
     QLineEdit* E_Hoehe;
     QLabel* L_Hoehenverluste;
     TEImage* B_Berechnen_Hoehenverlust;

@@ -173,6 +173,9 @@ QWidget* TMainform::Seite_Berechnung_Bauen()
     L_Strangenddruck = wertzeile(gesamt, QStringLiteral("Strangenddruck [bar]:"));
     L_Strangtemperaturverlust = wertzeile(gesamt, QStringLiteral("Strangtemp.verlust [°C]:"));
     L_Strangflusszehrung = wertzeile(gesamt, QStringLiteral("Strangflusszehrung [bar]:"));
+    L_Ergebnisstand = new QLabel;
+    L_Ergebnisstand->setWordWrap(true);
+    gesamt->addWidget(L_Ergebnisstand, gesamt->rowCount(), 0, 1, 2);
     haupt->addWidget(gb_gesamt, 1, 1);
 
     auto* gb_hoehe = gruppe(QStringLiteral("Hydrostatischer Druck"));
@@ -316,6 +319,7 @@ void TMainform::Teilegitter_Fuellen()
     const int z = P.Nachkommastellen;
     auto zahl = [z](Real x) { return Anzeigezahl(x, z); };
     auto oder_strich = [&](Real x) { return x == -1 ? QStringLiteral("-") : zahl(x); };
+    const bool berechnet = Ergebnis_Pruefen(P, s).lage != Ergebnislage::Nicht_Berechnet;
     static const QString Einheiten[] = {QStringLiteral("Nm3"), QStringLiteral("Bm3"),
                                         QStringLiteral("kg"), QStringLiteral("-")};
 
@@ -340,10 +344,11 @@ void TMainform::Teilegitter_Fuellen()
         zelle(SG_Berechnung_Eingabe, zeile, 3, oder_strich(t.d2_innen));
         zelle(SG_Berechnung_Eingabe, zeile, 4, oder_strich(t.Q2));
         zelle(SG_Berechnung_Eingabe, zeile, 5, Einheiten[std::min<int>(t.Q2_Einheit, 3)]);
-        zelle(SG_Berechnung_Ergebniss, zeile, 0, zahl(t.P_Anfang));
-        zelle(SG_Berechnung_Ergebniss, zeile, 1, zahl(t.T_Anfang));
-        zelle(SG_Berechnung_Ergebniss, zeile, 2, zahl(t.dp_Teil));
-        zelle(SG_Berechnung_Ergebniss, zeile, 3, zahl(t.dt_Teil));
+        const bool ohne = !berechnet;
+        zelle(SG_Berechnung_Ergebniss, zeile, 0, ohne ? QString() : zahl(t.P_Anfang));
+        zelle(SG_Berechnung_Ergebniss, zeile, 1, ohne ? QString() : zahl(t.T_Anfang));
+        zelle(SG_Berechnung_Ergebniss, zeile, 2, ohne ? QString() : zahl(t.dp_Teil));
+        zelle(SG_Berechnung_Ergebniss, zeile, 3, ohne ? QString() : zahl(t.dt_Teil));
     }
 }
 
@@ -433,10 +438,21 @@ void TMainform::Dialog_Strangdaten_Schreiben()
     Teilegitter_Fuellen();
 
     const StrangRecord& a = P.Akt();
-    L_Strangendtemp->setText(P.Strangtexte.Tende);
-    L_Strangenddruck->setText(P.Strangtexte.Pende);
-    L_Strangtemperaturverlust->setText(Anzeigezahl(a.Trel - a.Tende, P.Nachkommastellen));
-    L_Strangflusszehrung->setText(Anzeigezahl(a.Prel - a.Pende, P.Nachkommastellen));
+    // A run without results shows none (its end state is only the default of a new run).
+    const Ergebnisbefund befund = Ergebnis_Pruefen(P, P.Akt_Strang);
+    const bool ohne = befund.lage == Ergebnislage::Nicht_Berechnet;
+    const QString strich = QStringLiteral("-");
+    L_Strangendtemp->setText(ohne ? strich : P.Strangtexte.Tende);
+    L_Strangenddruck->setText(ohne ? strich : P.Strangtexte.Pende);
+    L_Strangtemperaturverlust->setText(ohne ? strich
+                                            : Anzeigezahl(a.Trel - a.Tende, P.Nachkommastellen));
+    L_Strangflusszehrung->setText(ohne ? strich
+                                       : Anzeigezahl(a.Prel - a.Pende, P.Nachkommastellen));
+    L_Ergebnisstand->setText(befund.zeile());
+    L_Ergebnisstand->setStyleSheet(
+        befund.gilt() ? QString()
+                      : QStringLiteral("QLabel { color: black; background: #ffd966; "
+                                       "padding: 2px 4px; }"));
     Hinweise_Anzeigen();
     Seite_Verlauf->Aktualisieren();
 }

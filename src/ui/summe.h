@@ -6,10 +6,11 @@
 
 #include <QWidget>
 
+class QLabel;
 class QTableWidget;
 
-// The start values and losses of every run with the sums of the losses; rebuilt on every
-// activation from what the last calculation of each run left.
+// The start values and losses of every run with the sums of the losses over the runs whose
+// results are valid; rebuilt on every activation from what the last calculation of each run left.
 class TSummeDlg : public QWidget {
     Q_OBJECT
   public:
@@ -17,6 +18,7 @@ class TSummeDlg : public QWidget {
 
     Projekt& P;
     QTableWidget* SG_Summe;
+    QLabel* L_Umfang; // which runs the sums cover
     TEImage* OKBtn;
     TEImage* CancelBtn;
     TEImage* HelpBtn;

@@ -164,7 +164,8 @@ TEST(Beispielprojekte, CsvMatchesTheJsonFieldByField)
                     const QJsonObject t = tv.toObject();
                     ASSERT_LT(z, zeilen.size());
                     const QStringList& c = zeilen[z++];
-                    ASSERT_EQ(c.size(), 13) << c.join(u'|').toStdString();
+                    ASSERT_EQ(c.size(), 14) << c.join(u'|').toStdString();
+                    EXPECT_EQ(c[13], s.value("ergebnisstand").toString());
                     EXPECT_EQ(c[0].toInt(), s.value("nr").toInt());
                     EXPECT_EQ(c[1], s.value("name").toString());
                     EXPECT_EQ(c[2].toInt(), t.value("nr").toInt());

@@ -25,9 +25,9 @@ class Ergebnisstand_Test : public ::testing::TestWithParam<const char*> {
         for (const QString& name : QDir(daten_pfad()).entryList({"*.FLU", "*.GAS"}, QDir::Files))
             ASSERT_TRUE(QFile::copy(daten_pfad() + u'/' + name, ordner.filePath(name)));
         datei = ordner.filePath(QStringLiteral("Projekt.Pro"));
-        ASSERT_TRUE(QFile::copy(daten_pfad() + QStringLiteral("/Beispiele/%1.Pro")
-                                                   .arg(QString::fromUtf8(GetParam())),
-                                datei));
+        ASSERT_TRUE(QFile::copy(
+            daten_pfad() + QStringLiteral("/Beispiele/%1.Pro").arg(QString::fromUtf8(GetParam())),
+            datei));
         QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner);
         ASSERT_TRUE(laden());
     }
@@ -104,8 +104,8 @@ TEST_P(Ergebnisstand_Test, VonDerBerechnungUeberDieDateiBisZurAenderung)
         EXPECT_EQ(lage(), Ergebnislage::Geaendert);
         EXPECT_FALSE(Ergebnis_Pruefen(*P, 1).gilt());
         *P = vorher;
-        P->Verfahren = v == Rechenverfahren::Heute ? Rechenverfahren::Klassisch
-                                                   : Rechenverfahren::Heute;
+        P->Verfahren =
+            v == Rechenverfahren::Heute ? Rechenverfahren::Klassisch : Rechenverfahren::Heute;
         EXPECT_EQ(lage(), Ergebnislage::Anderes_Verfahren);
         *P = vorher;
         EXPECT_EQ(lage(), Ergebnislage::Aus_Datei);
@@ -161,7 +161,8 @@ TEST(Ergebnisstand, UnpassendeZeilenLassenDenStrangUngeprueft)
 {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("p.Pro"));
-    ASSERT_TRUE(QFile::copy(daten_pfad() + QStringLiteral("/Beispiele/Heizungsleitung.Pro"), datei));
+    ASSERT_TRUE(
+        QFile::copy(daten_pfad() + QStringLiteral("/Beispiele/Heizungsleitung.Pro"), datei));
     QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner);
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::Append));

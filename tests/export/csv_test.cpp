@@ -49,13 +49,13 @@ TEST(Csv, DeutscheTabelleMitSemikolonUndKomma)
               QStringLiteral(
                   "Strang;Strangname;Nr.;Benennung;Stück / Länge [m];Zetawert;Anfangsdruck [bar];"
                   "Anfangstemperatur [°C];Differenzdruck [bar];Differenztemperatur [K];"
-                  "Geschwindigkeit [m/s];Re;λ"));
+                  "Geschwindigkeit [m/s];Re;λ;Ergebnisstand"));
     // Quotes around a text with separator or quote; a leading "=" cannot become a formula.
     EXPECT_EQ(z[1].section(u';', 0, 5), QStringLiteral("1;Vorlauf;1;\"Ventil; \"\"DN 100\"\"\";1"));
     EXPECT_EQ(z[2].section(u';', 0, 3), QStringLiteral("1;Vorlauf;2;'=SUMME(A1)"));
     const QStringList f = z[1].split(u';');
     // After the quoted name (which holds one separator) every field is a number with a comma.
-    EXPECT_EQ(f.size(), 2 + Anzahl_Ergebnisspalten + 1);
+    EXPECT_EQ(f.size(), 2 + Anzahl_Ergebnisspalten + 1 + 1); // and the state
     EXPECT_EQ(f[6], QStringLiteral("6"));
     EXPECT_EQ(f[7], QStringLiteral("2"));
     const auto zahl = [](QString t) { return t.replace(u',', u'.').toDouble(); };
@@ -63,8 +63,10 @@ TEST(Csv, DeutscheTabelleMitSemikolonUndKomma)
     EXPECT_TRUE(f[9].startsWith(QStringLiteral("0,127")));
     EXPECT_EQ(zahl(f[11]), double(P->Teil(1).Einlass.w));
     EXPECT_EQ(z[3].section(u';', 0, 2), QStringLiteral("2;Rücklauf;1"));
-    EXPECT_TRUE(z[3].endsWith(QStringLiteral(";;;"))) << z[3].toStdString(); // unknown w, Re, λ
-    EXPECT_FALSE(z[4].endsWith(QStringLiteral(";;;")));
+    // Unknown w, Re, λ stay empty; the last field says what the run's results are.
+    EXPECT_TRUE(z[3].endsWith(QStringLiteral(";;;;aus der Datei, nicht geprüft")))
+        << z[3].toStdString();
+    EXPECT_FALSE(z[4].section(u';', 0, -2).endsWith(QStringLiteral(";;;")));
 }
 
 TEST(Csv, KommaAlsTrennerNimmtDenPunkt)
@@ -78,7 +80,9 @@ TEST(Csv, KommaAlsTrennerNimmtDenPunkt)
     EXPECT_EQ(z[1].section(u',', 0, 4),
               QStringLiteral("2,Rücklauf,1,\"Ventil; \"\"DN 100\"\"\",1"));
     const QStringList f = z[2].split(u',');
-    ASSERT_EQ(f.size(), 2 + Anzahl_Ergebnisspalten);
+    // The state "aus der Datei, nicht geprüft" stands quoted; its comma splits it here.
+    ASSERT_EQ(f.size(), 2 + Anzahl_Ergebnisspalten + 2);
+    EXPECT_EQ(f.last(), QStringLiteral(" nicht geprüft\""));
     bool ok = false;
     EXPECT_EQ(f[6].toDouble(&ok), double(P->Teile[2][2].P_Anfang));
     EXPECT_TRUE(ok);

@@ -3,6 +3,7 @@
 
 #include "calc/rechenhilfen.h"
 #include "ergebnisse.h"
+#include "ergebnisstand.h"
 #include "pruefhilfen.h"
 #include "strang.h"
 
@@ -39,31 +40,27 @@ TEST(Ergebnisse, TexteDerZellen)
     EXPECT_EQ(Ergebnistext(t, 7, Ergebnisspalte::Lambda, 4), "0,0215");
     t.Zeta = -1; // a part without zeta value
     EXPECT_EQ(Ergebnistext(t, 7, Ergebnisspalte::Zeta, 2), "-");
+    // A fitting by today's method: no friction factor, "-" rather than 0.
+    t.Typ = Typ_Element;
+    t.Einlass.La = 0;
+    EXPECT_EQ(Ergebnistext(t, 7, Ergebnisspalte::Lambda, 4), "-");
     EXPECT_EQ(Ergebnisspalten_Titel().size(), Anzahl_Ergebnisspalten);
     EXPECT_EQ(Ergebnisspalten_Kurztitel().size(), Anzahl_Ergebnisspalten);
 }
 
-TEST(Ergebnisse, HerkunftDerErgebnisse)
+TEST(Ergebnisse, StrangHatErgebnisse)
 {
     auto P = wasserstrang();
     teile_setzen(*P, {element(6), rohr(100)});
-    P->Akt().Pende = P->Akt().Prel;
-    P->Akt().Tende = P->Akt().Trel;
-    EXPECT_TRUE(Strang_Unberechnet(*P, 1));
-    EXPECT_EQ(Ergebnisherkunft_Von(*P, 1), Ergebnisherkunft::Keine);
+    // A new run's end state is only its default: no results.
+    EXPECT_FALSE(Strang_Hat_Ergebnisse(*P, 1));
 
     ASSERT_TRUE(Strang_Berechnen(*P));
-    EXPECT_FALSE(Strang_Unberechnet(*P, 1));
-    EXPECT_EQ(Ergebnisherkunft_Von(*P, 1), Ergebnisherkunft::Berechnung);
-
-    // The same results read from a file carry no inlet values.
-    for (int i = 1; i <= 2; ++i)
-        P->Teil(i).Einlass = {};
-    EXPECT_EQ(Ergebnisherkunft_Von(*P, 1), Ergebnisherkunft::Datei);
+    EXPECT_TRUE(Strang_Hat_Ergebnisse(*P, 1));
 
     // A run whose ends agree but whose parts lose pressure is calculated (a pump would do that).
     P->Akt().Pende = P->Akt().Prel;
-    EXPECT_FALSE(Strang_Unberechnet(*P, 1));
+    EXPECT_TRUE(Strang_Hat_Ergebnisse(*P, 1));
 }
 
 TEST(Ergebnisse, PositionenLaengsDesStranges)

@@ -4,6 +4,7 @@
 #include "berichte.h"
 #include "calc/rechenhilfen.h"
 #include "druckhilfen.h"
+#include "ergebnisstand.h"
 #include "maler.h"
 #include "testhilfen.h"
 #include "zahlen.h"
@@ -901,6 +902,7 @@ void strang_setzen(Projekt& P, int s, const QString& name, Real T, Real p, Real 
     r.Prel = p;
     r.dt = dt;
     r.dp = dp;
+    Ergebnis_Festhalten(P, s, true); // calculated for what it holds now
 }
 
 TEST(Strangsummen, ZeilenUndSummen)
@@ -960,18 +962,59 @@ TEST(Strangsummen, ZeilenUndSummen)
         }
     }
 
-    // One empty line, then the sums; each starts where the last run's value above it starts.
+    // One empty line, then the sums under their columns, and which runs they cover.
     const auto summe = text_auf(rec, 0, QStringLiteral("Summe: "));
     ASSERT_TRUE(summe);
     EXPECT_EQ(QPoint(summe->x, summe->y), QPoint(1000, 8500));
     const auto sdt = text_auf(rec, 0, QStringLiteral("12,5000"));
     const auto sdp = text_auf(rec, 0, QStringLiteral("0,3703"));
     ASSERT_TRUE(sdt && sdp);
-    EXPECT_EQ(QPoint(sdt->x, sdt->y),
-              QPoint(16000 - breite(rec, QStringLiteral("1,5000"), 11, Schriftstil::Normal), 8500));
-    EXPECT_EQ(QPoint(sdp->x, sdp->y),
-              QPoint(20000 - breite(rec, QStringLiteral("0,1234"), 11, Schriftstil::Normal), 8500));
-    EXPECT_EQ(P->Strangtexte.dt, QStringLiteral("1,5000"));
+    EXPECT_EQ(sdt->y, 8500);
+    EXPECT_EQ(rechter_rand(rec, *sdt), 16000);
+    EXPECT_EQ(sdp->y, 8500);
+    EXPECT_EQ(rechter_rand(rec, *sdp), 20000);
+    const auto umfang = text_auf(rec, 0, u8("Summe über alle 3 Stränge (klassisch)."));
+    ASSERT_TRUE(umfang);
+    EXPECT_EQ(QPoint(umfang->x, umfang->y), QPoint(1000, 9000));
+}
+
+// A run whose results are not its own (changed inputs, a failure, never calculated) shows no
+// losses and stays out of the sums, which say so.
+TEST(Strangsummen, NurGueltigeErgebnisseZaehlen)
+{
+    const auto gs = deutsch();
+    auto P = neues_projekt();
+    strang_setzen(*P, 1, QStringLiteral("Vorlauf"), 80, 6, 5, 0.5L);
+    strang_setzen(*P, 2, QStringLiteral("Rücklauf"), 60, 4.5L, 7, 0.25L);
+    strang_setzen(*P, 3, QStringLiteral("Dampf"), 180, 10, 1.5L, 0.125L);
+    strang_setzen(*P, 4, QStringLiteral("Neu"), 20, 1, 0, 0);
+    P->Anzahl_Straenge = 4;
+    P->Straenge[2].Trel = 61;                       // changed since its calculation
+    Ergebnis_Festhalten(*P, 3, false, u8("Grund")); // its last calculation failed
+    P->Straenge[4].Ergebnis = {};                   // never calculated
+
+    Auftrag a(*P);
+    Strangsummen_Drucken(a.R);
+    const QStringList texte = [&] {
+        QStringList t;
+        for (const Aufruf& x : a.rec.texte(0))
+            t << x.text;
+        return t;
+    }();
+    EXPECT_TRUE(texte.contains(QStringLiteral("5,0000")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("0,5000")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("7,0000")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("0,1250")));
+    EXPECT_EQ(texte.count(QStringLiteral("-")), 6);
+    EXPECT_TRUE(texte.contains(u8("Summe über 1 von 4 Strängen (klassisch).")));
+    const QString alle = texte.join(u' ');
+    const QString ausgelassen = alle.mid(alle.indexOf(QStringLiteral("Nicht in der Summe")));
+    EXPECT_TRUE(ausgelassen.contains(u8("Strang 2 (Eingaben geändert)")));
+    EXPECT_TRUE(ausgelassen.contains(u8("Strang 3 (Berechnung fehlgeschlagen: Grund)")));
+    EXPECT_TRUE(ausgelassen.contains(u8("Strang 4 (nicht berechnet)")))
+        << ausgelassen.toStdString();
+    const QStringList fehler = lagefehler(a.rec, 0, a.R.Seitenhoehe);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
 }
 
 // A name too wide for its column is cut with "…" where the next column's value begins, so that

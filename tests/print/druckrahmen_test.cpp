@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "programminfo.h"
+
 #include "druckhilfen.h"
 #include "testhilfen.h"
 
@@ -119,15 +121,23 @@ TEST(Titelblock, TexteUndLagen)
     a.R.Titelzeile_Drucken();
 
     const QList<Aufruf> t = a.rec.texte(0);
-    ASSERT_EQ(t.size(), 6);
+    ASSERT_EQ(t.size(), 8);
     const QString datum = QLocale(QLocale::German, QLocale::Germany)
                               .toString(QDate::currentDate(), QLocale::ShortFormat);
     EXPECT_EQ(t[0].text, QStringLiteral("Datum: ") + datum);
     EXPECT_EQ(t[1].text, QStringLiteral("Dateiname: Projekt.Pro"));
     EXPECT_EQ(t[2].text, QStringLiteral("Seite1"));
     EXPECT_EQ(t[3].text, QStringLiteral("Pfad: /home/x/"));
-    EXPECT_EQ(t[4].text, QStringLiteral("Flusszehrung für Windows"));
-    EXPECT_FALSE(t[5].text.trimmed().isEmpty());
+    // Version and method on the right, the printed run's result state on the left (a new
+    // project: run 1, not calculated).
+    EXPECT_EQ(t[4].text,
+              QStringLiteral("Flusszehrung %1, Rechenverfahren: klassisch").arg(Programmversion()));
+    EXPECT_EQ(t[4].y, 1600);
+    EXPECT_EQ(t[4].x + breite(a.rec, t[4]), 18000 - 1000);
+    EXPECT_EQ(t[5].text, QStringLiteral("Strang 1: Ergebnis: nicht berechnet"));
+    EXPECT_EQ(QPoint(t[5].x, t[5].y), QPoint(1000, 1600));
+    EXPECT_EQ(t[6].text, QStringLiteral("Flusszehrung für Windows"));
+    EXPECT_FALSE(t[7].text.trimmed().isEmpty());
 
     const QPoint lagen[] = {{1000, 800}, {4500, 800}, {18000 - 2000, 800}, {1000, 1200}};
     for (int i = 0; i < 4; ++i) {
@@ -135,12 +145,12 @@ TEST(Titelblock, TexteUndLagen)
         EXPECT_EQ(t[i].punkte, 9) << t[i];
     }
     // The program title in 6 mm and the notice line in 3 mm, both centred.
-    EXPECT_EQ(t[4].punkte, 17);
-    EXPECT_EQ(t[4].y, 2000);
-    EXPECT_EQ(t[4].x, 9000 - breite(a.rec, t[4]) / 2);
-    EXPECT_EQ(t[5].punkte, 9);
-    EXPECT_EQ(t[5].y, 2700);
-    EXPECT_EQ(t[5].x, 9000 - breite(a.rec, t[5]) / 2);
+    EXPECT_EQ(t[6].punkte, 17);
+    EXPECT_EQ(t[6].y, 2000);
+    EXPECT_EQ(t[6].x, 9000 - breite(a.rec, t[6]) / 2);
+    EXPECT_EQ(t[7].punkte, 9);
+    EXPECT_EQ(t[7].y, 2700);
+    EXPECT_EQ(t[7].x, 9000 - breite(a.rec, t[7]) / 2);
     for (const Aufruf& x : t)
         EXPECT_EQ(x.stil, Schriftstil::Normal) << x;
 }

@@ -292,7 +292,7 @@ TEST_F(PdfDruck, UebersichtEnthaeltJedeEingabe)
     enthaelt(alles,
              {QString::fromUtf8("Übersicht"), "Vorlauf Halle 3", "Rechenverfahren", "klassisch",
               "Berechnungsschleifen je Teil", "37", "Druckdatum", "Ergebnisse",
-              "aus einer Berechnung",
+              "berechnet, klassisch",
               // pipe
               "Aussendurchmesser [mm]", "108.0000", "Wanddicke [mm]", "4.0000",
               "Innendurchmesser [mm]", "100.0000", "Rohrrauhigkeit k [mm]", zahl(r.k),
@@ -323,12 +323,14 @@ TEST_F(PdfDruck, UebersichtEnthaeltJedeEingabe)
 
 TEST_F(PdfDruck, WarntVorUnberechnetenStraengenUndRechnetAufWunsch)
 {
-    // Run 2 as a new entry would have it: end state = start state, no part loses pressure.
+    // Run 2 as a new entry would have it: no part holds a result.
     StrangRecord& r2 = P->Straenge[2];
     r2.Pende = r2.Prel;
     r2.Tende = r2.Trel;
-    for (int i = 1; i <= r2.Anz_Teile; ++i)
-        P->Teile[2][i].dp_Teil = 0;
+    for (int i = 1; i <= r2.Anz_Teile; ++i) {
+        TeilRecord& t = P->Teile[2][i];
+        t.dp_Teil = t.dt_Teil = t.P_Anfang = t.T_Anfang = 0;
+    }
     ASSERT_TRUE(Projekt_Speichern(*P));
     const QString pdf = pfad(QStringLiteral("w.pdf"));
     const QString warnung =

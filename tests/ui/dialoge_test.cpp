@@ -561,21 +561,25 @@ TEST_F(DialogSumme, EinUnberechneterStrang)
     for (int s = 0; s < 5; ++s)
         EXPECT_EQ(g->horizontalHeaderItem(s)->text(), kopf[s]);
     ASSERT_EQ(g->rowCount(), 2) << "the run and the sums below the header";
+    // It has no losses to show, and the sums say that they cover no run.
     const QStringList strang = {QStringLiteral("Strang  1"), QStringLiteral("20,0000"),
-                                QStringLiteral("1,0000"), QStringLiteral("0,0000"),
-                                QStringLiteral("0,0000")};
+                                QStringLiteral("1,0000"), QStringLiteral("-"), QStringLiteral("-")};
     const QStringList summe = {QStringLiteral("Summe:"), QString(), QString(),
                                QStringLiteral("0,0000"), QStringLiteral("0,0000")};
     for (int s = 0; s < 5; ++s) {
         EXPECT_EQ(zelle(0, s), strang[s]) << s;
         EXPECT_EQ(zelle(1, s), summe[s]) << s;
     }
+    EXPECT_EQ(g->item(0, 4)->toolTip(), QStringLiteral("Ergebnis: nicht berechnet"));
+    EXPECT_EQ(w->SummeDlg->L_Umfang->text(),
+              QStringLiteral("Summe über keinen Strang.\nNicht in der Summe: Strang 1 (nicht "
+                             "berechnet)."));
 }
 
 TEST_F(DialogSumme, WirdBeiJederAktivierungNeuAufgebaut)
 {
     ASSERT_TRUE(oeffnen());
-    ASSERT_EQ(zelle(0, 4), QStringLiteral("0,0000"));
+    ASSERT_EQ(zelle(0, 4), QStringLiteral("-"));
     ASSERT_TRUE(aktivieren(w.get()));
     ventilstrang_berechnen();
     const Real dp1 = r().dp;
@@ -589,13 +593,16 @@ TEST_F(DialogSumme, WirdBeiJederAktivierungNeuAufgebaut)
     ASSERT_EQ(w->SummeDlg->SG_Summe->rowCount(), 3);
     EXPECT_EQ(zelle(0, 4), fest(dp1));
     EXPECT_EQ(zelle(0, 2), QStringLiteral("1,0000"));
+    // Losses that no calculation gave are neither shown nor summed.
     EXPECT_EQ(zelle(1, 0), QStringLiteral("Strang  2"));
-    EXPECT_EQ(zelle(1, 3), QStringLiteral("1,2500"));
+    EXPECT_EQ(zelle(1, 3), QStringLiteral("-"));
     EXPECT_EQ(zelle(2, 0), QStringLiteral("Summe:"));
     EXPECT_EQ(zelle(2, 1), QString());
     EXPECT_EQ(zelle(2, 2), QString());
-    EXPECT_EQ(zelle(2, 3), QStringLiteral("1,2500"));
-    EXPECT_EQ(zelle(2, 4), fest(dp1 + 0.5L));
+    EXPECT_EQ(zelle(2, 3), fest(P->Straenge[1].dt));
+    EXPECT_EQ(zelle(2, 4), fest(dp1));
+    EXPECT_TRUE(w->SummeDlg->L_Umfang->text().startsWith(
+        QStringLiteral("Summe über 1 von 2 Strängen (klassisch).")));
     // The display texts belong to the current run again.
     EXPECT_EQ(P->Akt_Strang, 2);
     EXPECT_EQ(P->Strangtexte.dp, QStringLiteral("0,5000"));
