@@ -89,8 +89,8 @@ bool Verfahren_Weichen_Ab(double klassisch, double heute, double mindestens, dou
 
 bool Waerme_Ursache(const Waermevergleich& w)
 {
-    if (!w.berechnen ||
-        !Verfahren_Weichen_Ab(w.dT_klassisch, w.dT_heute, double(Hinweisschwelle::Verfahren_dT_min)))
+    if (!w.berechnen || !Verfahren_Weichen_Ab(w.dT_klassisch, w.dT_heute,
+                                              double(Hinweisschwelle::Verfahren_dT_min)))
         return false;
     // Today's medium loses more, its outer film passes more heat than the classic one, and free
     // convection and radiation are a fair share of it.
@@ -154,8 +154,7 @@ Ursachen Teilursachen(const Teilvergleich& v, bool gas, bool waerme_ursache)
         u.arten |= Ursache_Strom;
     if (anteil(einheiten, gesamt))
         u.arten |= Ursache_Einheiten;
-    if (v.art == Teilart::Rohr && anteil(reibung, gesamt) &&
-        an_bereichsgrenze(k.Re, v.D_durch_k))
+    if (v.art == Teilart::Rohr && anteil(reibung, gesamt) && an_bereichsgrenze(k.Re, v.D_durch_k))
         u.arten |= Ursache_Reibung;
     if (gas && anteil(rest, gesamt))
         u.arten |= Ursache_Kompressibel;
@@ -279,20 +278,17 @@ Vergleichswerte Vergleichswerte_Sammeln(const Projekt& klassisch, const heute::S
         const TeilRecord& t = P.Teil(i);
         const heute::Teilergebnis& e = h.teile[std::size_t(i - 1)];
         Teilvergleich v;
-        v.art = t.Typ == Typ_Rohr                ? Teilart::Rohr
-                : t.Typ == Typ_Element           ? Teilart::Element
-                : (t.Typ >= 1 && t.Typ <= 6)     ? Teilart::TStueck
-                                                 : Teilart::Leer;
+        v.art = t.Typ == Typ_Rohr            ? Teilart::Rohr
+                : t.Typ == Typ_Element       ? Teilart::Element
+                : (t.Typ >= 1 && t.Typ <= 6) ? Teilart::TStueck
+                                             : Teilart::Leer;
         // The classic density at the inlet from its velocity there.
         const double A = std::numbers::pi / 4 * double(r.D / 1000) * double(r.D / 1000);
         const double rho_klassisch =
             t.Einlass.w > 0 && A > 0 ? m_klassisch / (3600 * A * double(t.Einlass.w)) : 0;
-        v.klassisch = {double(t.dp_Teil),
-                       double(t.dt_Teil),
-                       m_klassisch,
-                       double(t.Einlass.Re),
-                       double(t.Einlass.La),
-                       v.art == Teilart::TStueck ? double(t.Zeta) : 0.0,
+        v.klassisch = {double(t.dp_Teil),    double(t.dt_Teil),
+                       m_klassisch,          double(t.Einlass.Re),
+                       double(t.Einlass.La), v.art == Teilart::TStueck ? double(t.Zeta) : 0.0,
                        rho_klassisch};
         // A T-piece's loss refers to the larger of the flows that arrive and leave.
         v.heute = {e.dp / heute::Pa_je_bar,

@@ -23,10 +23,10 @@
 #include <vector>
 
 enum Ursache : unsigned {
-    Ursache_Strom = 1,      // "Strom hinter T-Stück geändert"
-    Ursache_Einheiten = 2,  // "technische Einheiten (+4 %)"
-    Ursache_Reibung = 4,    // "Reibungszahl: Bereichsgrenze"
-    Ursache_Waerme = 8,     // "Wärme: freie Konvektion und Strahlung"
+    Ursache_Strom = 1,         // "Strom hinter T-Stück geändert"
+    Ursache_Einheiten = 2,     // "technische Einheiten (+4 %)"
+    Ursache_Reibung = 4,       // "Reibungszahl: Bereichsgrenze"
+    Ursache_Waerme = 8,        // "Wärme: freie Konvektion und Strahlung"
     Ursache_Kompressibel = 16, // "Gas: kompressibel"
 };
 

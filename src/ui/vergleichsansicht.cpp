@@ -29,6 +29,7 @@ TVergleichDlg::TVergleichDlg(Projekt& projekt, QWidget* eltern)
                                  QStringLiteral("Abw. [%]"), QStringLiteral("Ursache")},
                                 {40, 170, 110, 115, 115, 70, 115, 115, 70, 420});
     SG_Vergleich->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SG_Vergleich->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     haupt->addWidget(SG_Vergleich);
     haupt->addWidget(L_Meldungen = new QLabel);
     L_Meldungen->setWordWrap(true);
@@ -92,6 +93,8 @@ void TVergleichDlg::FormActivate()
     fett.setBold(true);
     for (int spalte = 0; spalte < 10; ++spalte)
         SG_Vergleich->item(n, spalte)->setFont(fett);
+    // The causes are read whole: their column is as wide as its longest text.
+    SG_Vergleich->resizeColumnToContents(9);
     QStringList meldungen;
     if (!v.meldung_klassisch.isEmpty())
         meldungen << QStringLiteral("Klassisch: ") +

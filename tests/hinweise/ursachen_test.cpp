@@ -29,8 +29,8 @@ Teilvergleich rohr(const Rohrfall& f)
     const double m_h = 1000, m_k = m_h * std::sqrt(f.menge);
     v.heute = {0.01, 0, m_h, f.Re, 0.02, 0, 1000};
     v.lambda_heute_bei_Re_klassisch = 0.02;
-    v.klassisch = {0.01 * f.einheiten * f.menge * f.reibung * f.rest, 0, m_k, f.Re,
-                   0.02 * f.reibung, 0, 1000};
+    v.klassisch = {
+        0.01 * f.einheiten * f.menge * f.reibung * f.rest, 0, m_k, f.Re, 0.02 * f.reibung, 0, 1000};
     v.D_durch_k = f.D_durch_k;
     return v;
 }
@@ -73,8 +73,8 @@ std::vector<Fall> faelle()
         {"Reibungszahl im klassischen Übergangsbereich",
          rohr({.reibung = 1.1, .Re = 1e6, .D_durch_k = 2000}), false,
          Ursache_Einheiten | Ursache_Reibung},
-        {"heute höhere Reibungszahl: Einheiten wirken dagegen",
-         rohr({.reibung = 0.8, .Re = 3000}), false, Ursache_Reibung},
+        {"heute höhere Reibungszahl: Einheiten wirken dagegen", rohr({.reibung = 0.8, .Re = 3000}),
+         false, Ursache_Reibung},
         // Where the flow explains nearly all, the units are too small a share to name.
         {"doppelte Menge hinter T-Stück", rohr({.menge = 4}), false, Ursache_Strom},
         {"halbe Menge, Element", element_halb, false, Ursache_Strom},
@@ -84,7 +84,8 @@ std::vector<Fall> faelle()
          Ursache_Einheiten | Ursache_Kompressibel},
         {"Flüssigkeit: Rest bleibt ungenannt", rohr({.rest = 1.15}), false, Ursache_Einheiten},
         {"Teil ohne Art", leer, false, 0},
-        {"kleine Verluste", [] {
+        {"kleine Verluste",
+         [] {
              Teilvergleich v = rohr({.menge = 4});
              v.klassisch.dp *= 1e-5;
              v.heute.dp *= 1e-5;
@@ -171,7 +172,8 @@ TEST(Ursachen, EinHinweisJeUrsacheUndStrang)
     ASSERT_EQ(h.size(), 2u);
     EXPECT_EQ(h[0].Teil, 1);
     EXPECT_TRUE(h[0].Text.startsWith(QStringLiteral("Teile 1–49: "))) << h[0].Text.toStdString();
-    EXPECT_TRUE(h[0].Text.endsWith(QStringLiteral("): technische Einheiten (+4 %)."))) << h[0].Text.toStdString();
+    EXPECT_TRUE(h[0].Text.endsWith(QStringLiteral("): technische Einheiten (+4 %).")))
+        << h[0].Text.toStdString();
     EXPECT_EQ(h[1].Teil, 100);
     EXPECT_TRUE(h[1].Text.startsWith(QStringLiteral("Teile 51–100: ")));
     EXPECT_TRUE(h[1].Text.contains(QStringLiteral("(Teil 100: klassisch")));
