@@ -100,15 +100,6 @@ bool heute_uebernehmen(Projekt& P, const heute::Strangergebnis& e)
     return true;
 }
 
-// The classic pressure loss of every part (bar) and the temperature loss of the run (K).
-std::pair<std::vector<double>, double> klassische_verluste(const Projekt& P)
-{
-    std::vector<double> dp;
-    for (int i = 1; i <= std::clamp(P.Akt().Anz_Teile, 0, Max_Teile); ++i)
-        dp.push_back(static_cast<double>(P.Teil(i).dp_Teil));
-    return {std::move(dp), static_cast<double>(P.Akt().dt)};
-}
-
 } // namespace
 
 bool Strang_Berechnen_Heute(Projekt& P)
@@ -145,7 +136,7 @@ bool Strang_Rechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen,
     std::vector<Hinweis> klassische;
     bool berechnet = false;
     bool klassisch_berechnet = false;
-    std::pair<std::vector<double>, double> klassisch;
+    std::vector<Hinweis> verfahren;
     if (P.Verfahren == Rechenverfahren::Heute) {
         berechnet = heute_uebernehmen(P, h);
         auto kopie = std::make_unique<Projekt>(P);
@@ -162,18 +153,15 @@ bool Strang_Rechnen_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen,
         std::erase_if(klassische,
                       [](const Hinweis& k) { return k.Art != Hinweisart::Regimegrenze; });
         if (klassisch_berechnet)
-            klassisch = klassische_verluste(*kopie);
+            verfahren = Verfahrenshinweise(*kopie, h);
     } else {
         berechnet = klassisch_berechnet =
             Strang_Berechnen_Mit_Hinweisen(P, grenzen, klassische, konvergenz);
         if (berechnet)
-            klassisch = klassische_verluste(P);
+            verfahren = Verfahrenshinweise(P, h);
     }
     hinweise.insert(hinweise.end(), klassische.begin(), klassische.end());
-    if (klassisch_berechnet) {
-        const std::vector<Hinweis> v = Verfahrenshinweise(klassisch.first, klassisch.second, h);
-        hinweise.insert(hinweise.end(), v.begin(), v.end());
-    }
+    hinweise.insert(hinweise.end(), verfahren.begin(), verfahren.end());
     Hinweise_Ordnen(hinweise);
     if (nach_heute)
         *nach_heute = h;
@@ -211,9 +199,11 @@ bool Strang_Rechnen_Wie_Programm(Projekt& P, const Hinweisgrenzen& grenzen,
 
 namespace {
 
-void klassisch_eintragen(Strangvergleich& v, const Projekt& P, int n)
+// The classic side; returns the run after the classic calculation.
+std::unique_ptr<Projekt> klassisch_eintragen(Strangvergleich& v, const Projekt& P, int n)
 {
     v.klassisch.assign(static_cast<std::size_t>(n), {});
+    v.menge_klassisch.assign(static_cast<std::size_t>(n), 0);
     auto kopie = std::make_unique<Projekt>(P);
     {
         Meldungen_Sammeln sammler;
@@ -234,21 +224,43 @@ void klassisch_eintragen(Strangvergleich& v, const Projekt& P, int n)
         v.Pende_klassisch = static_cast<double>(r.Pende);
         v.Tende_klassisch = static_cast<double>(r.Tende);
     }
+    // The classic method keeps the run's flow through every part.
+    std::fill(v.menge_klassisch.begin(), v.menge_klassisch.end(),
+              static_cast<double>(P.Akt().DichteNorm * P.Akt().QNorm));
+    return kopie;
 }
 
-void heute_eintragen(Strangvergleich& v, const Projekt& P, int n)
+heute::Strangergebnis heute_eintragen(Strangvergleich& v, const Projekt& P, int n)
 {
     v.heute.assign(static_cast<std::size_t>(n), {});
-    const heute::Strangergebnis e = Heute_Berechnen(P);
+    v.menge_heute.assign(static_cast<std::size_t>(n), 0);
+    heute::Strangergebnis e = Heute_Berechnen(P);
     v.heute_berechnet = e.berechnet;
     v.meldung_heute = e.meldung;
     if (e.berechnet) {
-        for (std::size_t i = 0; i < e.teile.size() && i < v.heute.size(); ++i)
+        for (std::size_t i = 0; i < e.teile.size() && i < v.heute.size(); ++i) {
             v.heute[i] = {e.teile[i].dp / heute::Pa_je_bar, e.teile[i].dT};
+            v.menge_heute[i] = std::max(e.teile[i].m, e.teile[i].m_hinter) * 3600;
+        }
         v.summe_heute = {e.dp / heute::Pa_je_bar, e.dT};
         v.Pende_heute = heute::bar_Ueberdruck(e.ende.p);
         v.Tende_heute = heute::Grad_C(e.ende.T);
     }
+    return e;
+}
+
+// The causes of the differences, when both methods calculated the run.
+void ursachen_eintragen(Strangvergleich& v, const Projekt& klassisch,
+                        const heute::Strangergebnis& e)
+{
+    v.ursachen.assign(v.klassisch.size(), {});
+    if (!v.klassisch_berechnet || !v.heute_berechnet)
+        return;
+    const Vergleichswerte w = Vergleichswerte_Sammeln(klassisch, e);
+    const bool waerme = Waerme_Ursache(w.waerme);
+    for (std::size_t i = 0; i < w.teile.size() && i < v.ursachen.size(); ++i)
+        v.ursachen[i] = Teilursachen(w.teile[i], w.gas, waerme);
+    v.ursachen_summe = Strangursachen(w);
 }
 
 } // namespace
@@ -257,8 +269,10 @@ Strangvergleich Strang_Vergleichen(const Projekt& P)
 {
     Strangvergleich v;
     const int n = std::clamp(P.Akt().Anz_Teile, 0, Max_Teile);
-    klassisch_eintragen(v, P, n);
-    heute_eintragen(v, P, n);
+    v.einheit = Mengeneinheit_Des_Strangs(P, P.Akt_Strang);
+    const std::unique_ptr<Projekt> klassisch = klassisch_eintragen(v, P, n);
+    const heute::Strangergebnis e = heute_eintragen(v, P, n);
+    ursachen_eintragen(v, *klassisch, e);
     return v;
 }
 
@@ -271,6 +285,25 @@ Strangvergleich Anderes_Verfahren_Rechnen(const Projekt& P)
     else
         heute_eintragen(v, P, n);
     return v;
+}
+
+QString Mengen_Text(const Strangvergleich& v, int i)
+{
+    const std::size_t j = std::size_t(i - 1);
+    const double k = j < v.menge_klassisch.size() ? v.menge_klassisch[j] : 0;
+    const double h = v.heute_berechnet && j < v.menge_heute.size() ? v.menge_heute[j] : 0;
+    if (!(k > 0) && !(h > 0))
+        return QStringLiteral("-");
+    // Written like the other numbers of the pages, with as many decimals as the notes give.
+    const auto text = [&](double m) {
+        const double x = m * v.einheit.je_kg_h;
+        const double a = std::abs(x);
+        return Anzeigezahl(x, a >= 100 ? 0 : a >= 1 ? 1 : a >= 0.1 ? 2 : 3);
+    };
+    const QString tk = text(k), th = text(h);
+    if (!(h > 0) || th == tk)
+        return tk;
+    return tk + QStringLiteral(" / ") + th;
 }
 
 std::optional<double> Abweichung_Prozent(double klassisch, double heute)

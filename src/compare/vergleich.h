@@ -5,6 +5,7 @@
 #include "heute.h"
 #include "hinweise.h"
 #include "projekt.h"
+#include "ursachen.h"
 
 #include <QString>
 #include <optional>
@@ -66,6 +67,13 @@ struct Strangvergleich {
     // One entry per part of the run; a method that failed leaves its side at 0.
     std::vector<Differenzen> klassisch, heute;
     Differenzen summe_klassisch, summe_heute;
+    // The flow through each part by each method (kg/h; a T-piece: the flow its loss refers to),
+    // shown in `einheit`.
+    std::vector<double> menge_klassisch, menge_heute;
+    Mengeneinheit einheit;
+    // Why the methods differ, per part and for the run (only when both calculated it).
+    std::vector<Ursachen> ursachen;
+    Ursachen ursachen_summe;
     double Pende_klassisch = 0, Tende_klassisch = 0, Pende_heute = 0, Tende_heute = 0;
 };
 
@@ -75,6 +83,10 @@ Strangvergleich Strang_Vergleichen(const Projekt& P);
 // Only the method other than the project's own, whose results the parts hold already; the
 // project's side stays empty.
 Strangvergleich Anderes_Verfahren_Rechnen(const Projekt& P);
+
+// The flow through part i (1-based) as shown in the comparison, in v.einheit: the classic one,
+// and "klassisch / heute" where today's method has another; "-" when neither calculated.
+QString Mengen_Text(const Strangvergleich& v, int i);
 
 // The difference of `heute` against `klassisch` in percent of the classic value; none when the
 // classic value is 0.

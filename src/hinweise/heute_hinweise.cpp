@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "heute_hinweise.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -9,15 +10,6 @@ namespace {
 Hinweis hinweis(int teil, Hinweisart art, Hinweisstufe stufe, QString text, double wert)
 {
     return Hinweis{teil, art, stufe, Hinweisverfahren::Heute, std::move(text), wert};
-}
-
-// The relative difference of b against a, when both are large enough to compare.
-bool weicht_ab(double a, double b, double mindestens, double& abweichung)
-{
-    if (std::fabs(a) <= mindestens || std::fabs(b) <= mindestens)
-        return false;
-    abweichung = std::fabs(b - a) / std::fabs(a);
-    return abweichung > double(Hinweisschwelle::Verfahren);
 }
 
 } // namespace
@@ -85,21 +77,85 @@ std::vector<Hinweis> Heutige_Hinweise::Ergebnis() const
     return h;
 }
 
-std::vector<Hinweis> Verfahrenshinweise(const std::vector<double>& klassisch_dp,
-                                        double klassisch_dT, const heute::Strangergebnis& h)
+std::vector<Hinweis> Verfahrenshinweise(const Vergleichswerte& w)
 {
     std::vector<Hinweis> v;
-    if (!h.berechnet)
-        return v;
-    double a = 0;
-    for (std::size_t i = 0; i < klassisch_dp.size() && i < h.teile.size(); ++i) {
-        const double dp = h.teile[i].dp / heute::Pa_je_bar;
-        if (weicht_ab(klassisch_dp[i], dp, double(Hinweisschwelle::Verfahren_dp_min), a))
-            v.push_back(hinweis(int(i) + 1, Hinweisart::Verfahren, Hinweisstufe::Hinweis,
-                                Hinweistext::Verfahren_dp(a, klassisch_dp[i], dp), a * 100));
+    const bool waerme = Waerme_Ursache(w.waerme);
+    // One group per set of causes, in the order of its first part.
+    struct Gruppe {
+        unsigned arten;
+        std::vector<int> teile;
+        int groesste = 0; // the part with the largest difference
+        double a = 0;
+        Ursachen ursachen; // of that part
+    };
+    std::vector<Gruppe> gruppen;
+    for (std::size_t i = 0; i < w.teile.size(); ++i) {
+        const Teilvergleich& t = w.teile[i];
+        double a = 0;
+        if (!Verfahren_Weichen_Ab(t.klassisch.dp, t.heute.dp,
+                                  double(Hinweisschwelle::Verfahren_dp_min), &a))
+            continue;
+        Ursachen u = Teilursachen(t, w.gas, false);
+        auto g = std::find_if(gruppen.begin(), gruppen.end(),
+                              [&](const Gruppe& g) { return g.arten == u.arten; });
+        if (g == gruppen.end())
+            g = gruppen.insert(gruppen.end(), Gruppe{u.arten, {}, 0, -1, {}});
+        g->teile.push_back(int(i) + 1);
+        if (a > g->a) {
+            g->a = a;
+            g->groesste = int(i) + 1;
+            g->ursachen = u;
+        }
     }
-    if (weicht_ab(klassisch_dT, h.dT, double(Hinweisschwelle::Verfahren_dT_min), a))
-        v.push_back(hinweis(0, Hinweisart::Verfahren, Hinweisstufe::Hinweis,
-                            Hinweistext::Verfahren_dT(a, klassisch_dT, h.dT), a * 100));
+    for (const Gruppe& g : gruppen) {
+        const Teilvergleich& t = w.teile[std::size_t(g.groesste - 1)];
+        QString text = g.teile.size() == 1
+                           ? Hinweistext::Verfahren_dp(g.a, t.klassisch.dp, t.heute.dp)
+                           : Hinweistext::Verfahren_dp_Teile(Teilbereiche(g.teile), g.groesste, g.a,
+                                                             t.klassisch.dp, t.heute.dp);
+        v.push_back(
+            hinweis(g.groesste, Hinweisart::Verfahren, Hinweisstufe::Hinweis,
+                    Hinweistext::Mit_Ursache(text, Ursachen_Hinweistext(g.ursachen, w.einheit)),
+                    g.a * 100));
+    }
+    const Waermevergleich& x = w.waerme;
+    double a = 0;
+    if (Verfahren_Weichen_Ab(x.dT_klassisch, x.dT_heute, double(Hinweisschwelle::Verfahren_dT_min),
+                             &a)) {
+        Ursachen u;
+        if (waerme)
+            u.arten = Ursache_Waerme;
+        v.push_back(hinweis(
+            0, Hinweisart::Verfahren, Hinweisstufe::Hinweis,
+            Hinweistext::Mit_Ursache(Hinweistext::Verfahren_dT(a, x.dT_klassisch, x.dT_heute),
+                                     Ursachen_Hinweistext(u, w.einheit)),
+            a * 100));
+    }
     return v;
+}
+
+std::vector<Hinweis> Verfahrenshinweise(const Projekt& klassisch, const heute::Strangergebnis& h)
+{
+    if (!h.berechnet)
+        return {};
+    return Verfahrenshinweise(Vergleichswerte_Sammeln(klassisch, h));
+}
+
+QString Teilbereiche(const std::vector<int>& teile)
+{
+    QStringList t;
+    for (std::size_t i = 0; i < teile.size();) {
+        std::size_t j = i;
+        while (j + 1 < teile.size() && teile[j + 1] == teile[j] + 1)
+            ++j;
+        if (j >= i + 2) {
+            t << QStringLiteral("%1–%2").arg(teile[i]).arg(teile[j]);
+        } else {
+            for (std::size_t k = i; k <= j; ++k)
+                t << QString::number(teile[k]);
+        }
+        i = j + 1;
+    }
+    return t.join(QStringLiteral(", "));
 }

@@ -3,6 +3,7 @@
 
 #include "heute.h"
 #include "hinweise.h"
+#include "ursachen.h"
 
 #include <vector>
 
@@ -31,8 +32,14 @@ class Heutige_Hinweise final : public heute::Beobachter {
     std::vector<Teilmerker> teile_;
 };
 
-// The notes that compare the two methods: a part whose pressure loss or a run whose temperature
-// loss differs by more than 5 % between them. `klassisch_dp` per part in bar, `klassisch_dT` of the
-// run in K.
-std::vector<Hinweis> Verfahrenshinweise(const std::vector<double>& klassisch_dp,
-                                        double klassisch_dT, const heute::Strangergebnis& h);
+// The notes that compare the two methods: parts whose pressure loss or a run whose temperature
+// loss differs by more than 5 % between them, each with its causes (Teilursachen). The parts of
+// one run with the same causes share one note, at the part with the largest difference, which
+// names them all.
+std::vector<Hinweis> Verfahrenshinweise(const Vergleichswerte& w);
+// The same from the run after the classic calculation and today's result; none when today's
+// method failed.
+std::vector<Hinweis> Verfahrenshinweise(const Projekt& klassisch, const heute::Strangergebnis& h);
+
+// "3–7, 12": ascending part numbers, three or more in a row joined by a dash.
+QString Teilbereiche(const std::vector<int>& teile);

@@ -210,6 +210,21 @@ QString Verfahren_dT(Real abweichung, Real dT_klassisch, Real dT_heute)
         .arg(z(abweichung * 100, 1), g(dT_klassisch), g(dT_heute));
 }
 
+QString Verfahren_dp_Teile(const QString& teile, int teil, Real abweichung, Real dp_klassisch,
+                           Real dp_heute)
+{
+    return QStringLiteral("Teile %1: Die Verfahren weichen im Druckverlust um bis zu %2 % "
+                          "voneinander ab (Teil %3: klassisch %4 bar, nach heutigem Stand %5 bar).")
+        .arg(teile, z(abweichung * 100, 1), QString::number(teil), g(dp_klassisch), g(dp_heute));
+}
+
+QString Mit_Ursache(const QString& text, const QString& ursache)
+{
+    if (ursache.isEmpty() || !text.endsWith(u'.'))
+        return text;
+    return text.chopped(1) + QStringLiteral(": ") + ursache + u'.';
+}
+
 } // namespace Hinweistext
 
 std::vector<Hinweis> Eingabehinweise(const Projekt& P, int s, Hinweisverfahren verfahren)

@@ -93,6 +93,13 @@ QString Dampfdruck(Real p, Real T, Real ps);
 QString Konvergenz(Real aenderung, int schleifen);
 QString Verfahren_dp(Real abweichung, Real dp_klassisch, Real dp_heute);
 QString Verfahren_dT(Real abweichung, Real dT_klassisch, Real dT_heute);
+// Several parts with the same causes: `teile` names them, `teil` is the one with the largest
+// difference `abweichung`.
+QString Verfahren_dp_Teile(const QString& teile, int teil, Real abweichung, Real dp_klassisch,
+                           Real dp_heute);
+// A note on the difference of the methods ending in its causes ("… ab (…): <Ursache>.");
+// unchanged when there are none.
+QString Mit_Ursache(const QString& text, const QString& ursache);
 QString Abzweig(Real q2, Real q);
 QString Waermeleitfaehigkeit_Null(bool daemmung);
 } // namespace Hinweistext

@@ -9,6 +9,7 @@
 #include "pruefhilfen.h"
 #include "strang_hinweise.h"
 #include "testhilfen.h"
+#include "vergleichsansicht.h"
 #include "verlaufsanzeige.h"
 #include "verlaufsseite.h"
 
@@ -274,3 +275,27 @@ TEST_F(Verlaufsseite_Test, KommandozeileGibtDieHinweiseDesFensters)
         EXPECT_GT(hinweise, 0);
     }
 }
+
+namespace {
+
+// The comparison window names the flow through each part and why the methods differ: behind the
+// heating example's T-piece (part 5) today's method carries less, and its pipes lose more heat.
+TEST_F(Verlaufsseite_Test, VergleichZeigtMengeUndUrsache)
+{
+    TVergleichDlg v(*P);
+    v.FormActivate();
+    if (qEnvironmentVariableIsSet("FZ_BILD"))
+        v.grab().save(qEnvironmentVariable("FZ_BILD"));
+    const QTableWidget* g = v.SG_Vergleich;
+    ASSERT_EQ(g->columnCount(), 10);
+    EXPECT_EQ(g->horizontalHeaderItem(2)->text(), QStringLiteral("Menge [Nm³/h]"));
+    EXPECT_EQ(g->horizontalHeaderItem(9)->text(), QStringLiteral("Ursache"));
+    EXPECT_FALSE(g->item(0, 2)->text().contains(u'/'));
+    EXPECT_EQ(g->item(0, 9)->text(), QString());
+    EXPECT_TRUE(g->item(5, 2)->text().contains(QStringLiteral(" / ")));
+    EXPECT_EQ(g->item(5, 9)->text(),
+              QStringLiteral("Strom hinter T-Stück geändert (klassisch 20,0 / heute 16,0 Nm³/h); "
+                             "Wärme: freie Konvektion und Strahlung"));
+}
+
+} // namespace
