@@ -315,6 +315,13 @@ QString Anzeigezahl(Real x, int n)
     return s;
 }
 
+QString Textzahl(Real x, int n, char format)
+{
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(static_cast<double>(x), format, n);
+}
+
 void Strangtexte_Fuellen(Projekt& P, int s)
 {
     const StrangRecord& r = P.Straenge[s];

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hinweise.h"
 
+#include "zahlen.h"
+
 #include <QJsonObject>
 #include <QLocale>
 #include <algorithm>
@@ -84,12 +86,9 @@ bool Ist_Wassermedium(const QString& mediumname)
 namespace Hinweistext {
 namespace {
 
-// German number with n decimals, without grouping.
 QString z(Real x, int n)
 {
-    QLocale de(QLocale::German, QLocale::Germany);
-    de.setNumberOptions(QLocale::OmitGroupSeparator);
-    return de.toString(static_cast<double>(x), 'f', n);
+    return Textzahl(x, n);
 }
 
 // Three significant digits at least, no exponent for the usual ranges.
@@ -155,22 +154,19 @@ QString Mach(Real M)
 {
     if (M > Hinweisschwelle::Mach_Warnung)
         return QStringLiteral(
-                   "Machzahl %1 (über 0,7, bezogen auf die isotherme Schallgeschwindigkeit): "
+                   "Machzahl %1 (über %2, bezogen auf die isotherme Schallgeschwindigkeit): "
                    "die Strömung nähert sich der Schallgeschwindigkeit.")
-            .arg(z(M, 2));
-    return QStringLiteral(
-               "Machzahl %1 (über 0,3, bezogen auf die isotherme Schallgeschwindigkeit): "
-               "Kompressibilität und Strömungsgeräusche beachten.")
-        .arg(z(M, 2));
+            .arg(z(M, 2), z(Hinweisschwelle::Mach_Warnung, 1));
+    return QStringLiteral("Machzahl %1 (über %2, bezogen auf die isotherme Schallgeschwindigkeit): "
+                          "Kompressibilität und Strömungsgeräusche beachten.")
+        .arg(z(M, 2), z(Hinweisschwelle::Mach_Hinweis, 1));
 }
 
 QString Geschwindigkeit(Real w, Real grenze, bool abzweig)
 {
-    const QLocale de(QLocale::German, QLocale::Germany);
     return QStringLiteral(
                "Strömungsgeschwindigkeit%1 %2 m/s über dem üblichen Auslegungswert von %3 m/s.")
-        .arg(abzweig ? QStringLiteral(" im Abzweig") : QString(), g(w),
-             de.toString(static_cast<double>(grenze), 'g', 4));
+        .arg(abzweig ? QStringLiteral(" im Abzweig") : QString(), g(w), Textzahl(grenze, 4, 'g'));
 }
 
 QString Tabelle(Real T, Real von, Real bis)

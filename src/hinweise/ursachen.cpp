@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ursachen.h"
 
+#include "zahlen.h"
+
 #include "hinweise.h"
 
 #include <QLocale>
@@ -50,9 +52,7 @@ bool an_bereichsgrenze(double Re, double D_durch_k)
 
 QString zahl(double x, int n)
 {
-    QLocale de(QLocale::German, QLocale::Germany);
-    de.setNumberOptions(QLocale::OmitGroupSeparator);
-    return de.toString(x, 'f', n);
+    return Textzahl(x, n);
 }
 
 QString text(const Ursachen& u, const Mengeneinheit& e, bool hinweis)

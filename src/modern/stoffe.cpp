@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "heute.h"
+#include "zahlen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ bool Stoffwerte_Bei(const Medium& m, Zustand z, Stoffwerte& aus, QString* meldun
         if (meldung)
             *meldung = QStringLiteral("Für %1 °C enthält die Tabelle der Flüssigkeit keine Werte; "
                                       "bitte ergänzen Sie die Mediendatei.")
-                           .arg(Grad_C(z.T), 0, 'f', 1);
+                           .arg(Textzahl(Grad_C(z.T), 1));
         return false;
     }
     const auto it = std::lower_bound(Tt.begin(), Tt.end(), z.T);

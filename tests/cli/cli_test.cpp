@@ -220,9 +220,15 @@ TEST_F(Kommandozeile, HinweiseJeStrang)
               (QStringList{"1:gas_druckverlust:hinweis", "1:mach:hinweis",
                            "1:geschwindigkeit:hinweis", "0:konvergenz:hinweis"}));
 
-    const Lauf tabelle = berechnen();
-    EXPECT_TRUE(tabelle.aus.contains(QStringLiteral("  Hinweis zu Teil 1: Machzahl 0,36")))
-        << tabelle.aus.toStdString();
+    // One output, one decimal separator: the notes write their numbers like the table.
+    for (const auto& [gebiet, mach, druck] :
+         {std::tuple{"C.UTF-8", "Machzahl 0.36", "Strangendtemp. [°C]:       20.0000"},
+          std::tuple{"de_DE.UTF-8", "Machzahl 0,36", "Strangendtemp. [°C]:       20,0000"}}) {
+        const Lauf tabelle = berechnen({}, QString::fromUtf8(gebiet));
+        EXPECT_TRUE(tabelle.aus.contains(QStringLiteral("  Hinweis zu Teil 1: ") + mach))
+            << tabelle.aus.toStdString();
+        EXPECT_TRUE(tabelle.aus.contains(QString::fromUtf8(druck))) << tabelle.aus.toStdString();
+    }
 }
 
 // The velocity notes measure against the limits saved with the project.
@@ -245,7 +251,7 @@ TEST_F(Kommandozeile, GeschwindigkeitsgrenzenDesProjekts)
     ASSERT_EQ(wasser.size(), 2) << wasser.join(u'\n').toStdString();
     EXPECT_TRUE(wasser[0].startsWith(QStringLiteral("1: "))) << wasser[0].toStdString();
     EXPECT_TRUE(wasser[1].startsWith(QStringLiteral("2: "))) << wasser[1].toStdString();
-    EXPECT_TRUE(wasser[1].contains(QStringLiteral("von 1,5 m/s"))) << wasser[1].toStdString();
+    EXPECT_TRUE(wasser[1].contains(QStringLiteral("von 1.5 m/s"))) << wasser[1].toStdString();
     EXPECT_EQ(geschwindigkeit(s[1].toObject()), QStringList{});
 }
 

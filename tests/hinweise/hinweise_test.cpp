@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "testhilfen.h"
+
 #include "hinweise.h"
 
 #include <QJsonObject>
@@ -77,6 +79,7 @@ TEST(HinweiseOrdnen, NachTeilDerStrangZuletztDannNachArt)
 
 TEST(Hinweistexte, DeutscheZahlen)
 {
+    const auto gs = deutsch();
     EXPECT_EQ(
         Hinweistext::Mach(0.456L),
         QStringLiteral("Machzahl 0,46 (über 0,3, bezogen auf die isotherme Schallgeschwindigkeit): "
@@ -86,6 +89,16 @@ TEST(Hinweistexte, DeutscheZahlen)
               QStringLiteral(
                   "Strömungsgeschwindigkeit 3,46 m/s über dem üblichen Auslegungswert von 3 m/s."));
     EXPECT_TRUE(Hinweistext::Uebergang(12345.6L).contains(QStringLiteral("Re = 12346,")));
+}
+
+// Under another locale every number of a note takes its separator, as the pages do.
+TEST(Hinweistexte, ZahlenNachDemGebietsschema)
+{
+    const auto gs = englisch();
+    EXPECT_TRUE(Hinweistext::Mach(0.456L).startsWith(QStringLiteral("Machzahl 0.46 (über 0.3,")))
+        << Hinweistext::Mach(0.456L).toStdString();
+    EXPECT_TRUE(Hinweistext::Geschwindigkeit(3.456L, 1.5L).contains(QStringLiteral("von 1.5 m/s")));
+    EXPECT_TRUE(Hinweistext::Uebergang(12345.6L).contains(QStringLiteral("(Re = 12346, zwischen")));
 }
 
 } // namespace

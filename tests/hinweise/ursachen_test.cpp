@@ -136,6 +136,7 @@ TEST(Ursachen, WaermeNurWoFreieKonvektionUndStrahlungZaehlen)
 
 TEST(Ursachen, Texte)
 {
+    const auto gs = deutsch();
     Ursachen u;
     u.arten = Ursache_Strom | Ursache_Einheiten | Ursache_Waerme;
     u.m_klassisch = 25;
@@ -159,6 +160,7 @@ TEST(Ursachen, Texte)
 // the parts behind it: one note for the parts before it, one for those behind, at the largest.
 TEST(Ursachen, EinHinweisJeUrsacheUndStrang)
 {
+    const auto gs = deutsch();
     Vergleichswerte w;
     w.einheit = {QStringLiteral("Bm³/h"), 0.001};
     for (int i = 1; i <= 100; ++i) {

@@ -169,6 +169,7 @@ TEST_F(Verlaufsseite_Test, ExportiertDenAktuellenOderAlleStraenge)
 // recalculation replaces them.
 TEST_F(Verlaufsseite_Test, HinweiseMarkierenIhreTeileUndStehenInDerListe)
 {
+    const auto gs = deutsch(); // the notes write numbers like the pages
     const int n = P->Akt().Anz_Teile;
     const QAbstractItemModel* m = seite->Tabelle->model();
     auto markiert = [&](int zeile) {
@@ -282,6 +283,7 @@ namespace {
 // heating example's T-piece (part 5) today's method carries less, and its pipes lose more heat.
 TEST_F(Verlaufsseite_Test, VergleichZeigtMengeUndUrsache)
 {
+    const auto gs = deutsch();
     TVergleichDlg v(*P);
     v.FormActivate();
     if (qEnvironmentVariableIsSet("FZ_BILD"))
