@@ -322,6 +322,7 @@ void TMainform::Ergebnisse_Leeren()
     for (QLabel* l : {L_Strangendtemp, L_Strangenddruck, L_Strangtemperaturverlust,
                       L_Strangflusszehrung, L_Hoehenverluste, L_Hinweise, L_Ergebnisstand})
         l->clear();
+    L_Ergebnisstand->setStyleSheet(QString());
     for (int z = 0; z < SG_Berechnung_Ergebniss->rowCount(); ++z)
         for (int s = 0; s < SG_Berechnung_Ergebniss->columnCount(); ++s)
             if (auto* zelle = SG_Berechnung_Ergebniss->item(z, s)) {

@@ -153,6 +153,23 @@ TEST_P(Ergebnisstand_Test, FehlgeschlageneUndNeueStraenge)
     EXPECT_EQ(Ergebnis_Pruefen(*P, n).text(), QStringLiteral("nicht berechnet"));
 }
 
+// The run data of a run calculated by today's method are today's: its start friction factor,
+// Reynolds number and regime, not those the classic calculation left.
+TEST_P(Ergebnisstand_Test, HeuteFuelltDieAnfangswerteDesStranges)
+{
+    P->Verfahren = Rechenverfahren::Klassisch;
+    ASSERT_TRUE(rechnen(1));
+    const StrangRecord klassisch = P->Akt();
+    P->Verfahren = Rechenverfahren::Heute;
+    ASSERT_TRUE(rechnen(1));
+    const StrangRecord& heute = P->Akt();
+    EXPECT_NEAR(double(heute.Re / klassisch.Re), 1, 0.05); // the same state at the start
+    EXPECT_NE(heute.La, klassisch.La);
+    EXPECT_NEAR(double(heute.La),
+                double(heute::Reibungszahl(double(heute.Re), double(heute.k / heute.D))), 1e-12);
+    EXPECT_EQ(heute.Stroemungsbereich, klassisch.Stroemungsbereich);
+}
+
 INSTANTIATE_TEST_SUITE_P(Beispiele, Ergebnisstand_Test,
                          ::testing::Values("Heizungsleitung", "Druckluftleitung"));
 

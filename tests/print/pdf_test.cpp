@@ -352,6 +352,17 @@ TEST_F(PdfDruck, WarntVorUnberechnetenStraengenUndRechnetAufWunsch)
     const QStringList seiten = seitentexte(pdf);
     ASSERT_EQ(seiten.size(), 1);
     EXPECT_TRUE(seiten[0].contains(zahl(2 * P->Straenge[1].dp))) << seiten[0].toStdString();
+
+    // Only run 1 calculated: the sums cover it alone and say so; run 2's stale values are not
+    // printed as results.
+    l = drucken({"-o", pdf, "--berichte", "summen", "--berechnen", "--strang", "1"});
+    EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
+    const QString seite = seitentexte(pdf).join(u'\n');
+    EXPECT_TRUE(seite.contains(QStringLiteral("Summe über 1 von 2 Strängen (klassisch)")))
+        << seite.toStdString();
+    EXPECT_TRUE(seite.contains(QStringLiteral("Strang 2 (nicht berechnet)")))
+        << seite.toStdString();
+    EXPECT_FALSE(seite.contains(zahl(2 * P->Straenge[1].dp))) << seite.toStdString();
 }
 
 // The parts report of a calculated run carries the notes of that calculation: only with
