@@ -76,18 +76,31 @@ void Verlaufsseite::Neu_Aufbauen()
     veraltet_ = false;
     const int s = P.Akt_Strang;
     const StrangRecord& r = P.Straenge[s];
-    L_Strang->setText(QStringLiteral("Akt. Strang : %1").arg(r.Strangname.str()));
+    L_Strang->setText(QStringLiteral("Akt. Strang : %1      %2")
+                          .arg(r.Strangname.str(), Ergebnis_Pruefen(P, s).zeile()));
     QStringList namen;
     for (int i = 1; i <= r.Anz_Teile; ++i)
         namen << P.Teile[s][i].Benennung.str();
     Verlauf v = Verlauf_Bauen(P, s);
     if (!v.leer())
-        Verlauf_Zweites_Verfahren(v, P, s, Anderes_Verfahren_Rechnen(P));
+        Verlauf_Zweites_Verfahren(v, P, s, anderes_verfahren());
     const std::vector<Hinweis> hinweise = hinweise_ ? hinweise_->Von(P, s) : std::vector<Hinweis>{};
     Verlauf_Hinweise_Markieren(v, hinweise);
     Verlaufsbild->Setzen(std::move(v), namen, P.Nachkommastellen);
     Tabelle->Setzen(P, s, hinweise);
     Hinweise_Zeigen(hinweise);
+}
+
+const Strangvergleich& Verlaufsseite::anderes_verfahren()
+{
+    const int s = P.Akt_Strang;
+    const Rechenverfahren andere =
+        P.Verfahren == Rechenverfahren::Heute ? Rechenverfahren::Klassisch : Rechenverfahren::Heute;
+    const std::uint64_t abdruck = Strang_Fingerabdruck(P, s, andere);
+    if (!zweites_.gueltig || zweites_.strang != s || zweites_.verfahren != P.Verfahren ||
+        zweites_.abdruck != abdruck)
+        zweites_ = {s, P.Verfahren, abdruck, true, Anderes_Verfahren_Rechnen(P)};
+    return zweites_.ergebnis;
 }
 
 void Verlaufsseite::Hinweise_Zeigen(const std::vector<Hinweis>& hinweise)

@@ -3,6 +3,7 @@
 
 #include "hinweise.h"
 #include "projekt.h"
+#include "vergleich.h"
 
 #include <QWidget>
 
@@ -42,8 +43,17 @@ class Verlaufsseite : public QWidget {
 
   private:
     void Hinweise_Zeigen(const std::vector<Hinweis>& hinweise);
+    // The other method's results of the current run, calculated once for what the run holds.
+    const Strangvergleich& anderes_verfahren();
     const Projekt& P;
     const Strang_Hinweise* hinweise_;
     QSplitter* teiler_;
     bool veraltet_ = true;
+    struct Zweites {
+        int strang = 0;
+        Rechenverfahren verfahren{};
+        std::uint64_t abdruck = 0;
+        bool gueltig = false;
+        Strangvergleich ergebnis;
+    } zweites_;
 };

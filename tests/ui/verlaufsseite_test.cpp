@@ -301,3 +301,29 @@ TEST_F(Verlaufsseite_Test, VergleichZeigtMengeUndUrsache)
 }
 
 } // namespace
+
+// The other method's curves are calculated once for what the run holds, and anew when it changes.
+TEST_F(Verlaufsseite_Test, KurvenDesAnderenVerfahrensFolgenDenEingaben)
+{
+    const auto gestrichelt = [this] {
+        std::vector<double> y;
+        for (const Verlaufsreihe& r : seite->Verlaufsbild->Inhalt().reihen)
+            if (r.gestrichelt)
+                for (const Verlaufspunkt& p : r.punkte)
+                    y.push_back(p.y);
+        return y;
+    };
+    w->TB_1->setCurrentWidget(seite);
+    const std::vector<double> vorher = gestrichelt();
+    ASSERT_FALSE(vorher.empty());
+    w->TB_1->setCurrentWidget(w->TabSheet4);
+    w->TB_1->setCurrentWidget(seite);
+    EXPECT_EQ(gestrichelt(), vorher);
+
+    P->Akt().Prel += 1; // another start pressure
+    seite->Aktualisieren();
+    EXPECT_NE(gestrichelt(), vorher);
+    P->Akt().Prel -= 1;
+    seite->Aktualisieren();
+    EXPECT_EQ(gestrichelt(), vorher);
+}
