@@ -19,6 +19,7 @@ Heutige_Hinweise::Heutige_Hinweise(const Projekt& P, const Hinweisgrenzen& grenz
       wasser_(!gas_ && Ist_Wassermedium(P.Akt_Fluessigkeit.Mediumname.str())),
       teile_(std::size_t(std::clamp(P.Akt().Anz_Teile, 0, Max_Teile)) + 1)
 {
+    ps_schranke_ = wasser_ ? double(Dampfdruck_Schranke(P.Akt().Trel, P.Akt().Taussen)) : 0;
 }
 
 void Heutige_Hinweise::schritt(const heute::Schritt& s)
@@ -32,7 +33,7 @@ void Heutige_Hinweise::schritt(const heute::Schritt& s)
     m.w_max = std::max(m.w_max, s.w);
     m.w_abzweig_max = std::max(m.w_abzweig_max, s.w_abzweig);
     m.Mach_max = std::max(m.Mach_max, s.Mach);
-    if (wasser_) {
+    if (wasser_ && s.z.p / heute::Pa_je_bar < ps_schranke_) {
         const double T = s.z.T - heute::T_Norm;
         const double p = s.z.p / heute::Pa_je_bar;
         const double ps = double(Dampfdruck_Wasser(T));

@@ -29,6 +29,7 @@ class Heutige_Hinweise final : public heute::Beobachter {
     int strang_;
     Hinweisgrenzen grenzen_;
     bool gas_, wasser_;
+    double ps_schranke_; // bar; above this pressure the water cannot boil
     std::vector<Teilmerker> teile_;
 };
 

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 QString Hinweisart_Name(Hinweisart art)
 {
@@ -76,6 +77,14 @@ Real Dampfdruck_Wasser(Real T)
     const Real C = n[5] * th * th + n[6] * th + n[7];
     const Real x = 2 * C / (-B + std::sqrt(B * B - 4 * A * C));
     return x * x * x * x * 10; // MPa to bar
+}
+
+Real Dampfdruck_Schranke(Real T_anfang, Real T_luft)
+{
+    const Real T = std::max(T_anfang, T_luft) + 10;
+    if (!(T < 360))
+        return std::numeric_limits<Real>::infinity();
+    return Dampfdruck_Wasser(std::max(T, Real(1)));
 }
 
 bool Ist_Wassermedium(const QString& mediumname)

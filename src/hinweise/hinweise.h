@@ -61,6 +61,11 @@ void Hinweise_Ordnen(std::vector<Hinweis>& hinweise);
 // Saturation pressure of water at T (°C) in bar, IAPWS-IF97 region 4; 0 outside 0.01..373.946 °C.
 Real Dampfdruck_Wasser(Real T);
 
+// A bound of the saturation pressure (bar) a water run can meet: that of the warmer of its start
+// and the air temperature, with a margin, since the medium only tends towards the air; infinite
+// near the critical point, where the bound would not hold. A pressure above it never boils.
+Real Dampfdruck_Schranke(Real T_anfang, Real T_luft);
+
 // True for media whose vapour pressure is taken as that of water.
 bool Ist_Wassermedium(const QString& mediumname);
 

@@ -34,6 +34,7 @@ Klassische_Hinweise::Klassische_Hinweise(const Projekt& P, const Hinweisgrenzen&
     const bool rauh_bekannt = r.k >= 1e-10L && r.D >= 1e-10L;
     grenze_glatt_ = rauh_bekannt ? 65 * r.D / r.k : -1;
     grenze_rauh_ = rauh_bekannt ? 1300 * r.D / r.k : -1;
+    ps_schranke_ = wasser_ ? Dampfdruck_Schranke(r.Trel, r.Taussen) : 0;
 }
 
 void Klassische_Hinweise::Punkt_Berechnet(const Rechenpunkt& z)
@@ -60,7 +61,7 @@ void Klassische_Hinweise::Punkt_Berechnet(const Rechenpunkt& z)
     m.w_max = std::max(m.w_max, z.w);
     if (gas_ && z.p > 0 && z.rho > 0)
         m.Mach_max = std::max(m.Mach_max, z.w / std::sqrt(z.p * 100000 / z.rho));
-    if (wasser_) {
+    if (wasser_ && z.p < ps_schranke_) {
         const Real ps = Dampfdruck_Wasser(z.T);
         if (z.p < ps && (m.p_Dampf < 0 || z.p / ps < m.p_Dampf / m.ps_Dampf)) {
             m.p_Dampf = z.p;

@@ -35,6 +35,7 @@ class Klassische_Hinweise final : public Rechenbeobachter {
     Hinweisgrenzen grenzen_;
     bool gas_, wasser_;
     Real grenze_glatt_, grenze_rauh_; // Re at 65 D/k and 1300 D/k
+    Real ps_schranke_;                // above this pressure the water cannot boil
     std::array<Teilmerker, Max_Teile + 1> teile_{};
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "testhilfen.h"
 
 #include "hinweise.h"
@@ -28,6 +30,24 @@ TEST(Dampfdruck, AusserhalbDerSaettigungsliniekeinWert)
 {
     EXPECT_EQ(Dampfdruck_Wasser(-5), 0);
     EXPECT_EQ(Dampfdruck_Wasser(374), 0);
+}
+
+// The bound lies above every saturation pressure the run can meet (the medium tends towards the
+// air), and gives up near the critical point.
+TEST(Dampfdruck, SchrankeLiegtUeberJedemErreichbarenSaettigungsdruck)
+{
+    struct Fall {
+        Real T_anfang, T_luft;
+    };
+    for (const Fall f :
+         {Fall{90, -20}, Fall{20, 35}, Fall{-10, -20}, Fall{150, 20}, Fall{340, 20}}) {
+        const Real schranke = Dampfdruck_Schranke(f.T_anfang, f.T_luft);
+        for (Real T = std::min(f.T_anfang, f.T_luft); T <= std::max(f.T_anfang, f.T_luft) + 5;
+             T += 0.5L)
+            EXPECT_GT(schranke, Dampfdruck_Wasser(T)) << double(f.T_anfang) << " " << double(T);
+    }
+    EXPECT_EQ(Dampfdruck_Schranke(355, 20), std::numeric_limits<Real>::infinity());
+    EXPECT_EQ(Dampfdruck_Schranke(20, 400), std::numeric_limits<Real>::infinity());
 }
 
 TEST(Wassermedium, NurMedienDieMitWasserBeginnen)
