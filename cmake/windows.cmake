@@ -4,7 +4,7 @@
 # the installation): the Qt DLLs, the platform plugins (windows; offscreen for the command-line
 # tool's drawing), the Vista style, the GIF and ICO readers, the MinGW-w64 runtime of the posix
 # variant, Qt's German texts (qtbase_de.qm from Debian's qt6-translations-l10n) and a qt.conf that
-# tells Qt to look for all of it beside the program.
+# tells Qt to look for all of it beside the program and chooses the font engine.
 
 get_target_property(fz_qtcore_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 if(NOT fz_qtcore_dll)
@@ -38,7 +38,10 @@ if(NOT FZ_QTBASE_DE)
 endif()
 list(APPEND fz_windows_dateien "${FZ_QTBASE_DE}|translations")
 set(fz_qt_conf ${CMAKE_BINARY_DIR}/qt.conf)
-file(WRITE ${fz_qt_conf} "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
+# The text goes through DirectWrite rather than Qt 6.4's default GDI font engine, which under
+# Wine leaves the text of input fields blank.
+file(WRITE ${fz_qt_conf} "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n\n"
+                         "[Platforms]\nWindowsArguments = fontengine=directwrite\n")
 list(APPEND fz_windows_dateien "${fz_qt_conf}|.")
 
 set(fz_kopien)
