@@ -8,7 +8,7 @@
 #  3. both examples and the generated full project calculated under Wine and compared with the
 #     Linux build (scripts/windows/vergleich.sh; the Linux tools come from build, preset ci),
 #  4. the installer (NSIS) and the portable ZIP from the installation, and a test of the
-#     installer under Wine (scripts/windows/installer_pruefen.sh).
+#     installer and the ZIP under Wine (scripts/windows/installer_pruefen.sh).
 # It ends with the paths of the installer and the ZIP.
 # Aufruf: scripts/windows/bauen.sh
 # Umgebung: FZ_JOBS (parallele Übersetzungen, Vorgabe: Zahl der Kerne)

@@ -9,7 +9,8 @@
 #  - an upgrade over it keeps what the user put into the data folder;
 #  - the uninstaller removes what the installer put there, its entries in the registry and the
 #    start menu, and leaves the data folder;
-#  - for the current user only (/CurrentUser), where .pro already has a program: that stays.
+#  - for the current user only (/CurrentUser), where .pro already has a program: that stays;
+#  - the portable ZIP beside it, unpacked, calculates with its own data folder.
 # Aufruf: scripts/windows/installer_pruefen.sh Flusszehrung-VERSION-Setup.exe
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -117,5 +118,17 @@ warten
 wine reg query 'HKCU\Software\Classes\.pro\OpenWithProgids' /v Flusszehrung.Projekt >/dev/null 2>&1 \
   && fehler "Flusszehrung blieb in „Öffnen mit“ (aktueller Benutzer)"
 
+# --- The portable ZIP: unpacked, it calculates with the data folder beside the programs ----------
+zip=$(ls "$(dirname "$installer")"/Flusszehrung-*-portabel.zip)
+portabel=$laufwerk/portabel
+rm -rf "$portabel" "$appdata"
+unzip -q "$zip" -d "$portabel"
+ordner=$(ls -d "$portabel"/Flusszehrung-*)
+(cd "$ordner" && LC_ALL=C.UTF-8 "$repo/scripts/windows/wine.sh" ./flusszehrung-cli.exe berechnen \
+   'Daten\Beispiele\Heizungsleitung.Pro' --json) >"$ergebnis"
+python3 "$repo/scripts/windows/json_vergleich.py" "$repo/tests/data/golden/Heizungsleitung.json" "$ergebnis" \
+  || fehler "das Programm aus dem ZIP rechnet anders"
+[ -e "$appdata" ] && fehler "das Programm aus dem ZIP legte $appdata an"
+
 "$wineserver" -k 2>/dev/null || true
-echo "Installationsprogramm unter Wine in Ordnung: $(basename "$installer")"
+echo "Installationsprogramm und ZIP unter Wine in Ordnung: $(basename "$installer"), $(basename "$zip")"
