@@ -17,3 +17,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# FZ_WINDOWS_PREFIXE: installations built for Windows with this toolchain (the cross Qt of
+# scripts/windows/qt_bauen.sh, GoogleTest of scripts/windows/gtest_bauen.sh). Each becomes a root
+# of the search, with its lib/cmake as the place of its CMake packages (a prefix equal to a root
+# would be searched below itself).
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FZ_WINDOWS_PREFIXE)
+foreach(fz_prefix IN LISTS FZ_WINDOWS_PREFIXE)
+  list(PREPEND CMAKE_FIND_ROOT_PATH ${fz_prefix})
+  list(PREPEND CMAKE_PREFIX_PATH ${fz_prefix}/lib/cmake)
+endforeach()

@@ -30,6 +30,17 @@ inline Gebietsschema englisch()
     return Gebietsschema(QLocale::English, QLocale::UnitedStates);
 }
 
+// Whether a started program takes its number format from LC_ALL, as on POSIX systems. On
+// Windows the user's regional settings count, which a test does not change.
+constexpr bool gebietsschema_aus_lc_all()
+{
+#if defined(Q_OS_WIN)
+    return false;
+#else
+    return true;
+#endif
+}
+
 // Writes bytes to a file (for hand-made medium and project files).
 void datei_schreiben(const QString& pfad, const QByteArray& inhalt);
 QByteArray datei_lesen(const QString& pfad);

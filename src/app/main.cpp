@@ -118,9 +118,15 @@ void meldungen_abbilden(TMainform& w, const QString& ordner)
     dlg.grab().save(QDir(ordner).filePath(QStringLiteral("dateidialog.png")));
 }
 
+// On Windows as UTF-8, as the command-line tool writes (the ANSI code page of toLocal8Bit
+// lacks most of the characters).
 void ausgeben(FILE* datei, const QString& text)
 {
+#if defined(_WIN32)
+    std::fputs(text.toUtf8().constData(), datei);
+#else
     std::fputs(text.toLocal8Bit().constData(), datei);
+#endif
 }
 
 } // namespace

@@ -47,6 +47,10 @@ std::optional<int> Optionen_Lesen(const QStringList& args, Optionen& o);
 
 QTextStream& Fehlerausgabe();
 
+// Prepares the console for the program's output and gives the arguments (the program name
+// first).
+QStringList Konsole_Einrichten(int argc, char* argv[]);
+
 // Writes the reason and the usage text to standard error; gives exit code 2.
 int Falscher_Aufruf(const QString& grund);
 

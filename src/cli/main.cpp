@@ -83,9 +83,7 @@ int main(int argc, char* argv[])
 {
     // The call is read before the application exists: only then is it known whether the
     // command draws.
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+    const QStringList args = Konsole_Einrichten(argc, argv);
     Optionen o;
     if (auto code = Optionen_Lesen(args, o))
         return *code;

@@ -287,11 +287,38 @@ QString qt_fehler(const QFileDevice& f, bool schreiben)
     case QFileDevice::WriteError:
         return QStringLiteral("Der Datenträger ist voll oder die Datei zu groß");
     case QFileDevice::PermissionsError: return QStringLiteral("Keine Berechtigung");
+    // The new contents are complete beside the file, but it cannot be replaced: on Windows
+    // because another program holds it open, or because it is write-protected.
+    case QFileDevice::RenameError:
+        return QStringLiteral("Die Datei ist in Benutzung oder schreibgeschützt");
     case QFileDevice::OpenError:
         return schreiben ? QStringLiteral("Die Datei kann nicht angelegt werden")
                          : QStringLiteral("Datei nicht gefunden oder keine Berechtigung");
     default: return QStringLiteral("Ein- oder Ausgabefehler");
     }
+}
+
+// Why the folder of a path cannot take or give the file: a part of the path that is a file, or
+// a folder that does not exist; empty when the folder is there. The same words as the system's
+// errors tell elsewhere.
+QString weg_grund(const QString& pfad, bool schreiben)
+{
+    QString ordner = QFileInfo(pfad).absolutePath();
+    for (QFileInfo teil(ordner);; teil.setFile(ordner)) {
+        if (teil.exists()) {
+            if (!teil.isDir())
+                return QStringLiteral("Ein Teil des Pfades ist kein Ordner");
+            if (ordner == QFileInfo(pfad).absolutePath())
+                return {};
+            break;
+        }
+        const QString hoeher = teil.absolutePath();
+        if (hoeher == ordner)
+            break;
+        ordner = hoeher;
+    }
+    return schreiben ? QStringLiteral("Der Ordner existiert nicht")
+                     : QStringLiteral("Datei nicht gefunden");
 }
 
 QString keine_datei(const QFileInfo& info)
@@ -308,7 +335,9 @@ QString keine_datei(const QFileInfo& info)
 bool Datei_Lesen(const QString& pfad, QByteArray& inhalt, QString& grund)
 {
     const QFileInfo info(pfad);
-    QString ursache = !info.exists() ? QStringLiteral("Datei nicht gefunden") : keine_datei(info);
+    QString ursache = !info.exists() ? weg_grund(pfad, false) : keine_datei(info);
+    if (!info.exists() && ursache.isEmpty())
+        ursache = QStringLiteral("Datei nicht gefunden");
     if (ursache.isEmpty() && info.size() > Hoechste_Dateigroesse)
         ursache = zu_gross();
     QFile f(pfad);
@@ -338,8 +367,10 @@ void Datei_Schreiben(const QString& pfad, const QByteArray& inhalt)
         throw Fehler(grund);
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(inhalt) != inhalt.size() ||
-        !f.commit())
-        throw Fehler(Schreibfehler_Text(pfad, qt_fehler(f, true)));
+        !f.commit()) {
+        const QString weg = weg_grund(pfad, true);
+        throw Fehler(Schreibfehler_Text(pfad, weg.isEmpty() ? qt_fehler(f, true) : weg));
+    }
 }
 
 #endif

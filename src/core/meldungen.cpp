@@ -4,10 +4,25 @@
 #include <QStringList>
 
 namespace {
+// Where the messages of a thread go that installs no output: nowhere. One sink without state
+// serves every thread; a thread-local object with a destructor is not used here, since the
+// thread exit of MinGW-w64 may free its storage before the destructor runs.
+class Verwerfen final : public Meldungsausgabe {
+  public:
+    void melden(const Meldung&) override {}
+    void piepen(Signalton) override {}
+    Antwort fragen(const QString&, bool) override { return Antwort::Nein; }
+};
+Verwerfen verworfen;
+
 // Each thread has its own output, so that calculations running side by side each collect
-// their own messages; a thread that installs none collects into a sink of its own.
-thread_local Meldungssammler standardausgabe;
-thread_local Meldungsausgabe* ausgabe = &standardausgabe;
+// their own messages; nullptr stands for the sink above.
+thread_local Meldungsausgabe* ausgabe = nullptr;
+
+Meldungsausgabe& aktuelle_ausgabe()
+{
+    return ausgabe ? *ausgabe : verworfen;
+}
 } // namespace
 
 QStringList Meldungssammler::texte() const
@@ -21,21 +36,21 @@ QStringList Meldungssammler::texte() const
 Meldungsausgabe* Meldungsausgabe_Setzen(Meldungsausgabe* neu)
 {
     Meldungsausgabe* alt = ausgabe;
-    ausgabe = neu ? neu : &standardausgabe;
+    ausgabe = neu;
     return alt;
 }
 
 void Meldung_Zeigen(const QString& text, Meldungsart art, const QString& details)
 {
-    ausgabe->melden(Meldung{text, art, details});
+    aktuelle_ausgabe().melden(Meldung{text, art, details});
 }
 
 void Signal_Geben(Signalton ton)
 {
-    ausgabe->piepen(ton);
+    aktuelle_ausgabe().piepen(ton);
 }
 
 Antwort Frage_Stellen(const QString& text, bool mit_abbrechen)
 {
-    return ausgabe->fragen(text, mit_abbrechen);
+    return aktuelle_ausgabe().fragen(text, mit_abbrechen);
 }

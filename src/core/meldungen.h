@@ -56,8 +56,9 @@ class Meldungssammler : public Meldungsausgabe {
 };
 
 // Installs the output that receives the core's messages in the calling thread; nullptr restores
-// the default, which collects into a sink of its own. Returns the one installed before. Every
-// thread has its own output: messages of a calculation in another thread never reach this one.
+// the default, which drops them (a question is answered "Nein"). Returns the one installed
+// before (nullptr for the default). Every thread has its own output: messages of a calculation
+// in another thread never reach this one.
 Meldungsausgabe* Meldungsausgabe_Setzen(Meldungsausgabe* ausgabe);
 
 void Meldung_Zeigen(const QString& text, Meldungsart art, const QString& details = {});

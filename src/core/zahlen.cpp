@@ -5,11 +5,55 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
+
+// Text to and from long double. libstdc++ for MinGW-w64 converts a long double through the C
+// runtime's double routines and so loses its last bits; there MinGW-w64's own routines serve,
+// which convert with the full precision (the C locale holds: Qt sets no locale on Windows).
+#if defined(__MINGW32__)
+std::to_chars_result nach_text(char* anfang, char* ende, Real x, std::chars_format art, int stellen)
+{
+    const int n =
+        __mingw_snprintf(anfang, std::size_t(ende - anfang),
+                         art == std::chars_format::scientific ? "%.*Le" : "%.*Lf", stellen, x);
+    if (n < 0 || n >= ende - anfang)
+        return {ende, std::errc::value_too_large};
+    return {anfang + n, std::errc()};
+}
+
+std::from_chars_result aus_text(const char* anfang, const char* ende, Real& x)
+{
+    const std::string text(anfang, ende);
+    char* gelesen = nullptr;
+    errno = 0;
+    const Real wert = __mingw_strtold(text.c_str(), &gelesen);
+    const char* bis = anfang + (gelesen - text.c_str());
+    if (bis == anfang)
+        return {anfang, std::errc::invalid_argument};
+    // As from_chars: out of range only where the value became 0 or infinite, not subnormal.
+    if (errno == ERANGE && (wert == 0 || std::isinf(wert)))
+        return {bis, std::errc::result_out_of_range};
+    x = wert;
+    return {bis, std::errc()};
+}
+#else
+std::to_chars_result nach_text(char* anfang, char* ende, Real x, std::chars_format art, int stellen)
+{
+    return std::to_chars(anfang, ende, x, art, stellen);
+}
+
+std::from_chars_result aus_text(const char* anfang, const char* ende, Real& x)
+{
+    return std::from_chars(anfang, ende, x);
+}
+#endif
 
 // 10^k for k = 0..27, each exact in a long double.
 Real zehnerpotenz(int k)
@@ -39,8 +83,8 @@ struct Dezimal {
 Dezimal zerlegen(Real x, int stellen)
 {
     char puffer[128];
-    auto r = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::scientific,
-                           stellen - 1);
+    auto r =
+        nach_text(puffer, puffer + sizeof puffer, x, std::chars_format::scientific, stellen - 1);
     std::string s(puffer, r.ptr);
     Dezimal d;
     std::size_t i = 0;
@@ -90,7 +134,7 @@ QString fest(Real x, int n)
         return QString::fromLatin1(z.data(), qsizetype(z.size()));
     }
     char puffer[128];
-    auto r = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, n);
+    auto r = nach_text(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, n);
     return QString::fromLatin1(puffer, int(r.ptr - puffer));
 }
 
@@ -176,7 +220,7 @@ bool Zahl_Parsen(QStringView text, Real& v)
     if (!exp.empty())
         norm += (exp_negativ ? "e-" : "e") + exp;
     Real wert = 0;
-    auto r = std::from_chars(norm.data(), norm.data() + norm.size(), wert);
+    auto r = aus_text(norm.data(), norm.data() + norm.size(), wert);
     if (r.ec == std::errc::result_out_of_range) {
         // Too small to be represented: zero. Too large: no number. The decimal exponent of
         // the first significant digit tells which.
@@ -307,7 +351,7 @@ QString Anzeigezahl(Real x, int n)
             const Dezimal d = zerlegen(x, 18);
             std::string t =
                 (d.negativ ? "-0." : "0.") + d.ziffern + "e" + std::to_string(d.exponent + 1);
-            std::from_chars(t.data(), t.data() + t.size(), gerundet);
+            aus_text(t.data(), t.data() + t.size(), gerundet);
         }
         s = ohne_negative_null(fest(gerundet, n));
     }

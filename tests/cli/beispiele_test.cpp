@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <string_view>
 
 namespace {
 
@@ -140,6 +141,8 @@ TEST(Beispielprojekte, CsvMatchesTheJsonFieldByField)
     };
     for (const QString projekt : {"Heizungsleitung.Pro", "Druckluftleitung.Pro"}) {
         for (const Fall& f : faelle) {
+            if (!gebietsschema_aus_lc_all() && std::string_view(f.gebietsschema) != "C.UTF-8")
+                continue;
             SCOPED_TRACE(projekt.toStdString() + " " + f.gebietsschema + " " +
                          f.optionen.join(u' ').toStdString());
             const QString csv = QDir(ordner.path()).filePath(QStringLiteral("e.csv"));

@@ -388,6 +388,8 @@ TEST_F(Kommandozeile, AusgabedateiMitDenErgebnissen)
 
 TEST_F(Kommandozeile, AusgabedateiMitDemDezimaltrennerDesGebietsschemas)
 {
+    if (!gebietsschema_aus_lc_all())
+        GTEST_SKIP() << "Das Zahlenformat folgt hier nicht LC_ALL";
     const QString ausgabe = pfad("Ergebnis.Pro");
     const Lauf lauf = berechnen({"-o", ausgabe}, "de_DE.UTF-8");
     ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();

@@ -249,4 +249,24 @@ TEST_F(Dateien, ALinkIsFollowedAndStays)
 }
 #endif
 
+#if defined(Q_OS_WIN)
+// On Windows a file that another program holds open cannot be replaced: the save fails with a
+// reason in German, and the file keeps its contents.
+TEST_F(Dateien, AFileHeldOpenIsNotReplaced)
+{
+    const QString ziel = pfad(QStringLiteral("offen.Pro"));
+    datei_schreiben(ziel, "alt");
+    QFile andere(ziel);
+    ASSERT_TRUE(andere.open(QIODevice::ReadOnly));
+    EXPECT_EQ(schreibgrund(ziel),
+              QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Die Datei ist in "
+                             "Benutzung oder schreibgeschützt.")
+                  .arg(nativ(QStringLiteral("offen.Pro"))));
+    andere.close();
+    EXPECT_EQ(datei_lesen(ziel), QByteArray("alt"));
+    Datei_Schreiben(ziel, "neu");
+    EXPECT_EQ(datei_lesen(ziel), QByteArray("neu"));
+}
+#endif
+
 } // namespace

@@ -11,7 +11,9 @@
 
 namespace {
 
-// An installed tree: programs in usr/bin, shipped data in usr/share/flusszehrung, read-only.
+// An installed tree: programs in usr/bin, shipped data where this build's installation puts it
+// (FZ_DATEN_INSTALLIERT, relative to the programs: usr/share/flusszehrung, or beside the
+// programs on Windows), read-only.
 class Datenordner : public ::testing::Test {
   protected:
     void SetUp() override
@@ -23,10 +25,14 @@ class Datenordner : public ::testing::Test {
     }
 
     QString pfad(const QString& relativ) const { return QDir(wurzel.path()).filePath(relativ); }
+    QString geliefert() const
+    {
+        return QDir::cleanPath(pfad(QStringLiteral("usr/bin/" FZ_DATEN_INSTALLIERT)));
+    }
 
     void liefern(const QString& name, const QByteArray& inhalt)
     {
-        const QString datei = pfad("usr/share/flusszehrung/" + name);
+        const QString datei = geliefert() + u'/' + name;
         QDir().mkpath(QFileInfo(datei).absolutePath());
         QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner);
         datei_schreiben(datei, inhalt);
@@ -64,8 +70,7 @@ TEST_F(Datenordner, InstalliertFuelltDenOrdnerDesBenutzers)
     // The copies are the user's to change.
     EXPECT_TRUE(QFile::permissions(pfad("home/Daten/Wasser.FLU")) & QFile::WriteOwner);
     // The installed folder is only read.
-    EXPECT_EQ(QDir(pfad("usr/share/flusszehrung")).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"Wasser.FLU"}));
+    EXPECT_EQ(QDir(geliefert()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Wasser.FLU"}));
 }
 
 // Each start brings the user's folder up to the shipped files by their content, whatever the
@@ -105,7 +110,7 @@ TEST_F(Datenordner, NeueLieferungErreichtUnveraenderteDateien)
         EXPECT_EQ(datei_lesen(pfad("home/Daten/") + e.datei), e.inhalt) << e.datei;
     EXPECT_FALSE(QFileInfo::exists(pfad("home/Daten/Beispiele/Anlage.Pro")));
     EXPECT_TRUE(meldung.contains(QStringLiteral("\n  Wasser.FLU\n"))) << meldung.toStdString();
-    EXPECT_TRUE(meldung.contains(pfad("usr/share/flusszehrung"))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QDir::toNativeSeparators(geliefert()))) << meldung.toStdString();
     EXPECT_FALSE(meldung.contains(QStringLiteral("Luft")));
 
     // Said once.
@@ -116,7 +121,7 @@ TEST_F(Datenordner, NeueLieferungErreichtUnveraenderteDateien)
 
 TEST_F(Datenordner, AbweichendeDateienLassenSichWiederherstellen)
 {
-    const QString von = pfad("usr/share/flusszehrung"), nach = pfad("home/Daten");
+    const QString von = geliefert(), nach = pfad("home/Daten");
     Datenordner_Waehlen(installiert());
     EXPECT_TRUE(Mitgeliefert_Abweichend(von, nach).isEmpty());
     EXPECT_EQ(Mitgeliefert_Quelle(nach), von);
@@ -135,7 +140,7 @@ TEST_F(Datenordner, AbweichendeDateienLassenSichWiederherstellen)
 
 TEST_F(Datenordner, OhneMitgelieferteDatenEinLeererOrdner)
 {
-    QDir(pfad("usr/share")).removeRecursively();
+    QDir(geliefert()).removeRecursively();
     ASSERT_EQ(Datenordner_Waehlen(installiert()), pfad("home/Daten"));
     EXPECT_TRUE(QFileInfo(pfad("home/Daten")).isDir());
     EXPECT_TRUE(QDir(pfad("home/Daten")).isEmpty());

@@ -97,8 +97,8 @@ TEST(Csv, SchreibtAtomarUndNenntDenFehler)
     EXPECT_EQ(datei_lesen(pfad), "abc");
     const QString falsch = QDir(ordner.path()).filePath(QStringLiteral("fehlt/e.csv"));
     EXPECT_FALSE(Csv_Schreiben(falsch, "abc", &fehler));
-    EXPECT_TRUE(fehler.startsWith(
-        QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden").arg(falsch)));
+    EXPECT_TRUE(fehler.startsWith(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden")
+                                      .arg(QDir::toNativeSeparators(falsch))));
 }
 
 } // namespace
