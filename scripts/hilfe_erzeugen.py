@@ -684,6 +684,15 @@ def seiten():
         F("Strangenddruck [bar]", "Überdruck am Ende des Stranges."),
         F("Strangtemp.verlust [°C]", "Anfangstemperatur − Endtemperatur."),
         F("Strangflusszehrung [bar]", "Anfangsdruck − Enddruck: der Druckverlust des Stranges."),
+        F("Ergebnis", "Darunter steht, wozu die angezeigten Ergebnisse gehören: „berechnet“ "
+          "(in dieser Sitzung, mit Rechenverfahren und Zeitpunkt), „berechnet (aus der Datei)“ "
+          "(die Projektdatei bestätigt, dass sie zu den Eingaben gehören), „aus der Datei, nicht "
+          "geprüft“ (eine Datei einer älteren Version), „Eingaben geändert“ (seit der Berechnung "
+          "wurden Strang, Teile, die Mediumdatei oder die Optionen geändert), „mit dem anderen "
+          "Verfahren berechnet“, „Berechnung fehlgeschlagen: …“ mit dem Grund, oder „nicht "
+          "berechnet“. Ist das Feld gelb hinterlegt, sind die Werte nicht die Ergebnisse der "
+          "jetzigen Eingaben: rechnen Sie den Strang neu. Jede gedruckte Seite nennt denselben "
+          "Stand, die Programmversion und das Rechenverfahren."),
         T("Nach einem Seitenwechsel sind die Ergebnisfelder leer, bis Sie wieder rechnen; die "
           "Ergebnisse bleiben aber im Projekt gespeichert. Nach der Berechnung zeigt die Spalte "
           "Zetawert bei Rohren den mittleren Wert λ / d in 1/m und bei T-Stücken den "
@@ -1170,8 +1179,13 @@ def seiten():
         F("Anfangsdruck", "Überdruck am Stranganfang [bar]."),
         F("Temperaturverlust", "Temperaturverlust des Stranges [K]."),
         F("Flusszehrung", "Druckverlust des Stranges [bar]."),
-        F("Summe", "Die Summen der Temperatur- und Druckverluste aller Stränge."),
-        T("Ein Strang, der noch nie gerechnet wurde, zeigt Verluste von 0. Die Tabelle wird "
+        F("Summe", "Die Summen der Temperatur- und Druckverluste der Stränge mit gültigen "
+          "Ergebnissen. Die Zeile darunter sagt, über wie viele Stränge summiert ist und nach "
+          "welchem Rechenverfahren, und nennt die Stränge, die nicht in der Summe stehen, mit "
+          "ihrem Stand (nicht berechnet, Eingaben geändert, Berechnung fehlgeschlagen, mit dem "
+          "anderen Verfahren berechnet)."),
+        T("Ein Strang ohne gültige Ergebnisse ist gelb hinterlegt, ein nie gerechneter zeigt "
+          "„-“ statt Verlusten; der Tipp einer Zeile nennt ihren Stand. Die Tabelle wird "
           "jedes Mal neu aufgebaut, wenn Sie in den Dialog klicken; rechnen Sie einen anderen "
           "Strang, während der Dialog offen ist, sehen Sie das neue Ergebnis nach einem Klick "
           "in den Dialog."),
