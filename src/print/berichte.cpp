@@ -397,29 +397,6 @@ void summenkopf(Druckrahmen& R)
 
 } // namespace
 
-namespace {
-
-// The text broken into lines of at most `breite` at its blanks.
-QStringList umbrechen(const Druckrahmen& R, const QString& text, int breite)
-{
-    QStringList zeilen;
-    QString zeile;
-    for (const QString& wort : text.split(u' ', Qt::SkipEmptyParts)) {
-        const QString laenger = zeile.isEmpty() ? wort : zeile + u' ' + wort;
-        if (!zeile.isEmpty() && R.Breite(laenger) > breite) {
-            zeilen << zeile;
-            zeile = wort;
-        } else {
-            zeile = laenger;
-        }
-    }
-    if (!zeile.isEmpty())
-        zeilen << zeile;
-    return zeilen;
-}
-
-} // namespace
-
 void Strangsummen_Drucken(Druckrahmen& R)
 {
     Projekt& P = R.P;
@@ -458,7 +435,7 @@ void Strangsummen_Drucken(Druckrahmen& R)
     R.Rechts(Summen_Spalte_dP, R.Zeile_Y, dp);
     R.Zeile_Y += Zeilenabstand;
     for (const QString& text : summe.texte())
-        for (const QString& zeile : umbrechen(R, text, Summen_Spalte_dP - Summen_Spalte_Strang)) {
+        for (const QString& zeile : R.Umbrechen(text, Summen_Spalte_dP - Summen_Spalte_Strang)) {
             neue_seite_wenn_voll();
             R.Text(Summen_Spalte_Strang, R.Zeile_Y, zeile);
             R.Zeile_Y += Zeilenabstand;

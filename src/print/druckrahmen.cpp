@@ -126,3 +126,21 @@ QString Druckrahmen::Passend(const QString& text, int breite) const
         t.chop(1);
     return t + u'…';
 }
+
+QStringList Druckrahmen::Umbrechen(const QString& text, int breite) const
+{
+    QStringList zeilen;
+    QString zeile;
+    for (const QString& wort : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + u' ' + wort;
+        if (!zeile.isEmpty() && Breite(laenger) > breite) {
+            zeilen << zeile;
+            zeile = wort;
+        } else {
+            zeile = laenger;
+        }
+    }
+    if (!zeile.isEmpty())
+        zeilen << zeile;
+    return zeilen;
+}

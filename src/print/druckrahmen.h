@@ -60,6 +60,9 @@ class Druckrahmen {
     int Breite(const QString& text) const { return F.Textbreite(text); }
     // The text, cut with "…" where it would be wider than `breite`.
     QString Passend(const QString& text, int breite) const;
+    // The words of `text` in lines no wider than `breite` in the current font; a single word
+    // wider than that stands alone.
+    QStringList Umbrechen(const QString& text, int breite) const;
 
   private:
     void einrichten();

@@ -48,25 +48,6 @@ constexpr int Spalte_Stufe = 1500;
 constexpr int Spalte_Art = 3100;
 constexpr int Spalte_Text = 6500;
 
-// The words of `text` in lines no wider than `breite`; a single word wider than that stands alone.
-QStringList umbrechen(const Druckrahmen& R, const QString& text, int breite)
-{
-    QStringList zeilen;
-    QString zeile;
-    for (const QString& wort : text.split(u' ', Qt::SkipEmptyParts)) {
-        const QString laenger = zeile.isEmpty() ? wort : zeile + u' ' + wort;
-        if (!zeile.isEmpty() && R.Breite(laenger) > breite) {
-            zeilen << zeile;
-            zeile = wort;
-        } else {
-            zeile = laenger;
-        }
-    }
-    if (!zeile.isEmpty())
-        zeilen << zeile;
-    return zeilen;
-}
-
 } // namespace
 
 void Hinweise_Drucken(Druckrahmen& R, const QString& fortsetzung)
@@ -97,7 +78,7 @@ void Hinweise_Drucken(Druckrahmen& R, const QString& fortsetzung)
     };
 
     R.Stil(Schriftstil::Normal);
-    const QStringList erste = umbrechen(R, R.Hinweise.front().Text, breite);
+    const QStringList erste = R.Umbrechen(R.Hinweise.front().Text, breite);
     platz(Schritt * (3 + std::max<int>(2, int(erste.size()))));
     R.Zeile_Y += Schritt;
     R.Schriftgroesse_mm(3.5L);
@@ -107,7 +88,7 @@ void Hinweise_Drucken(Druckrahmen& R, const QString& fortsetzung)
     R.Schriftgroesse_mm(3);
     for (const Hinweis& h : R.Hinweise) {
         R.Stil(Schriftstil::Normal);
-        const QStringList zeilen = umbrechen(R, h.Text, breite);
+        const QStringList zeilen = R.Umbrechen(h.Text, breite);
         const int hoehe = Schritt * std::max<int>(2, int(zeilen.size()));
         platz(hoehe);
         R.Stil(Schriftstil::Fett);
