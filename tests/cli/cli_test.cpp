@@ -224,6 +224,8 @@ TEST_F(Kommandozeile, HinweiseJeStrang)
     for (const auto& [gebiet, mach, druck] :
          {std::tuple{"C.UTF-8", "Machzahl 0.36", "Strangendtemp. [°C]:       20.0000"},
           std::tuple{"de_DE.UTF-8", "Machzahl 0,36", "Strangendtemp. [°C]:       20,0000"}}) {
+        if (!gebietsschema_aus_lc_all())
+            break; // the number format follows the regional settings here, not LC_ALL
         const Lauf tabelle = berechnen({}, QString::fromUtf8(gebiet));
         EXPECT_TRUE(tabelle.aus.contains(QStringLiteral("  Hinweis zu Teil 1: ") + mach))
             << tabelle.aus.toStdString();
