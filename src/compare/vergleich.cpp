@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 heute::Strangergebnis Heute_Berechnen(const Projekt& P, heute::Beobachter* beobachter)
 {
@@ -34,7 +35,7 @@ void anfangswerte_heute(Projekt& P)
         heute::Strang_aus_Projekt(r, P.Teile[P.Akt_Strang].begin(), 0, P.Akt_Fluessigkeit,
                                   static_cast<double>(P.Emissionsgrad));
     heute::Stoffwerte st;
-    const double A = 3.14159265358979323846 * s.rohr.D * s.rohr.D / 4;
+    const double A = std::numbers::pi * s.rohr.D * s.rohr.D / 4;
     if (!heute::Stoffwerte_Bei(s.medium, s.anfang, st, nullptr) || A <= 0 || st.rho <= 0)
         return;
     const double w = s.m / (st.rho * A);

@@ -22,12 +22,12 @@ class Abdruck {
     {
         h.addData(QByteArrayView(reinterpret_cast<const char*>(&x), sizeof x));
     }
-    void text(const QString& t)
+    void bytes(const QByteArray& b)
     {
-        const QByteArray b = t.toUtf8();
         ganz(b.size());
         h.addData(b);
     }
+    void text(const QString& t) { bytes(t.toUtf8()); }
     std::uint64_t wert() const
     {
         const QByteArray r = h.result();
@@ -83,7 +83,7 @@ std::uint64_t Strang_Fingerabdruck(const Projekt& P, int s, Rechenverfahren v)
     QString grund;
     if (!P.Datenordner.isEmpty() && r.Mediumdatei != QStringLiteral("Kein Medium") &&
         Datei_Lesen(Datenpfad(P.Datenordner, r.Mediumdatei), inhalt, grund))
-        a.text(QString::fromLatin1(inhalt));
+        a.bytes(inhalt);
     else
         a.ganz(-1);
     return a.wert();

@@ -25,8 +25,9 @@ QString Zahl_Formatieren(Real x, int m, int n);
 
 // A value for display: fixed with n decimals and the decimal separator of QLocale().
 QString Anzeigezahl(Real x, int n);
-// A number inside a sentence (notes, messages): n decimals, or with 'g' n significant digits,
-// the regional decimal separator like every number the program shows, no grouping.
+// A number inside a sentence (notes, messages) or a newer entry field: n decimals, or with 'g'
+// n significant digits, the regional decimal separator like every number the program shows, no
+// grouping.
 QString Textzahl(Real x, int n, char format = 'f');
 
 // Fills P.Strangtexte with the display texts of run s.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hinweise.h"
 
+#include "heute.h"
 #include "zahlen.h"
 
 #include <QJsonObject>
@@ -254,7 +255,7 @@ std::vector<Hinweis> Eingabehinweise(const Projekt& P, int s, Hinweisverfahren v
         for (int i = 1; i <= n; ++i) {
             const TeilRecord& t = P.Teile[s][i];
             const bool gibt_ab = t.Typ == 1 || t.Typ == 2 || t.Typ == 4 || t.Typ == 5;
-            if (gibt_ab && t.Q2_Kg > r.QKg * (1 + 1e-9L))
+            if (gibt_ab && t.Q2_Kg > r.QKg * (1 + Real(heute::Mengentoleranz)))
                 hinweis(i, Hinweisart::Abzweig, Hinweistext::Abzweig(t.Q2_Kg, r.QKg), t.Q2_Kg);
         }
     }

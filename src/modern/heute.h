@@ -22,6 +22,8 @@ namespace heute {
 constexpr double p_Norm = 101325.0; // Pa, normal pressure
 constexpr double T_Norm = 273.15;   // K, normal temperature (0 °C)
 constexpr double Pa_je_bar = 1e5;
+// Relative difference up to which two mass flows count as equal.
+constexpr double Mengentoleranz = 1e-9;
 
 // A point of the run.
 struct Zustand {

@@ -16,8 +16,6 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr double Genauigkeit = 1e-6; // relative change at which the step refinement stops
 constexpr int Max_Schritte = 1 << 14;
-// Relative difference up to which two mass flows count as equal.
-constexpr double Mengentoleranz = 1e-9;
 
 // What one part needs besides its own data.
 struct Lage {

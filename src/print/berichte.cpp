@@ -551,23 +551,28 @@ void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& a,
             F_Mediendaten_Drucken(R, P.Akt_Fluessigkeit);
         }
     };
-    // Each chosen report starts on a page of its own under the title block.
-    const std::pair<bool, std::function<void()>> berichte[] = {
-        {a.Uebersicht, [&R] { Uebersicht_Drucken(R); }},
-        {a.Strangdaten, [&R] { Strangdaten_Drucken(R); }},
-        {a.Teiledaten, [&R] { Teiledaten_Drucken(R); }},
-        {a.Mediendaten, medien},
-        {a.Strangsummen, [&R] { Strangsummen_Drucken(R); }},
-        {a.Vergleich, [&R] { Vergleich_Drucken(R); }},
+    // Each chosen report starts on a page of its own under the title block, which names the
+    // state of the printed run, or for the sums of every run.
+    struct Bericht {
+        bool gewaehlt, alle_straenge;
+        std::function<void()> drucken;
+    };
+    const Bericht berichte[] = {
+        {a.Uebersicht, false, [&R] { Uebersicht_Drucken(R); }},
+        {a.Strangdaten, false, [&R] { Strangdaten_Drucken(R); }},
+        {a.Teiledaten, false, [&R] { Teiledaten_Drucken(R); }},
+        {a.Mediendaten, false, medien},
+        {a.Strangsummen, true, [&R] { Strangsummen_Drucken(R); }},
+        {a.Vergleich, false, [&R] { Vergleich_Drucken(R); }},
     };
     bool erster = true;
-    for (const auto& [gewaehlt, drucken] : berichte) {
+    for (const auto& [gewaehlt, alle_straenge, drucken] : berichte) {
         if (!gewaehlt)
             continue;
         if (!erster)
             R.Neue_Seite();
         erster = false;
-        R.Alle_Straenge = &drucken == &berichte[4].second;
+        R.Alle_Straenge = alle_straenge;
         R.Titelzeile_Drucken();
         drucken();
     }

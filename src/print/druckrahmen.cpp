@@ -74,17 +74,14 @@ void Druckrahmen::Titelzeile_Drucken()
     Text(1000, 1200, QStringLiteral("Pfad: ") + Pfad_Abschneiden(P.Projektdateiname));
     // Every page can be traced: the program's version, the project's method and what the results
     // on it are (their state, method and the date of their calculation).
-    Rechts(Seitenbreite - 1000, 1600,
-           QStringLiteral("Flusszehrung %1, Rechenverfahren: %2")
-               .arg(Programmversion(), Verfahrensname(P.Verfahren)));
+    const QString programm = QStringLiteral("Flusszehrung %1, Rechenverfahren: %2")
+                                 .arg(Programmversion(), Verfahrensname(P.Verfahren));
+    Rechts(Seitenbreite - 1000, 1600, programm);
     const QString stand = Alle_Straenge ? Strangsumme_Bilden(P).texte().constFirst()
                                         : QStringLiteral("Strang %1: ").arg(Druck_Strang) +
                                               Ergebnis_Pruefen(P, Druck_Strang).zeile();
     Text(1000, 1600,
-         Passend(stand, Seitenbreite - 1000 -
-                            Breite(QStringLiteral("Flusszehrung 0.0.0, Rechenverfahren: "
-                                                  "nach heutigem Stand")) -
-                            1000 - 300));
+         Passend(stand, Seitenbreite - 1000 - Breite(programm) - 1000 - Spaltenabstand));
     Schriftgroesse_mm(6);
     Zentriert(Seitenmitte, 2000, QStringLiteral("Flusszehrung für Windows"));
     Schriftgroesse_mm(3);

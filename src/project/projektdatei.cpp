@@ -255,9 +255,20 @@ const Einstellung Einstellungen[] = {
 
 const QString Ergebnisschluessel = QStringLiteral("Ergebnis.");
 
+// The words of the methods in the section, for the method and for each run's results.
 QString verfahrenswort(Rechenverfahren v)
 {
     return v == Rechenverfahren::Heute ? QStringLiteral("heute") : QStringLiteral("klassisch");
+}
+
+bool verfahrenswort_lesen(QStringView wort, Rechenverfahren& v)
+{
+    for (Rechenverfahren r : {Rechenverfahren::Klassisch, Rechenverfahren::Heute})
+        if (wort == verfahrenswort(r)) {
+            v = r;
+            return true;
+        }
+    return false;
 }
 
 // "Ergebnis.S=<fingerprint>;<method>" for every run whose results belong to its present inputs,
@@ -290,13 +301,13 @@ bool ergebniszeile_lesen(QStringView name, QStringView wert, std::vector<StrangR
     if (!ok || s < 1 || s > int(straenge.size()) || strich < 0 ||
         !Fingerabdruck_Lesen(wert.left(strich), abdruck))
         return true;
-    const QStringView v = wert.mid(strich + 1);
-    if (v != u"heute" && v != u"klassisch")
+    Rechenverfahren verfahren{};
+    if (!verfahrenswort_lesen(wert.mid(strich + 1), verfahren))
         return true;
     Ergebnisstand& e = straenge[std::size_t(s - 1)].Ergebnis;
     e.art = Ergebnisstand::Art::Datei;
     e.abdruck = abdruck;
-    e.verfahren = v == u"heute" ? Rechenverfahren::Heute : Rechenverfahren::Klassisch;
+    e.verfahren = verfahren;
     return true;
 }
 
@@ -315,8 +326,7 @@ void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
         std::none_of(std::begin(Einstellungen), std::end(Einstellungen), geaendert))
         return;
     zeilen << Abschnitt;
-    zeilen << (P.Verfahren == Rechenverfahren::Heute ? QStringLiteral("Rechenverfahren=heute")
-                                                     : QStringLiteral("Rechenverfahren=klassisch"));
+    zeilen << QStringLiteral("Rechenverfahren=") + verfahrenswort(P.Verfahren);
     for (const Einstellung& e : Einstellungen)
         if (&e == &Einstellungen[0] || geaendert(e))
             // A point whatever the locale, as in every such key=value section.
@@ -365,11 +375,7 @@ bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte
         const QStringView wert = gleich < 0 ? QStringView() : z.mid(gleich + 1).trimmed();
         bool verstanden = ergebniszeile_lesen(name, wert, straenge);
         if (name == u"Rechenverfahren") {
-            if (wert == u"heute")
-                verfahren = Rechenverfahren::Heute;
-            else if (wert == u"klassisch")
-                verfahren = Rechenverfahren::Klassisch;
-            else
+            if (!verfahrenswort_lesen(wert, verfahren))
                 return l.fehler(
                     QStringLiteral("„%1“ ist kein Rechenverfahren (klassisch oder heute).")
                         .arg(Zitat(wert)));

@@ -13,23 +13,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
-
-namespace {
-
-// The fields of the method's settings show two decimals with the separator of the regional
-// settings, as every newer field does.
-QString Feldzahl(Real x)
-{
-    return QLocale().toString(static_cast<double>(x), 'f', 2);
-}
-
-} // namespace
 
 TOptionenDlg::TOptionenDlg(Projekt& projekt, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), P(projekt)
@@ -132,9 +120,9 @@ void TOptionenDlg::FormActivate()
 void TOptionenDlg::Dialog_Schreiben()
 {
     E_Schleifen->setText(QString::number(Schleifen_Eingabe));
-    E_Emissionsgrad->setText(Feldzahl(Emissionsgrad_Eingabe));
-    E_Grenze_Fluessigkeit->setText(Feldzahl(Grenze_Fluessigkeit_Eingabe));
-    E_Grenze_Gas->setText(Feldzahl(Grenze_Gas_Eingabe));
+    E_Emissionsgrad->setText(Textzahl(Emissionsgrad_Eingabe, 2));
+    E_Grenze_Fluessigkeit->setText(Textzahl(Grenze_Fluessigkeit_Eingabe, 2));
+    E_Grenze_Gas->setText(Textzahl(Grenze_Gas_Eingabe, 2));
     for (int n = 1; n <= 5; ++n)
         reihen_[n - 1]->setChecked(n == P.Wanddickenreihe);
     if (P.Wanddickenreihe < 1 || P.Wanddickenreihe > 5) {
@@ -179,7 +167,7 @@ void TOptionenDlg::E_EmissionsgradExit()
     if (!Zahl_Lesen(P, text, wert) || !Emissionsgrad_Gueltig(wert))
         wert = Emissionsgrad_Eingabe;
     Emissionsgrad_Eingabe = wert;
-    E_Emissionsgrad->setText(Feldzahl(wert));
+    E_Emissionsgrad->setText(Textzahl(wert, 2));
 }
 
 namespace {
@@ -200,7 +188,7 @@ void grenze_lesen(const Projekt& P, QLineEdit* feld, Real& eingabe, const QStrin
         wert = eingabe;
     }
     eingabe = wert;
-    feld->setText(Feldzahl(wert));
+    feld->setText(Textzahl(wert, 2));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "programm.h"
 #include "seitenhilfen.h"
 #include "strang.h"
+#include "strang_hinweise.h"
 #include "vergleich.h"
 #include "verlaufsseite.h"
 #include "waerme.h"
@@ -449,10 +450,11 @@ void TMainform::Dialog_Strangdaten_Schreiben()
     L_Strangflusszehrung->setText(ohne ? strich
                                        : Anzeigezahl(a.Prel - a.Pende, P.Nachkommastellen));
     L_Ergebnisstand->setText(befund.zeile());
+    // Values that are not the results of the present inputs are marked like a warning.
     L_Ergebnisstand->setStyleSheet(
         befund.gilt() ? QString()
-                      : QStringLiteral("QLabel { color: black; background: #ffd966; "
-                                       "padding: 2px 4px; }"));
+                      : QStringLiteral("QLabel { color: black; background: %1; padding: 2px 4px; }")
+                            .arg(Hinweisfarbe(Hinweisstufe::Warnung).name()));
     Hinweise_Anzeigen();
     Seite_Verlauf->Aktualisieren();
 }

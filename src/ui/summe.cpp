@@ -5,6 +5,7 @@
 #include "hilfe.h"
 #include "programmfenster.h"
 #include "seitenhilfen.h"
+#include "strang_hinweise.h"
 #include "zahlen.h"
 
 #include <QBrush>
@@ -69,7 +70,7 @@ void TSummeDlg::FormActivate()
             QTableWidgetItem* zelle = SG_Summe->item(i - 1, spalte);
             zelle->setBackground(spalte == 0 ? kopf
                                  : b.gilt()  ? QBrush()
-                                             : QBrush(QColor(0xff, 0xd9, 0x66)));
+                                             : QBrush(Hinweisfarbe(Hinweisstufe::Warnung)));
             zelle->setToolTip(b.zeile());
         }
     }
