@@ -74,7 +74,13 @@ struct Punkt {
     Real Re = 0, La = 0;
     bool reibung_ok = false;
 
-    void einlass_merken(TeilRecord& t) const { t.Einlass = {w, Re, La, true}; }
+    void einlass_merken(TeilRecord& t) const
+    {
+        t.Einlass = {w, Re, La, true};
+        t.Einlass.m = r.DichteNorm * r.QNorm; // the classic run keeps its flow throughout
+    }
+    // After the last sub-step the point is the part's outlet.
+    void auslass_merken(TeilRecord& t) const { t.Einlass.w_Aus = w; }
 
     // False after showing the look-up's message; throws Rechenfehler on an arithmetic fault.
     bool berechnen(Real p, Real T)
@@ -154,6 +160,7 @@ bool Rohr_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real T, Real&
             if (!z.berechnen(p, T))
                 return false;
         }
+        z.auslass_merken(P.Teil(i));
         return true;
     } catch (const Rechenfehler&) {
         dp = dT = Zeta = 0;
@@ -190,6 +197,7 @@ bool Zeta_Element_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real 
             if (!z.berechnen(p, T))
                 return false;
         }
+        z.auslass_merken(P.Teil(i));
         return true;
     } catch (const Rechenfehler&) {
         dp = dT = 0;

@@ -35,32 +35,24 @@ QJsonObject als_json(const Projekt& P, const Strangergebnis& e)
     QJsonArray teile;
     for (int i = 1; i <= r.Anz_Teile; ++i) {
         const TeilRecord& t = P.Teile[e.nr][i];
-        QJsonObject teil{{"nr", i},
-                         {"Typ", t.Typ},
-                         {"Benennung", t.Benennung.str()},
-                         {"Stueck", d(t.Stueck)},
-                         {"Zeta", d(t.Zeta)},
-                         {"T_Anfang", d(t.T_Anfang)},
-                         {"P_Anfang", d(t.P_Anfang)},
-                         {"dp_Teil", d(t.dp_Teil)},
-                         {"dt_Teil", d(t.dt_Teil)},
+        QJsonObject teil{{"Typ", t.Typ},
                          {"Q2_Norm", d(t.Q2_Norm)},
                          {"Q2_Betr", d(t.Q2_Betr)},
                          {"Q2_Kg", d(t.Q2_Kg)}};
-        Einlasswerte_Json(teil, t);
+        Teilwerte_Json(teil, t, i);
         teile.append(teil);
     }
-    return QJsonObject{{"nr", e.nr},
+    QJsonObject strang{{"nr", e.nr},
                        {"name", r.Strangname.str()},
                        {"berechnet", e.berechnet},
                        {"ergebnisstand", Ergebnis_Pruefen(P, e.nr).text()},
                        {"meldungen", QJsonArray::fromStringList(e.meldungen)},
                        {"Tende", d(r.Tende)},
                        {"Pende", d(r.Pende)},
-                       {"dt", d(r.dt)},
-                       {"dp", d(r.dp)},
                        {"teile", teile},
                        {"hinweise", Hinweise_Json(e.hinweise)}};
+    Strangwerte_Json(strang, P, e.nr);
+    return strang;
 }
 
 // --verfahren beide: the modern method's differences beside the classic fields.
@@ -116,27 +108,7 @@ void als_tabelle(QTextStream& aus, const Projekt& P, const Strangergebnis& e)
     aus << QStringLiteral("  Strangtemp.verlust [°C]:   %1\n").arg(z(r.dt));
     aus << QStringLiteral("  Strangflusszehrung [bar]:  %1\n").arg(z(r.dp));
     nach_heute();
-    aus << QStringLiteral("  %1 %2 %3 %4 %5 %6 %7 %8\n")
-               .arg(QStringLiteral("Nr"), 3)
-               .arg(QStringLiteral("Stück"), 10)
-               .arg(QStringLiteral("Benennung"), -30)
-               .arg(QStringLiteral("Zetawert"), 10)
-               .arg(QStringLiteral("Anfangsdruck"), 13)
-               .arg(QStringLiteral("Anfangstemperatur"), 18)
-               .arg(QStringLiteral("Differenzdruck"), 15)
-               .arg(QStringLiteral("Differenztemperatur"), 20);
-    for (int i = 1; i <= r.Anz_Teile; ++i) {
-        const TeilRecord& t = P.Teile[e.nr][i];
-        aus << QStringLiteral("  %1 %2 %3 %4 %5 %6 %7 %8\n")
-                   .arg(i, 3)
-                   .arg(z(t.Stueck), 10)
-                   .arg(t.Benennung.str(), -30)
-                   .arg(t.Zeta == -1 ? QStringLiteral("-") : z(t.Zeta), 10)
-                   .arg(z(t.P_Anfang), 13)
-                   .arg(z(t.T_Anfang), 18)
-                   .arg(z(t.dp_Teil), 15)
-                   .arg(z(t.dt_Teil), 20);
-    }
+    aus << Ergebnistabelle_Text(P, e.nr);
     for (const Hinweis& h : e.hinweise)
         aus << QStringLiteral("  %1 %2: %3\n")
                    .arg(Hinweisstufe_Titel(h.Stufe))

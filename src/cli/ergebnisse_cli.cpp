@@ -5,15 +5,69 @@
 #include "ergebnisstand.h"
 
 #include <QJsonValue>
+#include <algorithm>
+#include <vector>
 
-void Einlasswerte_Json(QJsonObject& teil, const TeilRecord& t)
+namespace {
+
+QJsonValue json_wert(std::optional<Real> x)
 {
-    const auto wert = [&t](Real x) {
-        return t.Einlass.bekannt ? QJsonValue(double(x)) : QJsonValue();
-    };
-    teil.insert(QStringLiteral("w"), wert(t.Einlass.w));
-    teil.insert(QStringLiteral("Re"), wert(t.Einlass.Re));
-    teil.insert(QStringLiteral("lambda"), wert(t.Einlass.La));
+    return x ? QJsonValue(double(*x)) : QJsonValue();
+}
+
+} // namespace
+
+void Teilwerte_Json(QJsonObject& teil, const TeilRecord& t, int nr)
+{
+    for (int k = 0; k < Anzahl_Ergebnisspalten; ++k) {
+        const auto spalte = Ergebnisspalte(k);
+        const QString& schluessel = Ergebnisspalte_Angabe(spalte).schluessel_teil;
+        if (spalte == Ergebnisspalte::Nr)
+            teil.insert(schluessel, nr);
+        else if (spalte == Ergebnisspalte::Benennung)
+            teil.insert(schluessel, t.Benennung.str());
+        else
+            teil.insert(schluessel, json_wert(Ergebniswert(t, nr, spalte)));
+    }
+}
+
+void Strangwerte_Json(QJsonObject& strang, const Projekt& P, int s)
+{
+    for (int k = 0; k < Anzahl_Ergebnisspalten; ++k) {
+        const auto spalte = Ergebnisspalte(k);
+        const QString& schluessel = Ergebnisspalte_Angabe(spalte).schluessel_strang;
+        if (!schluessel.isEmpty())
+            strang.insert(schluessel, json_wert(Strangwert(P, s, spalte)));
+    }
+}
+
+QString Ergebnistabelle_Text(const Projekt& P, int s)
+{
+    const int n = P.Straenge[s].Anz_Teile;
+    std::vector<QStringList> zeilen(std::size_t(n) + 1);
+    std::vector<int> breite(Anzahl_Ergebnisspalten);
+    for (int k = 0; k < Anzahl_Ergebnisspalten; ++k) {
+        const auto spalte = Ergebnisspalte(k);
+        const Spaltenangabe& a = Ergebnisspalte_Angabe(spalte);
+        zeilen[0] << (a.einheit.isEmpty() ? a.kurzname
+                                          : a.kurzname + QStringLiteral(" [") + a.einheit + u']');
+        for (int i = 1; i <= n; ++i)
+            zeilen[std::size_t(i)] << Ergebnistext(P.Teile[s][i], i, spalte, P.Nachkommastellen);
+        for (const QStringList& z : zeilen)
+            breite[std::size_t(k)] = std::max(breite[std::size_t(k)], int(z[k].size()));
+    }
+    QString aus;
+    for (const QStringList& z : zeilen) {
+        QString zeile = QStringLiteral(" ");
+        for (int k = 0; k < Anzahl_Ergebnisspalten; ++k) {
+            // Texts stand left, numbers right, as in the window's table.
+            const bool text = Ergebnisspalte(k) == Ergebnisspalte::Benennung;
+            const int b = breite[std::size_t(k)];
+            zeile += u' ' + (text ? z[k].leftJustified(b) : z[k].rightJustified(b));
+        }
+        aus += zeile + u'\n';
+    }
+    return aus;
 }
 
 QStringList Unberechnet_Warnungen(const Projekt& P, int druck_strang, const Berichtsauswahl& a)

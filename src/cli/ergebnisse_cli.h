@@ -8,9 +8,14 @@
 #include <QString>
 #include <QStringList>
 
-// Velocity, Reynolds number and friction factor at a part's inlet as JSON fields "w", "Re" and
-// "lambda"; null where no calculation of this call recorded them.
-void Einlasswerte_Json(QJsonObject& teil, const TeilRecord& t);
+// A part's columns of the result table as JSON fields under their keys; null where no calculation
+// of this call recorded a value.
+void Teilwerte_Json(QJsonObject& teil, const TeilRecord& t, int nr);
+// The run's values of the columns that have one for the whole run.
+void Strangwerte_Json(QJsonObject& strang, const Projekt& P, int s);
+
+// The result table of run s as text with aligned columns, each line indented by two blanks.
+QString Ergebnistabelle_Text(const Projekt& P, int s);
 
 // The warnings for the printed runs whose results are not valid (none, stale, failed, of the
 // other method): the run of the reports, and with the sums every run.

@@ -71,6 +71,10 @@ bool heute_uebernehmen(Projekt& P, const heute::Strangergebnis& e)
     }
     const int n = static_cast<int>(e.teile.size());
     const Real rho_N = P.Akt().DichteNorm;
+    const heute::Strang lauf =
+        heute::Strang_aus_Projekt(P.Akt(), P.Teile[P.Akt_Strang].begin(), 0, P.Akt_Fluessigkeit,
+                                  static_cast<double>(P.Emissionsgrad));
+    const double A = std::numbers::pi * lauf.rohr.D * lauf.rohr.D / 4;
     for (int i = 1; i <= n; ++i) {
         const heute::Teilergebnis& h = e.teile[static_cast<std::size_t>(i - 1)];
         TeilRecord& t = P.Teil(i);
@@ -79,6 +83,12 @@ bool heute_uebernehmen(Projekt& P, const heute::Strangergebnis& e)
         t.dp_Teil = h.dp / heute::Pa_je_bar;
         t.dt_Teil = h.dT;
         t.Einlass = {h.w, h.Re, h.lambda, h.w > 0};
+        t.Einlass.m = h.m * 3600;
+        // The outlet is the next part's inlet, the run's end after the last part.
+        const heute::Zustand aus = i < n ? e.teile[static_cast<std::size_t>(i)].ein : e.ende;
+        heute::Stoffwerte st;
+        if (heute::Stoffwerte_Bei(lauf.medium, aus, st, nullptr) && st.rho > 0 && A > 0)
+            t.Einlass.w_Aus = h.m_hinter / (st.rho * A);
         if (t.Typ != Typ_Element && t.Typ != Typ_Leer)
             t.Zeta = h.zeta;
         if (t.Typ >= 1 && t.Typ <= 6) {

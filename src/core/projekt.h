@@ -157,10 +157,12 @@ struct TeilRecord {
     Real dt_Teil = 0;
 
     // Kept in memory only, never in the project file: velocity (m/s), Reynolds number and friction
-    // factor at the part's inlet as the last calculation found them.
+    // factor at the part's inlet as the last calculation found them, the velocity at its outlet
+    // (m/s) and the mass flow through it (kg/h; a T-piece: the flow arriving).
     struct Einlasswerte {
         Real w = 0, Re = 0, La = 0;
         bool bekannt = false;
+        Real w_Aus = 0, m = 0;
         bool operator==(const Einlasswerte&) const = default;
     };
     Einlasswerte Einlass;

@@ -58,7 +58,7 @@ QByteArray Ergebnisse_Csv(const Projekt& P, const std::vector<int>& straenge, QC
                     zeile << QString::number(i);
                 } else {
                     const std::optional<Real> x = Ergebniswert(t, i, spalte);
-                    const bool eingabe = spalte == Ergebnisspalte::Stueck;
+                    const bool eingabe = Ergebnisspalte_Angabe(spalte).eingabe;
                     zeile << (x && (eingabe || !ohne) ? zahlfeld(*x, dezimal) : QString());
                 }
             }

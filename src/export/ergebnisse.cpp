@@ -3,44 +3,57 @@
 
 #include "zahlen.h"
 
-const QStringList& Ergebnisspalten_Titel()
+namespace {
+
+QString q(const char16_t* s)
 {
-    static const QStringList titel = {
-        QStringLiteral("Nr."),
-        QStringLiteral("Benennung"),
-        QStringLiteral("Stück / Länge [m]"),
-        QStringLiteral("Zetawert"),
-        QStringLiteral("Anfangsdruck [bar]"),
-        QStringLiteral("Anfangstemperatur [°C]"),
-        QStringLiteral("Differenzdruck [bar]"),
-        QStringLiteral("Differenztemperatur [K]"),
-        QStringLiteral("Geschwindigkeit [m/s]"),
-        QStringLiteral("Re"),
-        QStringLiteral("λ"),
-    };
-    return titel;
+    return QString::fromUtf16(s);
 }
 
-const QList<std::pair<QString, QString>>& Ergebnisspalten_Kurztitel()
+} // namespace
+
+const Spaltenangabe& Ergebnisspalte_Angabe(Ergebnisspalte s)
 {
-    static const QList<std::pair<QString, QString>> titel = {
-        {QStringLiteral("Nr."), {}},
-        {QStringLiteral("Benennung"), {}},
-        {QStringLiteral("Stk./Länge"), QStringLiteral("[m]")},
-        {QStringLiteral("Zeta"), {}},
-        {QStringLiteral("p Anfang"), QStringLiteral("[bar]")},
-        {QStringLiteral("T Anfang"), QStringLiteral("[°C]")},
-        {QStringLiteral("Δp"), QStringLiteral("[bar]")},
-        {QStringLiteral("ΔT"), QStringLiteral("[K]")},
-        {QStringLiteral("w"), QStringLiteral("[m/s]")},
-        {QStringLiteral("Re"), {}},
-        {QStringLiteral("λ"), {}},
+    // name, unit, short name, JSON key per part and per run, entered, decimals, printed width
+    static const Spaltenangabe angaben[Anzahl_Ergebnisspalten] = {
+        {q(u"Nr."), {}, q(u"Nr."), q(u"nr"), {}, true, 0, 550},
+        {q(u"Benennung"), {}, q(u"Benennung"), q(u"Benennung"), {}, true, -1, 2600},
+        {q(u"Stück / Länge"), q(u"m"), q(u"Stk./Länge"), q(u"Stueck"), q(u"Rohrlaenge"), true, -1,
+         1300},
+        {q(u"Zetawert"), {}, q(u"Zeta"), q(u"Zeta"), {}, false, -1, 1150},
+        {q(u"Anfangsdruck"), q(u"bar"), q(u"p Anfang"), q(u"P_Anfang"), {}, false, -1, 1400},
+        {q(u"Anfangstemperatur"), q(u"°C"), q(u"T Anfang"), q(u"T_Anfang"), {}, false, -1, 1400},
+        {q(u"Differenzdruck"), q(u"bar"), q(u"Δp"), q(u"dp_Teil"), q(u"dp"), false, -1, 1350},
+        {q(u"Differenztemperatur"), q(u"K"), q(u"ΔT"), q(u"dt_Teil"), q(u"dt"), false, -1, 1300},
+        {q(u"Massenstrom"), q(u"kg/h"), q(u"Massenstrom"), q(u"m"), q(u"m"), false, -1, 1650},
+        {q(u"Geschwindigkeit Eintritt"), q(u"m/s"), q(u"w Eintritt"), q(u"w"), q(u"w"), false, -1,
+         1250},
+        {q(u"Geschwindigkeit Austritt"), q(u"m/s"), q(u"w Austritt"), q(u"w_aus"), q(u"w_aus"),
+         false, -1, 1250},
+        {q(u"Re"), {}, q(u"Re"), q(u"Re"), {}, false, 0, 1350},
+        {q(u"λ"), {}, q(u"λ"), q(u"lambda"), {}, false, -1, 1000},
     };
+    return angaben[int(s)];
+}
+
+const QStringList& Ergebnisspalten_Titel()
+{
+    static const QStringList titel = [] {
+        QStringList t;
+        for (int k = 0; k < Anzahl_Ergebnisspalten; ++k) {
+            const Spaltenangabe& a = Ergebnisspalte_Angabe(Ergebnisspalte(k));
+            t << (a.einheit.isEmpty() ? a.name : a.name + QStringLiteral(" [") + a.einheit + u']');
+        }
+        return t;
+    }();
     return titel;
 }
 
 std::optional<Real> Ergebniswert(const TeilRecord& t, int nr, Ergebnisspalte s)
 {
+    const auto berechnet = [&t](Real x) {
+        return t.Einlass.bekannt ? std::optional<Real>(x) : std::nullopt;
+    };
     switch (s) {
     case Ergebnisspalte::Nr: return Real(nr);
     case Ergebnisspalte::Benennung: return std::nullopt;
@@ -50,17 +63,31 @@ std::optional<Real> Ergebniswert(const TeilRecord& t, int nr, Ergebnisspalte s)
     case Ergebnisspalte::T_Anfang: return t.T_Anfang;
     case Ergebnisspalte::dp: return t.dp_Teil;
     case Ergebnisspalte::dt: return t.dt_Teil;
-    case Ergebnisspalte::w:
-        return t.Einlass.bekannt ? std::optional<Real>(t.Einlass.w) : std::nullopt;
-    case Ergebnisspalte::Re:
-        return t.Einlass.bekannt ? std::optional<Real>(t.Einlass.Re) : std::nullopt;
+    case Ergebnisspalte::Massenstrom: return berechnet(t.Einlass.m);
+    case Ergebnisspalte::w: return berechnet(t.Einlass.w);
+    case Ergebnisspalte::w_Aus: return berechnet(t.Einlass.w_Aus);
+    case Ergebnisspalte::Re: return berechnet(t.Einlass.Re);
     case Ergebnisspalte::Lambda:
         // A fitting has no friction factor of its own (today's method leaves it 0).
-        return t.Einlass.bekannt && !(t.Typ != Typ_Rohr && t.Einlass.La == 0)
-                   ? std::optional<Real>(t.Einlass.La)
-                   : std::nullopt;
+        return t.Typ != Typ_Rohr && t.Einlass.La == 0 ? std::nullopt : berechnet(t.Einlass.La);
     }
     return std::nullopt;
+}
+
+std::optional<Real> Strangwert(const Projekt& P, int s, Ergebnisspalte spalte)
+{
+    const StrangRecord& r = P.Straenge[s];
+    const int n = r.Anz_Teile;
+    switch (spalte) {
+    case Ergebnisspalte::Stueck: return Teilpositionen(P, s).back();
+    case Ergebnisspalte::dp: return r.dp;
+    case Ergebnisspalte::dt: return r.dt;
+    case Ergebnisspalte::Massenstrom:
+    case Ergebnisspalte::w: return n >= 1 ? Ergebniswert(P.Teile[s][1], 1, spalte) : std::nullopt;
+    case Ergebnisspalte::w_Aus:
+        return n >= 1 ? Ergebniswert(P.Teile[s][n], n, spalte) : std::nullopt;
+    default: return std::nullopt;
+    }
 }
 
 QString Ergebnistext(const TeilRecord& t, int nr, Ergebnisspalte s, int nachkommastellen)
@@ -74,7 +101,8 @@ QString Ergebnistext(const TeilRecord& t, int nr, Ergebnisspalte s, int nachkomm
     const std::optional<Real> x = Ergebniswert(t, nr, s);
     if (!x)
         return QStringLiteral("-");
-    return Anzeigezahl(*x, s == Ergebnisspalte::Re ? 0 : nachkommastellen);
+    const int stellen = Ergebnisspalte_Angabe(s).nachkommastellen;
+    return Anzeigezahl(*x, stellen >= 0 ? stellen : nachkommastellen);
 }
 
 std::vector<Real> Teilpositionen(const Projekt& P, int s)

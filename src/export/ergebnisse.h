@@ -10,8 +10,9 @@
 #include <utility>
 #include <vector>
 
-// The result table of a run: one row per part, the same columns on screen, on paper and in
-// exported files.
+// The result table of a run: one row per part, the same columns on screen, on paper, in the chart
+// and in exported files. A new quantity is added here: a column, its entry in the table of
+// columns and its value.
 enum class Ergebnisspalte {
     Nr,
     Benennung,
@@ -21,20 +22,38 @@ enum class Ergebnisspalte {
     T_Anfang,
     dp,
     dt,
+    Massenstrom,
     w,
+    w_Aus,
     Re,
     Lambda,
 };
 constexpr int Anzahl_Ergebnisspalten = int(Ergebnisspalte::Lambda) + 1;
 
-// German column headings, in column order.
-const QStringList& Ergebnisspalten_Titel();
-// Short headings for narrow printed columns: name and unit (empty when none).
-const QList<std::pair<QString, QString>>& Ergebnisspalten_Kurztitel();
+// What a column is: its heading and unit, the short heading of narrow printed columns, its keys in
+// the JSON output (per part, per run; empty where it has none) and its printed width.
+struct Spaltenangabe {
+    QString name;
+    QString einheit; // empty when none
+    QString kurzname;
+    QString schluessel_teil;
+    QString schluessel_strang;
+    bool eingabe = false;      // entered by the user, known without a calculation
+    int nachkommastellen = -1; // -1: the project's
+    int druckbreite = 0;       // 0.01 mm
+};
+const Spaltenangabe& Ergebnisspalte_Angabe(Ergebnisspalte s);
 
-// The number of a column for part `nr`; nothing for the name and for inlet values that no
-// calculation of this session has recorded.
+// German column headings with their unit ("Anfangsdruck [bar]"), in column order.
+const QStringList& Ergebnisspalten_Titel();
+
+// The number of a column for part `nr`; nothing for the name and for values that no calculation
+// of this session has recorded.
 std::optional<Real> Ergebniswert(const TeilRecord& t, int nr, Ergebnisspalte s);
+
+// The value of a column for the whole run: the sum or the start or end value where the column has
+// one, else nothing.
+std::optional<Real> Strangwert(const Projekt& P, int s, Ergebnisspalte spalte);
 
 // The display text of a cell with the project's decimals ("-" for an unknown value or a part
 // without zeta value).

@@ -190,8 +190,8 @@ void Uebersicht::tabellenkopf(const std::vector<int>& x)
 {
     R.Schriftgroesse_mm(2.5L);
     R.Stil(Schriftstil::Fett);
-    const auto& titel = Ergebnisspalten_Kurztitel();
     for (int k = 0; k < Anzahl_Ergebnisspalten; ++k) {
+        const Spaltenangabe& a = Ergebnisspalte_Angabe(Ergebnisspalte(k));
         const bool text = Ergebnisspalte(k) == Ergebnisspalte::Benennung;
         const auto schreiben = [&](int y, const QString& t) {
             if (text)
@@ -199,8 +199,9 @@ void Uebersicht::tabellenkopf(const std::vector<int>& x)
             else
                 R.Rechts(x[std::size_t(k) + 1] - 100, y, t);
         };
-        schreiben(R.Zeile_Y, titel[k].first);
-        schreiben(R.Zeile_Y + Tabellenschritt, titel[k].second);
+        schreiben(R.Zeile_Y, a.kurzname);
+        if (!a.einheit.isEmpty())
+            schreiben(R.Zeile_Y + Tabellenschritt, u'[' + a.einheit + u']');
     }
     R.Stil(Schriftstil::Normal);
     R.Zeile_Y += 2 * Tabellenschritt + 100;
@@ -211,12 +212,9 @@ void Uebersicht::tabelle()
     const int n = P.Straenge[s].Anz_Teile;
     if (n == 0)
         return;
-    // Column widths in 0.01 mm: number, name, then the numeric columns.
-    static const int breiten[Anzahl_Ergebnisspalten] = {550,  3200, 1350, 1250, 1550, 1550,
-                                                        1500, 1450, 1350, 1550, 1250};
     std::vector<int> x{Linker_Rand - 1500};
-    for (int b : breiten)
-        x.push_back(x.back() + b);
+    for (int k = 0; k < Anzahl_Ergebnisspalten; ++k)
+        x.push_back(x.back() + Ergebnisspalte_Angabe(Ergebnisspalte(k)).druckbreite);
     platz(6 * Tabellenschritt + 3 * Zeilenschritt);
     abschnitt(QStringLiteral("Ergebnistabelle"));
     tabellenkopf(x);
@@ -231,7 +229,8 @@ void Uebersicht::tabelle()
             const auto spalte = Ergebnisspalte(k);
             const QString text = Ergebnistext(t, i, spalte, P.Nachkommastellen);
             if (spalte == Ergebnisspalte::Benennung) {
-                R.Text(x[std::size_t(k)], R.Zeile_Y, R.Passend(text, breiten[k] - 150));
+                R.Text(x[std::size_t(k)], R.Zeile_Y,
+                       R.Passend(text, x[std::size_t(k) + 1] - x[std::size_t(k)] - 150));
             } else {
                 R.Rechts(x[std::size_t(k) + 1] - 100, R.Zeile_Y, text);
             }

@@ -141,11 +141,14 @@ Verlauf Verlauf_Bauen(const Projekt& P, int s, const QString& verfahren)
         const double xi = double(x[std::size_t(i - 1)]);
         druck.punkte.push_back({xi, double(t.P_Anfang), i});
         temp.punkte.push_back({xi, double(t.T_Anfang), i});
-        if (t.Einlass.bekannt)
-            w.punkte.push_back({xi, double(t.Einlass.w), i});
+        if (const auto wi = Ergebniswert(t, i, Ergebnisspalte::w))
+            w.punkte.push_back({xi, double(*wi), i});
     }
     druck.punkte.push_back({double(x.back()), double(r.Pende), n + 1});
     temp.punkte.push_back({double(x.back()), double(r.Tende), n + 1});
+    // A gas is fastest where it leaves the run.
+    if (const auto w_ende = Strangwert(P, s, Ergebnisspalte::w_Aus))
+        w.punkte.push_back({double(x.back()), double(*w_ende), n + 1});
     v.reihen.push_back(std::move(druck));
     v.reihen.push_back(std::move(temp));
     if (!w.punkte.empty())

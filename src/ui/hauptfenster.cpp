@@ -319,8 +319,9 @@ void TMainform::Ergebnisse_Leeren()
                 zelle->setText(QString());
     for (int s = 0; s < SG_Berechnung_Ergebniss->columnCount(); ++s)
         SG_Berechnung_Ergebniss->setHorizontalHeaderItem(s, new QTableWidgetItem(QString()));
-    for (QLabel* l : {L_Strangendtemp, L_Strangenddruck, L_Strangtemperaturverlust,
-                      L_Strangflusszehrung, L_Hoehenverluste, L_Hinweise, L_Ergebnisstand})
+    for (QLabel* l :
+         {L_Strangendtemp, L_Strangenddruck, L_Strangtemperaturverlust, L_Strangflusszehrung,
+          L_Geschwindigkeit_Ende, L_Hoehenverluste, L_Hinweise, L_Ergebnisstand})
         l->clear();
     L_Ergebnisstand->setStyleSheet(QString());
     for (int z = 0; z < SG_Berechnung_Ergebniss->rowCount(); ++z)

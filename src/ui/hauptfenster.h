@@ -171,6 +171,7 @@ class TMainform : public QMainWindow {
     QLabel* L_Strangenddruck;
     QLabel* L_Strangtemperaturverlust;
     QLabel* L_Strangflusszehrung;
+    QLabel* L_Geschwindigkeit_Ende;
     QLabel* L_Ergebnisstand;
     QLineEdit* E_Hoehe;
     QLabel* L_Hoehenverluste;

@@ -174,6 +174,7 @@ QWidget* TMainform::Seite_Berechnung_Bauen()
     L_Strangenddruck = wertzeile(gesamt, QStringLiteral("Strangenddruck [bar]:"));
     L_Strangtemperaturverlust = wertzeile(gesamt, QStringLiteral("Strangtemp.verlust [°C]:"));
     L_Strangflusszehrung = wertzeile(gesamt, QStringLiteral("Strangflusszehrung [bar]:"));
+    L_Geschwindigkeit_Ende = wertzeile(gesamt, QStringLiteral("Geschw. am Strangende [m/s]:"));
     L_Ergebnisstand = new QLabel;
     L_Ergebnisstand->setWordWrap(true);
     gesamt->addWidget(L_Ergebnisstand, gesamt->rowCount(), 0, 1, 2);
@@ -449,6 +450,9 @@ void TMainform::Dialog_Strangdaten_Schreiben()
                                             : Anzeigezahl(a.Trel - a.Tende, P.Nachkommastellen));
     L_Strangflusszehrung->setText(ohne ? strich
                                        : Anzeigezahl(a.Prel - a.Pende, P.Nachkommastellen));
+    const std::optional<Real> w_ende = Strangwert(P, P.Akt_Strang, Ergebnisspalte::w_Aus);
+    L_Geschwindigkeit_Ende->setText(ohne || !w_ende ? strich
+                                                    : Anzeigezahl(*w_ende, P.Nachkommastellen));
     L_Ergebnisstand->setText(befund.zeile());
     // Values that are not the results of the present inputs are marked like a warning.
     L_Ergebnisstand->setStyleSheet(

@@ -2,6 +2,7 @@
 // The shipped example projects calculate without a message with the shipped media.
 #include <gtest/gtest.h>
 
+#include "ergebnisse.h"
 #include "projektdatei.h"
 #include "pruefhilfen.h"
 #include "testhilfen.h"
@@ -167,17 +168,20 @@ TEST(Beispielprojekte, CsvMatchesTheJsonFieldByField)
                     const QJsonObject t = tv.toObject();
                     ASSERT_LT(z, zeilen.size());
                     const QStringList& c = zeilen[z++];
-                    ASSERT_EQ(c.size(), 14) << c.join(u'|').toStdString();
-                    EXPECT_EQ(c[13], s.value("ergebnisstand").toString());
+                    ASSERT_EQ(c.size(), 2 + Anzahl_Ergebnisspalten + 1)
+                        << c.join(u'|').toStdString();
+                    EXPECT_EQ(c.last(), s.value("ergebnisstand").toString());
                     EXPECT_EQ(c[0].toInt(), s.value("nr").toInt());
                     EXPECT_EQ(c[1], s.value("name").toString());
                     EXPECT_EQ(c[2].toInt(), t.value("nr").toInt());
                     EXPECT_EQ(c[3], t.value("Benennung").toString());
-                    const char* felder[] = {"Stueck",  "Zeta", "P_Anfang", "T_Anfang", "dp_Teil",
-                                            "dt_Teil", "w",    "Re",       "lambda"};
-                    for (int k = 0; k < 9; ++k) {
-                        ASSERT_TRUE(t.value(felder[k]).isDouble()) << felder[k];
-                        EXPECT_EQ(zahl(c[4 + k]), t.value(felder[k]).toDouble()) << felder[k];
+                    // Every numeric column under its key, the same number.
+                    for (int k = int(Ergebnisspalte::Stueck); k < Anzahl_Ergebnisspalten; ++k) {
+                        const QString& schluessel =
+                            Ergebnisspalte_Angabe(Ergebnisspalte(k)).schluessel_teil;
+                        ASSERT_TRUE(t.value(schluessel).isDouble()) << schluessel.toStdString();
+                        EXPECT_EQ(zahl(c[2 + k]), t.value(schluessel).toDouble())
+                            << schluessel.toStdString();
                     }
                     EXPECT_GT(t.value("w").toDouble(), 0);
                     EXPECT_GT(t.value("Re").toDouble(), 0);

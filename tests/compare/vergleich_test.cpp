@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "calc/rechenhilfen.h"
 #include "meldungen.h"
 #include "projektdatei.h"
 #include "strang.h"
@@ -112,6 +113,40 @@ TEST(HeuteFehler, MeldetDasTeilUndAendertNichts)
     EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Fehler);
     EXPECT_EQ(P->Teile, vorher.Teile);
     EXPECT_EQ(P->Straenge, vorher.Straenge);
+}
+
+// The flow through each part and the velocity at its outlet, by both methods, on a gas run that
+// gives off 400 kg/h at a T-piece: the classic method keeps the run's flow, today's takes the
+// branch off; the gas speeds up along every pipe, and a part's outlet is the next one's inlet.
+TEST(Teilstroemung, DurchflussUndAustrittsgeschwindigkeit)
+{
+    for (const Rechenverfahren verfahren : {Rechenverfahren::Klassisch, Rechenverfahren::Heute}) {
+        SCOPED_TRACE(Verfahrensname(verfahren).toStdString());
+        auto P = luftstrang();
+        P->Anz_Schleifen = 20;
+        P->Akt().QNorm = 1500;
+        teile_setzen(*P, {rohr(100), tstueck(1, 90, 50, 400, Einheit_Kg), rohr(100), element(3)});
+        P->Verfahren = verfahren;
+        Meldungen_Sammeln sammler;
+        ASSERT_TRUE(Strang_Rechnen(*P))
+            << (sammler.meldungen.empty() ? std::string()
+                                          : sammler.meldungen[0].text.toStdString());
+        const double m_N = double(P->Akt().DichteNorm * P->Akt().QNorm);
+        const bool heute = verfahren == Rechenverfahren::Heute;
+        const double erwartet[] = {m_N, m_N, heute ? m_N - 400 : m_N, heute ? m_N - 400 : m_N};
+        for (int i = 1; i <= 4; ++i) {
+            const TeilRecord::Einlasswerte& e = P->Teil(i).Einlass;
+            ASSERT_TRUE(e.bekannt) << i;
+            EXPECT_NEAR(double(e.m), erwartet[i - 1], 1e-9 * m_N) << i;
+            if (i < 4 && P->Teil(i + 1).Typ != 1) {
+                EXPECT_NEAR(double(e.w_Aus), double(P->Teil(i + 1).Einlass.w),
+                            1e-9 * double(e.w_Aus))
+                    << i;
+            }
+        }
+        EXPECT_GT(P->Teil(1).Einlass.w_Aus, P->Teil(1).Einlass.w * 1.01L);
+        EXPECT_GT(P->Teil(4).Einlass.w_Aus, P->Teil(4).Einlass.w);
+    }
 }
 
 TEST(Abweichung, InProzentDesKlassischenWertes)

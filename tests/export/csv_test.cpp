@@ -49,7 +49,8 @@ TEST(Csv, DeutscheTabelleMitSemikolonUndKomma)
               QStringLiteral(
                   "Strang;Strangname;Nr.;Benennung;Stück / Länge [m];Zetawert;Anfangsdruck [bar];"
                   "Anfangstemperatur [°C];Differenzdruck [bar];Differenztemperatur [K];"
-                  "Geschwindigkeit [m/s];Re;λ;Ergebnisstand"));
+                  "Massenstrom [kg/h];Geschwindigkeit Eintritt [m/s];Geschwindigkeit Austritt "
+                  "[m/s];Re;λ;Ergebnisstand"));
     // Quotes around a text with separator or quote; a leading "=" cannot become a formula.
     EXPECT_EQ(z[1].section(u';', 0, 5), QStringLiteral("1;Vorlauf;1;\"Ventil; \"\"DN 100\"\"\";1"));
     EXPECT_EQ(z[2].section(u';', 0, 3), QStringLiteral("1;Vorlauf;2;'=SUMME(A1)"));
@@ -61,10 +62,12 @@ TEST(Csv, DeutscheTabelleMitSemikolonUndKomma)
     const auto zahl = [](QString t) { return t.replace(u',', u'.').toDouble(); };
     EXPECT_EQ(zahl(f[9]), double(P->Teil(1).dp_Teil)); // shortest text, read back exactly
     EXPECT_TRUE(f[9].startsWith(QStringLiteral("0,127")));
-    EXPECT_EQ(zahl(f[11]), double(P->Teil(1).Einlass.w));
+    EXPECT_EQ(zahl(f[11]), double(P->Teil(1).Einlass.m));
+    EXPECT_EQ(zahl(f[12]), double(P->Teil(1).Einlass.w));
+    EXPECT_EQ(zahl(f[13]), double(P->Teil(1).Einlass.w_Aus));
     EXPECT_EQ(z[3].section(u';', 0, 2), QStringLiteral("2;Rücklauf;1"));
-    // Unknown w, Re, λ stay empty; the last field says what the run's results are.
-    EXPECT_TRUE(z[3].endsWith(QStringLiteral(";;;;aus der Datei, nicht geprüft")))
+    // Unknown flow, velocities, Re, λ stay empty; the last field says what the run's results are.
+    EXPECT_TRUE(z[3].endsWith(QStringLiteral(";;;;;;aus der Datei, nicht geprüft")))
         << z[3].toStdString();
     EXPECT_FALSE(z[4].section(u';', 0, -2).endsWith(QStringLiteral(";;;")));
 }

@@ -45,7 +45,32 @@ TEST(Ergebnisse, TexteDerZellen)
     t.Einlass.La = 0;
     EXPECT_EQ(Ergebnistext(t, 7, Ergebnisspalte::Lambda, 4), "-");
     EXPECT_EQ(Ergebnisspalten_Titel().size(), Anzahl_Ergebnisspalten);
-    EXPECT_EQ(Ergebnisspalten_Kurztitel().size(), Anzahl_Ergebnisspalten);
+}
+
+// Every column has a heading and a key of its own in the JSON output; the run's values are those
+// of its first and last part where they have no sum.
+TEST(Ergebnisse, SpaltenUndStrangwerte)
+{
+    QStringList schluessel;
+    for (int k = 0; k < Anzahl_Ergebnisspalten; ++k) {
+        const Spaltenangabe& a = Ergebnisspalte_Angabe(Ergebnisspalte(k));
+        EXPECT_FALSE(a.name.isEmpty() || a.kurzname.isEmpty() || a.schluessel_teil.isEmpty()) << k;
+        EXPECT_FALSE(schluessel.contains(a.schluessel_teil)) << k;
+        schluessel << a.schluessel_teil;
+    }
+    EXPECT_EQ(Ergebnisspalten_Titel()[int(Ergebnisspalte::w_Aus)],
+              QStringLiteral("Geschwindigkeit Austritt [m/s]"));
+
+    auto P = wasserstrang();
+    teile_setzen(*P, {element(6), rohr(100), rohr(25.5L)});
+    EXPECT_EQ(*Strangwert(*P, 1, Ergebnisspalte::Stueck), 125.5L);
+    EXPECT_FALSE(Strangwert(*P, 1, Ergebnisspalte::w_Aus)); // not calculated
+    ASSERT_TRUE(Strang_Berechnen(*P));
+    EXPECT_EQ(*Strangwert(*P, 1, Ergebnisspalte::w), P->Teil(1).Einlass.w);
+    EXPECT_EQ(*Strangwert(*P, 1, Ergebnisspalte::w_Aus), P->Teil(3).Einlass.w_Aus);
+    EXPECT_EQ(*Strangwert(*P, 1, Ergebnisspalte::Massenstrom), P->Akt().QNorm * 1000);
+    EXPECT_EQ(*Strangwert(*P, 1, Ergebnisspalte::dp), P->Akt().dp);
+    EXPECT_FALSE(Strangwert(*P, 1, Ergebnisspalte::Re));
 }
 
 TEST(Ergebnisse, StrangHatErgebnisse)

@@ -47,7 +47,7 @@ TEST(Verlauf, ReihenHaltenDieWerteDerTeile)
     EXPECT_EQ(druck->name, QStringLiteral("Überdruck [bar]"));
     ASSERT_EQ(druck->punkte.size(), 5u);
     ASSERT_EQ(temp->punkte.size(), 5u);
-    ASSERT_EQ(w->punkte.size(), 4u);
+    ASSERT_EQ(w->punkte.size(), 5u); // the inlets and the run's outlet
     for (int i = 1; i <= 4; ++i) {
         const TeilRecord& t = P->Teil(i);
         const auto k = std::size_t(i - 1);
@@ -62,6 +62,9 @@ TEST(Verlauf, ReihenHaltenDieWerteDerTeile)
     EXPECT_EQ(druck->punkte[4].y, double(P->Akt().Pende));
     EXPECT_EQ(temp->punkte[4].y, double(P->Akt().Tende));
     EXPECT_LT(temp->punkte[4].y, 80); // the heated pipes lose heat
+    // ... and the velocity curve with the velocity where the medium leaves the last part.
+    EXPECT_EQ(w->punkte[4].y, double(P->Teil(4).Einlass.w_Aus));
+    EXPECT_EQ(w->punkte[4].x, v.teil_x[4]);
     EXPECT_TRUE(v.marken.empty());
 
     // A second method adds its curves with its name in the legend.
@@ -162,8 +165,8 @@ TEST(Verlauf, ZeichnetJedeKurveInDenKastenUndFindetIhrePunkte)
             EXPECT_LE(y, y0 + h) << a;
         }
     }
-    // Every curve segment in the colour of its curve: 4 for pressure and temperature, 3 for
-    // velocity.
+    // Every curve segment in the colour of its curve: 4 each, the velocity's last one to the
+    // run's outlet.
     int segmente[3] = {};
     QRgb farbe = 0;
     bool gestrichelt = false;
@@ -179,7 +182,7 @@ TEST(Verlauf, ZeichnetJedeKurveInDenKastenUndFindetIhrePunkte)
     }
     EXPECT_EQ(segmente[0], 4);
     EXPECT_EQ(segmente[1], 4);
-    EXPECT_EQ(segmente[2], 3);
+    EXPECT_EQ(segmente[2], 4);
     // Legend, axis names and part numbers are written.
     for (const QString& t : {QStringLiteral("Überdruck [bar]"), QStringLiteral("Temperatur [°C]"),
                              QStringLiteral("Geschwindigkeit [m/s]"), QStringLiteral("Weg [m]"),
