@@ -79,20 +79,23 @@ std::vector<Strangberechnung> Straenge_Berechnen(Projekt& P, const QString& ordn
         return ergebnisse;
     }
 
-    // Runs are handed out in order; each worker keeps its copy, and which copy holds which run.
+    // Runs are handed out in order. The first worker calculates in the project itself, every
+    // other one in a copy of its own, made before any run starts; which worker did which run.
     std::vector<std::unique_ptr<Projekt>> kopien(static_cast<std::size_t>(arbeiter));
+    for (int a = 1; a < arbeiter; ++a)
+        kopien[std::size_t(a)] = std::make_unique<Projekt>(P);
+    const auto projekt_von = [&](int a) -> Projekt& {
+        return a == 0 ? P : *kopien[std::size_t(a)];
+    };
     std::vector<int> kopie_von(static_cast<std::size_t>(n), -1);
     std::vector<std::exception_ptr> fehler(static_cast<std::size_t>(arbeiter));
     std::atomic<int> naechster{von};
     auto arbeiten = [&](int a) {
         try {
-            auto& k = kopien[std::size_t(a)];
+            Projekt& k = projekt_von(a);
             Meldungen_Sammeln sammler;
             for (int s; !gestoppt(P) && (s = naechster++) <= bis;) {
-                if (!k)
-                    k = std::make_unique<Projekt>(P);
-                ergebnisse[std::size_t(s - von)] =
-                    strang_berechnen(*k, ordner, s, sammler, rechnen);
+                ergebnisse[std::size_t(s - von)] = strang_berechnen(k, ordner, s, sammler, rechnen);
                 kopie_von[std::size_t(s - von)] = a;
             }
         } catch (...) {
@@ -116,12 +119,14 @@ std::vector<Strangberechnung> Straenge_Berechnen(Projekt& P, const QString& ordn
         const int a = kopie_von[std::size_t(s - von)];
         if (a < 0)
             continue; // stopped before this run
-        Projekt& k = *kopien[std::size_t(a)];
-        P.Straenge[s] = std::move(k.Straenge[s]);
-        P.Teile[s] = std::move(k.Teile[s]);
+        if (a > 0) {
+            Projekt& k = *kopien[std::size_t(a)];
+            P.Straenge[s] = std::move(k.Straenge[s]);
+            P.Teile[s] = std::move(k.Teile[s]);
+        }
         letzte_kopie = a;
     }
-    if (letzte_kopie >= 0) {
+    if (letzte_kopie > 0) {
         // The working fields (current run and medium, backups, texts) as the last run left them.
         Projekt& k = *kopien[std::size_t(letzte_kopie)];
         k.Straenge = std::move(P.Straenge);

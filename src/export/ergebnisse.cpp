@@ -17,20 +17,20 @@ const Spaltenangabe& Ergebnisspalte_Angabe(Ergebnisspalte s)
     // name, unit, short name, JSON key per part and per run, entered, decimals, printed width
     static const Spaltenangabe angaben[Anzahl_Ergebnisspalten] = {
         {q(u"Nr."), {}, q(u"Nr."), q(u"nr"), {}, true, 0, 550},
-        {q(u"Benennung"), {}, q(u"Benennung"), q(u"Benennung"), {}, true, -1, 2600},
+        {q(u"Benennung"), {}, q(u"Benennung"), q(u"Benennung"), {}, true, -1, 2400},
         {q(u"Stück / Länge"), q(u"m"), q(u"Stk./Länge"), q(u"Stueck"), q(u"Rohrlaenge"), true, -1,
          1300},
-        {q(u"Zetawert"), {}, q(u"Zeta"), q(u"Zeta"), {}, false, -1, 1150},
+        {q(u"Zetawert"), {}, q(u"Zeta"), q(u"Zeta"), {}, false, -1, 1100},
         {q(u"Anfangsdruck"), q(u"bar"), q(u"p Anfang"), q(u"P_Anfang"), {}, false, -1, 1400},
         {q(u"Anfangstemperatur"), q(u"°C"), q(u"T Anfang"), q(u"T_Anfang"), {}, false, -1, 1400},
         {q(u"Differenzdruck"), q(u"bar"), q(u"Δp"), q(u"dp_Teil"), q(u"dp"), false, -1, 1350},
         {q(u"Differenztemperatur"), q(u"K"), q(u"ΔT"), q(u"dt_Teil"), q(u"dt"), false, -1, 1300},
-        {q(u"Massenstrom"), q(u"kg/h"), q(u"Massenstrom"), q(u"m"), q(u"m"), false, -1, 1650},
+        {q(u"Massenstrom"), q(u"kg/h"), q(u"Massenstrom"), q(u"m"), q(u"m"), false, -1, 1900},
         {q(u"Geschwindigkeit Eintritt"), q(u"m/s"), q(u"w Eintritt"), q(u"w"), q(u"w"), false, -1,
          1250},
         {q(u"Geschwindigkeit Austritt"), q(u"m/s"), q(u"w Austritt"), q(u"w_aus"), q(u"w_aus"),
          false, -1, 1250},
-        {q(u"Re"), {}, q(u"Re"), q(u"Re"), {}, false, 0, 1350},
+        {q(u"Re"), {}, q(u"Re"), q(u"Re"), {}, false, 0, 1250},
         {q(u"λ"), {}, q(u"λ"), q(u"lambda"), {}, false, -1, 1000},
     };
     return angaben[int(s)];

@@ -163,6 +163,8 @@ void Uebersicht::ergebnisse()
     abschnitt(QStringLiteral("Ergebnis"));
     zeile(QStringLiteral("Strömung am Anfang"), Stroemungssatz(r.Stroemungsbereich));
     zeile(QStringLiteral("Geschwindigkeit am Anfang [m/s]"), P.Strangtexte.W);
+    if (const auto w_ende = Strangwert(P, s, Ergebnisspalte::w_Aus))
+        zeile(QStringLiteral("Geschwindigkeit am Strangende [m/s]"), z(*w_ende));
     zeile(QStringLiteral("Überdruck am Strangende [bar]"), z(r.Pende));
     zeile(QStringLiteral("Temperatur am Strangende [°C]"), z(r.Tende));
     zeile(QStringLiteral("Flusszehrung im Strang [bar]"), z(r.Prel - r.Pende));
