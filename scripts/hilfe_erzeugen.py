@@ -707,11 +707,14 @@ def seiten():
           "zeigt das Bild Überdruck und Temperatur nach dem anderen Rechenverfahren (siehe "
           "*Optionen*); die Legende nennt bei jeder Kurve ihr Verfahren."),
         T("Die Tabelle darunter hat eine Zeile je Teil mit Stück oder Länge, Zetawert, "
-          "Anfangsdruck und -temperatur, Differenzdruck und -temperatur sowie Geschwindigkeit, "
-          "Reynoldszahl und λ am Eintritt. Ein Klick auf einen Spaltenkopf sortiert; **Tabelle "
+          "Anfangsdruck und -temperatur, Differenzdruck und -temperatur, dem Massenstrom durch "
+          "das Teil (nach heutigem Stand hinter einem T-Stück ohne den Abzweig), der "
+          "Geschwindigkeit am Eintritt und am Austritt sowie Reynoldszahl und λ am Eintritt. "
+          "Die Seite *Ergebnisse* nennt die Geschwindigkeit am Strangende, bei einem Gas die "
+          "höchste des Stranges. Ein Klick auf einen Spaltenkopf sortiert; **Tabelle "
           "kopieren** oder Strg+C legt die gewählten Zeilen (ohne Auswahl alle) als "
-          "tabulatorgetrennten Text in die Zwischenablage. Geschwindigkeit, Reynoldszahl und λ "
-          "kennt das Programm erst nach einer Berechnung; aus der Datei geladene Ergebnisse "
+          "tabulatorgetrennten Text in die Zwischenablage. Massenstrom, Geschwindigkeiten, "
+          "Reynoldszahl und λ kennt das Programm erst nach einer Berechnung; aus der Datei geladene Ergebnisse "
           "zeigen dort „-“. **Datei → Ergebnisse exportieren…** schreibt den aktuellen Strang "
           "oder alle Stränge als CSV-Datei für eine Tabellenkalkulation."),
         T("Jede Berechnung prüft ihre Ergebnisse auf die Grenzen der Rechenregeln, etwa eine "
