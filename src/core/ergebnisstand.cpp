@@ -77,6 +77,12 @@ std::uint64_t Strang_Fingerabdruck(const Projekt& P, int s, Rechenverfahren v)
                 a.zahl(x);
             a.ganz(t.Q2_Einheit);
         }
+        // Only where there are any, so that the fingerprints of older files stay as they were.
+        if (const TeilRecord::Zusatzwerte& z = t.Zusatz; z != TeilRecord::Zusatzwerte{}) {
+            a.ganz(-2);
+            for (Real x : {z.Hoehe, z.Kv, z.Cv, z.Blende, z.Querschnitt, z.Winkel})
+                a.zahl(x);
+        }
     }
     a.text(r.Mediumdatei);
     QByteArray inhalt;

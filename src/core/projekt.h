@@ -163,9 +163,24 @@ struct TeilRecord {
         Real w = 0, Re = 0, La = 0;
         bool bekannt = false;
         Real w_Aus = 0, m = 0;
+        Real dp_statisch = 0; // the share of the height in dp_Teil, bar
         bool operator==(const Einlasswerte&) const = default;
     };
     Einlasswerte Einlass;
+
+    // Inputs the classic part block has no field for: in memory with the part, so that inserting,
+    // deleting, copying and moving parts carries them along, and in the file's own section as
+    // "Key.S.T=value". 0 means none.
+    struct Zusatzwerte {
+        Real Hoehe = 0;       // rise over the part, m (positive upward)
+        Real Kv = 0;          // element: valve flow coefficient, m³/h at 1 bar
+        Real Cv = 0;          // element: valve flow coefficient, US gal/min at 1 psi
+        Real Blende = 0;      // element: bore of an orifice plate, mm
+        Real Querschnitt = 0; // element: inner diameter after a change of size, mm
+        Real Winkel = 0;      // element: total angle of a conical change of size, degrees
+        bool operator==(const Zusatzwerte&) const = default;
+    };
+    Zusatzwerte Zusatz;
 
     bool operator==(const TeilRecord&) const = default;
 };

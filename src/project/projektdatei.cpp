@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -255,6 +256,98 @@ const Einstellung Einstellungen[] = {
 
 const QString Ergebnisschluessel = QStringLiteral("Ergebnis.");
 
+// The inputs of a part that the classic part block has no field for: "Key.S.T=value" for part T
+// of run S, written only where they are not 0.
+struct Teilangabe {
+    QStringView schluessel;
+    Real TeilRecord::Zusatzwerte::*feld;
+    bool (*gueltig)(Real);
+    const char* fehler; // %1: the value read
+};
+
+// Checked as the doubles the values are written as, so that what loads also loads once saved.
+bool endlich(Real x)
+{
+    return std::isfinite(static_cast<double>(x));
+}
+
+bool positiv(Real x)
+{
+    const double d = static_cast<double>(x);
+    return d > 0 && std::isfinite(d);
+}
+
+bool winkel(Real x)
+{
+    const double d = static_cast<double>(x);
+    return d > 0 && d <= 180;
+}
+
+const Teilangabe Teilangaben[] = {
+    {u"Hoehe", &TeilRecord::Zusatzwerte::Hoehe, endlich, "„%1“ ist keine Höhe in Metern."},
+    {u"Kv", &TeilRecord::Zusatzwerte::Kv, positiv, "„%1“ ist kein Kv-Wert größer als 0 m³/h."},
+    {u"Cv", &TeilRecord::Zusatzwerte::Cv, positiv, "„%1“ ist kein Cv-Wert größer als 0."},
+    {u"Blende", &TeilRecord::Zusatzwerte::Blende, positiv,
+     "„%1“ ist kein Bohrungsdurchmesser einer Blende größer als 0 mm."},
+    {u"Querschnitt", &TeilRecord::Zusatzwerte::Querschnitt, positiv,
+     "„%1“ ist kein Innendurchmesser größer als 0 mm."},
+    {u"Winkel", &TeilRecord::Zusatzwerte::Winkel, winkel, "„%1“ ist kein Winkel über 0° bis 180°."},
+};
+
+// A number of the section: a point whatever the locale.
+QString abschnittszahl(Real x)
+{
+    return QString::number(static_cast<double>(x), 'g', 15);
+}
+
+QStringList teilzeilen(const Projekt& P)
+{
+    QStringList zeilen;
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s)
+        for (int t = 1; t <= P.Straenge[s].Anz_Teile; ++t)
+            for (const Teilangabe& a : Teilangaben)
+                if (const Real x = P.Teile[s][t].Zusatz.*a.feld; x != 0)
+                    zeilen << QStringLiteral("%1.%2.%3=%4")
+                                  .arg(a.schluessel)
+                                  .arg(s)
+                                  .arg(t)
+                                  .arg(abschnittszahl(x));
+    return zeilen;
+}
+
+// Reads "Key.S.T=value" into part T of run S. Nothing when the name is none of these keys; false
+// for a value that is not one (the file is refused); true for a line that names no part of the
+// file, which is then kept as not understood.
+std::optional<bool> teilzeile_lesen(Leser& l, QStringView name, QStringView wert,
+                                    const std::vector<StrangRecord>& straenge,
+                                    std::vector<TeilRecord>& teile, bool& verstanden)
+{
+    const QList<QStringView> stuecke = name.split(u'.');
+    if (stuecke.size() != 3)
+        return std::nullopt;
+    const Teilangabe* a = nullptr;
+    for (const Teilangabe& x : Teilangaben)
+        if (stuecke[0] == x.schluessel)
+            a = &x;
+    if (!a)
+        return std::nullopt;
+    Real x = 0;
+    if (!Dateizahl_Lesen(wert, x) || !a->gueltig(x))
+        return l.fehler(QString::fromUtf8(a->fehler).arg(Zitat(wert)));
+    bool ok_s = false, ok_t = false;
+    const int s = stuecke[1].toInt(&ok_s);
+    const int t = stuecke[2].toInt(&ok_t);
+    if (!ok_s || !ok_t || s < 1 || s > int(straenge.size()) || t < 1 ||
+        t > straenge[std::size_t(s - 1)].Anz_Teile)
+        return true;
+    qsizetype i = t - 1;
+    for (int k = 1; k < s; ++k)
+        i += straenge[std::size_t(k - 1)].Anz_Teile;
+    teile[std::size_t(i)].Zusatz.*a->feld = x;
+    verstanden = true;
+    return true;
+}
+
 // The words of the methods in the section, for the method and for each run's results.
 QString verfahrenswort(Rechenverfahren v)
 {
@@ -321,8 +414,9 @@ void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
     zeilen << P.Fremde_Zeilen;
     auto geaendert = [&P](const Einstellung& e) { return P.*e.feld != e.vorgabe; };
     const QStringList ergebnisse = ergebniszeilen(P);
+    const QStringList teile = teilzeilen(P);
     if (P.Verfahren == Rechenverfahren::Klassisch && P.Abschnitt_Unbekannt.isEmpty() &&
-        ergebnisse.isEmpty() &&
+        ergebnisse.isEmpty() && teile.isEmpty() &&
         std::none_of(std::begin(Einstellungen), std::end(Einstellungen), geaendert))
         return;
     zeilen << Abschnitt;
@@ -330,8 +424,8 @@ void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
     for (const Einstellung& e : Einstellungen)
         if (&e == &Einstellungen[0] || geaendert(e))
             // A point whatever the locale, as in every such key=value section.
-            zeilen << e.schluessel.toString() + u'=' +
-                          QString::number(static_cast<double>(P.*e.feld), 'g', 15);
+            zeilen << e.schluessel.toString() + u'=' + abschnittszahl(P.*e.feld);
+    zeilen << teile;
     zeilen << ergebnisse;
     zeilen << P.Abschnitt_Unbekannt;
 }
@@ -349,8 +443,8 @@ bool ist_abschnittskopf(QStringView z)
 // misspelling, a line without "=") is kept in `unbekannt` and named with its line number in
 // `meldung`; every other line that is not empty and not ours is kept in `fremd`.
 bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte& werte,
-                         std::vector<StrangRecord>& straenge, QStringList& unbekannt,
-                         QStringList& fremd, QStringList& meldung)
+                         std::vector<StrangRecord>& straenge, std::vector<TeilRecord>& teile,
+                         QStringList& unbekannt, QStringList& fremd, QStringList& meldung)
 {
     verfahren = Rechenverfahren::Klassisch;
     for (std::size_t i = 0; i < werte.size(); ++i)
@@ -374,6 +468,9 @@ bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte
         const QStringView name = gleich < 0 ? QStringView() : z.left(gleich).trimmed();
         const QStringView wert = gleich < 0 ? QStringView() : z.mid(gleich + 1).trimmed();
         bool verstanden = ergebniszeile_lesen(name, wert, straenge);
+        if (const auto gelesen = teilzeile_lesen(l, name, wert, straenge, teile, verstanden);
+            gelesen && !*gelesen)
+            return false;
         if (name == u"Rechenverfahren") {
             if (!verfahrenswort_lesen(wert, verfahren))
                 return l.fehler(
@@ -505,13 +602,14 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
     for (int s = 1; s <= anzahl; ++s)
         for (int p = 1; p <= straenge[s - 1].Anz_Teile; ++p) {
             teile.push_back(P.Teile[s][p]);
+            teile.back().Zusatz = {}; // what the file's section says
             if (!teil_lesen(l, teile.back()))
                 return melden(l.grund);
         }
     Rechenverfahren verfahren{};
     Einstellungswerte einstellungen{};
     QStringList unbekannt, fremd, nicht_verstanden;
-    if (!einstellungen_lesen(l, verfahren, einstellungen, straenge, unbekannt, fremd,
+    if (!einstellungen_lesen(l, verfahren, einstellungen, straenge, teile, unbekannt, fremd,
                              nicht_verstanden))
         return melden(l.grund);
 

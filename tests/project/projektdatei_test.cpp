@@ -554,6 +554,43 @@ TEST_F(Projektdatei, ExtremeSettingsThatLoadAlsoSaveLoadably)
     }
 }
 
+// Inputs of a part that the part block has no field for stand in the section under the run's and
+// the part's number, only where they are set; loading takes them to their parts and clears them
+// on every other part; a line naming a part the file does not have is kept as not understood.
+TEST_F(Projektdatei, PartInputsStandInTheSectionWithTheirParts)
+{
+    const QByteArray klassisch = beispieldatei();
+    auto gs = deutsch(); // the locale the classic file was written with
+    auto P = beispielprojekt();
+    P->Teile[1][1].Zusatz.Hoehe = -2.5L;
+    P->Teile[3][1].Zusatz.Kv = 40;
+    P->Teile[3][1].Zusatz.Winkel = 30;
+    const QByteArray datei = speichern(*P);
+    EXPECT_EQ(datei, klassisch + "[Flusszehrung]\r\nRechenverfahren=klassisch\r\n"
+                                 "Emissionsgrad=0.9\r\nHoehe.1.1=-2.5\r\nKv.3.1=40\r\n"
+                                 "Winkel.3.1=30\r\n");
+
+    auto L = neues_projekt();
+    L->Teile[1][2].Zusatz.Hoehe = 7; // from a project loaded before
+    ASSERT_TRUE(Projekt_Dekodieren(*L, datei));
+    EXPECT_EQ(L->Teile[1][1].Zusatz.Hoehe, -2.5L);
+    EXPECT_EQ(L->Teile[1][2].Zusatz, TeilRecord::Zusatzwerte{});
+    EXPECT_EQ(L->Teile[3][1].Zusatz.Kv, 40);
+    EXPECT_EQ(speichern(*L, QStringLiteral("wieder.Pro")), datei);
+
+    // A classic file clears them.
+    ASSERT_TRUE(Projekt_Dekodieren(*L, klassisch));
+    EXPECT_EQ(L->Teile[1][1].Zusatz, TeilRecord::Zusatzwerte{});
+
+    auto F = neues_projekt();
+    ASSERT_TRUE(Projekt_Dekodieren(
+        *F, klassisch + "[Flusszehrung]\r\nHoehe.1.3=2\r\nHoehe.4.1=2\r\nHoehe.1.1=3\r\n"));
+    EXPECT_EQ(F->Teile[1][1].Zusatz.Hoehe, 3);
+    ASSERT_EQ(sammler.meldungen.size(), 1u);
+    EXPECT_TRUE(speichern(*F, QStringLiteral("f.Pro"))
+                    .endsWith("Hoehe.1.1=3\r\nHoehe.1.3=2\r\nHoehe.4.1=2\r\n"));
+}
+
 // The section's header in any letter case, more than once; a line of it that this version does
 // not understand is named with its line number on loading and written back unchanged, as are
 // the lines of somebody else's section.
@@ -562,7 +599,7 @@ TEST_F(Projektdatei, SectionLinesNotUnderstoodAreNamedAndKept)
     const QByteArray datei = beispieldatei();
     const QByteArray abschnitt = "[flusszehrung]\r\nrechenverfahren=heute\r\n"
                                  "Grenzgeschwindigkeit_Gas=12.5\r\nohne Gleichheitszeichen\r\n"
-                                 "[FLUSSZEHRUNG]\r\nRechenverfahren=heute\r\nKv.1.2=4.5\r\n"
+                                 "[FLUSSZEHRUNG]\r\nRechenverfahren=heute\r\nDruckstufe.1.2=16\r\n"
                                  "[Anderes]\r\nFarbe=blau\r\n";
     auto P = neues_projekt();
     ASSERT_TRUE(Projekt_Dekodieren(*P, datei + abschnitt));
@@ -570,15 +607,16 @@ TEST_F(Projektdatei, SectionLinesNotUnderstoodAreNamedAndKept)
     EXPECT_EQ(P->Grenzgeschwindigkeit_Gas, 12.5L);
     ASSERT_EQ(sammler.meldungen.size(), 1u);
     EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
-    EXPECT_EQ(sammler.meldungen[0].details,
-              QStringLiteral("Zeile 190: „rechenverfahren=heute“\n"
-                             "Zeile 192: „ohne Gleichheitszeichen“\nZeile 195: „Kv.1.2=4.5“"));
+    EXPECT_EQ(
+        sammler.meldungen[0].details,
+        QStringLiteral("Zeile 190: „rechenverfahren=heute“\n"
+                       "Zeile 192: „ohne Gleichheitszeichen“\nZeile 195: „Druckstufe.1.2=16“"));
     // Somebody else's section goes before ours, so that it keeps its lines and ours keeps its own.
     const QByteArray gespeichert = speichern(*P);
     EXPECT_TRUE(gespeichert.endsWith(
         "[Anderes]\r\nFarbe=blau\r\n[Flusszehrung]\r\nRechenverfahren=heute\r\n"
         "Emissionsgrad=0.9\r\nGrenzgeschwindigkeit_Gas=12.5\r\nrechenverfahren=heute\r\n"
-        "ohne Gleichheitszeichen\r\nKv.1.2=4.5\r\n"))
+        "ohne Gleichheitszeichen\r\nDruckstufe.1.2=16\r\n"))
         << gespeichert.right(300).toStdString();
     // A key of ours outside our section is somebody else's line and stays outside.
     auto F = neues_projekt();
@@ -726,6 +764,28 @@ TEST_F(Kaputte_Projektdatei, BadSettingsAreRefused)
                                              .arg(QString::fromUtf8(wert))))
                 << grund.toStdString();
         }
+}
+
+TEST_F(Kaputte_Projektdatei, BadPartInputsAreRefused)
+{
+    const QByteArray datei = beispieldatei();
+    struct Fall {
+        const char* zeile;
+        const char* grund;
+    } faelle[] = {
+        {"Hoehe.1.1=hoch", "„hoch“ ist keine Höhe in Metern."},
+        {"Hoehe.1.1=1e400", "„1e400“ ist keine Höhe in Metern."},
+        {"Kv.3.1=0", "„0“ ist kein Kv-Wert größer als 0 m³/h."},
+        {"Blende.3.1=-5", "„-5“ ist kein Bohrungsdurchmesser einer Blende größer als 0 mm."},
+        {"Winkel.3.1=200", "„200“ ist kein Winkel über 0° bis 180°."},
+    };
+    for (const Fall& f : faelle) {
+        const QByteArray inhalt = datei + "[Flusszehrung]\r\n" + f.zeile + "\r\n";
+        erwarte_abgelehnt(inhalt, f.zeile);
+        QString grund;
+        EXPECT_FALSE(Projekt_Dekodieren(*P, inhalt, &grund));
+        EXPECT_TRUE(grund.endsWith(QString::fromUtf8(f.grund))) << grund.toStdString();
+    }
 }
 
 // A NUL byte of the file is shown as "\\0" in the reason, never passed on raw.
