@@ -342,20 +342,20 @@ class TMainform : public QMainWindow {
     void Filter_Setzen(QObject* ziel, QEvent::Type art, std::function<void(QEvent*)> handler);
     QList<std::pair<QObject*, QObject*>> filter_;
     bool Medium_Vorhanden();
-    bool Keine_Menge(Real menge);
+    // Reads a flow field and hands the number to its routine; a refusal of the routine beeps.
+    void Menge_Lesen(QLineEdit* feld, Real StrangRecord::*menge,
+                     const std::function<bool(Projekt&, Real)>& setzen);
     bool Platz_Fuer_Strang();
     void Mediumdateien_Zeigen();
-    void Rohrgeometrie();
-    void Geschwindigkeit_und_Bereich();
-    void Betriebswerte();
-    void Betriebszustand_Neu(bool temperatur);
     void Teilefelder_Zuruecksetzen();
     void Ergebnisse_Leeren();
     void Teilegitter_Fuellen();
     void Hinweise_Anzeigen();
     void Beschriftung_Setzen(const QString& text);
     void Gespeichert_Merken();
+    // Appends an empty part, or tells that the run is full.
     TeilRecord* Teil_Anhaengen();
+    void Voll_Melden();
     void Anhaengen_Abweisen(QLineEdit* feld);
     void Bogen_Anhaengen(bool neunzig);
     void Listenelement_Anhaengen(const QListWidget* liste, QLineEdit* stueck,
