@@ -31,6 +31,11 @@ class Verlaufsseite;
 class TUeberDlg;
 class TVergleichDlg;
 
+// The first part of the main window's title; the project file's name follows.
+inline const QString Hauptfenster_Titel = QStringLiteral("Flusszehrung für Windows");
+// The file dialogs' choice of project files.
+inline const QString Projektdateifilter = QStringLiteral("Projektdateien (*.Pro *.PRO *.pro)");
+
 // The main window: five pages around the current run of the one project.
 class TMainform : public QMainWindow {
     Q_OBJECT
