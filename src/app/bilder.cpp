@@ -48,8 +48,7 @@ void meldungen_abbilden(TMainform& w, const QString& ordner)
         box.grab().save(QDir(ordner).filePath(QStringLiteral("berechnungsfehler.png")));
     }
 
-    QFileDialog dlg(&w, QStringLiteral("Projektdatei laden"), w.Datendir,
-                    Projektdateifilter);
+    QFileDialog dlg(&w, QStringLiteral("Projektdatei laden"), w.Datendir, Projektdateifilter);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setDirectory(QDir(w.Datendir).filePath(QStringLiteral("Beispiele")));
     dlg.show();

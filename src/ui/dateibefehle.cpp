@@ -123,7 +123,8 @@ void TMainform::ProjektdateiSpeichernunter1Click()
         return;
     const QString pfad = dlg.selectedFiles().constFirst();
     if (Projekt_Speichern_Unter(pfad))
-        Beschriftung_Setzen(Hauptfenster_Titel + QStringLiteral(" - ") + QDir::toNativeSeparators(pfad));
+        Beschriftung_Setzen(Hauptfenster_Titel + QStringLiteral(" - ") +
+                            QDir::toNativeSeparators(pfad));
 }
 
 void TMainform::closeEvent(QCloseEvent* e)

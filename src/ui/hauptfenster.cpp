@@ -13,6 +13,7 @@
 #include "programm.h"
 #include "projektdatei.h"
 #include "pruefbericht_ansicht.h"
+#include "seite_pumpe.h"
 #include "seitenhilfen.h"
 #include "strang.h"
 #include "summe.h"
@@ -64,7 +65,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     TB_1->addTab(TabSheet4 = Seite_Berechnung_Bauen(), QStringLiteral("Flusszehrungberechnung"));
     TB_1->addTab(Seite_Verlauf = new Verlaufsseite(P, &Hinweise),
                  QStringLiteral("Verlauf und Tabelle"));
-    TB_1->addTab(TabSheet1 = Seite_Pumpe_Bauen(), QStringLiteral("Pumpenauslegung"));
+    TB_1->addTab(TabSheet1 = new Seite_Pumpe(P, E_Hoehe), QStringLiteral("Pumpenauslegung"));
     setCentralWidget(TB_1);
     Medienform = new TMedienform(P, Datendir, this);
     Druckdlg = new TDruckdlg(P, this);
@@ -198,20 +199,15 @@ void TMainform::Verbinden()
         connect(b, &TEImage::clicked, this, &TMainform::Projektdateiladen1Click);
     connect(EImage3, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichern1Click);
     connect(EImage4, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichernunter1Click);
-    for (TEImage* b : {B_Ende_1, B_Ende2, EImage12, B_Ende, B_Beenden})
+    for (TEImage* b : {B_Ende_1, B_Ende2, EImage12, B_Ende, TabSheet1->B_Beenden})
         connect(b, &TEImage::clicked, this, &TMainform::Beenden1Click);
     for (TEImage* b : {B_Drucken2, B_Drucken})
         connect(b, &TEImage::clicked, this, &TMainform::ProjektDrucken1Click);
     connect(EImage7, &TEImage::clicked, this, &TMainform::Optionen1Click);
     connect(B_Anzeige_aller_Ergebnisse, &TEImage::clicked, this,
             &TMainform::B_Anzeige_StrangergebnisseClick);
-    connect(B_Berechnung_Pumpe, &TEImage::clicked, this, &TMainform::Pumpenleistung_Rechnen);
-    connect(B_Berechnen_NPSH, &TEImage::clicked, this, &TMainform::NPSH_Rechnen);
-    connect(B_Werte_Holen, &TEImage::clicked, this, &TMainform::Werte_aus_Projekt_holen);
-    connect(B_Werte_aus_Projekt_NPSH, &TEImage::clicked, this,
-            &TMainform::Werte_aus_Projekt_holen_NPSH);
     const std::pair<TEImage*, int> hilfeknoepfe[] = {
-        {B_Hilfe_0, 1}, {B_Hilfe2, 2}, {B_Hilfe_3, 3}, {B_Hilfe_4, 4}, {B_Hilfe_5, 5}};
+        {B_Hilfe_0, 1}, {B_Hilfe2, 2}, {B_Hilfe_3, 3}, {B_Hilfe_4, 4}, {TabSheet1->B_Hilfe_5, 5}};
     for (auto [knopf, thema] : hilfeknoepfe)
         connect(knopf, &TEImage::clicked, this, [thema] { Hilfe_Zeigen(thema); });
     connect(EImage5, &TEImage::clicked, this, &TMainform::Mediendateienbearbeiten1Click);
@@ -228,14 +224,9 @@ void TMainform::FormActivate()
     move(x(), 0);
     Hilfe_Thema = 0;
     Dialog_Strangdaten_Schreiben();
-    for (QLineEdit* e : {E_Hoehe, E_Dichte, E_Q, E_H, E_R, E_Dichte_NPSH, E_Q_NPSH, E_H_NPSH,
-                         E_R_NPSH, E_Eintritt_NPSH, E_Pe_NPSH, E_Pd_NPSH})
-        e->setText(QStringLiteral("0"));
-    for (QLabel* l : {L_Hoehenverluste, L_P_Welle, L_P_Motor, L_NPSH})
-        l->setText(QStringLiteral("0"));
-    E_N_Pumpe->setText(QStringLiteral("70"));
-    E_N_Motor->setText(QStringLiteral("90"));
-    E_PL_NPSH->setText(QStringLiteral("1,013"));
+    E_Hoehe->setText(QStringLiteral("0"));
+    L_Hoehenverluste->setText(QStringLiteral("0"));
+    TabSheet1->Leeren();
 }
 
 void TMainform::changeEvent(QEvent* e)

@@ -22,6 +22,7 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class Seite_Pumpe;
 class TDruckdlg;
 class TF_Hilfe;
 class TMedienform;
@@ -186,33 +187,6 @@ class TMainform : public QMainWindow {
     TEImage* B_Hilfe_4;
     TEImage* B_Ende;
 
-    // Page "Pumpenauslegung"
-    QLineEdit* E_Dichte;
-    QLineEdit* E_Q;
-    QLineEdit* E_H;
-    QLineEdit* E_R;
-    QLineEdit* E_N_Pumpe;
-    QLineEdit* E_N_Motor;
-    QLabel* L_P_Welle;
-    QLabel* L_P_Motor;
-    TEImage* B_Berechnung_Pumpe;
-    TEImage* B_Werte_Holen;
-    QLineEdit* E_Dichte_NPSH;
-    QLineEdit* E_Q_NPSH;
-    QLineEdit* E_H_NPSH;
-    QLineEdit* E_R_NPSH;
-    QRadioButton* RB_Durchmesser;
-    QRadioButton* RB_Flaeche;
-    QLineEdit* E_Eintritt_NPSH;
-    QLineEdit* E_Pe_NPSH;
-    QLineEdit* E_PL_NPSH;
-    QLineEdit* E_Pd_NPSH;
-    QLabel* L_NPSH;
-    TEImage* B_Berechnen_NPSH;
-    TEImage* B_Werte_aus_Projekt_NPSH;
-    TEImage* B_Hilfe_5;
-    TEImage* B_Beenden;
-
     QTabWidget* TB_1;
     QWidget* Eingabe_Strangdaten;
     QWidget* TabSheet2;
@@ -221,7 +195,8 @@ class TMainform : public QMainWindow {
     Verlaufsseite* Seite_Verlauf;
     // The notes of each run's last calculation in this window.
     Strang_Hinweise Hinweise;
-    QWidget* TabSheet1;
+    // Page "Pumpenauslegung"
+    Seite_Pumpe* TabSheet1;
 
     TDruckdlg* Druckdlg;
     TF_Hilfe* F_Hilfe;
@@ -310,11 +285,6 @@ class TMainform : public QMainWindow {
     void B_Loeschen1Click();
     void I_AktualisierenClick();
 
-    void Pumpenleistung_Rechnen();
-    void NPSH_Rechnen();
-    void Werte_aus_Projekt_holen();
-    void Werte_aus_Projekt_holen_NPSH();
-
   protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -324,7 +294,6 @@ class TMainform : public QMainWindow {
     QWidget* Seite_Strangdaten_Bauen();
     QWidget* Seite_Teile_Bauen();
     QWidget* Seite_Berechnung_Bauen();
-    QWidget* Seite_Pumpe_Bauen();
     void Menue_Bauen();
     void Verbinden();
 

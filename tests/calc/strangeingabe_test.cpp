@@ -113,7 +113,7 @@ TEST_F(Strangeingabe, Mengen)
 TEST_F(Strangeingabe, MengeNullLeertAlleDrei)
 {
     for (auto setzen : {Normmenge_Setzen, Betriebsmenge_Setzen,
-                        +[](Projekt& P, Real q) { EXPECT_TRUE(Massestrom_Setzen(P, q)); }}) {
+                        +[](Projekt&P, Real q) { EXPECT_TRUE(Massestrom_Setzen(P, q)); }}) {
         Massestrom_Setzen(*P, 20600);
         ASSERT_NEAR(r().QNorm, 20.6L, 1e-9);
         setzen(*P, 0);

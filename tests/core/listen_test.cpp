@@ -51,8 +51,8 @@ TEST(Teileliste, EinfuegenHinter)
         int hinter;
         const char* reihe;
     };
-    for (const Fall& f : {Fall{1, "AXBC"}, Fall{2, "ABXC"}, Fall{3, "ABCX"}, Fall{0, "ABCX"},
-                          Fall{7, "ABCX"}}) {
+    for (const Fall& f :
+         {Fall{1, "AXBC"}, Fall{2, "ABXC"}, Fall{3, "ABCX"}, Fall{0, "ABCX"}, Fall{7, "ABCX"}}) {
         const auto P = strang_mit(QStringLiteral("ABC"));
         P->Zwischenspeicher = P->Teil(1);
         P->Zwischenspeicher.Benennung = QStringLiteral("X");
@@ -83,10 +83,10 @@ TEST(Teileliste, LoeschenRueckt)
         bool geloescht;
         const char* nachher;
     };
-    for (const Fall& f : {Fall{"ABC", 1, true, "BC"}, Fall{"ABC", 2, true, "AC"},
-                          Fall{"ABC", 3, true, "AB"}, Fall{"A", 1, true, ""},
-                          Fall{"ABC", 0, false, "ABC"}, Fall{"ABC", 4, false, "ABC"},
-                          Fall{"", 1, false, ""}}) {
+    for (const Fall& f :
+         {Fall{"ABC", 1, true, "BC"}, Fall{"ABC", 2, true, "AC"}, Fall{"ABC", 3, true, "AB"},
+          Fall{"A", 1, true, ""}, Fall{"ABC", 0, false, "ABC"}, Fall{"ABC", 4, false, "ABC"},
+          Fall{"", 1, false, ""}}) {
         const auto P = strang_mit(QString::fromLatin1(f.vorher));
         const int n = P->Akt().Anz_Teile;
         EXPECT_EQ(Teil_Loeschen(*P, f.i), f.geloescht) << f.vorher << f.i;

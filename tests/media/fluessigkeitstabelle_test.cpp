@@ -83,8 +83,8 @@ TEST(Fluessigkeitstabelle, Temperaturreihe)
         Real letzte;
     };
     const Fall faelle[] = {
-        {"Zehner", 0, 100, 10, 11, 100},          {"Zweier", 0, 100, 2, 50, 98},
-        {"Halbe", 0.5L, 2.5L, 0.5L, 5, 2.5L},     {"UntenUeberOben", 50, 10, 5, 1, 50},
+        {"Zehner", 0, 100, 10, 11, 100},      {"Zweier", 0, 100, 2, 50, 98},
+        {"Halbe", 0.5L, 2.5L, 0.5L, 5, 2.5L}, {"UntenUeberOben", 50, 10, 5, 1, 50},
         {"SchrittNull", 20, 30, 0, 50, 20},
     };
     for (const Fall& f : faelle) {
