@@ -79,30 +79,34 @@ bool keine_menge(StrangRecord& r, Real menge)
 
 } // namespace
 
-void Normmenge_Setzen(Projekt& P, Real QNorm)
+namespace {
+
+// A norm or operating flow: the other volume flow follows from it, then the mass flow, the
+// velocity and the regime.
+void volumenstrom_setzen(Projekt& P, Real StrangRecord::*menge, Real q, Real StrangRecord::*andere,
+                         bool (*umrechnen)(Projekt&))
 {
     StrangRecord& r = P.Akt();
-    r.QNorm = QNorm;
-    if (keine_menge(r, QNorm))
+    r.*menge = q;
+    if (keine_menge(r, q))
         return;
-    r.QBetr = r.La = r.W = r.Re = 0;
+    r.*andere = r.La = r.W = r.Re = 0;
     r.Stroemungsbereich = Bereich_Leer;
-    QBetr_aus_QNorm(P);
+    umrechnen(P);
     QKg_aus_QNorm(P);
     Geschwindigkeit_und_Bereich(P);
 }
 
+} // namespace
+
+void Normmenge_Setzen(Projekt& P, Real QNorm)
+{
+    volumenstrom_setzen(P, &StrangRecord::QNorm, QNorm, &StrangRecord::QBetr, QBetr_aus_QNorm);
+}
+
 void Betriebsmenge_Setzen(Projekt& P, Real QBetr)
 {
-    StrangRecord& r = P.Akt();
-    r.QBetr = QBetr;
-    if (keine_menge(r, QBetr))
-        return;
-    r.QNorm = r.La = r.W = r.Re = 0;
-    r.Stroemungsbereich = Bereich_Leer;
-    QNorm_aus_QBetr(P);
-    QKg_aus_QNorm(P);
-    Geschwindigkeit_und_Bereich(P);
+    volumenstrom_setzen(P, &StrangRecord::QBetr, QBetr, &StrangRecord::QNorm, QNorm_aus_QBetr);
 }
 
 bool Massestrom_Setzen(Projekt& P, Real QKg)

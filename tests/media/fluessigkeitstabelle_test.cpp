@@ -1,28 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fluessigkeitstabelle.h"
 
+#include "../calc/rechenhilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
 
-struct Zeile {
-    Real T, nu, rho;
-};
-
 // A table with the given rows, the end mark after them and zeros beyond.
-MediumFrecord tabelle(const std::vector<Zeile>& zeilen)
+MediumFrecord tabelle(const std::vector<Tabellenzeile>& zeilen)
 {
-    MediumFrecord F;
-    int k = 1;
-    for (const Zeile& z : zeilen) {
+    const auto P = neues_projekt();
+    fluessigkeit_setzen(*P, {});
+    MediumFrecord F = P->Akt_Fluessigkeit;
+    // The rows over the end mark of the empty table, each moving the mark down by one.
+    for (int k = 1; k <= int(zeilen.size()); ++k) {
+        const Tabellenzeile& z = zeilen[std::size_t(k - 1)];
+        F.Temperatur[k + 1] = Tabellenende;
         F.Temperatur[k] = z.T;
         F.Viskositaet[k] = z.nu;
         F.Dichte[k] = z.rho;
-        ++k;
     }
-    F.Temperatur[k] = Tabellenende;
     return F;
 }
 
@@ -44,7 +44,7 @@ TEST(Fluessigkeitstabelle, OrdnenUndPruefen)
 {
     struct Fall {
         const char* name;
-        std::vector<Zeile> zeilen;
+        std::vector<Tabellenzeile> zeilen;
         std::vector<Real> bleiben;
         Real visk_danach; // viscosity of the row after the kept ones: -1 where a check marked it
     };
@@ -120,7 +120,7 @@ TEST(Fluessigkeitstabelle, DichteAusAusdehnungszahl)
 {
     struct Fall {
         const char* name;
-        std::vector<Zeile> zeilen;
+        std::vector<Tabellenzeile> zeilen;
         std::vector<Real> dichten;
     };
     const Fall faelle[] = {
