@@ -2,30 +2,17 @@
 // flusszehrung: the program with its main window.
 
 #include "anwendung.h"
+#include "bilder.h"
 #include "datenordner.h"
-#include "druckdialog.h"
 #include "hauptfenster.h"
-#include "hilfe.h"
-#include "medium_editor/medienform.h"
 #include "meldungen.h"
-#include "optionen.h"
-#include "programm.h"
 #include "programminfo.h"
-#include "summe.h"
-#include "ueber.h"
-#include "vergleichsansicht.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QDirIterator>
-#include <QEventLoop>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -87,37 +74,6 @@ struct Aufruf {
     }
 };
 
-// Pictures for the README: a refused entry explained in the status bar, a calculation error with
-// its reason and the German file dialog.
-void meldungen_abbilden(TMainform& w, const QString& ordner)
-{
-    w.TB_1->setCurrentWidget(w.Eingabe_Strangdaten);
-    w.E_Rauhigkeitsfaktor->setText(QStringLiteral("0,05 mm"));
-    w.E_Rauhigkeitsfaktor->setModified(true);
-    w.E_RauhigkeitsfaktorExit();
-    w.grab().save(QDir(ordner).filePath(QStringLiteral("eingabefehler.png")));
-
-    Meldungen_Sammeln sammler;
-    w.P.Akt().k = 0; // no friction factor for the pipes
-    w.B_Berechnen_4Click();
-    if (!sammler.meldungen.empty()) {
-        QMessageBox box;
-        Meldungsbox_Fuellen(box, sammler.meldungen.back());
-        box.show();
-        box.grab().save(QDir(ordner).filePath(QStringLiteral("berechnungsfehler.png")));
-    }
-
-    QFileDialog dlg(&w, QStringLiteral("Projektdatei laden"), w.Datendir,
-                    QStringLiteral("Projektdateien (*.Pro *.PRO *.pro)"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setDirectory(QDir(w.Datendir).filePath(QStringLiteral("Beispiele")));
-    dlg.show();
-    QEventLoop warten; // the dialog lists the folder in the background
-    QTimer::singleShot(500, &warten, &QEventLoop::quit);
-    warten.exec();
-    dlg.grab().save(QDir(ordner).filePath(QStringLiteral("dateidialog.png")));
-}
-
 // On Windows as UTF-8, as the command-line tool writes (the ANSI code page of toLocal8Bit
 // lacks most of the characters).
 void ausgeben(FILE* datei, const QString& text)
@@ -178,45 +134,7 @@ int main(int argc, char* argv[])
     const QStringList argumente = optionen.positionalArguments();
 
     if (optionen.isSet(QStringLiteral("bilder"))) {
-        const QString ordner = optionen.value(QStringLiteral("bilder"));
-        hauptfenster.show();
-        hauptfenster.FormActivate();
-        hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("neu_"), false);
-        if (!argumente.isEmpty() &&
-            hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.first())))
-            hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("beispiel_"), true);
-        TMedienform& editor = *hauptfenster.Medienform;
-        editor.show();
-        editor.FormActivate();
-        editor.LB_Medium_2->setCurrentRow(editor.LB_Medium_2->count() > 2 ? 2 : 0);
-        editor.LB_Medium_2Click();
-        editor.LB_Medium_1->setCurrentRow(0);
-        editor.LB_Medium_1Click();
-        for (int seite = 0; seite < editor.PageControl1->count(); ++seite) {
-            editor.PageControl1->setCurrentIndex(seite);
-            editor.grab().save(
-                QDir(ordner).filePath(QStringLiteral("medieneditor%1.png").arg(seite + 1)));
-        }
-        editor.hide();
-        Hilfe_Thema = 4;
-        for (auto [fenster, name] :
-             {std::pair<QWidget*, const char*>{hauptfenster.OptionenDlg, "optionen"},
-              {hauptfenster.SummeDlg, "summen"},
-              {hauptfenster.Druckdlg, "drucken"},
-              {hauptfenster.F_Hilfe, "hilfe"},
-              {hauptfenster.UeberDlg, "ueber"},
-              {hauptfenster.VergleichDlg, "vergleich_der_verfahren"}}) {
-            fenster->show();
-            QMetaObject::invokeMethod(fenster, "FormActivate");
-            fenster->grab().save(
-                QDir(ordner).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-        }
-        TOptionenDlg& optionen_dlg = *hauptfenster.OptionenDlg;
-        optionen_dlg.show();
-        optionen_dlg.PageControl1->setCurrentIndex(1);
-        optionen_dlg.grab().save(QDir(ordner).filePath(QStringLiteral("optionen_berechnung.png")));
-        optionen_dlg.hide();
-        meldungen_abbilden(hauptfenster, ordner);
+        Fenster_Abbilden(hauptfenster, optionen.value(QStringLiteral("bilder")), argumente);
         return 0;
     }
 

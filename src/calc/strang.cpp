@@ -6,6 +6,7 @@
 #include "mediumdatei.h"
 #include "meldungen.h"
 #include "nachschlagen.h"
+#include "strangeingabe.h"
 #include "teile.h"
 #include "waerme.h"
 #include "zahlen.h"
@@ -70,7 +71,7 @@ QString fehlergrund(const Projekt& P, int i)
             .arg(zahl(t.d2_innen));
     if (ist_tstueck(t) && t.Q2 < Vorhanden)
         return QStringLiteral("Das T-Stück hat keine Abzweigmenge (%1).").arg(zahl(t.Q2));
-    if (r.Mediumdatei == QStringLiteral("Kein Medium"))
+    if (r.Mediumdatei == QString::fromLatin1(Kein_Medium))
         return QStringLiteral("Der Strang hat kein Medium.");
     if (!r.ist_Gas()) {
         if (P.Akt_Fluessigkeit.Temperatur[1] == Tabellenende)
@@ -242,7 +243,7 @@ bool Strang_Auswaehlen(Projekt& P, const QString& ordner, int s)
     (void)P.Straenge[s]; // checks s before anything changes
     P.Akt_Strang = s;
     StrangRecord& r = P.Akt();
-    if (r.Mediumdatei == QStringLiteral("Kein Medium"))
+    if (r.Mediumdatei == QString::fromLatin1(Kein_Medium))
         return true;
     if (!Medium_Lesen(P, ordner, r.Mediumdatei))
         return false;
@@ -257,13 +258,13 @@ namespace {
 void fehlende_startwerte(StrangRecord& r)
 {
     if (r.Tabs < Vorhanden)
-        r.Tabs = r.Trel + 273;
+        r.Tabs = Absolute_Temperatur(r.Trel);
     if (r.Pabs < Vorhanden)
-        r.Pabs = r.Prel + 1;
-    if (r.D < Vorhanden && r.Ad > 2 * r.Wanddicke)
-        r.D = r.Ad - 2 * r.Wanddicke;
+        r.Pabs = Absoluter_Druck(r.Prel);
+    if (r.D < Vorhanden && Innendurchmesser_Moeglich(r))
+        r.D = Innendurchmesser(r);
     if (r.Querschnitt < Vorhanden)
-        r.Querschnitt = (r.D / 1000) * (r.D / 1000) * 3.1417L / 4;
+        r.Querschnitt = Querschnitt_Bei(r.D);
 }
 
 } // namespace
@@ -274,14 +275,12 @@ bool Strang_Vorbereiten(Projekt& P, const QString& ordner, int s)
     if (!Strang_Auswaehlen(P, ordner, s))
         return false;
     StrangRecord& r = P.Akt();
-    if (r.Mediumdatei != QStringLiteral("Kein Medium")) {
+    if (r.Mediumdatei != QString::fromLatin1(Kein_Medium)) {
         if (r.cp < Vorhanden)
             r.cp = r.ist_Gas() ? P.Akt_Gas.cp : P.Akt_Fluessigkeit.cp;
         if (r.QKg < Vorhanden)
             QKg_aus_QNorm(P);
-        Geschwindigkeit_Berechnen(P);
-        Reibungszahl_Berechnen(P, r.Stroemungsbereich, r.Re, r.La, r.W, r.DichteBetr, r.VkinBetr,
-                               r.VdynBetr);
+        Geschwindigkeit_und_Bereich(P);
     }
     Waermeverlust_am_Anfang(P);
     Strangtexte_Fuellen(P, s);
@@ -295,14 +294,10 @@ void Strangzustand_aus_Medium(Projekt& P)
         r.DichteNorm = P.Akt_Gas.DichteNorm;
         r.c = P.Akt_Gas.c;
         r.VdynNorm = P.Akt_Gas.VNorm;
-        Dichte_Betrieb_Gas(P);
-        QBetr_aus_QNorm(P);
-        Visk_Betrieb_Gas(P);
+        Betriebswerte(P);
     } else {
         Dichte_Norm_Bestimmen(P, r.DichteNorm);
-        Dichte_Bei(P, r.DichteBetr, r.Trel);
-        QBetr_aus_QNorm(P);
-        Viskositaet_Bei(P, r.VkinBetr, r.Trel);
+        Betriebswerte(P);
         VkinNorm_Bestimmen(P);
     }
 }

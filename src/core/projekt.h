@@ -276,8 +276,14 @@ struct Projekt {
     const TeilRecord& Teil(int i) const { return Teile[Akt_Strang][i]; }
 };
 
+// What a run without a medium shows in place of the medium file's name.
+inline constexpr char Kein_Medium[] = "Kein Medium";
+
 // Run and project defaults.
 void Strang_Initialisieren(Projekt& P, int s);
+// A run without a medium: no medium file, no densities, viscosities, velocity or regime, and
+// the start state 20 °C at 1 bar gauge (293 K, 2 bar absolute).
+void Medium_und_Startzustand_Leeren(StrangRecord& r);
 void Projekt_Neu(Projekt& P);
 // The current gas and liquid as a new project has them: named "Keines", empty table.
 void Aktuelle_Medien_Leeren(Projekt& P);

@@ -4,22 +4,28 @@
 
 #include <cmath>
 
+void Medium_und_Startzustand_Leeren(StrangRecord& r)
+{
+    r.Mediumdatei = QString::fromLatin1(Kein_Medium);
+    r.DichteNorm = r.DichteBetr = r.VkinNorm = r.VkinBetr = r.VdynNorm = r.VdynBetr = 0;
+    r.La = r.Re = r.W = 0;
+    r.Trel = 20.0L;
+    r.Prel = 1.0L;
+    r.Tabs = 293.0L;
+    r.Pabs = 2.0L;
+    r.Stroemungsbereich = Bereich_Leer;
+}
+
 void Strang_Initialisieren(Projekt& P, int s)
 {
     StrangRecord& r = P.Straenge[s]; // checks s before anything is written
     r.QBetr = r.QNorm = r.QKg = 0;
     r.k = 0.3L;
     r.Ad = r.D = 0;
-    r.Pabs = 2.0L;
-    r.Prel = 1.0L;
-    r.Trel = 20.0L;
-    r.Tabs = 293.0L;
-    r.DichteNorm = r.DichteBetr = r.VkinNorm = r.VkinBetr = r.VdynNorm = r.VdynBetr = 0;
-    r.La = r.Re = r.W = r.c = 0;
-    r.Mediumdatei = QStringLiteral("Kein Medium");
+    Medium_und_Startzustand_Leeren(r);
+    r.c = 0;
     r.Strangname = QStringLiteral("Strang %1").arg(s, 2);
     r.Aggregatzustand = Fluessig;
-    r.Stroemungsbereich = Bereich_Leer;
     r.dp = r.dt = 0;
     r.Tende = 20.0L;
     r.Pende = 1.0L;

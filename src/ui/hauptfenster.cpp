@@ -13,6 +13,7 @@
 #include "programm.h"
 #include "projektdatei.h"
 #include "pruefbericht_ansicht.h"
+#include "seite_pumpe.h"
 #include "seitenhilfen.h"
 #include "strang.h"
 #include "summe.h"
@@ -36,11 +37,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
-
-namespace {
-const QString Titel = QStringLiteral("Flusszehrung für Windows");
-const QString Dateifilter = QStringLiteral("Projektdateien (*.Pro *.PRO *.pro)");
-} // namespace
 
 TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* eltern)
     : QMainWindow(eltern), P(projekt)
@@ -69,7 +65,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     TB_1->addTab(TabSheet4 = Seite_Berechnung_Bauen(), QStringLiteral("Flusszehrungberechnung"));
     TB_1->addTab(Seite_Verlauf = new Verlaufsseite(P, &Hinweise),
                  QStringLiteral("Verlauf und Tabelle"));
-    TB_1->addTab(TabSheet1 = Seite_Pumpe_Bauen(), QStringLiteral("Pumpenauslegung"));
+    TB_1->addTab(TabSheet1 = new Seite_Pumpe(P, E_Hoehe), QStringLiteral("Pumpenauslegung"));
     setCentralWidget(TB_1);
     Medienform = new TMedienform(P, Datendir, this);
     Druckdlg = new TDruckdlg(P, this);
@@ -90,7 +86,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
 
     Mediumdateien_Zeigen();
     Projekt_Neu(P);
-    Beschriftung_Setzen(Titel + QStringLiteral("  -  Noname.PRO"));
+    Beschriftung_Setzen(Hauptfenster_Titel + QStringLiteral("  -  Noname.PRO"));
     Dialog_Strangdaten_Schreiben();
     Gespeichert_Merken();
 }
@@ -203,20 +199,15 @@ void TMainform::Verbinden()
         connect(b, &TEImage::clicked, this, &TMainform::Projektdateiladen1Click);
     connect(EImage3, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichern1Click);
     connect(EImage4, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichernunter1Click);
-    for (TEImage* b : {B_Ende_1, B_Ende2, EImage12, B_Ende, B_Beenden})
+    for (TEImage* b : {B_Ende_1, B_Ende2, EImage12, B_Ende, TabSheet1->B_Beenden})
         connect(b, &TEImage::clicked, this, &TMainform::Beenden1Click);
     for (TEImage* b : {B_Drucken2, B_Drucken})
         connect(b, &TEImage::clicked, this, &TMainform::ProjektDrucken1Click);
     connect(EImage7, &TEImage::clicked, this, &TMainform::Optionen1Click);
     connect(B_Anzeige_aller_Ergebnisse, &TEImage::clicked, this,
             &TMainform::B_Anzeige_StrangergebnisseClick);
-    connect(B_Berechnung_Pumpe, &TEImage::clicked, this, &TMainform::Pumpenleistung_Rechnen);
-    connect(B_Berechnen_NPSH, &TEImage::clicked, this, &TMainform::NPSH_Rechnen);
-    connect(B_Werte_Holen, &TEImage::clicked, this, &TMainform::Werte_aus_Projekt_holen);
-    connect(B_Werte_aus_Projekt_NPSH, &TEImage::clicked, this,
-            &TMainform::Werte_aus_Projekt_holen_NPSH);
     const std::pair<TEImage*, int> hilfeknoepfe[] = {
-        {B_Hilfe_0, 1}, {B_Hilfe2, 2}, {B_Hilfe_3, 3}, {B_Hilfe_4, 4}, {B_Hilfe_5, 5}};
+        {B_Hilfe_0, 1}, {B_Hilfe2, 2}, {B_Hilfe_3, 3}, {B_Hilfe_4, 4}, {TabSheet1->B_Hilfe_5, 5}};
     for (auto [knopf, thema] : hilfeknoepfe)
         connect(knopf, &TEImage::clicked, this, [thema] { Hilfe_Zeigen(thema); });
     connect(EImage5, &TEImage::clicked, this, &TMainform::Mediendateienbearbeiten1Click);
@@ -228,47 +219,14 @@ void TMainform::Beschriftung_Setzen(const QString& text)
     setWindowTitle(text);
 }
 
-void TMainform::Gespeichert_Merken()
-{
-    QStringList zeilen;
-    Projekt_Zeilen(P, zeilen);
-    gespeichert_ = zeilen.join(QLatin1Char('\n'));
-}
-
-bool TMainform::Projekt_Geaendert() const
-{
-    QStringList zeilen;
-    Projekt_Zeilen(P, zeilen);
-    return zeilen.join(QLatin1Char('\n')) != gespeichert_;
-}
-
-bool TMainform::Aenderungen_Sichern()
-{
-    if (!Projekt_Geaendert())
-        return true;
-    switch (Frage_Stellen(QStringLiteral("Das Projekt wurde geändert. Sollen die Änderungen "
-                                         "gespeichert werden?"),
-                          true)) {
-    case Antwort::Ja: ProjektdateiSpeichern1Click(); return !Projekt_Geaendert();
-    case Antwort::Nein: return true;
-    case Antwort::Abbrechen: return false;
-    }
-    return false;
-}
-
 void TMainform::FormActivate()
 {
     move(x(), 0);
     Hilfe_Thema = 0;
     Dialog_Strangdaten_Schreiben();
-    for (QLineEdit* e : {E_Hoehe, E_Dichte, E_Q, E_H, E_R, E_Dichte_NPSH, E_Q_NPSH, E_H_NPSH,
-                         E_R_NPSH, E_Eintritt_NPSH, E_Pe_NPSH, E_Pd_NPSH})
-        e->setText(QStringLiteral("0"));
-    for (QLabel* l : {L_Hoehenverluste, L_P_Welle, L_P_Motor, L_NPSH})
-        l->setText(QStringLiteral("0"));
-    E_N_Pumpe->setText(QStringLiteral("70"));
-    E_N_Motor->setText(QStringLiteral("90"));
-    E_PL_NPSH->setText(QStringLiteral("1,013"));
+    E_Hoehe->setText(QStringLiteral("0"));
+    L_Hoehenverluste->setText(QStringLiteral("0"));
+    TabSheet1->Leeren();
 }
 
 void TMainform::changeEvent(QEvent* e)
@@ -332,49 +290,6 @@ void TMainform::Ergebnisse_Leeren()
             }
 }
 
-bool TMainform::Projekt_Laden_Aus(const QString& pfad)
-{
-    const QString alter_name = P.Projektdateiname;
-    P.Projektdateiname = pfad;
-    QString grund;
-    if (!Projekt_Laden(P, &grund)) {
-        P.Projektdateiname = alter_name;
-        Meldung_Zeigen(grund, Meldungsart::Fehler);
-        return false;
-    }
-    benannt_ = true;
-    Projekt_Merken(pfad);
-    // A loaded project starts at its first run.
-    P.Akt_Strang = 1;
-    Beschriftung_Setzen(Titel + QStringLiteral(" - ") + QFileInfo(pfad).fileName());
-    Strang_Vorbereiten(P, Datendir, P.Akt_Strang);
-    Dialog_Strangdaten_Schreiben();
-    Gespeichert_Merken();
-    return true;
-}
-
-bool TMainform::Projekt_Speichern_Unter(const QString& pfad)
-{
-    const QString alter_name = P.Projektdateiname;
-    P.Projektdateiname = pfad;
-    try {
-        if (!Projekt_Speichern(P)) {
-            P.Projektdateiname = alter_name;
-            Meldung_Zeigen(QStringLiteral("Das Projekt enthält einen ungültigen Zahlenwert und "
-                                          "wurde nicht gespeichert."),
-                           Meldungsart::Fehler);
-            return false;
-        }
-    } catch (...) {
-        P.Projektdateiname = alter_name;
-        throw;
-    }
-    benannt_ = true;
-    Projekt_Merken(pfad);
-    Gespeichert_Merken();
-    return true;
-}
-
 void TMainform::Eingabe_Uebernehmen()
 {
     // Shortcuts and the window's close button leave the focus where it is: the field being
@@ -384,46 +299,6 @@ void TMainform::Eingabe_Uebernehmen()
         return;
     feld->clearFocus();
     feld->setFocus();
-}
-
-void TMainform::Projektdateiladen1Click()
-{
-    Eingabe_Uebernehmen();
-    if (!Aenderungen_Sichern())
-        return;
-    const QString pfad =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Projektdatei laden"),
-                                     Projektdialog_Ordner(P.Projektdateiname, benannt_, Datendir,
-                                                          QCoreApplication::applicationDirPath()),
-                                     Dateifilter);
-    if (!pfad.isEmpty())
-        Projekt_Laden_Aus(pfad);
-}
-
-void TMainform::ProjektdateiSpeichern1Click()
-{
-    Eingabe_Uebernehmen();
-    if (!benannt_) {
-        ProjektdateiSpeichernunter1Click();
-        return;
-    }
-    Projekt_Speichern_Unter(P.Projektdateiname);
-}
-
-void TMainform::ProjektdateiSpeichernunter1Click()
-{
-    Eingabe_Uebernehmen();
-    QFileDialog dlg(this, QStringLiteral("Projektdatei Speichern unter"),
-                    Projektdialog_Ordner(P.Projektdateiname, benannt_, Datendir,
-                                         QCoreApplication::applicationDirPath()),
-                    Dateifilter);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(QStringLiteral("PRO"));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return;
-    const QString pfad = dlg.selectedFiles().constFirst();
-    if (Projekt_Speichern_Unter(pfad))
-        Beschriftung_Setzen(Titel + QStringLiteral(" - ") + QDir::toNativeSeparators(pfad));
 }
 
 void TMainform::Beenden1Click()
@@ -482,15 +357,6 @@ void TMainform::Vergleich1Click()
 void TMainform::B_Anzeige_StrangergebnisseClick()
 {
     Mittig_Zeigen(SummeDlg);
-}
-
-void TMainform::closeEvent(QCloseEvent* e)
-{
-    Eingabe_Uebernehmen();
-    if (Aenderungen_Sichern())
-        e->accept();
-    else
-        e->ignore();
 }
 
 void TMainform::Seiten_Abbilden(const QString& ordner, const QString& praefix, bool berechnen)

@@ -22,6 +22,7 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class Seite_Pumpe;
 class TDruckdlg;
 class TF_Hilfe;
 class TMedienform;
@@ -30,6 +31,11 @@ class TSummeDlg;
 class Verlaufsseite;
 class TUeberDlg;
 class TVergleichDlg;
+
+// The first part of the main window's title; the project file's name follows.
+inline const QString Hauptfenster_Titel = QStringLiteral("Flusszehrung für Windows");
+// The file dialogs' choice of project files.
+inline const QString Projektdateifilter = QStringLiteral("Projektdateien (*.Pro *.PRO *.pro)");
 
 // The main window: five pages around the current run of the one project.
 class TMainform : public QMainWindow {
@@ -182,33 +188,6 @@ class TMainform : public QMainWindow {
     TEImage* B_Hilfe_4;
     TEImage* B_Ende;
 
-    // Page "Pumpenauslegung"
-    QLineEdit* E_Dichte;
-    QLineEdit* E_Q;
-    QLineEdit* E_H;
-    QLineEdit* E_R;
-    QLineEdit* E_N_Pumpe;
-    QLineEdit* E_N_Motor;
-    QLabel* L_P_Welle;
-    QLabel* L_P_Motor;
-    TEImage* B_Berechnung_Pumpe;
-    TEImage* B_Werte_Holen;
-    QLineEdit* E_Dichte_NPSH;
-    QLineEdit* E_Q_NPSH;
-    QLineEdit* E_H_NPSH;
-    QLineEdit* E_R_NPSH;
-    QRadioButton* RB_Durchmesser;
-    QRadioButton* RB_Flaeche;
-    QLineEdit* E_Eintritt_NPSH;
-    QLineEdit* E_Pe_NPSH;
-    QLineEdit* E_PL_NPSH;
-    QLineEdit* E_Pd_NPSH;
-    QLabel* L_NPSH;
-    TEImage* B_Berechnen_NPSH;
-    TEImage* B_Werte_aus_Projekt_NPSH;
-    TEImage* B_Hilfe_5;
-    TEImage* B_Beenden;
-
     QTabWidget* TB_1;
     QWidget* Eingabe_Strangdaten;
     QWidget* TabSheet2;
@@ -217,7 +196,8 @@ class TMainform : public QMainWindow {
     Verlaufsseite* Seite_Verlauf;
     // The notes of each run's last calculation in this window.
     Strang_Hinweise Hinweise;
-    QWidget* TabSheet1;
+    // Page "Pumpenauslegung"
+    Seite_Pumpe* TabSheet1;
 
     TDruckdlg* Druckdlg;
     TF_Hilfe* F_Hilfe;
@@ -306,11 +286,6 @@ class TMainform : public QMainWindow {
     void B_Loeschen1Click();
     void I_AktualisierenClick();
 
-    void Pumpenleistung_Rechnen();
-    void NPSH_Rechnen();
-    void Werte_aus_Projekt_holen();
-    void Werte_aus_Projekt_holen_NPSH();
-
   protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -320,7 +295,6 @@ class TMainform : public QMainWindow {
     QWidget* Seite_Strangdaten_Bauen();
     QWidget* Seite_Teile_Bauen();
     QWidget* Seite_Berechnung_Bauen();
-    QWidget* Seite_Pumpe_Bauen();
     void Menue_Bauen();
     void Verbinden();
 
@@ -343,20 +317,20 @@ class TMainform : public QMainWindow {
     void Filter_Setzen(QObject* ziel, QEvent::Type art, std::function<void(QEvent*)> handler);
     QList<std::pair<QObject*, QObject*>> filter_;
     bool Medium_Vorhanden();
-    bool Keine_Menge(Real menge);
+    // Reads a flow field and hands the number to its routine; a refusal of the routine beeps.
+    void Menge_Lesen(QLineEdit* feld, Real StrangRecord::*menge,
+                     const std::function<bool(Projekt&, Real)>& setzen);
     bool Platz_Fuer_Strang();
     void Mediumdateien_Zeigen();
-    void Rohrgeometrie();
-    void Geschwindigkeit_und_Bereich();
-    void Betriebswerte();
-    void Betriebszustand_Neu(bool temperatur);
     void Teilefelder_Zuruecksetzen();
     void Ergebnisse_Leeren();
     void Teilegitter_Fuellen();
     void Hinweise_Anzeigen();
     void Beschriftung_Setzen(const QString& text);
     void Gespeichert_Merken();
+    // Appends an empty part, or tells that the run is full.
     TeilRecord* Teil_Anhaengen();
+    void Voll_Melden();
     void Anhaengen_Abweisen(QLineEdit* feld);
     void Bogen_Anhaengen(bool neunzig);
     void Listenelement_Anhaengen(const QListWidget* liste, QLineEdit* stueck,

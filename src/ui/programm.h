@@ -3,5 +3,3 @@
 
 // The help topic that the next opening of the help viewer shows.
 inline int Hilfe_Thema = 0;
-
-inline constexpr const char* Kein_Medium = "Kein Medium";

@@ -3,6 +3,7 @@
 
 #include "hauptfenster.h"
 
+#include "listen.h"
 #include "meldungen.h"
 #include "nachschlagen.h"
 #include "programm.h"
@@ -10,6 +11,7 @@
 #include "rohrmasse.h"
 #include "seitenhilfen.h"
 #include "strang.h"
+#include "strangeingabe.h"
 #include "zahlen.h"
 #include "zustand.h"
 
@@ -280,169 +282,88 @@ bool TMainform::Medium_Vorhanden()
     return false;
 }
 
-void TMainform::Rohrgeometrie()
-{
-    StrangRecord& r = P.Akt();
-    if (r.Ad > 2 * r.Wanddicke)
-        r.D = r.Ad - 2 * r.Wanddicke;
-    else
-        r.Wanddicke = 0;
-    r.Querschnitt = (r.D / 1000) * (r.D / 1000) * 3.1417L / 4;
-}
-
-void TMainform::Geschwindigkeit_und_Bereich()
-{
-    StrangRecord& r = P.Akt();
-    Geschwindigkeit_Berechnen(P);
-    Reibungszahl_Berechnen(P, r.Stroemungsbereich, r.Re, r.La, r.W, r.DichteBetr, r.VkinBetr,
-                           r.VdynBetr);
-}
-
-void TMainform::Betriebswerte()
-{
-    StrangRecord& r = P.Akt();
-    if (r.ist_Gas()) {
-        Dichte_Betrieb_Gas(P);
-        QBetr_aus_QNorm(P);
-        Visk_Betrieb_Gas(P);
-    } else {
-        Dichte_Bei(P, r.DichteBetr, r.Trel);
-        QBetr_aus_QNorm(P);
-        Viskositaet_Bei(P, r.VkinBetr, r.Trel);
-    }
-}
-
-// The common steps after a new start pressure or temperature.
-void TMainform::Betriebszustand_Neu(bool temperatur)
-{
-    StrangRecord& r = P.Akt();
-    if (temperatur)
-        r.Tabs = r.Trel + 273;
-    else
-        r.Pabs = r.Prel + 1;
-    r.QBetr = r.VdynBetr = r.DichteBetr = r.W = r.Re = r.La = 0;
-    r.Stroemungsbereich = Bereich_Leer;
-    Betriebswerte();
-    Geschwindigkeit_und_Bereich();
-    Dialog_Strangdaten_Schreiben();
-}
-
 void TMainform::CB_DurchmesserExit()
 {
     // Only a changed entry counts: passing through the field keeps the wall thickness.
     if (!durchmesser_geaendert_ || schreibt_)
         return;
     durchmesser_geaendert_ = false;
-    StrangRecord& r = P.Akt();
+    Real Ad = P.Akt().Ad;
     QString text = CB_Durchmesser->currentText();
-    if (!::Zahl_Lesen(P, text, r.Ad))
+    if (!::Zahl_Lesen(P, text, Ad))
         CB_Durchmesser->setEditText(text);
-    r.Wanddicke = Wanddicke_aus_Reihe(P.Wanddickenreihe, durchmesser_index_);
-    Rohrgeometrie();
-    Geschwindigkeit_und_Bereich();
+    Aussendurchmesser_Setzen(P, Ad, durchmesser_index_);
     Dialog_Strangdaten_Schreiben();
 }
 
 void TMainform::E_WanddickeExit()
 {
-    Zahl_Lesen(E_Wanddicke, P.Akt().Wanddicke);
-    Rohrgeometrie();
-    Geschwindigkeit_und_Bereich();
+    Real s = P.Akt().Wanddicke;
+    Zahl_Lesen(E_Wanddicke, s);
+    Wanddicke_Setzen(P, s);
     Dialog_Strangdaten_Schreiben();
 }
 
-// A flow of 0 empties all three flows: the conversions need a flow to work from and would
-// leave the other two as they were.
-bool TMainform::Keine_Menge(Real menge)
+void TMainform::Menge_Lesen(QLineEdit* feld, Real StrangRecord::*menge,
+                            const std::function<bool(Projekt&, Real)>& setzen)
 {
-    if (menge != 0)
-        return false;
-    StrangRecord& r = P.Akt();
-    r.QNorm = r.QBetr = r.QKg = r.W = r.Re = r.La = 0;
-    r.Stroemungsbereich = Bereich_Leer;
+    if (!Medium_Vorhanden())
+        return;
+    Real q = P.Akt().*menge;
+    Zahl_Lesen(feld, q, true);
+    const bool gesetzt = setzen(P, q);
     Dialog_Strangdaten_Schreiben();
-    return true;
+    if (!gesetzt)
+        Signal_Geben();
 }
 
 void TMainform::E_Menge_NormExit()
 {
-    if (!Medium_Vorhanden())
-        return;
-    StrangRecord& r = P.Akt();
-    Zahl_Lesen(E_Menge_Norm, r.QNorm, true);
-    if (Keine_Menge(r.QNorm))
-        return;
-    r.QBetr = r.La = r.W = r.Re = 0;
-    r.Stroemungsbereich = Bereich_Leer;
-    QBetr_aus_QNorm(P);
-    QKg_aus_QNorm(P);
-    Geschwindigkeit_und_Bereich();
-    Dialog_Strangdaten_Schreiben();
+    Menge_Lesen(E_Menge_Norm, &StrangRecord::QNorm, [](Projekt& P, Real q) {
+        Normmenge_Setzen(P, q);
+        return true;
+    });
 }
 
 void TMainform::E_Menge_BetriebExit()
 {
-    if (!Medium_Vorhanden())
-        return;
-    StrangRecord& r = P.Akt();
-    Zahl_Lesen(E_Menge_Betrieb, r.QBetr, true);
-    if (Keine_Menge(r.QBetr))
-        return;
-    r.QNorm = r.La = r.W = r.Re = 0;
-    r.Stroemungsbereich = Bereich_Leer;
-    QNorm_aus_QBetr(P);
-    QKg_aus_QNorm(P);
-    Geschwindigkeit_und_Bereich();
-    Dialog_Strangdaten_Schreiben();
+    Menge_Lesen(E_Menge_Betrieb, &StrangRecord::QBetr, [](Projekt& P, Real q) {
+        Betriebsmenge_Setzen(P, q);
+        return true;
+    });
 }
 
 void TMainform::E_MassestromExit()
 {
-    if (!Medium_Vorhanden())
-        return;
-    StrangRecord& r = P.Akt();
-    const Real vorher = r.QKg;
-    Zahl_Lesen(E_Massestrom, r.QKg, true);
-    if (Keine_Menge(r.QKg))
-        return;
-    if (!QNorm_aus_QKg(P)) {
-        r.QKg = vorher;
-        Dialog_Strangdaten_Schreiben();
-        Signal_Geben();
-        return;
-    }
-    QBetr_aus_QKg(P);
-    r.La = r.W = r.Re = 0;
-    r.Stroemungsbereich = Bereich_Leer;
-    QNorm_aus_QBetr(P);
-    Geschwindigkeit_und_Bereich();
-    Dialog_Strangdaten_Schreiben();
+    Menge_Lesen(E_Massestrom, &StrangRecord::QKg, Massestrom_Setzen);
 }
 
 void TMainform::E_RauhigkeitsfaktorExit()
 {
     Zahl_Lesen(E_Rauhigkeitsfaktor, P.Akt().k, true);
-    Geschwindigkeit_und_Bereich();
+    Geschwindigkeit_und_Bereich(P);
     Dialog_Strangdaten_Schreiben();
 }
 
 void TMainform::E_DruckExit()
 {
     Zahl_Lesen(E_Druck, P.Akt().Prel);
-    Betriebszustand_Neu(false);
+    Betriebszustand_Neu(P, false);
+    Dialog_Strangdaten_Schreiben();
 }
 
 void TMainform::E_TemperaturExit()
 {
     Zahl_Lesen(E_Temperatur, P.Akt().Trel);
-    Betriebszustand_Neu(true);
+    Betriebszustand_Neu(P, true);
+    Dialog_Strangdaten_Schreiben();
 }
 
 void TMainform::E_IsolierdickeExit()
 {
     StrangRecord& r = P.Akt();
     Zahl_Lesen(E_Isolierdicke, r.Isolierdicke);
-    Geschwindigkeit_und_Bereich();
+    Geschwindigkeit_und_Bereich(P);
     if (r.Isolierdicke < 0) {
         r.Isolierdicke = 0;
         Signal_Geben(Signalton::Warnung);
@@ -506,57 +427,26 @@ void TMainform::E_Waermeleitfaehigkeit_RohrExit()
 
 void TMainform::CBOX_BerechnenClick()
 {
-    StrangRecord& r = P.Akt();
-    if (CBOX_Berechnen->isChecked()) {
-        r.Waerme_berechnen = true;
-    } else {
-        r.Waerme_berechnen = false;
-        r.Waermestrom = r.dtJeMeter = 0;
-    }
+    Waerme_Berechnen_Setzen(P, CBOX_Berechnen->isChecked());
     Dialog_Strangdaten_Schreiben();
 }
 
 void TMainform::CBOX_AussenClick()
 {
-    StrangRecord& r = P.Akt();
-    r.Aussen = CBOX_Aussen->isChecked();
-    r.wWind = r.Aussen ? 5.0L : 0.1L;
-    r.Taussen = r.Aussen ? -20.0L : 10.0L;
+    Aussen_Setzen(P, CBOX_Aussen->isChecked());
     Dialog_Strangdaten_Schreiben();
 }
-
-namespace {
-
-// A run that changes its state loses its medium and its start state.
-void zustand_wechseln(StrangRecord& r, std::uint8_t zustand)
-{
-    r.Mediumdatei = Kein_Medium_Text;
-    r.DichteNorm = r.DichteBetr = r.VkinNorm = r.VkinBetr = r.VdynNorm = r.VdynBetr = 0;
-    r.La = r.Re = r.W = 0;
-    r.Trel = 20;
-    r.Prel = 1;
-    r.Tabs = 293;
-    r.Pabs = 2;
-    r.Aggregatzustand = zustand;
-    r.Stroemungsbereich = Bereich_Leer;
-}
-
-} // namespace
 
 void TMainform::RB_Fluessigkeiten_1Click()
 {
-    if (P.Akt().Aggregatzustand == Fluessig)
-        return;
-    zustand_wechseln(P.Akt(), Fluessig);
-    Dialog_Strangdaten_Schreiben();
+    if (Aggregatzustand_Wechseln(P, Fluessig))
+        Dialog_Strangdaten_Schreiben();
 }
 
 void TMainform::RB_Gase_1Click()
 {
-    if (P.Akt().Aggregatzustand == Gasfoermig)
-        return;
-    zustand_wechseln(P.Akt(), Gasfoermig);
-    Dialog_Strangdaten_Schreiben();
+    if (Aggregatzustand_Wechseln(P, Gasfoermig))
+        Dialog_Strangdaten_Schreiben();
 }
 
 void TMainform::LB_Medium_1DblClick()
@@ -569,16 +459,8 @@ void TMainform::B_Medium1Click()
     QListWidgetItem* eintrag = LB_Medium_1->currentItem();
     if (!eintrag || !eintrag->isSelected())
         return;
-    StrangRecord& r = P.Akt();
-    r.Mediumdatei = eintrag->text();
-    if (!Medium_Lesen(P, Datendir, r.Mediumdatei))
-        return;
-    r.QBetr = r.c = r.VdynNorm = r.VkinNorm = r.DichteNorm = r.DichteBetr = r.W = r.Re = r.La = 0;
-    r.Stroemungsbereich = Bereich_Leer;
-    r.cp = r.ist_Gas() ? P.Akt_Gas.cp : P.Akt_Fluessigkeit.cp;
-    Strangzustand_aus_Medium(P);
-    Geschwindigkeit_und_Bereich();
-    Dialog_Strangdaten_Schreiben();
+    if (Medium_Waehlen(P, Datendir, eintrag->text()))
+        Dialog_Strangdaten_Schreiben();
 }
 
 void TMainform::LB_Strang1DblClick()
@@ -619,14 +501,7 @@ void TMainform::B_Strang_KopierenClick()
 {
     if (!Platz_Fuer_Strang())
         return;
-    const int quelle = P.Akt_Strang;
-    const int neu = ++P.Anzahl_Straenge;
-    P.Straenge[neu] = P.Straenge[quelle];
-    P.Teile[neu] = P.Teile[quelle];
-    const QString zusatz = QStringLiteral(" (Kopie)");
-    P.Straenge[neu].Strangname =
-        P.Straenge[quelle].Strangname.str().left(30 - zusatz.size()) + zusatz;
-    Strang_Vorbereiten(P, Datendir, neu);
+    Strang_Vorbereiten(P, Datendir, Strang_Kopieren(P));
     Dialog_Strangdaten_Schreiben();
 }
 
@@ -645,11 +520,7 @@ void TMainform::B_DeleteClick()
                                .arg(r.Anz_Teile);
     if (Frage_Stellen(frage, false) != Antwort::Ja)
         return;
-    for (int s = P.Akt_Strang; s < P.Anzahl_Straenge; ++s) {
-        P.Straenge[s] = P.Straenge[s + 1];
-        P.Teile[s] = P.Teile[s + 1];
-    }
-    P.Anzahl_Straenge -= 1;
+    Strang_Loeschen(P);
     Strang_Vorbereiten(P, Datendir, 1);
     Dialog_Strangdaten_Schreiben();
 }

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page "Pumpenauslegung": pump power and the available NPSH of a plant.
 
-#include "hauptfenster.h"
+#include "seite_pumpe.h"
 
 #include "meldungen.h"
 #include "pumpe.h"
 #include "zahlen.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <numbers>
 
 namespace {
@@ -35,7 +39,126 @@ QString allgemein(Real x)
 
 } // namespace
 
-void TMainform::Pumpenleistung_Rechnen()
+Seite_Pumpe::Seite_Pumpe(Projekt& projekt, const QLineEdit* hoehe) : Seite(projekt), E_Hoehe(hoehe)
+{
+    auto* haupt = new QHBoxLayout(this);
+    // A caption that may wrap, and its field of fixed width beside it.
+    auto zeile = [](QGridLayout* g, const QString& text, QWidget* feld) {
+        auto* l = new QLabel(text);
+        l->setWordWrap(true);
+        const int z = g->rowCount();
+        g->addWidget(l, z, 0);
+        feld->setFixedWidth(130);
+        g->addWidget(feld, z, 1);
+        return feld;
+    };
+    auto feld = [](const QString& text) { return new QLineEdit(text); };
+    auto ergebnis = [] {
+        auto* l = new QLabel(QStringLiteral("0"));
+        l->setStyleSheet(
+            QStringLiteral("QLabel { color: black; background: white; padding: 1px 4px; }"));
+        return l;
+    };
+
+    auto* gb_pumpe = new QGroupBox(QStringLiteral("Berechnung der Pumpen und Pumpenmotorleistung"));
+    auto* pumpe = new QGridLayout(gb_pumpe);
+    E_Dichte = static_cast<QLineEdit*>(zeile(
+        pumpe, QStringLiteral("Dichte des Fördermediums [kg/m³]:"), feld(QStringLiteral("0"))));
+    E_Q = static_cast<QLineEdit*>(
+        zeile(pumpe, QStringLiteral("Förderstrom [m³/h]:"), feld(QStringLiteral("0"))));
+    E_H = static_cast<QLineEdit*>(
+        zeile(pumpe, QStringLiteral("Höhendiff. der Ltg [m]:"), feld(QStringLiteral("0"))));
+    E_R = static_cast<QLineEdit*>(
+        zeile(pumpe, QStringLiteral("Reibungsverlust [bar]:"), feld(QStringLiteral("0"))));
+    E_N_Pumpe = static_cast<QLineEdit*>(
+        zeile(pumpe, QStringLiteral("Wirkungsgrad der Pumpe [%]"), feld(QStringLiteral("70"))));
+    E_N_Motor = static_cast<QLineEdit*>(
+        zeile(pumpe, QStringLiteral("Wirkungsgrad des Motors [%]"), feld(QStringLiteral("90"))));
+    L_P_Welle = static_cast<QLabel*>(
+        zeile(pumpe, QStringLiteral("Leistungsbedarf an der Welle [W]:"), ergebnis()));
+    L_P_Motor = static_cast<QLabel*>(
+        zeile(pumpe, QStringLiteral("Leistungsbedarf Pumpenmotor [W]:"), ergebnis()));
+    auto* pk = new QHBoxLayout;
+    pk->addWidget(B_Berechnung_Pumpe =
+                      new TEImage(QStringLiteral("Berechnen"), Symbol::Rechner, {140, 50}));
+    pk->addWidget(B_Werte_Holen =
+                      new TEImage(QStringLiteral("Werte aus Projekt"), Symbol::Ordner, {140, 50}));
+    pumpe->addLayout(pk, pumpe->rowCount(), 0, 1, 2);
+
+    auto* gb_npsh =
+        new QGroupBox(QStringLiteral("Errechnen des vorhandenen NPSH - Wertes einer Anlage"));
+    auto* npsh = new QGridLayout(gb_npsh);
+    E_Dichte_NPSH = static_cast<QLineEdit*>(zeile(
+        npsh, QStringLiteral("Dichte des Fördermediums [kg/m³]:"), feld(QStringLiteral("0"))));
+    E_Q_NPSH = static_cast<QLineEdit*>(
+        zeile(npsh, QStringLiteral("Förderstrom [m³/h]:"), feld(QStringLiteral("0"))));
+    E_H_NPSH = static_cast<QLineEdit*>(
+        zeile(npsh, QStringLiteral("Höhendiff. zwischen Eintritt der Anlage und Saugstutzen [m]:"),
+              feld(QStringLiteral("0"))));
+    E_R_NPSH = static_cast<QLineEdit*>(
+        zeile(npsh, QStringLiteral("Reibungsverlust in der Saugleitung [bar]:"),
+              feld(QStringLiteral("0"))));
+    auto* gb_eintritt = new QGroupBox(QStringLiteral("Eintrittsquerschnitt der Anlage"));
+    auto* eintritt = new QGridLayout(gb_eintritt);
+    eintritt->addWidget(
+        RB_Durchmesser = new QRadioButton(QStringLiteral("Eingabe als Durchmesser [m]")), 0, 0);
+    eintritt->addWidget(RB_Flaeche = new QRadioButton(QStringLiteral("Eingabe als Fläche [m²]")), 1,
+                        0);
+    eintritt->addWidget(E_Eintritt_NPSH = feld(QStringLiteral("0")), 0, 1, 2, 1);
+    E_Eintritt_NPSH->setFixedWidth(130);
+    RB_Durchmesser->setChecked(true);
+    npsh->addWidget(gb_eintritt, npsh->rowCount(), 0, 1, 2);
+    E_Pe_NPSH = static_cast<QLineEdit*>(
+        zeile(npsh,
+              QStringLiteral("Überdruck am Eintrittsquerschnitt der Anlage (zb. boosterpumpe, bei "
+                             "atm. Druck 0) [bar ü]:"),
+              feld(QStringLiteral("0"))));
+    E_PL_NPSH = static_cast<QLineEdit*>(
+        zeile(npsh, QStringLiteral("Luftdruck am Eintrittsquerschnitt der Anlage [bar abs.]:"),
+              feld(QStringLiteral("1,013"))));
+    E_Pd_NPSH = static_cast<QLineEdit*>(
+        zeile(npsh, QStringLiteral("Verdampfungsdruck des Fördermediums [bar abs.]:"),
+              feld(QStringLiteral("0"))));
+    L_NPSH = static_cast<QLabel*>(zeile(npsh, QStringLiteral("NPSH der Anlage [m]:"), ergebnis()));
+    auto* nk = new QHBoxLayout;
+    nk->addWidget(B_Berechnen_NPSH =
+                      new TEImage(QStringLiteral("Berechnen"), Symbol::Rechner, {140, 50}));
+    nk->addWidget(B_Werte_aus_Projekt_NPSH =
+                      new TEImage(QStringLiteral("Werte aus Projekt"), Symbol::Ordner, {140, 50}));
+    npsh->addLayout(nk, npsh->rowCount(), 0, 1, 2);
+    npsh->setRowStretch(npsh->rowCount(), 1);
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(gb_pumpe);
+    links->addStretch();
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(B_Hilfe_5 = new TEImage(QStringLiteral("Hilfe zur Seite"),
+                                               Symbol::Fragezeichen, {140, 50}));
+    knoepfe->addWidget(B_Beenden = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50}));
+    links->addLayout(knoepfe);
+    haupt->addLayout(links, 1);
+    haupt->addWidget(gb_npsh, 1);
+
+    connect(B_Berechnung_Pumpe, &TEImage::clicked, this, &Seite_Pumpe::Pumpenleistung_Rechnen);
+    connect(B_Berechnen_NPSH, &TEImage::clicked, this, &Seite_Pumpe::NPSH_Rechnen);
+    connect(B_Werte_Holen, &TEImage::clicked, this, &Seite_Pumpe::Werte_aus_Projekt_holen);
+    connect(B_Werte_aus_Projekt_NPSH, &TEImage::clicked, this,
+            &Seite_Pumpe::Werte_aus_Projekt_holen_NPSH);
+}
+
+void Seite_Pumpe::Leeren()
+{
+    for (QLineEdit* e : {E_Dichte, E_Q, E_H, E_R, E_Dichte_NPSH, E_Q_NPSH, E_H_NPSH, E_R_NPSH,
+                         E_Eintritt_NPSH, E_Pe_NPSH, E_Pd_NPSH})
+        e->setText(QStringLiteral("0"));
+    for (QLabel* l : {L_P_Welle, L_P_Motor, L_NPSH})
+        l->setText(QStringLiteral("0"));
+    E_N_Pumpe->setText(QStringLiteral("70"));
+    E_N_Motor->setText(QStringLiteral("90"));
+    E_PL_NPSH->setText(QStringLiteral("1,013"));
+}
+
+void Seite_Pumpe::Pumpenleistung_Rechnen()
 {
     Real rho, Q, H, R, etaP, etaM;
     if (!feld_lesen(E_Dichte, rho, "Fehler in der Eingabe der Dichte") ||
@@ -58,7 +181,7 @@ void TMainform::Pumpenleistung_Rechnen()
     L_P_Motor->setText(Anzeigezahl(PM, 4));
 }
 
-void TMainform::NPSH_Rechnen()
+void Seite_Pumpe::NPSH_Rechnen()
 {
     Real rho, Q, H, R, eintritt, pe, pL, pd;
     if (!feld_lesen(E_Dichte_NPSH, rho, "Fehler in der Eingabe der Dichte") ||
@@ -95,12 +218,12 @@ void werte_holen(const Projekt& P, const QLineEdit* hoehe, QLineEdit* dichte, QL
 }
 } // namespace
 
-void TMainform::Werte_aus_Projekt_holen()
+void Seite_Pumpe::Werte_aus_Projekt_holen()
 {
     werte_holen(P, E_Hoehe, E_Dichte, E_Q, E_H, E_R);
 }
 
-void TMainform::Werte_aus_Projekt_holen_NPSH()
+void Seite_Pumpe::Werte_aus_Projekt_holen_NPSH()
 {
     werte_holen(P, E_Hoehe, E_Dichte_NPSH, E_Q_NPSH, E_H_NPSH, E_R_NPSH);
 }

@@ -3,6 +3,8 @@
 
 #include "hauptfenster.h"
 
+#include "listen.h"
+
 #include "meldungen.h"
 #include "programmfenster.h"
 #include "rohrmasse.h"
@@ -385,14 +387,16 @@ void TMainform::Teilefelder_Zuruecksetzen()
 // Appends an empty part to the current run, or refuses when the run is full.
 TeilRecord* TMainform::Teil_Anhaengen()
 {
-    StrangRecord& r = P.Akt();
-    if (r.Anz_Teile >= Max_Teile) {
-        Signal_Geben(Signalton::Warnung);
-        Meldung_Zeigen(Voll, Meldungsart::Warnung);
-        return nullptr;
-    }
-    r.Anz_Teile += 1;
-    return &P.Teil(r.Anz_Teile);
+    TeilRecord* t = ::Teil_Anhaengen(P);
+    if (!t)
+        Voll_Melden();
+    return t;
+}
+
+void TMainform::Voll_Melden()
+{
+    Signal_Geben(Signalton::Warnung);
+    Meldung_Zeigen(Voll, Meldungsart::Warnung);
 }
 
 // Takes an append back: the entry field shows "1" again and the warning beep sounds.
@@ -580,55 +584,28 @@ int TMainform::Gewaehlter_Teil() const
 
 void TMainform::BitBtn6Click()
 {
-    const int i = Gewaehlter_Teil();
-    if (i < 1 || i > P.Akt().Anz_Teile || P.Teil(i).Benennung == QStringLiteral("Leer")) {
+    if (!Teil_Kopieren(P, Gewaehlter_Teil())) {
         Meldung_Zeigen(QStringLiteral("Der Eintrag ist leer"), Meldungsart::Warnung);
         Signal_Geben();
-        return;
     }
-    P.Zwischenspeicher = P.Teil(i);
 }
 
 void TMainform::BitBtn7Click()
 {
-    const TeilRecord& ablage = P.Zwischenspeicher;
-    if (ablage.Stueck == -1 || ablage.Benennung == QStringLiteral("Leer")) {
+    switch (Teil_Einfuegen(P, Gewaehlter_Teil())) {
+    case Einfuegen::Ablage_Leer:
         Signal_Geben();
         Meldung_Zeigen(QStringLiteral("Der Zwischenspeicher ist leer"), Meldungsart::Warnung);
         return;
+    case Einfuegen::Strang_Voll: Voll_Melden(); return;
+    case Einfuegen::Eingefuegt: Dialog_Strangdaten_Schreiben(); return;
     }
-    StrangRecord& r = P.Akt();
-    if (r.Anz_Teile >= Max_Teile) {
-        Signal_Geben(Signalton::Warnung);
-        Meldung_Zeigen(Voll, Meldungsart::Warnung);
-        return;
-    }
-    int hinter = Gewaehlter_Teil();
-    if (hinter < 1 || hinter > r.Anz_Teile)
-        hinter = r.Anz_Teile;
-    for (int i = r.Anz_Teile; i > hinter; --i)
-        P.Teil(i + 1) = P.Teil(i);
-    P.Teil(hinter + 1) = ablage;
-    r.Anz_Teile += 1;
-    Dialog_Strangdaten_Schreiben();
 }
 
 void TMainform::B_Loeschen1Click()
 {
-    StrangRecord& r = P.Akt();
-    const int i = Gewaehlter_Teil();
-    if (i < 1 || r.Anz_Teile == 0 || i > r.Anz_Teile)
-        return;
-    if (r.Anz_Teile == 1) {
-        r.Anz_Teile = 0;
-    } else {
-        for (int k = i; k < r.Anz_Teile; ++k)
-            P.Teil(k) = P.Teil(k + 1);
-        P.Teil(r.Anz_Teile).Stueck = -1;
-        P.Teil(r.Anz_Teile).Benennung = QStringLiteral("Leer");
-        r.Anz_Teile -= 1;
-    }
-    Dialog_Strangdaten_Schreiben();
+    if (Teil_Loeschen(P, Gewaehlter_Teil()))
+        Dialog_Strangdaten_Schreiben();
 }
 
 void TMainform::I_AktualisierenClick()

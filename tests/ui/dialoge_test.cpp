@@ -11,6 +11,7 @@
 #include "meldungen.h"
 #include "optionen.h"
 #include "pruefhilfen.h"
+#include "seite_pumpe.h"
 #include "summe.h"
 
 #include <QApplication>
@@ -146,8 +147,9 @@ class DialogPumpe : public Dialog {
         Dialog::SetUp();
         w->TB_1->setCurrentWidget(w->TabSheet1);
         const std::pair<QLineEdit*, const char*> werte[] = {
-            {w->E_Dichte, "1000"}, {w->E_Q, "36"},       {w->E_H, "10"},
-            {w->E_R, "1"},         {w->E_N_Pumpe, "70"}, {w->E_N_Motor, "90"}};
+            {w->TabSheet1->E_Dichte, "1000"}, {w->TabSheet1->E_Q, "36"},
+            {w->TabSheet1->E_H, "10"},        {w->TabSheet1->E_R, "1"},
+            {w->TabSheet1->E_N_Pumpe, "70"},  {w->TabSheet1->E_N_Motor, "90"}};
         for (const auto& [feld, text] : werte)
             feld->setText(QString::fromUtf8(text));
         sammler.leeren();
@@ -160,25 +162,25 @@ constexpr Real PM_wasser = 1981.0L / 0.7L / 0.9L;
 
 TEST_F(DialogPumpe, WellenUndMotorleistung)
 {
-    klicken(w->B_Berechnung_Pumpe);
+    klicken(w->TabSheet1->B_Berechnung_Pumpe);
     EXPECT_TRUE(sammler.meldungen.empty());
-    EXPECT_EQ(w->L_P_Welle->text(), QStringLiteral("2830,0000"));
-    EXPECT_EQ(w->L_P_Motor->text(), QStringLiteral("3144,4444"));
-    EXPECT_EQ(w->L_P_Welle->text(), fest(PW_wasser));
-    EXPECT_EQ(w->L_P_Motor->text(), fest(PM_wasser));
+    EXPECT_EQ(w->TabSheet1->L_P_Welle->text(), QStringLiteral("2830,0000"));
+    EXPECT_EQ(w->TabSheet1->L_P_Motor->text(), QStringLiteral("3144,4444"));
+    EXPECT_EQ(w->TabSheet1->L_P_Welle->text(), fest(PW_wasser));
+    EXPECT_EQ(w->TabSheet1->L_P_Motor->text(), fest(PM_wasser));
 }
 
 TEST_F(DialogPumpe, EnglischMitPunkt)
 {
     auto englisches = englisch();
-    klicken(w->B_Berechnung_Pumpe);
-    EXPECT_EQ(w->L_P_Welle->text(), QStringLiteral("2830.0000"));
-    EXPECT_EQ(w->L_P_Motor->text(), QStringLiteral("3144.4444"));
+    klicken(w->TabSheet1->B_Berechnung_Pumpe);
+    EXPECT_EQ(w->TabSheet1->L_P_Welle->text(), QStringLiteral("2830.0000"));
+    EXPECT_EQ(w->TabSheet1->L_P_Motor->text(), QStringLiteral("3144.4444"));
 }
 
 struct Lesefall {
     const char* name;
-    QLineEdit* TMainform::*feld;
+    QLineEdit* Seite_Pumpe::*feld;
     const char* text;
     const char* meldung; // empty: read as 1.5
 };
@@ -188,72 +190,72 @@ class DialogPumpeEingabe : public DialogPumpe, public ::testing::WithParamInterf
 TEST_P(DialogPumpeEingabe, KommaPunktUndFehler)
 {
     const Lesefall& f = GetParam();
-    w->L_P_Welle->setText(QStringLiteral("alt"));
-    w->L_P_Motor->setText(QStringLiteral("alt"));
-    (w.get()->*f.feld)->setText(QString::fromUtf8(f.text));
-    klicken(w->B_Berechnung_Pumpe);
-    EXPECT_EQ((w.get()->*f.feld)->text(), QString::fromUtf8(f.text)) << "no write-back";
+    w->TabSheet1->L_P_Welle->setText(QStringLiteral("alt"));
+    w->TabSheet1->L_P_Motor->setText(QStringLiteral("alt"));
+    (w->TabSheet1->*f.feld)->setText(QString::fromUtf8(f.text));
+    klicken(w->TabSheet1->B_Berechnung_Pumpe);
+    EXPECT_EQ((w->TabSheet1->*f.feld)->text(), QString::fromUtf8(f.text)) << "no write-back";
     if (*f.meldung) {
         ASSERT_EQ(sammler.meldungen.size(), 1u);
         EXPECT_EQ(sammler.meldungen[0].text, QString::fromUtf8(f.meldung));
-        EXPECT_EQ(w->L_P_Welle->text(), QStringLiteral("alt"));
-        EXPECT_EQ(w->L_P_Motor->text(), QStringLiteral("alt"));
+        EXPECT_EQ(w->TabSheet1->L_P_Welle->text(), QStringLiteral("alt"));
+        EXPECT_EQ(w->TabSheet1->L_P_Motor->text(), QStringLiteral("alt"));
     } else {
         // R = 1.5 bar: HR = 1.5e5 / 9810, PW = 98.1 * (HR + 10) / 0.7 = (1500 + 981) / 0.7.
         EXPECT_TRUE(sammler.meldungen.empty());
-        EXPECT_EQ(w->L_P_Welle->text(), fest(2481.0L / 0.7L));
+        EXPECT_EQ(w->TabSheet1->L_P_Welle->text(), fest(2481.0L / 0.7L));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DialogFelder, DialogPumpeEingabe,
-    ::testing::Values(Lesefall{"Komma", &TMainform::E_R, "1,5", ""},
-                      Lesefall{"Punkt", &TMainform::E_R, "1.5", ""},
-                      Lesefall{"DichteMitEinheit", &TMainform::E_Dichte, "1,5 m",
-                               "Fehler in der Eingabe der Dichte"},
-                      Lesefall{"DichteLeer", &TMainform::E_Dichte, "",
-                               "Fehler in der Eingabe der Dichte"},
-                      Lesefall{"Menge", &TMainform::E_Q, "viel", "Fehler in der Eingabe der Menge"},
-                      Lesefall{"Hoehe", &TMainform::E_H, "10m", "Fehler in der Eingabe der Höhe"},
-                      Lesefall{"Reibung", &TMainform::E_R, "1,5 bar",
-                               "Fehler in der Eingabe der Reibungsverluste"},
-                      Lesefall{"Pumpe", &TMainform::E_N_Pumpe, "70 %",
-                               "Fehler in der Eingabe des Wirkungsgrads der Pumpe"},
-                      Lesefall{"Motor", &TMainform::E_N_Motor, "x",
-                               "Fehler in der Eingabe des Wirkungsgrads des Motors"}),
+    ::testing::Values(
+        Lesefall{"Komma", &Seite_Pumpe::E_R, "1,5", ""},
+        Lesefall{"Punkt", &Seite_Pumpe::E_R, "1.5", ""},
+        Lesefall{"DichteMitEinheit", &Seite_Pumpe::E_Dichte, "1,5 m",
+                 "Fehler in der Eingabe der Dichte"},
+        Lesefall{"DichteLeer", &Seite_Pumpe::E_Dichte, "", "Fehler in der Eingabe der Dichte"},
+        Lesefall{"Menge", &Seite_Pumpe::E_Q, "viel", "Fehler in der Eingabe der Menge"},
+        Lesefall{"Hoehe", &Seite_Pumpe::E_H, "10m", "Fehler in der Eingabe der Höhe"},
+        Lesefall{"Reibung", &Seite_Pumpe::E_R, "1,5 bar",
+                 "Fehler in der Eingabe der Reibungsverluste"},
+        Lesefall{"Pumpe", &Seite_Pumpe::E_N_Pumpe, "70 %",
+                 "Fehler in der Eingabe des Wirkungsgrads der Pumpe"},
+        Lesefall{"Motor", &Seite_Pumpe::E_N_Motor, "x",
+                 "Fehler in der Eingabe des Wirkungsgrads des Motors"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogPumpe, WirkungsgradNullIstRechenfehler)
 {
-    klicken(w->B_Berechnung_Pumpe);
-    ASSERT_EQ(w->L_P_Motor->text(), QStringLiteral("3144,4444"));
+    klicken(w->TabSheet1->B_Berechnung_Pumpe);
+    ASSERT_EQ(w->TabSheet1->L_P_Motor->text(), QStringLiteral("3144,4444"));
 
     // Only the motor fails: the shaft power (friction head alone, 1000 / 0.7) is written, the motor
     // power stays.
-    w->E_H->setText(QStringLiteral("0"));
-    w->E_N_Motor->setText(QStringLiteral("0"));
-    klicken(w->B_Berechnung_Pumpe);
+    w->TabSheet1->E_H->setText(QStringLiteral("0"));
+    w->TabSheet1->E_N_Motor->setText(QStringLiteral("0"));
+    klicken(w->TabSheet1->B_Berechnung_Pumpe);
     ASSERT_EQ(sammler.meldungen.size(), 1u);
     EXPECT_EQ(sammler.meldungen[0].text, Rechenfehler);
-    EXPECT_EQ(w->L_P_Welle->text(), fest(1000.0L / 0.7L));
-    EXPECT_EQ(w->L_P_Motor->text(), QStringLiteral("3144,4444"));
+    EXPECT_EQ(w->TabSheet1->L_P_Welle->text(), fest(1000.0L / 0.7L));
+    EXPECT_EQ(w->TabSheet1->L_P_Motor->text(), QStringLiteral("3144,4444"));
 
     // The pump fails: neither label changes.
     sammler.leeren();
-    w->E_N_Motor->setText(QStringLiteral("90"));
-    w->E_N_Pumpe->setText(QStringLiteral("0"));
-    w->E_H->setText(QStringLiteral("10"));
-    klicken(w->B_Berechnung_Pumpe);
+    w->TabSheet1->E_N_Motor->setText(QStringLiteral("90"));
+    w->TabSheet1->E_N_Pumpe->setText(QStringLiteral("0"));
+    w->TabSheet1->E_H->setText(QStringLiteral("10"));
+    klicken(w->TabSheet1->B_Berechnung_Pumpe);
     ASSERT_EQ(sammler.meldungen.size(), 1u);
     EXPECT_EQ(sammler.meldungen[0].text, Rechenfehler);
-    EXPECT_EQ(w->L_P_Welle->text(), fest(1000.0L / 0.7L));
-    EXPECT_EQ(w->L_P_Motor->text(), QStringLiteral("3144,4444"));
+    EXPECT_EQ(w->TabSheet1->L_P_Welle->text(), fest(1000.0L / 0.7L));
+    EXPECT_EQ(w->TabSheet1->L_P_Motor->text(), QStringLiteral("3144,4444"));
 }
 
 TEST_F(DialogPumpe, DichteNullIstRechenfehler)
 {
-    w->E_Dichte->setText(QStringLiteral("0"));
-    klicken(w->B_Berechnung_Pumpe);
+    w->TabSheet1->E_Dichte->setText(QStringLiteral("0"));
+    klicken(w->TabSheet1->B_Berechnung_Pumpe);
     ASSERT_EQ(sammler.meldungen.size(), 1u);
     EXPECT_EQ(sammler.meldungen[0].text, Rechenfehler);
 }
@@ -273,23 +275,26 @@ TEST_P(DialogNPSH, VorhandenerNPSH)
     const bool flaeche = GetParam();
     w->TB_1->setCurrentWidget(w->TabSheet1);
     const std::pair<QLineEdit*, QString> werte[] = {
-        {w->E_Dichte_NPSH, QStringLiteral("1000")}, {w->E_Q_NPSH, QStringLiteral("36")},
-        {w->E_H_NPSH, QStringLiteral("2")},         {w->E_R_NPSH, QStringLiteral("0,1")},
-        {w->E_Pe_NPSH, QStringLiteral("0")},        {w->E_PL_NPSH, QStringLiteral("1,013")},
-        {w->E_Pd_NPSH, QStringLiteral("0.023")}};
+        {w->TabSheet1->E_Dichte_NPSH, QStringLiteral("1000")},
+        {w->TabSheet1->E_Q_NPSH, QStringLiteral("36")},
+        {w->TabSheet1->E_H_NPSH, QStringLiteral("2")},
+        {w->TabSheet1->E_R_NPSH, QStringLiteral("0,1")},
+        {w->TabSheet1->E_Pe_NPSH, QStringLiteral("0")},
+        {w->TabSheet1->E_PL_NPSH, QStringLiteral("1,013")},
+        {w->TabSheet1->E_Pd_NPSH, QStringLiteral("0.023")}};
     for (const auto& [feld, text] : werte)
         feld->setText(text);
     if (flaeche) {
-        w->RB_Flaeche->click();
-        w->E_Eintritt_NPSH->setText(QLocale().toString(double(PI / 4 * 0.01L), 'g', 17));
+        w->TabSheet1->RB_Flaeche->click();
+        w->TabSheet1->E_Eintritt_NPSH->setText(QLocale().toString(double(PI / 4 * 0.01L), 'g', 17));
     } else {
-        w->E_Eintritt_NPSH->setText(QStringLiteral("0,1"));
+        w->TabSheet1->E_Eintritt_NPSH->setText(QStringLiteral("0,1"));
     }
     sammler.leeren();
-    klicken(w->B_Berechnen_NPSH);
+    klicken(w->TabSheet1->B_Berechnen_NPSH);
 
     EXPECT_TRUE(sammler.meldungen.empty());
-    const QString text = w->L_NPSH->text();
+    const QString text = w->TabSheet1->L_NPSH->text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("11,1"))) << text.toStdString();
     bool ok = false;
     const double npsh = QLocale().toDouble(text, &ok);
@@ -303,11 +308,11 @@ INSTANTIATE_TEST_SUITE_P(DialogEintritt, DialogNPSH, ::testing::Values(false, tr
 
 struct Holfall {
     const char* name;
-    TEImage* TMainform::*knopf;
-    QLineEdit* TMainform::*dichte;
-    QLineEdit* TMainform::*menge;
-    QLineEdit* TMainform::*hoehe;
-    QLineEdit* TMainform::*reibung;
+    TEImage* Seite_Pumpe::*knopf;
+    QLineEdit* Seite_Pumpe::*dichte;
+    QLineEdit* Seite_Pumpe::*menge;
+    QLineEdit* Seite_Pumpe::*hoehe;
+    QLineEdit* Seite_Pumpe::*reibung;
 };
 
 class DialogWerteHolen : public Dialog, public ::testing::WithParamInterface<Holfall> {};
@@ -319,32 +324,32 @@ TEST_P(DialogWerteHolen, KopiertDieTexteDesStrangs)
     eingeben(w->E_Hoehe, QStringLiteral("12,5"));
     const QString hoehe = w->E_Hoehe->text();
     w->TB_1->setCurrentWidget(w->TabSheet1);
-    klicken(w.get()->*f.knopf);
+    klicken(w->TabSheet1->*f.knopf);
 
-    EXPECT_EQ((w.get()->*f.dichte)->text(), QStringLiteral("1000,0000"));
-    EXPECT_EQ((w.get()->*f.menge)->text(), P->Strangtexte.QBetr);
-    EXPECT_EQ((w.get()->*f.menge)->text(), QStringLiteral("36,0000"));
-    EXPECT_EQ((w.get()->*f.hoehe)->text(), hoehe);
-    EXPECT_EQ((w.get()->*f.reibung)->text(), fest(r().dp));
+    EXPECT_EQ((w->TabSheet1->*f.dichte)->text(), QStringLiteral("1000,0000"));
+    EXPECT_EQ((w->TabSheet1->*f.menge)->text(), P->Strangtexte.QBetr);
+    EXPECT_EQ((w->TabSheet1->*f.menge)->text(), QStringLiteral("36,0000"));
+    EXPECT_EQ((w->TabSheet1->*f.hoehe)->text(), hoehe);
+    EXPECT_EQ((w->TabSheet1->*f.reibung)->text(), fest(r().dp));
 }
 
 TEST_P(DialogWerteHolen, UnberechneterStrangGibtNull)
 {
     const Holfall& f = GetParam();
     w->TB_1->setCurrentWidget(w->TabSheet1);
-    klicken(w.get()->*f.knopf);
-    EXPECT_EQ((w.get()->*f.reibung)->text(), QStringLiteral("0,0000"));
-    EXPECT_EQ((w.get()->*f.dichte)->text(), P->Strangtexte.DichteBetr);
+    klicken(w->TabSheet1->*f.knopf);
+    EXPECT_EQ((w->TabSheet1->*f.reibung)->text(), QStringLiteral("0,0000"));
+    EXPECT_EQ((w->TabSheet1->*f.dichte)->text(), P->Strangtexte.DichteBetr);
 }
 
-INSTANTIATE_TEST_SUITE_P(DialogKnoepfe, DialogWerteHolen,
-                         ::testing::Values(Holfall{"Pumpe", &TMainform::B_Werte_Holen,
-                                                   &TMainform::E_Dichte, &TMainform::E_Q,
-                                                   &TMainform::E_H, &TMainform::E_R},
-                                           Holfall{"NPSH", &TMainform::B_Werte_aus_Projekt_NPSH,
-                                                   &TMainform::E_Dichte_NPSH, &TMainform::E_Q_NPSH,
-                                                   &TMainform::E_H_NPSH, &TMainform::E_R_NPSH}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    DialogKnoepfe, DialogWerteHolen,
+    ::testing::Values(Holfall{"Pumpe", &Seite_Pumpe::B_Werte_Holen, &Seite_Pumpe::E_Dichte,
+                              &Seite_Pumpe::E_Q, &Seite_Pumpe::E_H, &Seite_Pumpe::E_R},
+                      Holfall{"NPSH", &Seite_Pumpe::B_Werte_aus_Projekt_NPSH,
+                              &Seite_Pumpe::E_Dichte_NPSH, &Seite_Pumpe::E_Q_NPSH,
+                              &Seite_Pumpe::E_H_NPSH, &Seite_Pumpe::E_R_NPSH}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Options

@@ -9,6 +9,7 @@
 #include "projektdatei.h"
 #include "projektordner.h"
 #include "pruefhilfen.h"
+#include "seite_pumpe.h"
 #include "strang.h"
 #include "summe.h"
 #include "tastatur.h"
@@ -275,9 +276,9 @@ TEST_F(Hauptfenster, Startzustand)
     EXPECT_EQ(w->L_Menge_Betrieb->text(), QStringLiteral("Menge im Betriebszustand [Bm3/h]"));
     EXPECT_TRUE(w->CBOX_Berechnen->isChecked());
     EXPECT_TRUE(w->CBOX_Aussen->isChecked());
-    EXPECT_EQ(w->E_N_Pumpe->text(), QStringLiteral("70"));
-    EXPECT_EQ(w->E_N_Motor->text(), QStringLiteral("90"));
-    EXPECT_EQ(w->E_PL_NPSH->text(), QStringLiteral("1,013"));
+    EXPECT_EQ(w->TabSheet1->E_N_Pumpe->text(), QStringLiteral("70"));
+    EXPECT_EQ(w->TabSheet1->E_N_Motor->text(), QStringLiteral("90"));
+    EXPECT_EQ(w->TabSheet1->E_PL_NPSH->text(), QStringLiteral("1,013"));
 
     EXPECT_EQ(P->Anzahl_Straenge, 1);
     EXPECT_EQ(P->Akt_Strang, 1);
@@ -1451,31 +1452,28 @@ INSTANTIATE_TEST_SUITE_P(Knoepfe, EingabeVorKnopf,
 
 TEST_F(Hauptfenster, AktivierungSetztPumpenfelderZurueck)
 {
-    const std::pair<QLineEdit * TMainform::*, const char*> felder[] = {
-        {&TMainform::E_Hoehe, "0"},    {&TMainform::E_Dichte, "0"},
-        {&TMainform::E_Q, "0"},        {&TMainform::E_H, "0"},
-        {&TMainform::E_R, "0"},        {&TMainform::E_N_Pumpe, "70"},
-        {&TMainform::E_N_Motor, "90"}, {&TMainform::E_Dichte_NPSH, "0"},
-        {&TMainform::E_Q_NPSH, "0"},   {&TMainform::E_H_NPSH, "0"},
-        {&TMainform::E_R_NPSH, "0"},   {&TMainform::E_Eintritt_NPSH, "0"},
-        {&TMainform::E_Pe_NPSH, "0"},  {&TMainform::E_PL_NPSH, "1,013"},
-        {&TMainform::E_Pd_NPSH, "0"}};
-    const std::pair<QLabel * TMainform::*, const char*> labels[] = {
-        {&TMainform::L_Hoehenverluste, "0"},
-        {&TMainform::L_P_Welle, "0"},
-        {&TMainform::L_P_Motor, "0"},
-        {&TMainform::L_NPSH, "0"}};
+    const Seite_Pumpe* pumpe = w->TabSheet1;
+    const std::pair<QLineEdit*, const char*> felder[] = {
+        {w->E_Hoehe, "0"},        {pumpe->E_Dichte, "0"},      {pumpe->E_Q, "0"},
+        {pumpe->E_H, "0"},        {pumpe->E_R, "0"},           {pumpe->E_N_Pumpe, "70"},
+        {pumpe->E_N_Motor, "90"}, {pumpe->E_Dichte_NPSH, "0"}, {pumpe->E_Q_NPSH, "0"},
+        {pumpe->E_H_NPSH, "0"},   {pumpe->E_R_NPSH, "0"},      {pumpe->E_Eintritt_NPSH, "0"},
+        {pumpe->E_Pe_NPSH, "0"},  {pumpe->E_PL_NPSH, "1,013"}, {pumpe->E_Pd_NPSH, "0"}};
+    const std::pair<QLabel*, const char*> labels[] = {{w->L_Hoehenverluste, "0"},
+                                                      {pumpe->L_P_Welle, "0"},
+                                                      {pumpe->L_P_Motor, "0"},
+                                                      {pumpe->L_NPSH, "0"}};
     for (const auto& [feld, text] : felder)
-        (w.get()->*feld)->setText(QStringLiteral("9,5"));
+        feld->setText(QStringLiteral("9,5"));
     for (const auto& [label, text] : labels)
-        (w.get()->*label)->setText(QStringLiteral("9,5"));
+        label->setText(QStringLiteral("9,5"));
     eingeben(w->E_Strang_1, QStringLiteral("Bleibt"));
 
     w->FormActivate();
     for (const auto& [feld, text] : felder)
-        EXPECT_EQ((w.get()->*feld)->text(), QString::fromUtf8(text)) << text;
+        EXPECT_EQ(feld->text(), QString::fromUtf8(text)) << text;
     for (const auto& [label, text] : labels)
-        EXPECT_EQ((w.get()->*label)->text(), QString::fromUtf8(text));
+        EXPECT_EQ(label->text(), QString::fromUtf8(text));
     EXPECT_EQ(w->E_Strang_1->text(), QStringLiteral("Bleibt")) << "the run data stays";
     EXPECT_EQ(w->y(), 0);
 }

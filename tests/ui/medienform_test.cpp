@@ -556,12 +556,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {{40, 3, 900}, {20, 5, 910}, {20, 4, 911}, {60, 2, 890}},
                     {"20,0000"},
                     -1},
+        // The order and the other checks are the table's own (tests/media).
         Sortierfall{"Ungeordnet",
                     {{60, 2, 890}, {20, 5, 910}, {40, 3, 900}},
                     {"20,0000", "40,0000", "60,0000"},
-                    0},
-        Sortierfall{"ViskositaetNull", {{20, 5, 910}, {40, 0, 900}, {60, 2, 890}}, {"20,0000"}, -1},
-        Sortierfall{"DichteNegativ", {{60, 2, 890}, {20, 5, -1}, {40, 3, 900}}, {}, -1}),
+                    0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Medienform, SortierenNimmtDasGitter)

@@ -9,6 +9,7 @@
 #include "c_form.h"
 #include "fehler.h"
 #include "fensterlage.h"
+#include "fluessigkeitstabelle.h"
 #include "mediumdatei.h"
 #include "meldungen.h"
 #include "nachschlagen.h"
@@ -56,13 +57,6 @@ QString Anzeigename(const QString& name)
 {
     const qsizetype punkt = name.indexOf(u'.');
     return punkt >= 0 && punkt < 34 ? name.left(punkt) : name;
-}
-
-void streichen(MediumFrecord& F, int k)
-{
-    F.Temperatur[k] = Tabellenende;
-    F.Viskositaet[k] = -1;
-    F.Dichte[k] = -1;
 }
 
 void hinweis(const QString& text)
@@ -538,18 +532,8 @@ void TMedienform::B_Fuellen_tempClick()
     Fuell_Schrittweite = umwandeln(E_Schrittweite->text());
     E_Tunten->setText(E_Temp_unten->text());
     E_Toben->setText(E_Temp_oben->text());
-    MediumFrecord& F = P.Editor_Fluessigkeit;
-    // The first temperature is always written.
-    Real t = Fuell_Temp_unten;
-    int k = 1;
-    for (;; ++k) {
-        F.Temperatur[k] = t;
-        t += Fuell_Schrittweite;
-        if (k == Max_Tabellenzeilen || t > Fuell_Temp_oben)
-            break;
-    }
-    if (k < Max_Tabellenzeilen)
-        F.Temperatur[k + 1] = Tabellenende;
+    Temperaturreihe_Fuellen(P.Editor_Fluessigkeit, Fuell_Temp_unten, Fuell_Temp_oben,
+                            Fuell_Schrittweite);
     Dialog_Schreiben();
 }
 
@@ -558,12 +542,7 @@ void TMedienform::Einfuellen(Tabelle<Real, Max_Tabellenzeilen>& spalte)
 {
     const int zeile = std::max(SG_Medien->currentRow(), 0) + 1;
     const Real v = Zellenwert(zeile, std::max(SG_Medien->currentColumn(), 0));
-    const MediumFrecord& F = P.Editor_Fluessigkeit;
-    for (int k = 1; k <= Max_Tabellenzeilen; ++k) {
-        spalte[k] = v;
-        if (F.Temperatur[k] == Tabellenende)
-            break;
-    }
+    Spalte_Fuellen(P.Editor_Fluessigkeit, spalte, v);
     Dialog_Schreiben();
 }
 
@@ -640,34 +619,10 @@ void TMedienform::B_Fuellen_AusdehnungszahlClick()
         E_Ausdehnungszahl->setText(QStringLiteral("1"));
         return;
     }
-    MediumFrecord& F = P.Editor_Fluessigkeit;
-    auto letzte = [&F](int k) {
-        return k == Max_Tabellenzeilen || F.Temperatur[k + 1] == Tabellenende;
-    };
-    int bezug = 0;
-    Real T_bezug = 0, rho_bezug = 0;
-    for (int k = 1;; ++k) {
-        Real rho = 0;
-        if (Text_Umwandeln(Zelle(k, 2), rho)) {
-            F.Temperatur[k] = Zellenwert(k, 0);
-            F.Dichte[k] = rho;
-            bezug = k;
-            T_bezug = F.Temperatur[k];
-            rho_bezug = rho;
-            if (rho != 0)
-                break;
-        }
-        if (letzte(k))
-            break;
-    }
-    for (int k = 1;; ++k) {
-        if (k != bezug) {
-            const Real T = Zellenwert(k, 0);
-            F.Dichte[k] = rho_bezug + Ausdehnungszahl * ((T_bezug + 273) - (T + 273));
-        }
-        if (letzte(k))
-            break;
-    }
+    Dichten_aus_Ausdehnungszahl(
+        P.Editor_Fluessigkeit, Ausdehnungszahl,
+        [this](int k, Real& rho) { return Text_Umwandeln(Zelle(k, 2), rho); },
+        [this](int k) { return Zellenwert(k, 0); });
     Dialog_Schreiben();
 }
 
@@ -681,47 +636,11 @@ void TMedienform::B_Berechnen_Ausdehnungszahl_FLUClick()
 void TMedienform::B_SortClick()
 {
     Gitter_zu_Array();
-    Liste_Sortieren();
-    Liste_Temperatur_Pruefen();
-    Liste_Viscositaet_und_Dichte_pruefen();
+    MediumFrecord& F = P.Editor_Fluessigkeit;
+    Nach_Temperatur_Ordnen(F, R_ - 1);
+    Doppelte_Temperaturen_Streichen(F, R_ - 1);
+    Leere_Zeilen_Streichen(F, R_ - 1);
     Dialog_Schreiben();
-}
-
-void TMedienform::Liste_Sortieren()
-{
-    MediumFrecord& F = P.Editor_Fluessigkeit;
-    const int n = R_ - 1;
-    for (int i = 1; i <= n - 1; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            if (F.Temperatur[i] > F.Temperatur[j]) {
-                std::swap(F.Temperatur[i], F.Temperatur[j]);
-                std::swap(F.Viskositaet[i], F.Viskositaet[j]);
-                std::swap(F.Dichte[i], F.Dichte[j]);
-            }
-}
-
-// A temperature that appears twice keeps its first entry; the later ones end the table.
-void TMedienform::Liste_Temperatur_Pruefen()
-{
-    MediumFrecord& F = P.Editor_Fluessigkeit;
-    const int n = R_ - 1;
-    const int bis = std::min(R_, Max_Tabellenzeilen);
-    for (int i = 1; i <= n; ++i) {
-        if (F.Temperatur[i] == Tabellenende)
-            continue;
-        for (int j = i + 1; j <= bis; ++j)
-            if (F.Temperatur[j] == F.Temperatur[i])
-                streichen(F, j);
-    }
-}
-
-void TMedienform::Liste_Viscositaet_und_Dichte_pruefen()
-{
-    MediumFrecord& F = P.Editor_Fluessigkeit;
-    const int bis = std::min(R_, Max_Tabellenzeilen);
-    for (int k = 1; k <= bis; ++k)
-        if (F.Temperatur[k] != Tabellenende && (!(F.Viskositaet[k] > 0) || !(F.Dichte[k] > 0)))
-            streichen(F, k);
 }
 
 // Two rows 0 / 0 / 0 reach the table at its next reading: row 2 holds zeros, not the end mark.

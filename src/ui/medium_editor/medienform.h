@@ -100,9 +100,6 @@ class TMedienform : public QDialog {
     void Dialog_Schreiben();
     // Grid -> table: rows 1 .. R (at most 50); a text that is no number throws.
     void Gitter_zu_Array();
-    void Liste_Sortieren();
-    void Liste_Temperatur_Pruefen();
-    void Liste_Viscositaet_und_Dichte_pruefen();
 
   Q_SIGNALS:
     // The editor was closed: lists of medium files elsewhere may have to be read again.
