@@ -39,7 +39,7 @@ QString ungueltiger_teil(const TeilRecord& t)
                    : QStringLiteral("Die Stückzahl %1 ist negativ.").arg(zahl(t.Stueck));
     if (ist_tstueck(t) && t.Q2 < 0)
         return QStringLiteral("Die Abzweigmenge %1 ist negativ.").arg(zahl(t.Q2));
-    return {};
+    return Hoehenfehler(t.Typ, t.Stueck, t.Zusatz.Hoehe);
 }
 
 QString tabellenbereich(const Projekt& P)

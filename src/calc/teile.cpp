@@ -80,7 +80,13 @@ struct Punkt {
         t.Einlass.m = r.DichteNorm * r.QNorm; // the classic run keeps its flow throughout
     }
     // After the last sub-step the point is the part's outlet.
-    void auslass_merken(TeilRecord& t) const { t.Einlass.w_Aus = w; }
+    void auslass_merken(TeilRecord& t, Real dp_statisch) const
+    {
+        t.Einlass.w_Aus = w;
+        t.Einlass.dp_statisch = dp_statisch;
+    }
+    // The change of pressure by the rise dz over one of N sub-steps, with the density here, bar.
+    Real statisch(Real dz, int N) const { return pruefen(rho * 9.81L * dz / N / 100000); }
 
     // False after showing the look-up's message; throws Rechenfehler on an arithmetic fault.
     bool berechnen(Real p, Real T)
@@ -122,6 +128,8 @@ bool Rohr_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real T, Real&
     const bool gas = r.ist_Gas();
     const std::optional<Waermeverlust> waerme =
         r.Waerme_berechnen ? std::optional<Waermeverlust>(r) : std::nullopt;
+    const Real dz = P.Teil(i).Zusatz.Hoehe;
+    Real dp_statisch = 0;
     try {
         Punkt z(P, i);
         if (!z.berechnen(p, T))
@@ -146,6 +154,11 @@ bool Rohr_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real T, Real&
                 }
                 dp_j = pruefen((1 - wurzel(Y)) * L * p * 1.02L / N);
             }
+            if (dz != 0) {
+                const Real s_j = z.statisch(dz, N);
+                dp_j += s_j;
+                dp_statisch += s_j;
+            }
             if (p - dp_j < 0) {
                 warnen(Meldung_Druck_groesser);
                 dp = dT = Zeta = 0;
@@ -160,7 +173,7 @@ bool Rohr_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real T, Real&
             if (!z.berechnen(p, T))
                 return false;
         }
-        z.auslass_merken(P.Teil(i));
+        z.auslass_merken(P.Teil(i), dp_statisch);
         return true;
     } catch (const Rechenfehler&) {
         dp = dT = Zeta = 0;
@@ -177,6 +190,8 @@ bool Zeta_Element_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real 
     const Real n = P.Teil(i).Stueck;
     const Real zeta = P.Teil(i).Zeta;
     const int N = P.Anz_Schleifen;
+    const Real dz = P.Teil(i).Zusatz.Hoehe;
+    Real dp_statisch = 0;
     try {
         Punkt z(P, i);
         if (!z.berechnen(p, T))
@@ -185,7 +200,12 @@ bool Zeta_Element_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real 
         for (int j = 1; j <= N; ++j) {
             Abbruch_Pruefen(P.Fortschritt);
             const Real X = pruefen(teilen(2 * z.w * z.w, p * 10000) * (z.rho / 19.62L) * zeta);
-            const Real dp_j = pruefen((1 - wurzel(1 - X)) * n * p * 1.02L / N);
+            Real dp_j = pruefen((1 - wurzel(1 - X)) * n * p * 1.02L / N);
+            if (dz != 0) {
+                const Real s_j = z.statisch(dz, N);
+                dp_j += s_j;
+                dp_statisch += s_j;
+            }
             if (p - dp_j < Vorhanden) {
                 warnen(Meldung_Druck_groesser);
                 dp = dT = 0;
@@ -197,7 +217,7 @@ bool Zeta_Element_Berechnen(Projekt& P, int i, Real& dp, Real& dT, Real p, Real 
             if (!z.berechnen(p, T))
                 return false;
         }
-        z.auslass_merken(P.Teil(i));
+        z.auslass_merken(P.Teil(i), dp_statisch);
         return true;
     } catch (const Rechenfehler&) {
         dp = dT = 0;

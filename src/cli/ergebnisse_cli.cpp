@@ -48,6 +48,12 @@ QString Ergebnistabelle_Text(const Projekt& P, int s)
     std::vector<int> breite(Anzahl_Ergebnisspalten);
     for (int k = 0; k < Anzahl_Ergebnisspalten; ++k) {
         const auto spalte = Ergebnisspalte(k);
+        if (!Ergebnisspalte_Zeigen(P, s, spalte)) {
+            for (QStringList& z : zeilen)
+                z << QString();
+            breite[std::size_t(k)] = -1; // left out
+            continue;
+        }
         const Spaltenangabe& a = Ergebnisspalte_Angabe(spalte);
         zeilen[0] << (a.einheit.isEmpty() ? a.kurzname
                                           : a.kurzname + QStringLiteral(" [") + a.einheit + u']');
@@ -63,6 +69,8 @@ QString Ergebnistabelle_Text(const Projekt& P, int s)
             // Texts stand left, numbers right, as in the window's table.
             const bool text = Ergebnisspalte(k) == Ergebnisspalte::Benennung;
             const int b = breite[std::size_t(k)];
+            if (b < 0)
+                continue;
             zeile += u' ' + (text ? z[k].leftJustified(b) : z[k].rightJustified(b));
         }
         aus += zeile + u'\n';

@@ -84,6 +84,7 @@ bool heute_uebernehmen(Projekt& P, const heute::Strangergebnis& e)
         t.dt_Teil = h.dT;
         t.Einlass = {h.w, h.Re, h.lambda, h.w > 0};
         t.Einlass.m = h.m * 3600;
+        t.Einlass.dp_statisch = h.dp_statisch / heute::Pa_je_bar;
         // The outlet is the next part's inlet, the run's end after the last part.
         const heute::Zustand aus = i < n ? e.teile[static_cast<std::size_t>(i)].ein : e.ende;
         heute::Stoffwerte st;

@@ -470,3 +470,11 @@ QString Mediumname_Kurz(const QString& Mediumdatei)
         s[0] = s[0].toUpper();
     return s;
 }
+
+QString Hoehenfehler(int typ, Real laenge, Real dz)
+{
+    if (typ == Typ_Rohr && (dz > laenge || -dz > laenge))
+        return QStringLiteral("Die Höhenänderung %1 m ist größer als die Länge des Rohres (%2 m).")
+            .arg(Textzahl(dz, 6, 'g'), Textzahl(laenge, 6, 'g'));
+    return {};
+}

@@ -30,6 +30,10 @@ QString Anzeigezahl(Real x, int n);
 // grouping.
 QString Textzahl(Real x, int n, char format = 'f');
 
+// Why a part's rise dz cannot be calculated (a pipe rises at most by its length); empty when it
+// can.
+QString Hoehenfehler(int typ, Real laenge, Real dz);
+
 // Fills P.Strangtexte with the display texts of run s.
 void Strangtexte_Fuellen(Projekt& P, int s);
 

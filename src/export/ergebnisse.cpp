@@ -3,6 +3,8 @@
 
 #include "zahlen.h"
 
+#include <algorithm>
+
 namespace {
 
 QString q(const char16_t* s)
@@ -20,10 +22,13 @@ const Spaltenangabe& Ergebnisspalte_Angabe(Ergebnisspalte s)
         {q(u"Benennung"), {}, q(u"Benennung"), q(u"Benennung"), {}, true, -1, 2400},
         {q(u"Stück / Länge"), q(u"m"), q(u"Stk./Länge"), q(u"Stueck"), q(u"Rohrlaenge"), true, -1,
          1300},
+        {q(u"Höhenänderung"), q(u"m"), q(u"Δz"), q(u"dz"), q(u"Hoehe"), true, -1, 1100, true},
         {q(u"Zetawert"), {}, q(u"Zeta"), q(u"Zeta"), {}, false, -1, 1100},
         {q(u"Anfangsdruck"), q(u"bar"), q(u"p Anfang"), q(u"P_Anfang"), {}, false, -1, 1400},
         {q(u"Anfangstemperatur"), q(u"°C"), q(u"T Anfang"), q(u"T_Anfang"), {}, false, -1, 1400},
         {q(u"Differenzdruck"), q(u"bar"), q(u"Δp"), q(u"dp_Teil"), q(u"dp"), false, -1, 1350},
+        {q(u"statisch"), q(u"bar"), q(u"Δp statisch"), q(u"dp_statisch"), q(u"dp_statisch"), false,
+         -1, 1500, true},
         {q(u"Differenztemperatur"), q(u"K"), q(u"ΔT"), q(u"dt_Teil"), q(u"dt"), false, -1, 1300},
         {q(u"Massenstrom"), q(u"kg/h"), q(u"Massenstrom"), q(u"m"), q(u"m"), false, -1, 1900},
         {q(u"Geschwindigkeit Eintritt"), q(u"m/s"), q(u"w Eintritt"), q(u"w"), q(u"w"), false, -1,
@@ -34,6 +39,20 @@ const Spaltenangabe& Ergebnisspalte_Angabe(Ergebnisspalte s)
         {q(u"λ"), {}, q(u"λ"), q(u"lambda"), {}, false, -1, 1000},
     };
     return angaben[int(s)];
+}
+
+bool Strang_Hat_Hoehen(const Projekt& P, int s)
+{
+    const int n = std::clamp(P.Straenge[s].Anz_Teile, 0, Max_Teile);
+    for (int i = 1; i <= n; ++i)
+        if (P.Teile[s][i].Zusatz.Hoehe != 0)
+            return true;
+    return false;
+}
+
+bool Ergebnisspalte_Zeigen(const Projekt& P, int s, Ergebnisspalte spalte)
+{
+    return !Ergebnisspalte_Angabe(spalte).nur_mit_hoehen || Strang_Hat_Hoehen(P, s);
 }
 
 const QStringList& Ergebnisspalten_Titel()
@@ -58,10 +77,12 @@ std::optional<Real> Ergebniswert(const TeilRecord& t, int nr, Ergebnisspalte s)
     case Ergebnisspalte::Nr: return Real(nr);
     case Ergebnisspalte::Benennung: return std::nullopt;
     case Ergebnisspalte::Stueck: return t.Stueck;
+    case Ergebnisspalte::Hoehe: return t.Zusatz.Hoehe;
     case Ergebnisspalte::Zeta: return t.Zeta;
     case Ergebnisspalte::P_Anfang: return t.P_Anfang;
     case Ergebnisspalte::T_Anfang: return t.T_Anfang;
     case Ergebnisspalte::dp: return t.dp_Teil;
+    case Ergebnisspalte::dp_statisch: return berechnet(t.Einlass.dp_statisch);
     case Ergebnisspalte::dt: return t.dt_Teil;
     case Ergebnisspalte::Massenstrom: return berechnet(t.Einlass.m);
     case Ergebnisspalte::w: return berechnet(t.Einlass.w);
@@ -80,6 +101,17 @@ std::optional<Real> Strangwert(const Projekt& P, int s, Ergebnisspalte spalte)
     const int n = r.Anz_Teile;
     switch (spalte) {
     case Ergebnisspalte::Stueck: return Teilpositionen(P, s).back();
+    case Ergebnisspalte::Hoehe:
+    case Ergebnisspalte::dp_statisch: {
+        Real summe = 0;
+        for (int i = 1; i <= n; ++i) {
+            const std::optional<Real> x = Ergebniswert(P.Teile[s][i], i, spalte);
+            if (!x)
+                return std::nullopt;
+            summe += *x;
+        }
+        return summe;
+    }
     case Ergebnisspalte::dp: return r.dp;
     case Ergebnisspalte::dt: return r.dt;
     case Ergebnisspalte::Massenstrom:

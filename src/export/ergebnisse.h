@@ -17,10 +17,12 @@ enum class Ergebnisspalte {
     Nr,
     Benennung,
     Stueck,
+    Hoehe,
     Zeta,
     P_Anfang,
     T_Anfang,
     dp,
+    dp_statisch,
     dt,
     Massenstrom,
     w,
@@ -38,11 +40,17 @@ struct Spaltenangabe {
     QString kurzname;
     QString schluessel_teil;
     QString schluessel_strang;
-    bool eingabe = false;      // entered by the user, known without a calculation
-    int nachkommastellen = -1; // -1: the project's
-    int druckbreite = 0;       // 0.01 mm
+    bool eingabe = false;        // entered by the user, known without a calculation
+    int nachkommastellen = -1;   // -1: the project's
+    int druckbreite = 0;         // 0.01 mm
+    bool nur_mit_hoehen = false; // shown only for a run whose parts rise or fall
 };
 const Spaltenangabe& Ergebnisspalte_Angabe(Ergebnisspalte s);
+
+// Whether a part of run s rises or falls.
+bool Strang_Hat_Hoehen(const Projekt& P, int s);
+// Whether the table of run s shows the column (the exported files have every column).
+bool Ergebnisspalte_Zeigen(const Projekt& P, int s, Ergebnisspalte spalte);
 
 // German column headings with their unit ("Anfangsdruck [bar]"), in column order.
 const QStringList& Ergebnisspalten_Titel();

@@ -80,6 +80,7 @@ struct Teil {
     double d2 = 0;
     double Q2 = 0;
     int Q2_Einheit = 0;
+    double dz = 0; // rise over the part, m (positive upward)
 };
 
 struct Strang {
@@ -101,6 +102,7 @@ struct Teilergebnis {
     double m_hinter = 0; // mass flow leaving the part into the run, kg/s
     double m2 = 0;       // T-piece: branch flow as entered, kg/s
     double rho = 0, w = 0, Re = 0, lambda = 0; // at the inlet; lambda 0 for elements
+    double dp_statisch = 0;                    // Pa, the share of the rise in dp
     bool unsicher = false; // a sub-step lay between the laminar and the turbulent range
 };
 

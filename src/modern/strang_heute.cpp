@@ -4,6 +4,7 @@
 #include "arithmetik.h"
 #include "projekt.h"
 #include "tstueck.h"
+#include "zahlen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr double Genauigkeit = 1e-6; // relative change at which the step refinement stops
 constexpr int Max_Schritte = 1 << 14;
+constexpr double g = 9.80665; // standard gravity, m/s²
 
 // What one part needs besides its own data.
 struct Lage {
@@ -25,6 +27,7 @@ struct Lage {
     double m; // mass flow, kg/s
     Beobachter* b;
     QString* meldung;
+    double dz = 0; // the part's rise, m
     double A() const { return Pi / 4 * s.rohr.D * s.rohr.D; }
     bool gas() const { return s.medium.gas; }
     bool waerme() const { return s.waerme.berechnen && s.waerme.cp > 0 && m > 0; }
@@ -99,6 +102,7 @@ double temperatur_nach(const Lage& l, double T, double h)
 struct Lauf {
     Zustand aus;
     double zeta_summe = 0;
+    double dp_statisch = 0;
     bool unsicher = false;
 };
 
@@ -109,6 +113,7 @@ bool rohr_in_schritten(const Lage& l, double L, int N, bool beobachten, Lauf& la
     const double eD = l.s.rohr.k / D;
     const double G = l.m / l.A();
     const double dx = L / N;
+    const double dz = l.dz / N;
     const bool waerme = l.waerme();
     double p = l.ein.p, T = l.ein.T;
     lauf = Lauf{};
@@ -131,16 +136,20 @@ bool rohr_in_schritten(const Lage& l, double L, int N, bool beobachten, Lauf& la
         double lambda = 0;
         const double im = gefaelle(sm, lambda);
         double pb;
+        double statisch = 0; // the weight of the column over the sub-step's rise, Pa
         if (!l.gas()) {
             double dp = dx * im;
+            double rho = sm.rho;
             if (waerme) { // Simpson's rule over the sub-step
                 Stoffwerte sa, sb;
                 if (!l.stoffwerte({p, T}, sa) || !l.stoffwerte({p, Tb}, sb))
                     return false;
                 double la, lb;
                 dp = dx / 6 * (gefaelle(sa, la) + 4 * im + gefaelle(sb, lb));
+                rho = (sa.rho + 4 * sm.rho + sb.rho) / 6;
             }
-            pb = p - dp;
+            statisch = rho * g * dz;
+            pb = p - dp - statisch;
             if (!(pb > 0))
                 return l.druck_aufgebraucht();
         } else {
@@ -155,7 +164,14 @@ bool rohr_in_schritten(const Lage& l, double L, int N, bool beobachten, Lauf& la
                 if (!(pb > G * std::sqrt(l.RT(Tb))))
                     return l.gedrosselt();
             }
+            if (dz != 0) { // with the density in the middle of the sub-step
+                statisch = 0.5 * (p + pb) / l.RT(Tm) * g * dz;
+                pb -= statisch;
+                if (!(pb > G * std::sqrt(l.RT(Tb))))
+                    return l.druck_aufgebraucht();
+            }
         }
+        lauf.dp_statisch += statisch;
         lauf.zeta_summe += lambda / D;
         p = pb;
         T = Tb;
@@ -198,15 +214,17 @@ bool rohr(const Lage& l, const Teil& t, Teilergebnis& e)
                 std::clamp(std::ceil(2 * t.L * steigung / abstand), 1.0, double(Max_Schritte)));
     }
     Lauf lauf;
+    // Without heat exchange one isothermal (gas) or constant-property (liquid) step is exact,
+    // unless a gas rises: its density then changes along the pipe.
+    const bool verfeinern = l.waerme() || (l.gas() && l.dz != 0);
     // A coarse integration may leave the medium's table or reach the sound speed where a finer
     // one would not: refine before giving up.
     while (!rohr_in_schritten(l, t.L, N, false, lauf)) {
-        if (!l.waerme() || N >= Max_Schritte / 64)
+        if (!verfeinern || N >= Max_Schritte / 64)
             return false;
         N *= 2;
     }
-    // Without heat exchange one isothermal (gas) or constant-property (liquid) step is exact.
-    if (l.waerme()) {
+    if (verfeinern) {
         while (N < Max_Schritte) {
             Lauf fein;
             if (!rohr_in_schritten(l, t.L, 2 * N, false, fein))
@@ -223,6 +241,7 @@ bool rohr(const Lage& l, const Teil& t, Teilergebnis& e)
         return false;
     e.dp = l.ein.p - lauf.aus.p;
     e.dT = l.ein.T - lauf.aus.T;
+    e.dp_statisch = lauf.dp_statisch;
     e.zeta = lauf.zeta_summe / N;
     e.unsicher = lauf.unsicher;
     return true;
@@ -241,6 +260,9 @@ bool widerstand(const Lage& l, double K, double G, const Stoffwerte& st, double&
     } else if (!Isotherm_Austritt(l.ein.p, G, l.RT(l.ein.T), K, pb)) {
         return l.gedrosselt();
     }
+    pb -= st.rho * g * l.dz; // a fitting has no length: the density at its inlet
+    if (!(pb > 0))
+        return l.druck_aufgebraucht();
     dp = l.ein.p - pb;
     l.melden(0, {pb, l.ein.T}, G, w_abzweig);
     return true;
@@ -315,6 +337,9 @@ bool teil_berechnen(const Lage& l, const Teil& t, bool letztes, Teilergebnis& e)
     e.m = e.m_hinter = l.m;
     if (t.art == Art::Leer)
         return true;
+    if (const QString grund = Hoehenfehler(t.art == Art::Rohr ? Typ_Rohr : Typ_Element, t.L, t.dz);
+        !grund.isEmpty())
+        return l.fehler(grund);
     Stoffwerte st;
     if (!l.stoffwerte(l.ein, st))
         return false;
@@ -323,8 +348,8 @@ bool teil_berechnen(const Lage& l, const Teil& t, bool letztes, Teilergebnis& e)
     e.Re = Reynolds(e.w, l.s.rohr.D, st.rho, st.eta);
     switch (t.art) {
     case Art::Rohr: e.lambda = Reibungszahl(e.Re, l.s.rohr.k / l.s.rohr.D); return rohr(l, t, e);
-    case Art::Element: return element(l, t, st, e);
-    case Art::TStueck: return tstueck(l, t, st, letztes, e);
+    case Art::Element: e.dp_statisch = st.rho * g * l.dz; return element(l, t, st, e);
+    case Art::TStueck: e.dp_statisch = st.rho * g * l.dz; return tstueck(l, t, st, letztes, e);
     case Art::Leer: break;
     }
     return true;
@@ -361,8 +386,9 @@ Strangergebnis Strang_Berechnen(const Strang& s, Beobachter* beobachter)
     const int n = static_cast<int>(s.teile.size());
     for (int i = 1; i <= n; ++i) {
         Teilergebnis e;
-        const Lage l{s, i, z, m, beobachter, &r.meldung};
-        if (!teil_berechnen(l, s.teile[static_cast<std::size_t>(i - 1)], i == n, e)) {
+        const Teil& t = s.teile[static_cast<std::size_t>(i - 1)];
+        const Lage l{s, i, z, m, beobachter, &r.meldung, t.dz};
+        if (!teil_berechnen(l, t, i == n, e)) {
             r.fehlerteil = i;
             return r;
         }
@@ -428,6 +454,8 @@ Strang Strang_aus_Projekt(const StrangRecord& r, const TeilRecord* teile, int an
             u.Q2 = d(t.Q2);
             u.Q2_Einheit = t.Q2_Einheit;
         }
+        if (u.art != Art::Leer)
+            u.dz = d(t.Zusatz.Hoehe);
         s.teile.push_back(u);
     }
     return s;

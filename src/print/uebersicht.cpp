@@ -76,6 +76,7 @@ class Uebersicht {
     void verlauf();
     void tabelle();
     void tabellenkopf(const std::vector<int>& spalten_x);
+    Real tabellenschrift = 2.5L; // mm
 };
 
 void Uebersicht::drucken()
@@ -190,9 +191,11 @@ void Uebersicht::verlauf()
 
 void Uebersicht::tabellenkopf(const std::vector<int>& x)
 {
-    R.Schriftgroesse_mm(2.5L);
+    R.Schriftgroesse_mm(tabellenschrift);
     R.Stil(Schriftstil::Fett);
     for (int k = 0; k < Anzahl_Ergebnisspalten; ++k) {
+        if (x[std::size_t(k) + 1] == x[std::size_t(k)])
+            continue; // not shown for this run
         const Spaltenangabe& a = Ergebnisspalte_Angabe(Ergebnisspalte(k));
         const bool text = Ergebnisspalte(k) == Ergebnisspalte::Benennung;
         const auto schreiben = [&](int y, const QString& t) {
@@ -214,9 +217,18 @@ void Uebersicht::tabelle()
     const int n = P.Straenge[s].Anz_Teile;
     if (n == 0)
         return;
-    std::vector<int> x{Linker_Rand - 1500};
+    // The columns this run shows; wider than the page, they and their text shrink to fit.
+    const int links = Linker_Rand - 1500;
+    std::vector<int> breite(Anzahl_Ergebnisspalten, 0);
+    int summe = 0;
     for (int k = 0; k < Anzahl_Ergebnisspalten; ++k)
-        x.push_back(x.back() + Ergebnisspalte_Angabe(Ergebnisspalte(k)).druckbreite);
+        if (Ergebnisspalte_Zeigen(P, s, Ergebnisspalte(k)))
+            summe += breite[std::size_t(k)] = Ergebnisspalte_Angabe(Ergebnisspalte(k)).druckbreite;
+    const double faktor = std::min(1.0, double(R.Seitenbreite - links - 100) / summe);
+    tabellenschrift = Real(2.5 * faktor);
+    std::vector<int> x{links};
+    for (int b : breite)
+        x.push_back(x.back() + int(b * faktor));
     platz(6 * Tabellenschritt + 3 * Zeilenschritt);
     abschnitt(QStringLiteral("Ergebnistabelle"));
     tabellenkopf(x);
@@ -225,9 +237,11 @@ void Uebersicht::tabelle()
             abschnitt(QStringLiteral("Ergebnistabelle"));
             tabellenkopf(x);
         }
-        R.Schriftgroesse_mm(2.5L);
+        R.Schriftgroesse_mm(tabellenschrift);
         const TeilRecord& t = P.Teile[s][i];
         for (int k = 0; k < Anzahl_Ergebnisspalten; ++k) {
+            if (x[std::size_t(k) + 1] == x[std::size_t(k)])
+                continue;
             const auto spalte = Ergebnisspalte(k);
             const QString text = Ergebnistext(t, i, spalte, P.Nachkommastellen);
             if (spalte == Ergebnisspalte::Benennung) {

@@ -14,6 +14,7 @@
 const QRgb Farbe_Druck = 0xff1f5fbf;
 const QRgb Farbe_Temperatur = 0xffc0392b;
 const QRgb Farbe_Geschwindigkeit = 0xff2e8b57;
+const QRgb Farbe_Hoehe = 0xff8b5a2b;
 
 namespace {
 
@@ -30,6 +31,7 @@ const QString Achsentitel[Anzahl_Verlaufsachsen] = {
     QStringLiteral("Überdruck [bar]"),
     QStringLiteral("Temperatur [°C]"),
     QStringLiteral("Geschwindigkeit [m/s]"),
+    QStringLiteral("Höhe [m]"),
 };
 
 QString reihenname(Verlaufsachse a, const QString& verfahren)
@@ -153,6 +155,18 @@ Verlauf Verlauf_Bauen(const Projekt& P, int s, const QString& verfahren)
     v.reihen.push_back(std::move(temp));
     if (!w.punkte.empty())
         v.reihen.push_back(std::move(w));
+    // The height profile, from the run's start at 0 m.
+    if (Strang_Hat_Hoehen(P, s)) {
+        Verlaufsreihe z{
+            Achsentitel[int(Verlaufsachse::Hoehe)], Verlaufsachse::Hoehe, Farbe_Hoehe, false, {}};
+        double hoehe = 0;
+        for (int i = 1; i <= n + 1; ++i) {
+            z.punkte.push_back({double(x[std::size_t(i - 1)]), hoehe, i});
+            if (i <= n)
+                hoehe += double(P.Teile[s][i].Zusatz.Hoehe);
+        }
+        v.reihen.push_back(std::move(z));
+    }
     if (r.Fehlerteil >= 1 && r.Fehlerteil <= n)
         v.marken.push_back({r.Fehlerteil, double(x[std::size_t(r.Fehlerteil - 1)]), true,
                             Meldung_Berechnungsfehler + QString::number(r.Fehlerteil)});
@@ -251,8 +265,9 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
                            2 * abstand;
     const int rand_rechts1 = g.skala[1].aktiv ? breiteste(g.skala[1]) + 2 * abstand : abstand;
     const int rand_rechts2 = g.skala[2].aktiv ? breiteste(g.skala[2]) + 2 * abstand : 0;
+    const int rand_rechts3 = g.skala[3].aktiv ? breiteste(g.skala[3]) + 2 * abstand : 0;
     g.links = x + rand_links;
-    g.rechts = x + breite - rand_rechts1 - rand_rechts2;
+    g.rechts = x + breite - rand_rechts1 - rand_rechts2 - rand_rechts3;
 
     // The legend above the plot takes as many lines as the chart's width needs.
     struct Legendeneintrag {
@@ -309,10 +324,11 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
     F.Linie(g.links, g.oben, g.links, g.unten);
     F.Linie(g.rechts, g.oben, g.rechts, g.unten);
 
-    // Value axes: left, right, and the second right axis beside the first.
+    // Value axes: left, right, and the further right axes one beside the other.
     const QRgb achsenfarbe[Anzahl_Verlaufsachsen] = {Farbe_Druck, Farbe_Temperatur,
-                                                     Farbe_Geschwindigkeit};
-    const int achsen_x[Anzahl_Verlaufsachsen] = {g.links, g.rechts, g.rechts + rand_rechts1};
+                                                     Farbe_Geschwindigkeit, Farbe_Hoehe};
+    const int achsen_x[Anzahl_Verlaufsachsen] = {g.links, g.rechts, g.rechts + rand_rechts1,
+                                                 g.rechts + rand_rechts1 + rand_rechts2};
     for (int a = 0; a < Anzahl_Verlaufsachsen; ++a) {
         const auto& s = g.skala[a];
         if (!s.aktiv)
@@ -320,7 +336,7 @@ Verlaufsflaeche Verlauf_Zeichnen(Druckflaeche& F, int x, int y, int breite, int 
         F.Farbe_Setzen(achsenfarbe[a]);
         F.Stift_Setzen(20);
         const int ax = achsen_x[a];
-        if (a == 2)
+        if (a >= 2)
             F.Linie(ax, g.oben, ax, g.unten);
         for (double t : teilstriche(s.min, s.max, s.schritt)) {
             const int yy = int(std::lround(g.py(Verlaufsachse(a), t)));

@@ -12,8 +12,10 @@
 // by one painter on any surface (report page, window, image).
 
 // Each curve belongs to one of three value axes: left, right, and a second right axis.
-enum class Verlaufsachse { Druck, Temperatur, Geschwindigkeit };
-constexpr int Anzahl_Verlaufsachsen = 3;
+// The axes: pressure left; temperature, velocity and the height profile of a run whose parts
+// rise or fall one beside the other on the right.
+enum class Verlaufsachse { Druck, Temperatur, Geschwindigkeit, Hoehe };
+constexpr int Anzahl_Verlaufsachsen = 4;
 
 // One value; `teil` is the part at whose inlet it holds (the part count + 1 for the run's end).
 struct Verlaufspunkt {
@@ -49,6 +51,7 @@ struct Verlauf {
 extern const QRgb Farbe_Druck;
 extern const QRgb Farbe_Temperatur;
 extern const QRgb Farbe_Geschwindigkeit;
+extern const QRgb Farbe_Hoehe;
 
 // The results of run s as they stand in the project: gauge pressure and temperature at every
 // part boundary, velocity at every inlet that a calculation of this session recorded, and a

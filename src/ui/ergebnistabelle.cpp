@@ -98,6 +98,8 @@ Ergebnistabelle::Ergebnistabelle(QWidget* eltern)
 void Ergebnistabelle::Setzen(const Projekt& P, int s, const std::vector<Hinweis>& hinweise)
 {
     modell_->Setzen(P, s, hinweise);
+    for (int k = 0; k < Anzahl_Ergebnisspalten; ++k)
+        setColumnHidden(k, !Ergebnisspalte_Zeigen(P, s, Ergebnisspalte(k)));
     resizeColumnsToContents();
 }
 
@@ -111,10 +113,18 @@ QString Ergebnistabelle::Als_Text() const
         for (int z = 0; z < sortierung_->rowCount(); ++z)
             zeilen << z;
     std::sort(zeilen.begin(), zeilen.end());
-    QString text = Ergebnisspalten_Titel().join(u'\t') + u'\n';
+    // The columns shown, as shown.
+    QList<int> spalten;
+    QStringList titel;
+    for (int k = 0; k < Anzahl_Ergebnisspalten; ++k)
+        if (!isColumnHidden(k)) {
+            spalten << k;
+            titel << Ergebnisspalten_Titel()[k];
+        }
+    QString text = titel.join(u'\t') + u'\n';
     for (int z : zeilen) {
         QStringList zellen;
-        for (int k = 0; k < Anzahl_Ergebnisspalten; ++k)
+        for (int k : spalten)
             zellen << sortierung_->index(z, k).data().toString().replace(u'\t', u' ');
         text += zellen.join(u'\t') + u'\n';
     }

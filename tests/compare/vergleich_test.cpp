@@ -149,6 +149,81 @@ TEST(Teilstroemung, DurchflussUndAustrittsgeschwindigkeit)
     }
 }
 
+// A rise adds the weight of the column, by each method with its own g, and the part keeps it
+// apart as its static share; a fall gives the pressure back, down to a pressure gain.
+TEST(Hoehen, GewichtDerSaeuleInBeidenVerfahren)
+{
+    struct Fall {
+        Rechenverfahren verfahren;
+        double g;
+    };
+    for (const Fall& f :
+         {Fall{Rechenverfahren::Klassisch, 9.81}, Fall{Rechenverfahren::Heute, 9.80665}}) {
+        SCOPED_TRACE(Verfahrensname(f.verfahren).toStdString());
+        for (const Real dz : {10.0L, -30.0L}) {
+            auto P = wasserstrang(); // 1000 kg/m³ at every temperature
+            P->Verfahren = f.verfahren;
+            teile_setzen(*P, {rohr(100), element(2)});
+            Meldungen_Sammeln sammler;
+            ASSERT_TRUE(Strang_Rechnen(*P));
+            const TeilRecord eben_rohr = P->Teil(1), eben_element = P->Teil(2);
+            EXPECT_EQ(eben_rohr.Einlass.dp_statisch, 0);
+
+            P->Teil(1).Zusatz.Hoehe = dz;
+            P->Teil(2).Zusatz.Hoehe = dz / 10;
+            ASSERT_TRUE(Strang_Rechnen(*P))
+                << (sammler.meldungen.empty() ? std::string()
+                                              : sammler.meldungen[0].text.toStdString());
+            const double saeule = 1000 * f.g * double(dz) / 1e5; // bar
+            EXPECT_NEAR(double(P->Teil(1).Einlass.dp_statisch), saeule, 1e-12);
+            EXPECT_NEAR(double(P->Teil(1).dp_Teil - eben_rohr.dp_Teil), saeule, 1e-12);
+            EXPECT_NEAR(double(P->Teil(2).Einlass.dp_statisch), saeule / 10, 1e-12);
+            // The classic fitting's loss depends a little on its inlet pressure.
+            EXPECT_NEAR(double(P->Teil(2).dp_Teil - P->Teil(2).Einlass.dp_statisch),
+                        double(eben_element.dp_Teil), 0.01 * double(eben_element.dp_Teil));
+            EXPECT_NEAR(double(P->Akt().dp), double(P->Teil(1).dp_Teil + P->Teil(2).dp_Teil),
+                        1e-12);
+            if (dz < 0) {
+                EXPECT_LT(P->Akt().dp, 0); // 3 bar down outweigh the friction
+            }
+        }
+    }
+}
+
+// A gas riser by today's method takes the density along the pipe: with almost no flow the
+// pressure falls as in a column of gas at rest, p2 = p1 exp(-g dz / (R T)).
+TEST(Hoehen, GassaeuleWieInRuhe)
+{
+    auto P = luftstrang();
+    P->Verfahren = Rechenverfahren::Heute;
+    P->Akt().QNorm = 1e-6;
+    teile_setzen(*P, {rohr(2000)});
+    P->Teil(1).Zusatz.Hoehe = 2000;
+    ASSERT_TRUE(Strang_Rechnen(*P));
+    const double RT = 101325.0 * 273.15 / (1.293 * 273.15); // p / rho at 0 °C
+    const double p1 = 2 * 1e5 + 101325 - 1e5;               // 1 bar gauge, absolute in Pa
+    const double p2 = p1 * std::exp(-9.80665 * 2000 / RT);
+    EXPECT_NEAR(double(P->Akt().dp) * 1e5, p1 - p2, 1e-5 * (p1 - p2));
+}
+
+// A pipe rises at most by its length; both methods refuse more and say why.
+TEST(Hoehen, RohrSteigtHoechstensUmSeineLaenge)
+{
+    for (const Rechenverfahren v : {Rechenverfahren::Klassisch, Rechenverfahren::Heute}) {
+        auto P = wasserstrang();
+        P->Verfahren = v;
+        teile_setzen(*P, {rohr(100)});
+        P->Teil(1).Zusatz.Hoehe = -100.5L;
+        Meldungen_Sammeln sammler;
+        EXPECT_FALSE(Strang_Rechnen(*P));
+        ASSERT_EQ(sammler.meldungen.size(), 1u);
+        EXPECT_TRUE(sammler.meldungen[0].text.endsWith(
+            QStringLiteral("Die Höhenänderung -100.5 m ist größer als die Länge des Rohres "
+                           "(100 m).")))
+            << sammler.meldungen[0].text.toStdString();
+    }
+}
+
 TEST(Abweichung, InProzentDesKlassischenWertes)
 {
     EXPECT_DOUBLE_EQ(*Abweichung_Prozent(2, 1.5), -25);

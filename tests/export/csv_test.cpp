@@ -47,24 +47,26 @@ TEST(Csv, DeutscheTabelleMitSemikolonUndKomma)
     ASSERT_EQ(z.size(), 5);
     EXPECT_EQ(z[0],
               QStringLiteral(
-                  "Strang;Strangname;Nr.;Benennung;Stück / Länge [m];Zetawert;Anfangsdruck [bar];"
-                  "Anfangstemperatur [°C];Differenzdruck [bar];Differenztemperatur [K];"
-                  "Massenstrom [kg/h];Geschwindigkeit Eintritt [m/s];Geschwindigkeit Austritt "
-                  "[m/s];Re;λ;Ergebnisstand"));
+                  "Strang;Strangname;Nr.;Benennung;Stück / Länge [m];Höhenänderung [m];Zetawert;"
+                  "Anfangsdruck [bar];Anfangstemperatur [°C];Differenzdruck [bar];statisch [bar];"
+                  "Differenztemperatur [K];Massenstrom [kg/h];Geschwindigkeit Eintritt [m/s];"
+                  "Geschwindigkeit Austritt [m/s];Re;λ;Ergebnisstand"));
     // Quotes around a text with separator or quote; a leading "=" cannot become a formula.
     EXPECT_EQ(z[1].section(u';', 0, 5), QStringLiteral("1;Vorlauf;1;\"Ventil; \"\"DN 100\"\"\";1"));
     EXPECT_EQ(z[2].section(u';', 0, 3), QStringLiteral("1;Vorlauf;2;'=SUMME(A1)"));
     const QStringList f = z[1].split(u';');
     // After the quoted name (which holds one separator) every field is a number with a comma.
     EXPECT_EQ(f.size(), 2 + Anzahl_Ergebnisspalten + 1 + 1); // and the state
-    EXPECT_EQ(f[6], QStringLiteral("6"));
-    EXPECT_EQ(f[7], QStringLiteral("2"));
+    EXPECT_EQ(f[6], QStringLiteral("0"));                    // a level part
+    EXPECT_EQ(f[7], QStringLiteral("6"));
+    EXPECT_EQ(f[8], QStringLiteral("2"));
     const auto zahl = [](QString t) { return t.replace(u',', u'.').toDouble(); };
-    EXPECT_EQ(zahl(f[9]), double(P->Teil(1).dp_Teil)); // shortest text, read back exactly
-    EXPECT_TRUE(f[9].startsWith(QStringLiteral("0,127")));
-    EXPECT_EQ(zahl(f[11]), double(P->Teil(1).Einlass.m));
-    EXPECT_EQ(zahl(f[12]), double(P->Teil(1).Einlass.w));
-    EXPECT_EQ(zahl(f[13]), double(P->Teil(1).Einlass.w_Aus));
+    EXPECT_EQ(zahl(f[10]), double(P->Teil(1).dp_Teil)); // shortest text, read back exactly
+    EXPECT_TRUE(f[10].startsWith(QStringLiteral("0,127")));
+    EXPECT_EQ(f[11], QStringLiteral("0"));
+    EXPECT_EQ(zahl(f[13]), double(P->Teil(1).Einlass.m));
+    EXPECT_EQ(zahl(f[14]), double(P->Teil(1).Einlass.w));
+    EXPECT_EQ(zahl(f[15]), double(P->Teil(1).Einlass.w_Aus));
     EXPECT_EQ(z[3].section(u';', 0, 2), QStringLiteral("2;Rücklauf;1"));
     // Unknown flow, velocities, Re, λ stay empty; the last field says what the run's results are.
     EXPECT_TRUE(z[3].endsWith(QStringLiteral(";;;;;;aus der Datei, nicht geprüft")))
@@ -87,7 +89,7 @@ TEST(Csv, KommaAlsTrennerNimmtDenPunkt)
     ASSERT_EQ(f.size(), 2 + Anzahl_Ergebnisspalten + 2);
     EXPECT_EQ(f.last(), QStringLiteral(" nicht geprüft\""));
     bool ok = false;
-    EXPECT_EQ(f[6].toDouble(&ok), double(P->Teile[2][2].P_Anfang));
+    EXPECT_EQ(f[2 + int(Ergebnisspalte::P_Anfang)].toDouble(&ok), double(P->Teile[2][2].P_Anfang));
     EXPECT_TRUE(ok);
 }
 

@@ -132,9 +132,13 @@ TEST_F(Verlaufsseite_Test, SortiertNachZahlenUndKopiertAlsTabulatortext)
 
     const QStringList zeilen = t->Als_Text().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), n + 1);
-    EXPECT_EQ(zeilen[0], Ergebnisspalten_Titel().join(u'\t'));
+    // A level run leaves out the columns of the height.
+    QStringList titel = Ergebnisspalten_Titel();
+    titel.removeAll(QStringLiteral("Höhenänderung [m]"));
+    titel.removeAll(QStringLiteral("statisch [bar]"));
+    EXPECT_EQ(zeilen[0], titel.join(u'\t'));
     EXPECT_TRUE(zeilen[1].startsWith(QString::number(teil) + u'\t'));
-    EXPECT_EQ(zeilen[1].split(u'\t').size(), Anzahl_Ergebnisspalten);
+    EXPECT_EQ(zeilen[1].split(u'\t').size(), Anzahl_Ergebnisspalten - 2);
 
     // Chosen rows only, in the order shown; Strg+C puts them on the clipboard.
     t->selectRow(2);
@@ -144,6 +148,11 @@ TEST_F(Verlaufsseite_Test, SortiertNachZahlenUndKopiertAlsTabulatortext)
     EXPECT_EQ(kopiert[1], zeilen[3]);
     t->sortByColumn(0, Qt::AscendingOrder);
     EXPECT_EQ(t->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+
+    // A run that rises shows them.
+    P->Teil(n).Zusatz.Hoehe = 0.5L;
+    berechnen();
+    EXPECT_EQ(t->Als_Text().section(u'\n', 0, 0), Ergebnisspalten_Titel().join(u'\t'));
 }
 
 TEST_F(Verlaufsseite_Test, ExportiertDenAktuellenOderAlleStraenge)
