@@ -2,6 +2,7 @@
 #include "strang.h"
 
 #include "arithmetik.h"
+#include "elemente.h"
 #include "fortschritt.h"
 #include "mediumdatei.h"
 #include "meldungen.h"
@@ -31,8 +32,11 @@ bool ist_tstueck(const TeilRecord& t)
 }
 
 // What makes part i unfit for the calculation before any of it is computed; empty when nothing.
-QString ungueltiger_teil(const TeilRecord& t)
+QString ungueltiger_teil(const TeilRecord& t, Real D)
 {
+    if (t.Typ == Typ_Element)
+        if (QString grund = Angabefehler(t.Zusatz, D); !grund.isEmpty())
+            return grund;
     if (t.Stueck < 0)
         return t.Typ == Typ_Rohr
                    ? QStringLiteral("Die Länge %1 m ist negativ.").arg(zahl(t.Stueck))
@@ -58,7 +62,7 @@ QString fehlergrund(const Projekt& P, int i)
 {
     const StrangRecord& r = P.Akt();
     const TeilRecord& t = P.Teil(i);
-    if (QString grund = ungueltiger_teil(t); !grund.isEmpty())
+    if (QString grund = ungueltiger_teil(t, r.D); !grund.isEmpty())
         return grund;
     if (t.P_Anfang + 1 < Vorhanden)
         return QStringLiteral(
@@ -152,8 +156,13 @@ bool teil_berechnen(Projekt& P, int i, Real& dp, Real& dT, Real& zeta, bool& umg
         umgerechnet = umgerechnet || u == Q2_Umrechnung::Umgerechnet;
         return u != Q2_Umrechnung::Fehler;
     }
-    if (t.Typ == Typ_Element)
+    if (t.Typ == Typ_Element) {
+        // An element given by Kv, an orifice or a change of size takes the zeta value of its
+        // entry for the run's pipe as it is now.
+        if (const std::optional<Real> zeta_angabe = Zeta_Aus_Angabe(t.Zusatz, P.Akt().D))
+            t.Zeta = *zeta_angabe;
         return Zeta_Element_Berechnen(P, i, dp, dT, p, T);
+    }
     return true;
 }
 
@@ -192,7 +201,7 @@ bool Strang_Berechnen(Projekt& P)
         bool berechnet = false, abgebrochen = false;
         try {
             Abbruch_Pruefen(P.Fortschritt);
-            berechnet = ungueltiger_teil(P.Teil(i)).isEmpty() &&
+            berechnet = ungueltiger_teil(P.Teil(i), P.Straenge[s].D).isEmpty() &&
                         teil_berechnen(P, i, dp, dT, zeta, umgerechnet);
         } catch (const Rechenabbruch&) {
             abgebrochen = true;

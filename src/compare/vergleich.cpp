@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vergleich.h"
 
+#include "elemente.h"
 #include "fehler.h"
 #include "fortschritt.h"
 #include "heute_hinweise.h"
@@ -92,6 +93,8 @@ bool heute_uebernehmen(Projekt& P, const heute::Strangergebnis& e)
             t.Einlass.w_Aus = h.m_hinter / (st.rho * A);
         if (t.Typ != Typ_Element && t.Typ != Typ_Leer)
             t.Zeta = h.zeta;
+        else if (const auto zeta_angabe = Zeta_Aus_Angabe(t.Zusatz, P.Akt().D))
+            t.Zeta = *zeta_angabe; // an element given by Kv, an orifice or a change of size
         if (t.Typ >= 1 && t.Typ <= 6) {
             t.Q2_Kg = h.m2 * 3600;
             t.Q2_Norm = rho_N > 0 ? t.Q2_Kg / rho_N : 0;

@@ -80,7 +80,8 @@ struct Teil {
     double d2 = 0;
     double Q2 = 0;
     int Q2_Einheit = 0;
-    double dz = 0; // rise over the part, m (positive upward)
+    double dz = 0;  // rise over the part, m (positive upward)
+    QString fehler; // why the part's entry cannot be calculated; empty when it can
 };
 
 struct Strang {

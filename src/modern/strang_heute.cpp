@@ -2,6 +2,7 @@
 #include "heute.h"
 
 #include "arithmetik.h"
+#include "elemente.h"
 #include "projekt.h"
 #include "tstueck.h"
 #include "zahlen.h"
@@ -337,6 +338,8 @@ bool teil_berechnen(const Lage& l, const Teil& t, bool letztes, Teilergebnis& e)
     e.m = e.m_hinter = l.m;
     if (t.art == Art::Leer)
         return true;
+    if (!t.fehler.isEmpty())
+        return l.fehler(t.fehler);
     if (const QString grund = Hoehenfehler(t.art == Art::Rohr ? Typ_Rohr : Typ_Element, t.L, t.dz);
         !grund.isEmpty())
         return l.fehler(grund);
@@ -444,7 +447,8 @@ Strang Strang_aus_Projekt(const StrangRecord& r, const TeilRecord* teile, int an
         } else if (t.Typ == Typ_Element) {
             u.art = Art::Element;
             u.n = d(t.Stueck);
-            u.zeta = d(t.Zeta);
+            u.zeta = d(Zeta_Aus_Angabe(t.Zusatz, r.D).value_or(t.Zeta));
+            u.fehler = Angabefehler(t.Zusatz, r.D);
         } else if (t.Typ >= 1 && t.Typ <= 6) {
             u.art = Art::TStueck;
             u.n = d(t.Stueck);

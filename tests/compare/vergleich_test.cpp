@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/rechenhilfen.h"
+#include "elemente.h"
 #include "meldungen.h"
 #include "projektdatei.h"
 #include "strang.h"
@@ -222,6 +223,22 @@ TEST(Hoehen, RohrSteigtHoechstensUmSeineLaenge)
                            "(100 m).")))
             << sammler.meldungen[0].text.toStdString();
     }
+}
+
+// A valve given by its Kv loses, by today's method, in water what its Kv says: 1 bar when the
+// flow in m³/h equals Kv.
+TEST(Elementangaben, KvVentilVerliertEinBarBeiQGleichKv)
+{
+    auto P = wasserstrang(); // 18 pi m³/h of 1000 kg/m³
+    P->Verfahren = Rechenverfahren::Heute;
+    teile_setzen(*P, {element(99)});
+    P->Teil(1).Zusatz.Kv = 18 * PI;
+    ASSERT_TRUE(Strang_Rechnen(*P));
+    EXPECT_NEAR(double(P->Teil(1).dp_Teil), 1.0, 1e-9);
+    P->Teil(1).Zusatz.Kv = 0;
+    P->Teil(1).Zusatz.Cv = 18 * PI / Kv_Aus_Cv(1); // the same valve by its Cv
+    ASSERT_TRUE(Strang_Rechnen(*P));
+    EXPECT_NEAR(double(P->Teil(1).dp_Teil), 1.0, 1e-9);
 }
 
 TEST(Abweichung, InProzentDesKlassischenWertes)
