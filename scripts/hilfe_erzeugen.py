@@ -209,7 +209,9 @@ def seiten():
         F("Pumpenauslegung", "Wellen- und Motorleistung einer Pumpe und der NPSH-Wert der "
           "Anlage."),
         T("Die Menüs:"),
-        F("Datei", "**Projektdatei laden** (Strg+O), **Zuletzt geöffnet** mit den acht "
+        F("Datei", "**Neues Projekt** (Strg+N) beginnt ein leeres Projekt mit einem Strang, "
+          "gerechnet nach heutigem Stand (bei ungespeicherten Änderungen fragt das Programm "
+          "vorher), **Projektdatei laden** (Strg+O), **Zuletzt geöffnet** mit den acht "
           "zuletzt geöffneten oder gespeicherten Projekten (eine Datei, die es nicht mehr gibt, "
           "nimmt das Programm mit einer Meldung von der Liste), **Projektdatei Speichern** "
           "(Strg+S), **Projektdatei Speichern unter**, **Drucken** (Strg+P) öffnet den "
@@ -725,7 +727,8 @@ def seiten():
           "wie viele Hinweise die Berechnung gab. Was die Hinweise bedeuten und was Sie tun "
           "können, steht im Thema *Hinweise zur Berechnung*."),
         U("Wie gerechnet wird"),
-        T("So rechnet das klassische Verfahren (Vorgabe); wie das Verfahren nach heutigem Stand "
+        T("So rechnet das klassische Verfahren (das Verfahren älterer Projektdateien); wie das "
+          "Verfahren nach heutigem Stand "
           "rechnet, steht auf der Seite *Optionendialog*."),
         N("Das erste Teil beginnt mit Überdruck und Temperatur des Stranganfangs; der Zustand "
           "am Ende eines Teils ist der Anfang des nächsten.",
@@ -921,9 +924,14 @@ def seiten():
           "im Projekt gespeichert und gilt ab der nächsten Berechnung."),
         U("Seite Berechnung: Rechenverfahren"),
         T("Das Rechenverfahren gehört zum Projekt und wird mit ihm gespeichert. **klassisch** "
-          "(Vorgabe) rechnet nach den Regeln des ursprünglichen Programms, so dass alte Projekte "
-          "und Berichte dieselben Zahlen ergeben. **nach heutigem Stand** rechnet dieselben "
-          "Eingaben und Mediendateien nach den heute üblichen Formeln. Mit diesem Verfahren "
+          "rechnet nach den Regeln des ursprünglichen Programms, so dass alte Projekte und "
+          "Berichte dieselben Zahlen ergeben; es gilt für jede Projektdatei, die kein Verfahren "
+          "nennt (ältere Dateien und Dateien des klassischen Programms), und für neue Projekte "
+          "des Kommandozeilenprogramms. **nach heutigem Stand** rechnet dieselben Eingaben und "
+          "Mediendateien nach den heute üblichen Formeln; ein im Fenster begonnenes Projekt "
+          "(beim Programmstart und mit *Datei → Neues Projekt*) rechnet so, denn das klassische "
+          "Verfahren rechnet den Wärmeverlust eines blanken Rohrs in Gebäuden ohne freie "
+          "Konvektion und Strahlung rund zehnmal zu klein. Mit diesem Verfahren "
           "zeigen die Ergebnisse der Berechnung (Seiten *Flusszehrungberechnung* und *Verlauf "
           "und Tabelle*), die Summen, die Berichte und die gespeicherten Ergebnisse seine "
           "Zahlen, und jede Berichtsseite nennt es oben rechts. Die Seite *Strangdaten* zeigt "

@@ -43,6 +43,25 @@ bool TMainform::Aenderungen_Sichern()
     return false;
 }
 
+void TMainform::Neues_Projekt_Anlegen()
+{
+    // The routine that makes a new project stays classic for the command-line tool and the
+    // files; a project begun in the window is calculated by today's method.
+    Projekt_Neu(P);
+    P.Verfahren = Rechenverfahren::Heute;
+    benannt_ = false;
+    Beschriftung_Setzen(Hauptfenster_Titel + QStringLiteral("  -  Noname.PRO"));
+    Dialog_Strangdaten_Schreiben();
+    Gespeichert_Merken();
+}
+
+void TMainform::NeuesProjekt1Click()
+{
+    Eingabe_Uebernehmen();
+    if (Aenderungen_Sichern())
+        Neues_Projekt_Anlegen();
+}
+
 bool TMainform::Projekt_Laden_Aus(const QString& pfad)
 {
     const QString alter_name = P.Projektdateiname;

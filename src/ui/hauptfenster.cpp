@@ -85,10 +85,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
         move(bildschirm->availableGeometry().center() - rect().center());
 
     Mediumdateien_Zeigen();
-    Projekt_Neu(P);
-    Beschriftung_Setzen(Hauptfenster_Titel + QStringLiteral("  -  Noname.PRO"));
-    Dialog_Strangdaten_Schreiben();
-    Gespeichert_Merken();
+    Neues_Projekt_Anlegen();
 }
 
 TMainform::~TMainform()
@@ -111,6 +108,8 @@ void TMainform::Filter_Setzen(QObject* ziel, QEvent::Type art, std::function<voi
 void TMainform::Menue_Bauen()
 {
     QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
+    datei->addAction(QStringLiteral("Neues Projekt"), this, &TMainform::NeuesProjekt1Click)
+        ->setShortcut(QKeySequence::New);
     Projektdateiladen1 = datei->addAction(QStringLiteral("Projektdatei laden"), this,
                                           &TMainform::Projektdateiladen1Click);
     Projektdateiladen1->setShortcut(QKeySequence::Open);

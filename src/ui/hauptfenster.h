@@ -229,6 +229,7 @@ class TMainform : public QMainWindow {
     void TB_1Exit();
 
     void Projektdateiladen1Click();
+    void NeuesProjekt1Click();
     void ProjektdateiSpeichern1Click();
     void ProjektdateiSpeichernunter1Click();
     void Beenden1Click();
@@ -328,6 +329,8 @@ class TMainform : public QMainWindow {
     void Hinweise_Anzeigen();
     void Beschriftung_Setzen(const QString& text);
     void Gespeichert_Merken();
+    // A new project in the window: one empty run, calculated "nach heutigem Stand".
+    void Neues_Projekt_Anlegen();
     // Appends an empty part, or tells that the run is full.
     TeilRecord* Teil_Anhaengen();
     void Voll_Melden();

@@ -607,7 +607,7 @@ TEST_F(DialogSumme, WirdBeiJederAktivierungNeuAufgebaut)
     EXPECT_EQ(zelle(2, 3), fest(P->Straenge[1].dt));
     EXPECT_EQ(zelle(2, 4), fest(dp1));
     EXPECT_TRUE(w->SummeDlg->L_Umfang->text().startsWith(
-        QStringLiteral("Summe über 1 von 2 Strängen (klassisch).")));
+        QStringLiteral("Summe über 1 von 2 Strängen (nach heutigem Stand).")));
     // The display texts belong to the current run again.
     EXPECT_EQ(P->Akt_Strang, 2);
     EXPECT_EQ(P->Strangtexte.dp, QStringLiteral("0,5000"));

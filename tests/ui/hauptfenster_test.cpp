@@ -1347,6 +1347,30 @@ TEST_F(Hauptfenster, LadenUeberDenDialog)
     EXPECT_EQ(r().Strangname, QStringLiteral("Vorlauf"));
 }
 
+// A project begun in the window is calculated "nach heutigem Stand"; a loaded file keeps its
+// own method, and "Neues Projekt" asks about unsaved changes first.
+TEST_F(Hauptfenster, NeuesProjektRechnetNachHeutigemStand)
+{
+    EXPECT_EQ(P->Verfahren, Rechenverfahren::Heute);
+    EXPECT_FALSE(w->Projekt_Geaendert());
+    ASSERT_TRUE(
+        w->Projekt_Laden_Aus(daten_pfad() + QStringLiteral("/Beispiele/Heizungsleitung.Pro")));
+    EXPECT_EQ(P->Verfahren, Rechenverfahren::Klassisch);
+
+    eingeben(w->E_Strang_1, QStringLiteral("Ungespeichert"));
+    sammler.antwort = Antwort::Abbrechen;
+    w->NeuesProjekt1Click();
+    EXPECT_EQ(sammler.fragen_gestellt, QStringList{Aenderungsfrage});
+    EXPECT_EQ(r().Strangname, QStringLiteral("Ungespeichert"));
+
+    sammler.antwort = Antwort::Nein;
+    w->NeuesProjekt1Click();
+    EXPECT_EQ(P->Verfahren, Rechenverfahren::Heute);
+    EXPECT_EQ(P->Anzahl_Straenge, 1);
+    EXPECT_EQ(w->windowTitle(), Titel_Neu);
+    EXPECT_FALSE(w->Projekt_Geaendert());
+}
+
 TEST_F(Hauptfenster, LadenMitAenderungenAbgebrochen)
 {
     eingeben(w->E_Strang_1, QStringLiteral("Ungespeichert"));
