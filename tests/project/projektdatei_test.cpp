@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hinweisgrenzen.h"
+#include "listen.h"
 #include "projektdatei.h"
 
 #include "meldungen.h"
@@ -589,6 +590,36 @@ TEST_F(Projektdatei, PartInputsStandInTheSectionWithTheirParts)
     ASSERT_EQ(sammler.meldungen.size(), 1u);
     EXPECT_TRUE(speichern(*F, QStringLiteral("f.Pro"))
                     .endsWith("Hoehe.1.1=3\r\nHoehe.1.3=2\r\nHoehe.4.1=2\r\n"));
+}
+
+// New inputs travel with their parts: deleting part 2 of a run with heights on parts 3 and 4
+// and saving puts the heights on parts 2 and 3 of the file; a copied and inserted part takes its
+// entry along.
+TEST_F(Projektdatei, PartInputsTravelWithTheirParts)
+{
+    auto P = neues_projekt();
+    for (int i = 1; i <= 4; ++i) {
+        TeilRecord& t = *Teil_Anhaengen(*P);
+        t.Typ = Typ_Rohr;
+        t.Stueck = 10 * i;
+        t.Benennung = QStringLiteral("Rohr");
+    }
+    P->Teil(3).Zusatz.Hoehe = 3;
+    P->Teil(4).Zusatz.Hoehe = -4;
+    P->Teil(4).Zusatz.Kv = 25;
+    ASSERT_TRUE(Teil_Loeschen(*P, 2));
+    ASSERT_TRUE(Teil_Kopieren(*P, 3));
+    ASSERT_EQ(Teil_Einfuegen(*P, 1), Einfuegen::Eingefuegt);
+    speichern(*P);
+    auto L = neues_projekt();
+    L->Projektdateiname = P->Projektdateiname;
+    ASSERT_TRUE(Projekt_Laden(*L));
+    ASSERT_EQ(L->Akt().Anz_Teile, 4);
+    const Real hoehen[] = {0, -4, 3, -4};
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(L->Teil(i).Zusatz.Hoehe, hoehen[i - 1]) << i;
+    EXPECT_EQ(L->Teil(2).Zusatz.Kv, 25);
+    EXPECT_EQ(L->Teil(4).Zusatz.Kv, 25);
 }
 
 // The section's header in any letter case, more than once; a line of it that this version does
