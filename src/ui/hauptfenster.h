@@ -14,6 +14,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -167,6 +168,12 @@ class TMainform : public QMainWindow {
     QLabel* I_Aktualisieren;
     TEImage* B_Hilfe_3;
     TEImage* EImage12;
+    // The chosen part's rise and, for a special element, the entry its zeta value comes from.
+    QLineEdit* E_Hoehe_Teil;
+    QComboBox* CB_Angabe;
+    QLineEdit* E_Angabe;
+    QLineEdit* E_Winkel_Angabe;
+    QPushButton* B_Teilangaben;
 
     // Page "Flusszehrungberechnung"
     QTableWidget* SG_Berechnung_Eingabe;
@@ -286,6 +293,8 @@ class TMainform : public QMainWindow {
     void BitBtn7Click();
     void B_Loeschen1Click();
     void I_AktualisierenClick();
+    void Teilangaben_Zeigen();
+    void B_TeilangabenClick();
 
   protected:
     void closeEvent(QCloseEvent* e) override;

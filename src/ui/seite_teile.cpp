@@ -3,6 +3,8 @@
 
 #include "hauptfenster.h"
 
+#include "elemente.h"
+
 #include "listen.h"
 
 #include "meldungen.h"
@@ -22,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -341,6 +344,31 @@ QWidget* TMainform::Seite_Teile_Bauen()
     liste->addWidget(EImage12 = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50}), 2,
                      1);
     spalte2->addLayout(liste);
+
+    // The chosen part's rise, and the entry a special element's zeta value comes from.
+    auto* gb_angaben = new QGroupBox(QStringLiteral("Gewähltes Teil"));
+    auto* angaben = new QGridLayout(gb_angaben);
+    eng(angaben);
+    angaben->addWidget(new QLabel(QStringLiteral("Höhenänderung Δz [m]:")), 0, 0);
+    angaben->addWidget(E_Hoehe_Teil = new QLineEdit(QStringLiteral("0")), 0, 1);
+    E_Hoehe_Teil->setToolTip(QStringLiteral("Steigung über das Teil, nach oben positiv; ein Rohr "
+                                            "steigt höchstens um seine Länge."));
+    angaben->addWidget(new QLabel(QStringLiteral("Zetawert aus:")), 1, 0);
+    angaben->addWidget(CB_Angabe = new QComboBox, 1, 1);
+    CB_Angabe->addItems({QStringLiteral("Eingabe"), QStringLiteral("Kv [m³/h]"),
+                         QStringLiteral("Cv [US gpm]"), QStringLiteral("Blende, Bohrung [mm]"),
+                         QStringLiteral("Querschnitt D2 [mm]")});
+    CB_Angabe->setToolTip(QStringLiteral("Nur für Sonderelemente: der Zetawert folgt aus dem "
+                                         "Kv- oder Cv-Wert, der Bohrung einer Blende oder dem "
+                                         "Innendurchmesser nach einer Querschnittsänderung."));
+    angaben->addWidget(new QLabel(QStringLiteral("Wert:")), 2, 0);
+    angaben->addWidget(E_Angabe = new QLineEdit(QStringLiteral("0")), 2, 1);
+    angaben->addWidget(new QLabel(QStringLiteral("Kegelwinkel [°]:")), 3, 0);
+    angaben->addWidget(E_Winkel_Angabe = new QLineEdit(QStringLiteral("0")), 3, 1);
+    E_Winkel_Angabe->setToolTip(QStringLiteral("Gesamtwinkel einer kegeligen Querschnittsänderung; "
+                                               "0 für eine plötzliche."));
+    angaben->addWidget(B_Teilangaben = new QPushButton(QStringLiteral("Übernehmen")), 4, 1);
+    spalte2->addWidget(gb_angaben);
     haupt->addLayout(spalte2, 1, 2);
     haupt->setColumnStretch(0, 1);
     haupt->setColumnStretch(1, 1);
@@ -368,6 +396,12 @@ QWidget* TMainform::Seite_Teile_Bauen()
     connect(B_Kopieren, &TEImage::clicked, this, &TMainform::BitBtn6Click);
     connect(B_Einfuegen, &TEImage::clicked, this, &TMainform::BitBtn7Click);
     connect(B_Loeschen1, &TEImage::clicked, this, &TMainform::B_Loeschen1Click);
+    connect(B_Teilangaben, &QPushButton::clicked, this, &TMainform::B_TeilangabenClick);
+    connect(SG_Teile, &QTableWidget::itemSelectionChanged, this, &TMainform::Teilangaben_Zeigen);
+    connect(CB_Angabe, &QComboBox::currentIndexChanged, this, [this](int art) {
+        E_Angabe->setEnabled(art > 0);
+        E_Winkel_Angabe->setEnabled(art == 4);
+    });
     Teilefelder_Zuruecksetzen();
     return seite;
 }
@@ -635,4 +669,84 @@ void TMainform::I_AktualisierenClick()
         Eingabe_Abweisen(nullptr, meldung);
     }
     Dialog_Strangdaten_Schreiben();
+}
+
+namespace {
+
+// The entries a special element's zeta value can come from, in the order of the choice.
+Real TeilRecord::Zusatzwerte::*const Angabefelder[] = {
+    nullptr, &TeilRecord::Zusatzwerte::Kv, &TeilRecord::Zusatzwerte::Cv,
+    &TeilRecord::Zusatzwerte::Blende, &TeilRecord::Zusatzwerte::Querschnitt};
+
+} // namespace
+
+void TMainform::Teilangaben_Zeigen()
+{
+    const int i = Gewaehlter_Teil();
+    const bool da = i >= 1 && i <= P.Akt().Anz_Teile;
+    const TeilRecord::Zusatzwerte z = da ? P.Teil(i).Zusatz : TeilRecord::Zusatzwerte{};
+    const bool element = da && P.Teil(i).Typ == Typ_Element;
+    int art = 0;
+    for (int k = 1; k < int(std::size(Angabefelder)); ++k)
+        if (art == 0 && z.*Angabefelder[k] > 0)
+            art = k;
+    E_Hoehe_Teil->setText(Textzahl(z.Hoehe, 6, 'g'));
+    CB_Angabe->setCurrentIndex(art);
+    E_Angabe->setText(Textzahl(art > 0 ? z.*Angabefelder[art] : 0, 6, 'g'));
+    E_Winkel_Angabe->setText(Textzahl(z.Winkel, 6, 'g'));
+    E_Hoehe_Teil->setEnabled(da);
+    CB_Angabe->setEnabled(element);
+    E_Angabe->setEnabled(element && art > 0);
+    E_Winkel_Angabe->setEnabled(element && art == 4);
+    B_Teilangaben->setEnabled(da);
+}
+
+void TMainform::B_TeilangabenClick()
+{
+    const int i = Gewaehlter_Teil();
+    if (i < 1 || i > P.Akt().Anz_Teile)
+        return;
+    TeilRecord& t = P.Teil(i);
+    TeilRecord::Zusatzwerte z = t.Zusatz;
+    const auto lesen = [this](QLineEdit* feld, Real& wert, bool nichtnegativ) {
+        const QString grund = Eingabefehler(feld->text(), wert, nichtnegativ);
+        if (!grund.isEmpty())
+            Eingabe_Abweisen(feld, grund);
+        return grund.isEmpty();
+    };
+    if (!lesen(E_Hoehe_Teil, z.Hoehe, false))
+        return;
+    if (const QString grund = Hoehenfehler(t.Typ, t.Stueck, z.Hoehe); !grund.isEmpty()) {
+        Eingabe_Abweisen(E_Hoehe_Teil, grund);
+        return;
+    }
+    if (t.Typ == Typ_Element) {
+        const int art = CB_Angabe->currentIndex();
+        Real wert = 0, winkel = 0;
+        if (art > 0 && !lesen(E_Angabe, wert, true))
+            return;
+        if (art > 0 && !(wert > 0)) {
+            Eingabe_Abweisen(E_Angabe, QStringLiteral("Der Wert muss größer als 0 sein."));
+            return;
+        }
+        if (art == 4 && (!lesen(E_Winkel_Angabe, winkel, true) || winkel > 180)) {
+            if (winkel > 180)
+                Eingabe_Abweisen(E_Winkel_Angabe,
+                                 QStringLiteral("Der Kegelwinkel liegt zwischen 0° und 180°."));
+            return;
+        }
+        for (int k = 1; k < int(std::size(Angabefelder)); ++k)
+            z.*Angabefelder[k] = k == art ? wert : 0;
+        z.Winkel = art == 4 ? winkel : 0;
+        if (const QString grund = Angabefehler(z, P.Akt().D); !grund.isEmpty()) {
+            Eingabe_Abweisen(E_Angabe, grund);
+            return;
+        }
+        // The zeta value shows at once; the calculation takes it anew for the pipe it meets.
+        if (const std::optional<Real> zeta = Zeta_Aus_Angabe(z, P.Akt().D))
+            t.Zeta = *zeta;
+    }
+    t.Zusatz = z;
+    Dialog_Strangdaten_Schreiben();
+    SG_Teile->selectRow(i - 1);
 }
