@@ -14,6 +14,7 @@
 #include "projektdatei.h"
 #include "pruefbericht_ansicht.h"
 #include "seite_pumpe.h"
+#include "seite_strangdaten.h"
 #include "seitenhilfen.h"
 #include "strang.h"
 #include "summe.h"
@@ -60,7 +61,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     TB_1 = Seitenreiter_Bauen(this);
     TB_1->addTab(Eingabe_Strangdaten = Seite_Strangdaten_Eingabe_Bauen(),
                  QStringLiteral("Eingabe der Strangdaten"));
-    TB_1->addTab(TabSheet2 = Seite_Strangdaten_Bauen(), QStringLiteral("Strangdaten"));
+    TB_1->addTab(TabSheet2 = new Seite_Strangdaten(P), QStringLiteral("Strangdaten"));
     TB_1->addTab(TabSheet3 = Seite_Teile_Bauen(), QStringLiteral("Eingabe der Teile"));
     TB_1->addTab(TabSheet4 = Seite_Berechnung_Bauen(), QStringLiteral("Flusszehrungberechnung"));
     TB_1->addTab(Seite_Verlauf = new Verlaufsseite(P, &Hinweise),
@@ -199,15 +200,18 @@ void TMainform::Verbinden()
         connect(b, &TEImage::clicked, this, &TMainform::Projektdateiladen1Click);
     connect(EImage3, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichern1Click);
     connect(EImage4, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichernunter1Click);
-    for (TEImage* b : {B_Ende_1, B_Ende2, EImage12, B_Ende, TabSheet1->B_Beenden})
+    for (TEImage* b : {B_Ende_1, TabSheet2->B_Ende2, EImage12, B_Ende, TabSheet1->B_Beenden})
         connect(b, &TEImage::clicked, this, &TMainform::Beenden1Click);
     for (TEImage* b : {B_Drucken2, B_Drucken})
         connect(b, &TEImage::clicked, this, &TMainform::ProjektDrucken1Click);
     connect(EImage7, &TEImage::clicked, this, &TMainform::Optionen1Click);
     connect(B_Anzeige_aller_Ergebnisse, &TEImage::clicked, this,
             &TMainform::B_Anzeige_StrangergebnisseClick);
-    const std::pair<TEImage*, int> hilfeknoepfe[] = {
-        {B_Hilfe_0, 1}, {B_Hilfe2, 2}, {B_Hilfe_3, 3}, {B_Hilfe_4, 4}, {TabSheet1->B_Hilfe_5, 5}};
+    const std::pair<TEImage*, int> hilfeknoepfe[] = {{B_Hilfe_0, 1},
+                                                     {TabSheet2->B_Hilfe2, 2},
+                                                     {B_Hilfe_3, 3},
+                                                     {B_Hilfe_4, 4},
+                                                     {TabSheet1->B_Hilfe_5, 5}};
     for (auto [knopf, thema] : hilfeknoepfe)
         connect(knopf, &TEImage::clicked, this, [thema] { Hilfe_Zeigen(thema); });
     connect(EImage5, &TEImage::clicked, this, &TMainform::Mediendateienbearbeiten1Click);

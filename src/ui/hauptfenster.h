@@ -23,6 +23,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class Seite_Pumpe;
+class Seite_Strangdaten;
 class TDruckdlg;
 class TF_Hilfe;
 class TMedienform;
@@ -100,33 +101,6 @@ class TMainform : public QMainWindow {
     TEImage* B_Hilfe_0;
     TEImage* B_Ende_1;
 
-    // Page "Strangdaten"
-    QLabel* L_Strang_2;
-    QLabel* L_Innendurchmesser;
-    QLabel* L_Geschwindigkeit;
-    QLabel* L_Renoldszahl;
-    QLabel* L_Lamdawert;
-    QLabel* L_Stroemung;
-    QLabel* L_Waermestrom;
-    QLabel* L_Temperaturabfall;
-    QLabel* L_Windgeschwindigkeit;
-    QLabel* L_Aussentemperatur;
-    QLabel* L_Isoliermaterial;
-    QLabel* L_Waermeleitfaehigkeit_Isolierung;
-    QLabel* L_Rohrmaterial;
-    QLabel* L_Waermeleitfaehigkeit_Rohr;
-    QLabel* L_Medium_2;
-    QLabel* L_Visk_Norm;
-    QLabel* L_Visk_Norm_2;
-    QLabel* L_Visk_Betrieb;
-    QLabel* L_Visk_Betrieb_2;
-    QLabel* L_Dichte_Norm;
-    QLabel* L_Dichte_Norm_2;
-    QLabel* L_Dichte_Betrieb_2;
-    QLabel* L_Spez_Waermeinhalt_2;
-    TEImage* B_Hilfe2;
-    TEImage* B_Ende2;
-
     // Page "Eingabe der Teile"
     QLabel* L_Strang_3;
     QLineEdit* E_Meter;
@@ -190,7 +164,8 @@ class TMainform : public QMainWindow {
 
     QTabWidget* TB_1;
     QWidget* Eingabe_Strangdaten;
-    QWidget* TabSheet2;
+    // Page "Strangdaten"
+    Seite_Strangdaten* TabSheet2;
     QWidget* TabSheet3;
     QWidget* TabSheet4;
     Verlaufsseite* Seite_Verlauf;
@@ -292,7 +267,6 @@ class TMainform : public QMainWindow {
 
   private:
     QWidget* Seite_Strangdaten_Eingabe_Bauen();
-    QWidget* Seite_Strangdaten_Bauen();
     QWidget* Seite_Teile_Bauen();
     QWidget* Seite_Berechnung_Bauen();
     void Menue_Bauen();

@@ -7,6 +7,7 @@
 #include "ergebnisse.h"
 #include "meldungen.h"
 #include "programm.h"
+#include "seite_strangdaten.h"
 #include "seitenhilfen.h"
 #include "strang.h"
 #include "strang_hinweise.h"
@@ -30,29 +31,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-QTableWidget* Gitter_Bauen(const QStringList& kopf, const QList<int>& breiten)
-{
-    auto* g = new QTableWidget(1, int(kopf.size()));
-    g->setHorizontalHeaderLabels(kopf);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->verticalHeader()->setVisible(false);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (int i = 0; i < breiten.size(); ++i)
-        g->setColumnWidth(i, breiten[i]);
-    return g;
-}
-
-void Zelle_Setzen(QTableWidget* g, int zeile, int spalte, const QString& text)
-{
-    auto* z = g->item(zeile, spalte);
-    if (!z) {
-        z = new QTableWidgetItem;
-        g->setItem(zeile, spalte, z);
-    }
-    z->setText(text);
-}
-
 namespace {
 
 QGroupBox* gruppe(const QString& titel)
@@ -65,83 +43,7 @@ void zelle(QTableWidget* g, int zeile, int spalte, const QString& text)
     Zelle_Setzen(g, zeile, spalte, text);
 }
 
-// Places value labels with their captions in two columns of a grid.
-QLabel* wertzeile(QGridLayout* g, const QString& beschriftung, QLabel* beschriftungslabel = nullptr)
-{
-    const int zeile = g->rowCount();
-    g->addWidget(beschriftungslabel ? beschriftungslabel : new QLabel(beschriftung), zeile, 0);
-    auto* wert = new QLabel;
-    wert->setMinimumWidth(120);
-    wert->setStyleSheet(
-        QStringLiteral("QLabel { color: black; background: white; padding: 1px 4px; }"));
-    g->addWidget(wert, zeile, 1);
-    return wert;
-}
-
 } // namespace
-
-QWidget* TMainform::Seite_Strangdaten_Bauen()
-{
-    auto* seite = new QWidget;
-    auto* haupt = new QGridLayout(seite);
-    auto* kopf = new QHBoxLayout;
-    auto* akt = new QLabel(QStringLiteral("Akt. Strang : "));
-    L_Strang_2 = new QLabel;
-    L_Strang_2->setStyleSheet(QStringLiteral("color: yellow; font-size: 12pt;"));
-    kopf->addWidget(akt);
-    kopf->addWidget(L_Strang_2);
-    kopf->addStretch();
-    haupt->addLayout(kopf, 0, 0, 1, 2);
-
-    auto* gb_stroemung = gruppe(QStringLiteral("Strömungsdaten"));
-    auto* stroemung = new QGridLayout(gb_stroemung);
-    L_Innendurchmesser = wertzeile(stroemung, QStringLiteral("Innendurchm.[mm]"));
-    L_Geschwindigkeit = wertzeile(stroemung, QStringLiteral("Geschwindigkeit [m/s]"));
-    L_Renoldszahl = wertzeile(stroemung, QStringLiteral("Renoldszahl RE"));
-    L_Lamdawert = wertzeile(stroemung, QStringLiteral("Lamdawert"));
-    L_Stroemung = new QLabel(QStringLiteral("Keine Strömungsinformation verfügbar"));
-    L_Stroemung->setWordWrap(true);
-    stroemung->addWidget(L_Stroemung, stroemung->rowCount(), 0, 1, 2);
-    haupt->addWidget(gb_stroemung, 1, 0);
-
-    auto* gb_medium = gruppe(QStringLiteral("Medium"));
-    auto* medium = new QGridLayout(gb_medium);
-    L_Medium_2 = wertzeile(medium, QStringLiteral("Mediumname:"));
-    L_Medium_2->setText(QStringLiteral("Keines gewählt"));
-    L_Visk_Norm = new QLabel;
-    L_Visk_Norm_2 = wertzeile(medium, QString(), L_Visk_Norm);
-    L_Visk_Betrieb = new QLabel;
-    L_Visk_Betrieb_2 = wertzeile(medium, QString(), L_Visk_Betrieb);
-    L_Dichte_Norm = new QLabel;
-    L_Dichte_Norm_2 = wertzeile(medium, QString(), L_Dichte_Norm);
-    L_Dichte_Betrieb_2 = wertzeile(medium, QStringLiteral("Dichte im Betriebszustand [kg/m³]"));
-    L_Spez_Waermeinhalt_2 =
-        wertzeile(medium, QStringLiteral("Spezifischer Wärmeinhalt [kj / kg °K]"));
-    haupt->addWidget(gb_medium, 2, 0);
-
-    auto* gb_waerme = gruppe(QStringLiteral("Wärmeverlust des Stranges"));
-    auto* waerme = new QGridLayout(gb_waerme);
-    L_Waermestrom = wertzeile(waerme, QStringLiteral("Wärmestrom [W/lfm]"));
-    L_Temperaturabfall = wertzeile(waerme, QStringLiteral("Temperaturabfall [°K/m]"));
-    L_Windgeschwindigkeit = wertzeile(waerme, QStringLiteral("Windgeschwindigkeit [m/s]"));
-    L_Aussentemperatur = wertzeile(waerme, QStringLiteral("Aussentemperatur [°C]"));
-    L_Isoliermaterial = wertzeile(waerme, QStringLiteral("Isoliermaterial"));
-    L_Waermeleitfaehigkeit_Isolierung =
-        wertzeile(waerme, QStringLiteral("Wärmeleitfähigkeit Isol. [WmK]"));
-    L_Rohrmaterial = wertzeile(waerme, QStringLiteral("Rohrmaterial"));
-    L_Waermeleitfaehigkeit_Rohr = wertzeile(waerme, QStringLiteral("Wärmeleitfähigkeit [WmK]"));
-    haupt->addWidget(gb_waerme, 1, 1, 2, 1);
-
-    auto* knoepfe = new QHBoxLayout;
-    B_Hilfe2 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {140, 50});
-    B_Ende2 = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {140, 50});
-    knoepfe->addStretch();
-    knoepfe->addWidget(B_Hilfe2);
-    knoepfe->addWidget(B_Ende2);
-    haupt->addLayout(knoepfe, 3, 0, 1, 2);
-    haupt->setRowStretch(4, 1);
-    return seite;
-}
 
 QWidget* TMainform::Seite_Berechnung_Bauen()
 {
@@ -170,11 +72,11 @@ QWidget* TMainform::Seite_Berechnung_Bauen()
 
     auto* gb_gesamt = gruppe(QStringLiteral("Gesammtergebnisse"));
     auto* gesamt = new QGridLayout(gb_gesamt);
-    L_Strangendtemp = wertzeile(gesamt, QStringLiteral("Strangendtemp. [°C]:"));
-    L_Strangenddruck = wertzeile(gesamt, QStringLiteral("Strangenddruck [bar]:"));
-    L_Strangtemperaturverlust = wertzeile(gesamt, QStringLiteral("Strangtemp.verlust [°C]:"));
-    L_Strangflusszehrung = wertzeile(gesamt, QStringLiteral("Strangflusszehrung [bar]:"));
-    L_Geschwindigkeit_Ende = wertzeile(gesamt, QStringLiteral("Geschw. am Strangende [m/s]:"));
+    L_Strangendtemp = Wertzeile(gesamt, QStringLiteral("Strangendtemp. [°C]:"));
+    L_Strangenddruck = Wertzeile(gesamt, QStringLiteral("Strangenddruck [bar]:"));
+    L_Strangtemperaturverlust = Wertzeile(gesamt, QStringLiteral("Strangtemp.verlust [°C]:"));
+    L_Strangflusszehrung = Wertzeile(gesamt, QStringLiteral("Strangflusszehrung [bar]:"));
+    L_Geschwindigkeit_Ende = Wertzeile(gesamt, QStringLiteral("Geschw. am Strangende [m/s]:"));
     L_Ergebnisstand = new QLabel;
     L_Ergebnisstand->setWordWrap(true);
     gesamt->addWidget(L_Ergebnisstand, gesamt->rowCount(), 0, 1, 2);
@@ -185,7 +87,7 @@ QWidget* TMainform::Seite_Berechnung_Bauen()
     E_Hoehe = new QLineEdit(QStringLiteral("0"));
     hoehe->addWidget(new QLabel(QStringLiteral("Höhendifferenz [m]")), 0, 0);
     hoehe->addWidget(E_Hoehe, 0, 1);
-    L_Hoehenverluste = wertzeile(hoehe, QStringLiteral("Flusszehrung [bar]"));
+    L_Hoehenverluste = Wertzeile(hoehe, QStringLiteral("Flusszehrung [bar]"));
     B_Berechnen_Hoehenverlust =
         new TEImage(QStringLiteral("Berechnen"), Symbol::Rechner, {140, 50});
     hoehe->addWidget(B_Berechnen_Hoehenverlust, 2, 0, 1, 2, Qt::AlignRight);
@@ -266,7 +168,6 @@ void TMainform::Dialog_Strangdaten_Schreiben()
     for (int s = 1; s <= P.Anzahl_Straenge; ++s)
         LB_Strang_1->addItem(P.Straenge[s].Strangname);
     E_Strang_1->setText(r.Strangname);
-    L_Strang_2->setText(r.Strangname);
     L_Strang_3->setText(r.Strangname);
     LB_Strang_1->setCurrentRow(P.Akt_Strang - 1);
     (gas ? RB_Gase_1 : RB_Fluessigkeiten_1)->setChecked(true);
@@ -275,39 +176,20 @@ void TMainform::Dialog_Strangdaten_Schreiben()
                                  : QStringLiteral("Menge im Betriebszustand [Bm3/h]"));
     L_Menge_Norm->setText(gas ? QStringLiteral("Menge im Normzustand Nm3/h")
                               : QStringLiteral("Menge im Normzustand (20°C) [Nm3/h]"));
-    L_Visk_Norm->setText(gas ? QStringLiteral("Dyn Viskosität im Normzustand cSt")
-                             : QStringLiteral("Kin Viskosität im Normzustand (20°C) [cSt]"));
-    L_Dichte_Norm->setText(gas ? QStringLiteral("Dichte im Normzustand kg/m3")
-                               : QStringLiteral("Dichte im Normzustand (20°C) [kg/m3]"));
-    const QString mediumname = Mediumname_Kurz(r.Mediumdatei);
-    L_Medium_1->setText(mediumname);
-    L_Medium_2->setText(mediumname);
+    L_Medium_1->setText(Mediumname_Kurz(r.Mediumdatei));
     E_Menge_Betrieb->setText(t.QBetr);
     Mediumdateien_Zeigen();
 
     E_Rauhigkeitsfaktor->setText(t.k);
     CB_Durchmesser->setEditText(t.Ad);
     durchmesser_geaendert_ = false;
-    L_Geschwindigkeit->setText(t.W);
-    L_Renoldszahl->setText(t.Re);
-    L_Lamdawert->setText(t.La);
     E_Wanddicke->setText(t.Wanddicke);
     E_Isolierdicke->setText(t.Isolierdicke);
-    L_Innendurchmesser->setText(t.D);
-    L_Spez_Waermeinhalt_2->setText(t.cp);
     schreibt_ = false;
 
     // Showing a state different from the one shown runs the check box's handler.
     CBOX_Aussen->setChecked(r.Aussen);
 
-    L_Windgeschwindigkeit->setText(P.Strangtexte.wWind);
-    L_Waermestrom->setText(P.Strangtexte.Waermestrom);
-    L_Temperaturabfall->setText(P.Strangtexte.dtJeMeter);
-    L_Aussentemperatur->setText(P.Strangtexte.Taussen);
-    L_Isoliermaterial->setText(P.Akt().Isoliermaterial);
-    L_Rohrmaterial->setText(P.Akt().Rohrmaterial);
-    L_Waermeleitfaehigkeit_Isolierung->setText(P.Strangtexte.waermeleitfaehigkeit_Isolierung);
-    L_Waermeleitfaehigkeit_Rohr->setText(P.Strangtexte.waermeleitfaehigkeit_Rohr);
     E_Aussentemperatur->setText(P.Strangtexte.Taussen);
     E_Windgeschwindigkeit->setText(P.Strangtexte.wWind);
     E_Isoliermaterial->setText(P.Akt().Isoliermaterial);
@@ -315,25 +197,16 @@ void TMainform::Dialog_Strangdaten_Schreiben()
     E_Rohrmaterial->setText(P.Akt().Rohrmaterial);
     E_Waermeleitfaehigkeit_Rohr->setText(P.Strangtexte.waermeleitfaehigkeit_Rohr);
 
-    if (const QString satz = Stroemungssatz(P.Akt().Stroemungsbereich); !satz.isEmpty()) {
+    if (const QString satz = Stroemungssatz(P.Akt().Stroemungsbereich); !satz.isEmpty())
         L_Stroemung_1->setText(satz);
-        L_Stroemung->setText(satz);
-    }
 
-    L_Dichte_Betrieb_2->setText(P.Strangtexte.DichteBetr);
     E_Druck->setText(P.Strangtexte.Prel);
     E_Temperatur->setText(P.Strangtexte.Trel);
-    L_Dichte_Norm_2->setText(P.Strangtexte.DichteNorm);
     E_Menge_Norm->setText(P.Strangtexte.QNorm);
     E_Massestrom->setText(P.Strangtexte.QKg);
 
     CBOX_Berechnen->setChecked(P.Akt().Waerme_berechnen);
-
-    const bool gas_jetzt = P.Akt().ist_Gas();
-    L_Visk_Betrieb_2->setText(gas_jetzt ? P.Strangtexte.VdynBetr : P.Strangtexte.VkinBetr);
-    L_Visk_Betrieb->setText(gas_jetzt ? QStringLiteral("Dyn Viskosität im Betriebszustand [cPoise]")
-                                      : QStringLiteral("Kin Viskosität im Betriebszustand [cSt]"));
-    L_Visk_Norm_2->setText(gas_jetzt ? P.Strangtexte.VdynNorm : P.Strangtexte.VkinNorm);
+    TabSheet2->Aktualisieren();
 
     Teilegitter_Fuellen();
 

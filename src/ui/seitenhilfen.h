@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+class QGridLayout;
+class QLabel;
 class QTableWidget;
 
 // A read-only grid with a header row, rows of 20 pixels and the given column widths.
@@ -14,6 +16,11 @@ QTableWidget* Gitter_Bauen(const QStringList& kopf, const QList<int>& breiten);
 
 // Sets the text of a cell, creating the cell when needed.
 void Zelle_Setzen(QTableWidget* g, int zeile, int spalte, const QString& text);
+
+// Places a value label with its caption (a text, or a label of its own when given) in a new row
+// of a two-column grid.
+QLabel* Wertzeile(QGridLayout* g, const QString& beschriftung,
+                  QLabel* beschriftungslabel = nullptr);
 
 // Runs a handler for every event of one type that reaches the watched object.
 class Ereignisfilter : public QObject {

@@ -10,6 +10,7 @@
 #include "projektordner.h"
 #include "pruefhilfen.h"
 #include "seite_pumpe.h"
+#include "seite_strangdaten.h"
 #include "strang.h"
 #include "summe.h"
 #include "tastatur.h"
@@ -260,7 +261,7 @@ TEST_F(Hauptfenster, Startzustand)
         EXPECT_EQ(w->TB_1->tabText(i), seiten[i]) << i;
 
     EXPECT_EQ(w->L_Medium_1->text(), Kein_Medium_Text);
-    EXPECT_EQ(w->L_Medium_2->text(), Kein_Medium_Text);
+    EXPECT_EQ(w->TabSheet2->L_Medium_2->text(), Kein_Medium_Text);
     EXPECT_EQ(eintraege(w->LB_Strang_1), QStringList{QStringLiteral("Strang  1")});
     EXPECT_EQ(w->E_Strang_1->text(), QStringLiteral("Strang  1"));
     EXPECT_TRUE(w->RB_Fluessigkeiten_1->isChecked());
@@ -312,14 +313,14 @@ TEST_P(StrangMedium, UebernimmtDieStoffwerte)
     medium_waehlen(QString::fromUtf8(f.datei));
 
     EXPECT_EQ(w->L_Medium_1->text(), QString::fromUtf8(f.anzeige));
-    EXPECT_EQ(w->L_Medium_2->text(), QString::fromUtf8(f.anzeige));
+    EXPECT_EQ(w->TabSheet2->L_Medium_2->text(), QString::fromUtf8(f.anzeige));
     EXPECT_NEAR(r().DichteNorm, f.DichteNorm, 1e-9);
     EXPECT_NEAR(r().DichteBetr, f.DichteBetr, 1e-9);
     EXPECT_NEAR(r().cp, f.cp, 1e-12);
     EXPECT_NEAR(r().VkinNorm, f.VkinNorm, 1e-12);
     EXPECT_NEAR(r().VdynNorm, f.VdynNorm, 1e-12);
     EXPECT_EQ(w->L_Menge_Norm->text(), QString::fromUtf8(f.menge_norm));
-    EXPECT_EQ(w->L_Visk_Betrieb->text(), QString::fromUtf8(f.visk_betrieb));
+    EXPECT_EQ(w->TabSheet2->L_Visk_Betrieb->text(), QString::fromUtf8(f.visk_betrieb));
     EXPECT_TRUE(sammler.meldungen.empty()) << sammler.meldungen.front().text.toStdString();
 }
 
@@ -641,7 +642,7 @@ TEST_P(Rohrabmessungen, WanddickeAusDerReihe)
     EXPECT_NEAR(r().Querschnitt, (f.D / 1000) * (f.D / 1000) * 3.1417L / 4, 1e-15);
     EXPECT_EQ(w->E_Wanddicke->text(), QString::fromUtf8(f.wand_anzeige));
     w->TB_1->setCurrentWidget(w->TabSheet2);
-    EXPECT_EQ(w->L_Innendurchmesser->text(), QString::fromUtf8(f.d_anzeige));
+    EXPECT_EQ(w->TabSheet2->L_Innendurchmesser->text(), QString::fromUtf8(f.d_anzeige));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -674,8 +675,8 @@ TEST_P(AussenSchalter, WindUndAussentemperatur)
     EXPECT_NEAR(r().wWind, f.wWind, 1e-12);
     EXPECT_NEAR(r().Taussen, f.Taussen, 1e-12);
     w->TB_1->setCurrentWidget(w->TabSheet2);
-    EXPECT_EQ(w->L_Windgeschwindigkeit->text(), QString::fromUtf8(f.wind));
-    EXPECT_EQ(w->L_Aussentemperatur->text(), QString::fromUtf8(f.temperatur));
+    EXPECT_EQ(w->TabSheet2->L_Windgeschwindigkeit->text(), QString::fromUtf8(f.wind));
+    EXPECT_EQ(w->TabSheet2->L_Aussentemperatur->text(), QString::fromUtf8(f.temperatur));
 }
 
 INSTANTIATE_TEST_SUITE_P(Klicks, AussenSchalter,
@@ -856,7 +857,7 @@ TEST_F(Hauptfenster, StrangnameHoechstensDreissigZeichen)
     EXPECT_EQ(r().Strangname, lang.left(30));
     EXPECT_EQ(w->E_Strang_1->text(), lang.left(30));
     EXPECT_EQ(eintraege(w->LB_Strang_1), QStringList{lang.left(30)});
-    EXPECT_EQ(w->L_Strang_2->text(), lang.left(30));
+    EXPECT_EQ(w->TabSheet2->L_Strang_2->text(), lang.left(30));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -965,7 +966,7 @@ TEST_F(Hauptfenster, GeladenerStrangOhneAbgeleiteteWerteRechnetWieDieKommandozei
     ASSERT_TRUE(Strang_Berechnen(*C));
 
     ASSERT_TRUE(w->Projekt_Laden_Aus(Q->Projektdateiname));
-    EXPECT_NE(w->L_Stroemung->text(), Unberechnet);
+    EXPECT_NE(w->TabSheet2->L_Stroemung->text(), Unberechnet);
     w->TB_1->setCurrentWidget(w->TabSheet4);
     sammler.leeren();
     klicken(w->B_Berechnen_4);
@@ -1013,8 +1014,8 @@ TEST_F(Hauptfenster, WaermeverlustBedingungenEingeben)
     Real q = 0;
     ASSERT_TRUE(Waermestrom_Berechnen(q, 2, 60.3L + 80, 60.3L, 0.04L, 273, 353));
     EXPECT_EQ(r().Waermestrom, q);
-    EXPECT_EQ(w->L_Waermestrom->text(), Anzeigezahl(q, 4));
-    EXPECT_EQ(w->L_Isoliermaterial->text(), QStringLiteral("Steinwolle"));
+    EXPECT_EQ(w->TabSheet2->L_Waermestrom->text(), Anzeigezahl(q, 4));
+    EXPECT_EQ(w->TabSheet2->L_Isoliermaterial->text(), QStringLiteral("Steinwolle"));
 
     // A run with "Aussen" cleared, shown and left again: the entries of run 1 stay.
     klicken(w->B_Neu);
@@ -1177,10 +1178,11 @@ class WaermestromAnzeige : public Hauptfenster {
 
 TEST_F(WaermestromAnzeige, ZeigtSofortDieAktuelleTemperatur)
 {
-    EXPECT_EQ(w->L_Waermestrom->text(), QStringLiteral("200,0016")) << "40 K above the air";
+    EXPECT_EQ(w->TabSheet2->L_Waermestrom->text(), QStringLiteral("200,0016"))
+        << "40 K above the air";
     eingeben(w->E_Temperatur, QStringLiteral("80"));
     EXPECT_NEAR(r().Waermestrom, q_blank_80, 1e-9);
-    EXPECT_EQ(w->L_Waermestrom->text(), QStringLiteral("500,0040"));
+    EXPECT_EQ(w->TabSheet2->L_Waermestrom->text(), QStringLiteral("500,0040"));
 }
 
 TEST_F(WaermestromAnzeige, ZeigtSofortNachDemEinschalten)
@@ -1188,10 +1190,10 @@ TEST_F(WaermestromAnzeige, ZeigtSofortNachDemEinschalten)
     w->CBOX_Berechnen->click();
     ASSERT_FALSE(r().Waerme_berechnen);
     eingeben(w->E_Temperatur, QStringLiteral("80"));
-    EXPECT_EQ(w->L_Waermestrom->text(), QStringLiteral("0,0000"));
+    EXPECT_EQ(w->TabSheet2->L_Waermestrom->text(), QStringLiteral("0,0000"));
     w->CBOX_Berechnen->click();
     EXPECT_TRUE(r().Waerme_berechnen);
-    EXPECT_EQ(w->L_Waermestrom->text(), QStringLiteral("500,0040"));
+    EXPECT_EQ(w->TabSheet2->L_Waermestrom->text(), QStringLiteral("500,0040"));
 }
 
 // ---------------------------------------------------------------------------------------------
