@@ -13,6 +13,7 @@
 #include "programm.h"
 #include "projektdatei.h"
 #include "pruefbericht_ansicht.h"
+#include "seite_berechnung.h"
 #include "seite_pumpe.h"
 #include "seite_strangdaten.h"
 #include "seitenhilfen.h"
@@ -40,7 +41,7 @@
 #include <QTableWidget>
 
 TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* eltern)
-    : QMainWindow(eltern), P(projekt)
+    : QMainWindow(eltern), P(projekt), Pruefung(projekt, statusBar())
 {
     // FormCreate
     Programmdir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
@@ -63,10 +64,12 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
                  QStringLiteral("Eingabe der Strangdaten"));
     TB_1->addTab(TabSheet2 = new Seite_Strangdaten(P), QStringLiteral("Strangdaten"));
     TB_1->addTab(TabSheet3 = Seite_Teile_Bauen(), QStringLiteral("Eingabe der Teile"));
-    TB_1->addTab(TabSheet4 = Seite_Berechnung_Bauen(), QStringLiteral("Flusszehrungberechnung"));
+    TB_1->addTab(TabSheet4 = new Seite_Berechnung(P, Pruefung, Hinweise),
+                 QStringLiteral("Flusszehrungberechnung"));
     TB_1->addTab(Seite_Verlauf = new Verlaufsseite(P, &Hinweise),
                  QStringLiteral("Verlauf und Tabelle"));
-    TB_1->addTab(TabSheet1 = new Seite_Pumpe(P, E_Hoehe), QStringLiteral("Pumpenauslegung"));
+    TB_1->addTab(TabSheet1 = new Seite_Pumpe(P, TabSheet4->E_Hoehe),
+                 QStringLiteral("Pumpenauslegung"));
     setCentralWidget(TB_1);
     Medienform = new TMedienform(P, Datendir, this);
     Druckdlg = new TDruckdlg(P, this);
@@ -96,17 +99,9 @@ TMainform::~TMainform()
 {
     // Fields that lose the focus while the window is torn down must not run their handlers.
     disconnect(qApp, nullptr, this, nullptr);
-    for (const auto& [ziel, filter] : filter_)
-        ziel->removeEventFilter(filter);
+    qDeleteAll(findChildren<Ereignisfilter*>());
     for (QLineEdit* feld : findChildren<QLineEdit*>())
         feld->blockSignals(true);
-}
-
-void TMainform::Filter_Setzen(QObject* ziel, QEvent::Type art, std::function<void(QEvent*)> handler)
-{
-    auto* filter = new Ereignisfilter(this, art, std::move(handler));
-    ziel->installEventFilter(filter);
-    filter_.append({ziel, filter});
 }
 
 void TMainform::Menue_Bauen()
@@ -200,17 +195,19 @@ void TMainform::Verbinden()
         connect(b, &TEImage::clicked, this, &TMainform::Projektdateiladen1Click);
     connect(EImage3, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichern1Click);
     connect(EImage4, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichernunter1Click);
-    for (TEImage* b : {B_Ende_1, TabSheet2->B_Ende2, EImage12, B_Ende, TabSheet1->B_Beenden})
+    for (TEImage* b :
+         {B_Ende_1, TabSheet2->B_Ende2, EImage12, TabSheet4->B_Ende, TabSheet1->B_Beenden})
         connect(b, &TEImage::clicked, this, &TMainform::Beenden1Click);
-    for (TEImage* b : {B_Drucken2, B_Drucken})
+    for (TEImage* b : {B_Drucken2, TabSheet4->B_Drucken})
         connect(b, &TEImage::clicked, this, &TMainform::ProjektDrucken1Click);
     connect(EImage7, &TEImage::clicked, this, &TMainform::Optionen1Click);
-    connect(B_Anzeige_aller_Ergebnisse, &TEImage::clicked, this,
+    connect(TabSheet4->B_Berechnen_4, &TEImage::clicked, this, &TMainform::B_Berechnen_4Click);
+    connect(TabSheet4->B_Anzeige_aller_Ergebnisse, &TEImage::clicked, this,
             &TMainform::B_Anzeige_StrangergebnisseClick);
     const std::pair<TEImage*, int> hilfeknoepfe[] = {{B_Hilfe_0, 1},
                                                      {TabSheet2->B_Hilfe2, 2},
                                                      {B_Hilfe_3, 3},
-                                                     {B_Hilfe_4, 4},
+                                                     {TabSheet4->B_Hilfe_4, 4},
                                                      {TabSheet1->B_Hilfe_5, 5}};
     for (auto [knopf, thema] : hilfeknoepfe)
         connect(knopf, &TEImage::clicked, this, [thema] { Hilfe_Zeigen(thema); });
@@ -228,8 +225,7 @@ void TMainform::FormActivate()
     move(x(), 0);
     Hilfe_Thema = 0;
     Dialog_Strangdaten_Schreiben();
-    E_Hoehe->setText(QStringLiteral("0"));
-    L_Hoehenverluste->setText(QStringLiteral("0"));
+    TabSheet4->Leeren();
     TabSheet1->Leeren();
 }
 
@@ -263,7 +259,7 @@ void TMainform::TB_1Change()
                 (this->*handler)();
     }
     Dialog_Strangdaten_Schreiben();
-    Ergebnisse_Leeren();
+    TabSheet4->Ergebnisse_Leeren();
     Teilefelder_Zuruecksetzen();
 }
 
@@ -271,27 +267,6 @@ void TMainform::TB_1Exit()
 {
     Teilefelder_Zuruecksetzen();
     Dialog_Strangdaten_Schreiben();
-}
-
-void TMainform::Ergebnisse_Leeren()
-{
-    for (int z = 0; z < SG_Berechnung_Ergebniss->rowCount(); ++z)
-        for (int s = 0; s < SG_Berechnung_Ergebniss->columnCount(); ++s)
-            if (auto* zelle = SG_Berechnung_Ergebniss->item(z, s))
-                zelle->setText(QString());
-    for (int s = 0; s < SG_Berechnung_Ergebniss->columnCount(); ++s)
-        SG_Berechnung_Ergebniss->setHorizontalHeaderItem(s, new QTableWidgetItem(QString()));
-    for (QLabel* l :
-         {L_Strangendtemp, L_Strangenddruck, L_Strangtemperaturverlust, L_Strangflusszehrung,
-          L_Geschwindigkeit_Ende, L_Hoehenverluste, L_Hinweise, L_Ergebnisstand})
-        l->clear();
-    L_Ergebnisstand->setStyleSheet(QString());
-    for (int z = 0; z < SG_Berechnung_Ergebniss->rowCount(); ++z)
-        for (int s = 0; s < SG_Berechnung_Ergebniss->columnCount(); ++s)
-            if (auto* zelle = SG_Berechnung_Ergebniss->item(z, s)) {
-                zelle->setBackground(QBrush());
-                zelle->setToolTip(QString());
-            }
 }
 
 void TMainform::Eingabe_Uebernehmen()

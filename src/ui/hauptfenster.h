@@ -2,6 +2,7 @@
 #pragma once
 
 #include "eimage.h"
+#include "eingabepruefung.h"
 #include "programmfenster.h"
 #include "projekt.h"
 #include "strang_hinweise.h"
@@ -22,6 +23,7 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class Seite_Berechnung;
 class Seite_Pumpe;
 class Seite_Strangdaten;
 class TDruckdlg;
@@ -48,6 +50,8 @@ class TMainform : public QMainWindow {
     Projekt& P;
     QString Programmdir;
     QString Datendir;
+    // Reads the entry fields and explains a refusal in the status bar.
+    Eingabepruefung Pruefung;
 
     // Loads or saves without a file dialog (the dialogs end in these).
     bool Projekt_Laden_Aus(const QString& pfad);
@@ -142,32 +146,13 @@ class TMainform : public QMainWindow {
     TEImage* B_Hilfe_3;
     TEImage* EImage12;
 
-    // Page "Flusszehrungberechnung"
-    QTableWidget* SG_Berechnung_Eingabe;
-    QTableWidget* SG_Berechnung_Ergebniss;
-    // How many notes the calculation gave, under the part results.
-    QLabel* L_Hinweise;
-    QLabel* L_Strangendtemp;
-    QLabel* L_Strangenddruck;
-    QLabel* L_Strangtemperaturverlust;
-    QLabel* L_Strangflusszehrung;
-    QLabel* L_Geschwindigkeit_Ende;
-    QLabel* L_Ergebnisstand;
-    QLineEdit* E_Hoehe;
-    QLabel* L_Hoehenverluste;
-    TEImage* B_Berechnen_Hoehenverlust;
-    TEImage* B_Berechnen_4;
-    TEImage* B_Anzeige_aller_Ergebnisse;
-    TEImage* B_Drucken;
-    TEImage* B_Hilfe_4;
-    TEImage* B_Ende;
-
     QTabWidget* TB_1;
     QWidget* Eingabe_Strangdaten;
     // Page "Strangdaten"
     Seite_Strangdaten* TabSheet2;
     QWidget* TabSheet3;
-    QWidget* TabSheet4;
+    // Page "Flusszehrungberechnung"
+    Seite_Berechnung* TabSheet4;
     Verlaufsseite* Seite_Verlauf;
     // The notes of each run's last calculation in this window.
     Strang_Hinweise Hinweise;
@@ -243,7 +228,6 @@ class TMainform : public QMainWindow {
     void CBOX_BerechnenClick();
     void CBOX_AussenClick();
 
-    void E_HoeheExit();
     void B_Berechnen_4Click();
     void Alle_Straenge_Berechnen1Click();
 
@@ -268,28 +252,22 @@ class TMainform : public QMainWindow {
   private:
     QWidget* Seite_Strangdaten_Eingabe_Bauen();
     QWidget* Seite_Teile_Bauen();
-    QWidget* Seite_Berechnung_Bauen();
     void Menue_Bauen();
     void Verbinden();
 
     QLineEdit* Eingabefeld(void (TMainform::*handler)());
-    // Reads the number of an entry field into v. Text that is no number, or with `nichtnegativ` a
-    // negative number, keeps v and writes it back; the field is marked and the status bar says
-    // what was wrong and which value stays (a negative number also sounds the warning beep).
-    bool Zahl_Lesen(QLineEdit* feld, Real& v, bool nichtnegativ = false);
-    // Why a text cannot be taken (empty when it can; the number is then in v).
-    QString Eingabefehler(const QString& text, Real& v, bool nichtnegativ) const;
-    // Shows in the status bar why an entry was refused and marks its field until it is edited.
-    void Eingabe_Abweisen(QWidget* feld, const QString& meldung);
-    // Takes a refusal's mark off a field, and its message off the status bar if it still shows.
-    // Reads a heat conductivity: a number above 0, else refused like a wrong entry.
+    // The parts page reads its entries through the window.
+    QString Eingabefehler(const QString& text, Real& v, bool nichtnegativ) const
+    {
+        return Pruefung.Eingabefehler(text, v, nichtnegativ);
+    }
+    void Eingabe_Abweisen(QWidget* feld, const QString& meldung) const
+    {
+        Pruefung.Eingabe_Abweisen(feld, meldung);
+    }
     bool Leitfaehigkeit_Lesen(QLineEdit* feld, Real& v);
-    void Abweisung_Aufheben(QWidget* feld);
     bool Wert_Lesen(QLineEdit* feld, Real& wert, bool nichtnegativ = true);
     void Eingabe_Uebernehmen();
-    // Runs a handler for every event of one type on `ziel`, until the window is torn down.
-    void Filter_Setzen(QObject* ziel, QEvent::Type art, std::function<void(QEvent*)> handler);
-    QList<std::pair<QObject*, QObject*>> filter_;
     bool Medium_Vorhanden();
     // Reads a flow field and hands the number to its routine; a refusal of the routine beeps.
     void Menge_Lesen(QLineEdit* feld, Real StrangRecord::*menge,
@@ -297,9 +275,7 @@ class TMainform : public QMainWindow {
     bool Platz_Fuer_Strang();
     void Mediumdateien_Zeigen();
     void Teilefelder_Zuruecksetzen();
-    void Ergebnisse_Leeren();
     void Teilegitter_Fuellen();
-    void Hinweise_Anzeigen();
     void Beschriftung_Setzen(const QString& text);
     void Gespeichert_Merken();
     // Appends an empty part, or tells that the run is full.

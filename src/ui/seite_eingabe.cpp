@@ -215,63 +215,6 @@ void TMainform::Mediumdateien_Zeigen()
     LB_Medium_1->addItems(ordner.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
-namespace {
-// The refusal a marked field shows in the status bar, kept with the field.
-constexpr char Abweisung[] = "fz_abweisung";
-} // namespace
-
-QString TMainform::Eingabefehler(const QString& text, Real& v, bool nichtnegativ) const
-{
-    QString gelesen = text;
-    Real neu = 0;
-    if (!::Zahl_Lesen(P, gelesen, neu))
-        return text.trimmed().isEmpty() ? QStringLiteral("Das Feld ist leer")
-                                        : QStringLiteral("„%1“ ist keine Zahl").arg(text);
-    if (nichtnegativ && neu < 0)
-        return QStringLiteral("„%1“ ist negativ").arg(text);
-    v = neu;
-    return {};
-}
-
-void TMainform::Eingabe_Abweisen(QWidget* feld, const QString& meldung)
-{
-    statusBar()->showMessage(meldung);
-    if (!feld)
-        return;
-    feld->setStyleSheet(QStringLiteral("background: #ffd0d0;"));
-    feld->setProperty(Abweisung, meldung);
-    // The mark and its message stay until the user changes the entry or it is read as valid.
-    if (auto* zeile = qobject_cast<QLineEdit*>(feld))
-        connect(
-            zeile, &QLineEdit::textEdited, zeile, [this, zeile] { Abweisung_Aufheben(zeile); },
-            Qt::SingleShotConnection);
-}
-
-void TMainform::Abweisung_Aufheben(QWidget* feld)
-{
-    feld->setStyleSheet(QString());
-    const QString meldung = feld->property(Abweisung).toString();
-    if (!meldung.isEmpty() && statusBar()->currentMessage() == meldung)
-        statusBar()->clearMessage();
-    feld->setProperty(Abweisung, QVariant());
-}
-
-bool TMainform::Zahl_Lesen(QLineEdit* feld, Real& v, bool nichtnegativ)
-{
-    const QString text = feld->text();
-    const QString grund = Eingabefehler(text, v, nichtnegativ);
-    if (grund.isEmpty()) {
-        Abweisung_Aufheben(feld);
-        return true;
-    }
-    feld->setText(Zahl_Formatieren(v, P.Stellenzahl, P.Nachkommastellen));
-    if (grund.endsWith(QStringLiteral("ist negativ")))
-        Signal_Geben(Signalton::Warnung);
-    Eingabe_Abweisen(feld, QStringLiteral("%1 – der bisherige Wert %2 bleibt.")
-                               .arg(grund, Anzeigezahl(v, P.Nachkommastellen)));
-    return false;
-}
-
 bool TMainform::Medium_Vorhanden()
 {
     if (P.Akt().Mediumdatei != Kein_Medium_Text)
@@ -299,7 +242,7 @@ void TMainform::CB_DurchmesserExit()
 void TMainform::E_WanddickeExit()
 {
     Real s = P.Akt().Wanddicke;
-    Zahl_Lesen(E_Wanddicke, s);
+    Pruefung.Zahl_Lesen(E_Wanddicke, s);
     Wanddicke_Setzen(P, s);
     Dialog_Strangdaten_Schreiben();
 }
@@ -310,7 +253,7 @@ void TMainform::Menge_Lesen(QLineEdit* feld, Real StrangRecord::*menge,
     if (!Medium_Vorhanden())
         return;
     Real q = P.Akt().*menge;
-    Zahl_Lesen(feld, q, true);
+    Pruefung.Zahl_Lesen(feld, q, true);
     const bool gesetzt = setzen(P, q);
     Dialog_Strangdaten_Schreiben();
     if (!gesetzt)
@@ -340,21 +283,21 @@ void TMainform::E_MassestromExit()
 
 void TMainform::E_RauhigkeitsfaktorExit()
 {
-    Zahl_Lesen(E_Rauhigkeitsfaktor, P.Akt().k, true);
+    Pruefung.Zahl_Lesen(E_Rauhigkeitsfaktor, P.Akt().k, true);
     Geschwindigkeit_und_Bereich(P);
     Dialog_Strangdaten_Schreiben();
 }
 
 void TMainform::E_DruckExit()
 {
-    Zahl_Lesen(E_Druck, P.Akt().Prel);
+    Pruefung.Zahl_Lesen(E_Druck, P.Akt().Prel);
     Betriebszustand_Neu(P, false);
     Dialog_Strangdaten_Schreiben();
 }
 
 void TMainform::E_TemperaturExit()
 {
-    Zahl_Lesen(E_Temperatur, P.Akt().Trel);
+    Pruefung.Zahl_Lesen(E_Temperatur, P.Akt().Trel);
     Betriebszustand_Neu(P, true);
     Dialog_Strangdaten_Schreiben();
 }
@@ -362,7 +305,7 @@ void TMainform::E_TemperaturExit()
 void TMainform::E_IsolierdickeExit()
 {
     StrangRecord& r = P.Akt();
-    Zahl_Lesen(E_Isolierdicke, r.Isolierdicke);
+    Pruefung.Zahl_Lesen(E_Isolierdicke, r.Isolierdicke);
     Geschwindigkeit_und_Bereich(P);
     if (r.Isolierdicke < 0) {
         r.Isolierdicke = 0;
@@ -373,13 +316,13 @@ void TMainform::E_IsolierdickeExit()
 
 void TMainform::E_AussentemperaturExit()
 {
-    Zahl_Lesen(E_Aussentemperatur, P.Akt().Taussen);
+    Pruefung.Zahl_Lesen(E_Aussentemperatur, P.Akt().Taussen);
     Dialog_Strangdaten_Schreiben();
 }
 
 void TMainform::E_WindgeschwindigkeitExit()
 {
-    Zahl_Lesen(E_Windgeschwindigkeit, P.Akt().wWind, true);
+    Pruefung.Zahl_Lesen(E_Windgeschwindigkeit, P.Akt().wWind, true);
     Dialog_Strangdaten_Schreiben();
 }
 
@@ -392,7 +335,7 @@ void TMainform::E_IsoliermaterialExit()
 bool TMainform::Leitfaehigkeit_Lesen(QLineEdit* feld, Real& v)
 {
     const Real vorher = v;
-    if (!Zahl_Lesen(feld, v, true))
+    if (!Pruefung.Zahl_Lesen(feld, v, true))
         return false;
     if (v > 0)
         return true;
@@ -400,9 +343,10 @@ bool TMainform::Leitfaehigkeit_Lesen(QLineEdit* feld, Real& v)
     v = vorher;
     feld->setText(Zahl_Formatieren(v, P.Stellenzahl, P.Nachkommastellen));
     Signal_Geben(Signalton::Warnung);
-    Eingabe_Abweisen(feld, QStringLiteral("Eine Wärmeleitfähigkeit von 0 schaltet den "
-                                          "Wärmeverlust ab – der bisherige Wert %1 bleibt.")
-                               .arg(Anzeigezahl(v, P.Nachkommastellen)));
+    Pruefung.Eingabe_Abweisen(feld,
+                              QStringLiteral("Eine Wärmeleitfähigkeit von 0 schaltet den "
+                                             "Wärmeverlust ab – der bisherige Wert %1 bleibt.")
+                                  .arg(Anzeigezahl(v, P.Nachkommastellen)));
     return false;
 }
 

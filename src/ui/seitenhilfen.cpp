@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "seitenhilfen.h"
 
+#include "zahlen.h"
+
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -41,3 +43,27 @@ QLabel* Wertzeile(QGridLayout* g, const QString& beschriftung, QLabel* beschrift
     return wert;
 }
 
+QString Wert_Oder_Strich(Real x, int nachkommastellen)
+{
+    return x == -1 ? QStringLiteral("-") : Anzeigezahl(x, nachkommastellen);
+}
+
+void Teilezeilen_Setzen(QTableWidget* g, int anzahl)
+{
+    g->setRowCount(anzahl > 0 ? anzahl : 1);
+    if (anzahl == 0)
+        for (int spalte = 0; spalte < g->columnCount(); ++spalte)
+            Zelle_Setzen(g, 0, spalte, QString());
+}
+
+void Teilspalten_Setzen(QTableWidget* g, int zeile, const TeilRecord& t, int nachkommastellen)
+{
+    Zelle_Setzen(g, zeile, 0, Anzeigezahl(t.Stueck, nachkommastellen));
+    Zelle_Setzen(g, zeile, 1, t.Benennung);
+    Zelle_Setzen(g, zeile, 2, Wert_Oder_Strich(t.Zeta, nachkommastellen));
+}
+
+void Filter_Setzen(QObject* ziel, QEvent::Type art, std::function<void(QEvent*)> handler)
+{
+    ziel->installEventFilter(new Ereignisfilter(ziel, art, std::move(handler)));
+}

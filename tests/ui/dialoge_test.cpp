@@ -11,6 +11,7 @@
 #include "meldungen.h"
 #include "optionen.h"
 #include "pruefhilfen.h"
+#include "seite_berechnung.h"
 #include "seite_pumpe.h"
 #include "summe.h"
 
@@ -124,7 +125,7 @@ class Dialog : public ::testing::Test {
         klicken(w->EImage2);
         ASSERT_EQ(r().Anz_Teile, 1);
         w->TB_1->setCurrentWidget(w->TabSheet4);
-        klicken(w->B_Berechnen_4);
+        klicken(w->TabSheet4->B_Berechnen_4);
         ASSERT_GT(r().dp, 0);
     }
 
@@ -321,8 +322,8 @@ TEST_P(DialogWerteHolen, KopiertDieTexteDesStrangs)
 {
     const Holfall& f = GetParam();
     ventilstrang_berechnen();
-    eingeben(w->E_Hoehe, QStringLiteral("12,5"));
-    const QString hoehe = w->E_Hoehe->text();
+    eingeben(w->TabSheet4->E_Hoehe, QStringLiteral("12,5"));
+    const QString hoehe = w->TabSheet4->E_Hoehe->text();
     w->TB_1->setCurrentWidget(w->TabSheet1);
     klicken(w->TabSheet1->*f.knopf);
 
@@ -733,7 +734,7 @@ TEST_F(Strasse, EinStrangDurchDieFenster)
 
     fw.TB_1->setCurrentWidget(fw.TabSheet4);
     sammler.leeren();
-    klicken(fw.B_Berechnen_4);
+    klicken(fw.TabSheet4->B_Berechnen_4);
     ASSERT_TRUE(sammler.meldungen.empty()) << sammler.meldungen.front().text.toStdString();
 
     for (int i = 0; i < n; ++i) {
@@ -742,7 +743,7 @@ TEST_F(Strasse, EinStrangDurchDieFenster)
         EXPECT_NEAR(t.T_Anfang, t_an[i], 1e-12) << "part " << i + 1;
         EXPECT_NEAR(t.dp_Teil, dp[i], 1e-13) << "part " << i + 1;
         EXPECT_NEAR(t.dt_Teil, dt[i], 1e-13) << "part " << i + 1;
-        const QTableWidgetItem* z = fw.SG_Berechnung_Ergebniss->item(i, 2);
+        const QTableWidgetItem* z = fw.TabSheet4->SG_Berechnung_Ergebniss->item(i, 2);
         ASSERT_NE(z, nullptr) << i;
         EXPECT_EQ(z->text(), fest(dp[i])) << "part " << i + 1;
     }
@@ -755,7 +756,7 @@ TEST_F(Strasse, EinStrangDurchDieFenster)
     EXPECT_NEAR(r().dp, 3 - p, 1e-12);
     EXPECT_NEAR(r().dt, 80 - T, 1e-12);
     EXPECT_GT(r().dt, 0) << "the pipes lose heat";
-    EXPECT_EQ(fw.L_Strangflusszehrung->text(), fest(3 - p));
+    EXPECT_EQ(fw.TabSheet4->L_Strangflusszehrung->text(), fest(3 - p));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "projektdatei.h"
 #include "projektordner.h"
 #include "pruefhilfen.h"
+#include "seite_berechnung.h"
 #include "seite_pumpe.h"
 #include "seite_strangdaten.h"
 #include "strang.h"
@@ -878,20 +879,21 @@ TEST_P(Hoehendifferenz, ZehnMeterWasser)
     P->Nachkommastellen = f.nachkommastellen;
     w->TB_1->setCurrentWidget(w->TabSheet4);
     if (f.mit_knopf) {
-        tippen(w->E_Hoehe, QStringLiteral("10"));
-        klicken(w->B_Berechnen_Hoehenverlust);
+        tippen(w->TabSheet4->E_Hoehe, QStringLiteral("10"));
+        klicken(w->TabSheet4->B_Berechnen_Hoehenverlust);
     } else {
-        eingeben(w->E_Hoehe, QStringLiteral("10"));
+        eingeben(w->TabSheet4->E_Hoehe, QStringLiteral("10"));
     }
     EXPECT_EQ(P->Hoehe, 10);
     EXPECT_NEAR(P->Hoehenverlust, 0.981L, 1e-15);
-    EXPECT_EQ(w->L_Hoehenverluste->text(), QStringLiteral("0,9810"));
+    EXPECT_EQ(w->TabSheet4->L_Hoehenverluste->text(), QStringLiteral("0,9810"));
 
     // Not a number: the height stays and is written back.
-    eingeben(w->E_Hoehe, QStringLiteral("zehn"));
+    eingeben(w->TabSheet4->E_Hoehe, QStringLiteral("zehn"));
     EXPECT_EQ(P->Hoehe, 10);
-    EXPECT_EQ(w->L_Hoehenverluste->text(), QStringLiteral("0,9810"));
-    EXPECT_NEAR(anzeige(w->E_Hoehe->text().replace(QLatin1Char('.'), QLatin1Char(','))), 10, 1e-12);
+    EXPECT_EQ(w->TabSheet4->L_Hoehenverluste->text(), QStringLiteral("0,9810"));
+    EXPECT_NEAR(anzeige(w->TabSheet4->E_Hoehe->text().replace(QLatin1Char('.'), QLatin1Char(','))),
+                10, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wege, Hoehendifferenz,
@@ -907,9 +909,9 @@ TEST_F(Hauptfenster, BerechnungFuelltErgebnisseUndSeitenwechselLeertSie)
     ASSERT_EQ(r().Anz_Teile, 2);
     sammler.leeren();
 
-    klicken(w->B_Berechnen_4);
+    klicken(w->TabSheet4->B_Berechnen_4);
     EXPECT_TRUE(sammler.meldungen.empty());
-    QTableWidget* g = w->SG_Berechnung_Ergebniss;
+    QTableWidget* g = w->TabSheet4->SG_Berechnung_Ergebniss;
     const QStringList kopf = {QStringLiteral("Anfangsdruck"), QStringLiteral("Anfangstemperatur"),
                               QStringLiteral("Differenzdruck"),
                               QStringLiteral("Differenztemperatur")};
@@ -927,10 +929,10 @@ TEST_F(Hauptfenster, BerechnungFuelltErgebnisseUndSeitenwechselLeertSie)
     const Real dp_rohr = anzeige(zelle(1, 2));
     EXPECT_GT(dp_rohr, 0);
 
-    EXPECT_EQ(w->L_Strangendtemp->text(), QStringLiteral("20,0000"));
-    EXPECT_EQ(w->L_Strangtemperaturverlust->text(), QStringLiteral("0,0000"));
-    EXPECT_NEAR(anzeige(w->L_Strangenddruck->text()), 2 - dp_ventil - dp_rohr, 1.5e-4);
-    EXPECT_NEAR(anzeige(w->L_Strangflusszehrung->text()), dp_ventil + dp_rohr, 1.5e-4);
+    EXPECT_EQ(w->TabSheet4->L_Strangendtemp->text(), QStringLiteral("20,0000"));
+    EXPECT_EQ(w->TabSheet4->L_Strangtemperaturverlust->text(), QStringLiteral("0,0000"));
+    EXPECT_NEAR(anzeige(w->TabSheet4->L_Strangenddruck->text()), 2 - dp_ventil - dp_rohr, 1.5e-4);
+    EXPECT_NEAR(anzeige(w->TabSheet4->L_Strangflusszehrung->text()), dp_ventil + dp_rohr, 1.5e-4);
     EXPECT_NEAR(r().Pende, 2 - r().dp, 1e-12);
 
     // Away and back: the results show again only after the next calculation.
@@ -942,8 +944,9 @@ TEST_F(Hauptfenster, BerechnungFuelltErgebnisseUndSeitenwechselLeertSie)
     for (int s = 0; s < g->columnCount(); ++s)
         EXPECT_TRUE(!g->horizontalHeaderItem(s) || g->horizontalHeaderItem(s)->text().isEmpty())
             << s;
-    for (QLabel* l : {w->L_Strangendtemp, w->L_Strangenddruck, w->L_Strangtemperaturverlust,
-                      w->L_Strangflusszehrung, w->L_Hoehenverluste})
+    for (QLabel* l : {w->TabSheet4->L_Strangendtemp, w->TabSheet4->L_Strangenddruck,
+                      w->TabSheet4->L_Strangtemperaturverlust, w->TabSheet4->L_Strangflusszehrung,
+                      w->TabSheet4->L_Hoehenverluste})
         EXPECT_EQ(l->text(), QString());
 }
 
@@ -969,7 +972,7 @@ TEST_F(Hauptfenster, GeladenerStrangOhneAbgeleiteteWerteRechnetWieDieKommandozei
     EXPECT_NE(w->TabSheet2->L_Stroemung->text(), Unberechnet);
     w->TB_1->setCurrentWidget(w->TabSheet4);
     sammler.leeren();
-    klicken(w->B_Berechnen_4);
+    klicken(w->TabSheet4->B_Berechnen_4);
     EXPECT_TRUE(sammler.meldungen.empty()) << sammler.texte().join(u'|').toStdString();
     EXPECT_EQ(r().dp, C->Akt().dp);
     EXPECT_EQ(P->Teile[1], C->Teile[1]);
@@ -1093,7 +1096,7 @@ TEST_P(Berechnungsabbruch, ZeigtKeineErgebnisse)
     const StrangRecord vorher = r();
     sammler.leeren();
 
-    klicken(w->B_Berechnen_4);
+    klicken(w->TabSheet4->B_Berechnen_4);
     ASSERT_FALSE(sammler.meldungen.empty());
     EXPECT_EQ(sammler.meldungen.back().text, QString::fromUtf8(f.meldung));
     EXPECT_EQ(sammler.meldungen.back().art, Meldungsart::Fehler);
@@ -1107,12 +1110,12 @@ TEST_P(Berechnungsabbruch, ZeigtKeineErgebnisse)
     EXPECT_EQ(r().Ergebnis.grund, QString(meldung).replace(u'\r', u' '));
     erwartet.Ergebnis = r().Ergebnis;
     EXPECT_EQ(r(), erwartet);
-    QTableWidget* g = w->SG_Berechnung_Ergebniss;
+    QTableWidget* g = w->TabSheet4->SG_Berechnung_Ergebniss;
     for (int z = 0; z < g->rowCount(); ++z)
         for (int s = 0; s < g->columnCount(); ++s)
             EXPECT_TRUE(!g->item(z, s) || g->item(z, s)->text().isEmpty()) << z << "," << s;
-    EXPECT_EQ(w->L_Strangenddruck->text(), QString());
-    EXPECT_EQ(w->L_Strangflusszehrung->text(), QString());
+    EXPECT_EQ(w->TabSheet4->L_Strangenddruck->text(), QString());
+    EXPECT_EQ(w->TabSheet4->L_Strangflusszehrung->text(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1455,13 +1458,22 @@ INSTANTIATE_TEST_SUITE_P(Knoepfe, EingabeVorKnopf,
 TEST_F(Hauptfenster, AktivierungSetztPumpenfelderZurueck)
 {
     const Seite_Pumpe* pumpe = w->TabSheet1;
-    const std::pair<QLineEdit*, const char*> felder[] = {
-        {w->E_Hoehe, "0"},        {pumpe->E_Dichte, "0"},      {pumpe->E_Q, "0"},
-        {pumpe->E_H, "0"},        {pumpe->E_R, "0"},           {pumpe->E_N_Pumpe, "70"},
-        {pumpe->E_N_Motor, "90"}, {pumpe->E_Dichte_NPSH, "0"}, {pumpe->E_Q_NPSH, "0"},
-        {pumpe->E_H_NPSH, "0"},   {pumpe->E_R_NPSH, "0"},      {pumpe->E_Eintritt_NPSH, "0"},
-        {pumpe->E_Pe_NPSH, "0"},  {pumpe->E_PL_NPSH, "1,013"}, {pumpe->E_Pd_NPSH, "0"}};
-    const std::pair<QLabel*, const char*> labels[] = {{w->L_Hoehenverluste, "0"},
+    const std::pair<QLineEdit*, const char*> felder[] = {{w->TabSheet4->E_Hoehe, "0"},
+                                                         {pumpe->E_Dichte, "0"},
+                                                         {pumpe->E_Q, "0"},
+                                                         {pumpe->E_H, "0"},
+                                                         {pumpe->E_R, "0"},
+                                                         {pumpe->E_N_Pumpe, "70"},
+                                                         {pumpe->E_N_Motor, "90"},
+                                                         {pumpe->E_Dichte_NPSH, "0"},
+                                                         {pumpe->E_Q_NPSH, "0"},
+                                                         {pumpe->E_H_NPSH, "0"},
+                                                         {pumpe->E_R_NPSH, "0"},
+                                                         {pumpe->E_Eintritt_NPSH, "0"},
+                                                         {pumpe->E_Pe_NPSH, "0"},
+                                                         {pumpe->E_PL_NPSH, "1,013"},
+                                                         {pumpe->E_Pd_NPSH, "0"}};
+    const std::pair<QLabel*, const char*> labels[] = {{w->TabSheet4->L_Hoehenverluste, "0"},
                                                       {pumpe->L_P_Welle, "0"},
                                                       {pumpe->L_P_Motor, "0"},
                                                       {pumpe->L_NPSH, "0"}};
@@ -1531,7 +1543,7 @@ TEST_F(Hauptfenster, NachFehlgeschlagenerBerechnungGibtJedesSpeichernDieselbenBy
                               std::vector<TeilRecord>{element(1e12), rohr(10)}}) {
         ASSERT_TRUE(w->Projekt_Laden_Aus(wasserprojekt_speichern(QStringLiteral("f.Pro"), teile)));
         w->TB_1->setCurrentWidget(w->TabSheet4);
-        klicken(w->B_Berechnen_4);
+        klicken(w->TabSheet4->B_Berechnen_4);
         sammler.leeren();
         w->TB_1->setCurrentWidget(w->Eingabe_Strangdaten);
         w->E_Rauhigkeitsfaktor->setFocus();
