@@ -36,7 +36,8 @@ void Eingabepruefung::Eingabe_Abweisen(QWidget* feld, const QString& meldung) co
     // The mark and its message stay until the user changes the entry or it is read as valid.
     if (auto* zeile = qobject_cast<QLineEdit*>(feld))
         QObject::connect(
-            zeile, &QLineEdit::textEdited, zeile, [pruefung = *this, zeile] { pruefung.Abweisung_Aufheben(zeile); },
+            zeile, &QLineEdit::textEdited, zeile,
+            [pruefung = *this, zeile] { pruefung.Abweisung_Aufheben(zeile); },
             Qt::SingleShotConnection);
 }
 
@@ -64,4 +65,3 @@ bool Eingabepruefung::Zahl_Lesen(QLineEdit* feld, Real& v, bool nichtnegativ) co
                                .arg(grund, Anzeigezahl(v, P.Nachkommastellen)));
     return false;
 }
-

@@ -14,6 +14,7 @@
 #include "projektdatei.h"
 #include "pruefbericht_ansicht.h"
 #include "seite_berechnung.h"
+#include "seite_eingabe.h"
 #include "seite_pumpe.h"
 #include "seite_strangdaten.h"
 #include "seitenhilfen.h"
@@ -60,7 +61,8 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     setFont(schrift);
 
     TB_1 = Seitenreiter_Bauen(this);
-    TB_1->addTab(Eingabe_Strangdaten = Seite_Strangdaten_Eingabe_Bauen(),
+    TB_1->addTab(Eingabe_Strangdaten = new Seite_Eingabe(
+                     P, Datendir, Pruefung, [this] { Dialog_Strangdaten_Schreiben(); }),
                  QStringLiteral("Eingabe der Strangdaten"));
     TB_1->addTab(TabSheet2 = new Seite_Strangdaten(P), QStringLiteral("Strangdaten"));
     TB_1->addTab(TabSheet3 = Seite_Teile_Bauen(), QStringLiteral("Eingabe der Teile"));
@@ -88,7 +90,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
         move(bildschirm->availableGeometry().center() - rect().center());
 
-    Mediumdateien_Zeigen();
+    Eingabe_Strangdaten->Mediumdateien_Zeigen();
     Projekt_Neu(P);
     Beschriftung_Setzen(Hauptfenster_Titel + QStringLiteral("  -  Noname.PRO"));
     Dialog_Strangdaten_Schreiben();
@@ -158,8 +160,8 @@ void TMainform::Menue_Bauen()
     Mediendateienbearbeiten1 =
         bearbeiten->addAction(QStringLiteral("Mediendateien bearbeiten"), this,
                               &TMainform::Mediendateienbearbeiten1Click);
-    bearbeiten->addAction(QStringLiteral("Strang kopieren"), this,
-                          &TMainform::B_Strang_KopierenClick);
+    bearbeiten->addAction(QStringLiteral("Strang kopieren"), Eingabe_Strangdaten,
+                          &Seite_Eingabe::B_Strang_KopierenClick);
 
     QMenu* berechnen = menuBar()->addMenu(QStringLiteral("Berechnen"));
     Strangberechnen1 = berechnen->addAction(QStringLiteral("Strang berechnen"), this, [this] {
@@ -191,28 +193,30 @@ void TMainform::Verbinden()
             !TB_1->isAncestorOf(neu) && neu != TB_1)
             TB_1Exit();
     });
-    for (TEImage* b : {EImage1})
-        connect(b, &TEImage::clicked, this, &TMainform::Projektdateiladen1Click);
-    connect(EImage3, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichern1Click);
-    connect(EImage4, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichernunter1Click);
+    const Seite_Eingabe* eingabe = Eingabe_Strangdaten;
+    connect(eingabe->EImage1, &TEImage::clicked, this, &TMainform::Projektdateiladen1Click);
+    connect(eingabe->EImage3, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichern1Click);
+    connect(eingabe->EImage4, &TEImage::clicked, this,
+            &TMainform::ProjektdateiSpeichernunter1Click);
     for (TEImage* b :
-         {B_Ende_1, TabSheet2->B_Ende2, EImage12, TabSheet4->B_Ende, TabSheet1->B_Beenden})
+         {eingabe->B_Ende_1, TabSheet2->B_Ende2, EImage12, TabSheet4->B_Ende, TabSheet1->B_Beenden})
         connect(b, &TEImage::clicked, this, &TMainform::Beenden1Click);
-    for (TEImage* b : {B_Drucken2, TabSheet4->B_Drucken})
+    for (TEImage* b : {eingabe->B_Drucken2, TabSheet4->B_Drucken})
         connect(b, &TEImage::clicked, this, &TMainform::ProjektDrucken1Click);
-    connect(EImage7, &TEImage::clicked, this, &TMainform::Optionen1Click);
+    connect(eingabe->EImage7, &TEImage::clicked, this, &TMainform::Optionen1Click);
     connect(TabSheet4->B_Berechnen_4, &TEImage::clicked, this, &TMainform::B_Berechnen_4Click);
     connect(TabSheet4->B_Anzeige_aller_Ergebnisse, &TEImage::clicked, this,
             &TMainform::B_Anzeige_StrangergebnisseClick);
-    const std::pair<TEImage*, int> hilfeknoepfe[] = {{B_Hilfe_0, 1},
+    const std::pair<TEImage*, int> hilfeknoepfe[] = {{eingabe->B_Hilfe_0, 1},
                                                      {TabSheet2->B_Hilfe2, 2},
                                                      {B_Hilfe_3, 3},
                                                      {TabSheet4->B_Hilfe_4, 4},
                                                      {TabSheet1->B_Hilfe_5, 5}};
     for (auto [knopf, thema] : hilfeknoepfe)
         connect(knopf, &TEImage::clicked, this, [thema] { Hilfe_Zeigen(thema); });
-    connect(EImage5, &TEImage::clicked, this, &TMainform::Mediendateienbearbeiten1Click);
-    connect(Medienform, &TMedienform::geschlossen, this, &TMainform::Mediumdateien_Zeigen);
+    connect(eingabe->EImage5, &TEImage::clicked, this, &TMainform::Mediendateienbearbeiten1Click);
+    connect(Medienform, &TMedienform::geschlossen, Eingabe_Strangdaten,
+            &Seite_Eingabe::Mediumdateien_Zeigen);
 }
 
 void TMainform::Beschriftung_Setzen(const QString& text)
@@ -238,26 +242,8 @@ void TMainform::changeEvent(QEvent* e)
 
 void TMainform::TB_1Change()
 {
-    if (TB_1->currentWidget() == Eingabe_Strangdaten) {
-        const std::pair<QLineEdit*, void (TMainform::*)()> felder[] = {
-            {E_Wanddicke, &TMainform::E_WanddickeExit},
-            {E_Menge_Norm, &TMainform::E_Menge_NormExit},
-            {E_Menge_Betrieb, &TMainform::E_Menge_BetriebExit},
-            {E_Massestrom, &TMainform::E_MassestromExit},
-            {E_Rauhigkeitsfaktor, &TMainform::E_RauhigkeitsfaktorExit},
-            {E_Druck, &TMainform::E_DruckExit},
-            {E_Temperatur, &TMainform::E_TemperaturExit},
-            {E_Isolierdicke, &TMainform::E_IsolierdickeExit},
-            {E_Aussentemperatur, &TMainform::E_AussentemperaturExit},
-            {E_Windgeschwindigkeit, &TMainform::E_WindgeschwindigkeitExit},
-            {E_Isoliermaterial, &TMainform::E_IsoliermaterialExit},
-            {E_Waermeleitfaehigkeit_Isolierung, &TMainform::E_Waermeleitfaehigkeit_IsolierungExit},
-            {E_Rohrmaterial, &TMainform::E_RohrmaterialExit},
-            {E_Waermeleitfaehigkeit_Rohr, &TMainform::E_Waermeleitfaehigkeit_RohrExit}};
-        for (const auto& [feld, handler] : felder)
-            if (feld->isModified())
-                (this->*handler)();
-    }
+    if (TB_1->currentWidget() == Eingabe_Strangdaten)
+        Eingabe_Strangdaten->Offene_Eingaben_Uebernehmen();
     Dialog_Strangdaten_Schreiben();
     TabSheet4->Ergebnisse_Leeren();
     Teilefelder_Zuruecksetzen();

@@ -13,9 +13,7 @@
 #include <functional>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -24,6 +22,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class Seite_Berechnung;
+class Seite_Eingabe;
 class Seite_Pumpe;
 class Seite_Strangdaten;
 class TDruckdlg;
@@ -63,47 +62,6 @@ class TMainform : public QMainWindow {
     // Renders every page into PNG files "<praefix>seite1.png" … in `ordner`; with `berechnen`
     // the current run is calculated on its page before that page is rendered.
     void Seiten_Abbilden(const QString& ordner, const QString& praefix, bool berechnen);
-
-    // Page "Eingabe der Strangdaten"
-    QLineEdit* E_Strang_1;
-    QListWidget* LB_Strang_1;
-    TEImage* B_Neu;
-    TEImage* B_Delete;
-    TEImage* B_Strang_Kopieren;
-    QLabel* L_Medium_1;
-    QGroupBox* GB_Aggregatzustand;
-    QRadioButton* RB_Fluessigkeiten_1;
-    QRadioButton* RB_Gase_1;
-    TEImage* B_Medium1;
-    QListWidget* LB_Medium_1;
-    QComboBox* CB_Durchmesser;
-    QLineEdit* E_Wanddicke;
-    QLabel* L_Menge_Norm;
-    QLineEdit* E_Menge_Norm;
-    QLabel* L_Menge_Betrieb;
-    QLineEdit* E_Menge_Betrieb;
-    QLineEdit* E_Massestrom;
-    QLineEdit* E_Rauhigkeitsfaktor;
-    QLineEdit* E_Druck;
-    QLineEdit* E_Temperatur;
-    QLabel* L_Stroemung_1;
-    QCheckBox* CBOX_Berechnen;
-    QCheckBox* CBOX_Aussen;
-    QLineEdit* E_Isolierdicke;
-    QLineEdit* E_Aussentemperatur;
-    QLineEdit* E_Windgeschwindigkeit;
-    QLineEdit* E_Isoliermaterial;
-    QLineEdit* E_Waermeleitfaehigkeit_Isolierung;
-    QLineEdit* E_Rohrmaterial;
-    QLineEdit* E_Waermeleitfaehigkeit_Rohr;
-    TEImage* EImage1;
-    TEImage* EImage3;
-    TEImage* EImage4;
-    TEImage* EImage5;
-    TEImage* B_Drucken2;
-    TEImage* EImage7;
-    TEImage* B_Hilfe_0;
-    TEImage* B_Ende_1;
 
     // Page "Eingabe der Teile"
     QLabel* L_Strang_3;
@@ -147,7 +105,8 @@ class TMainform : public QMainWindow {
     TEImage* EImage12;
 
     QTabWidget* TB_1;
-    QWidget* Eingabe_Strangdaten;
+    // Page "Eingabe der Strangdaten"
+    Seite_Eingabe* Eingabe_Strangdaten;
     // Page "Strangdaten"
     Seite_Strangdaten* TabSheet2;
     QWidget* TabSheet3;
@@ -201,33 +160,6 @@ class TMainform : public QMainWindow {
     void Hilfe_zur_Seite();
     void B_Anzeige_StrangergebnisseClick();
 
-    void LB_Strang1DblClick();
-    void B_NeuClick();
-    void B_DeleteClick();
-    void B_Strang_KopierenClick();
-    void E_Strang_1Exit();
-    void RB_Fluessigkeiten_1Click();
-    void RB_Gase_1Click();
-    void LB_Medium_1DblClick();
-    void B_Medium1Click();
-    void CB_DurchmesserExit();
-    void E_WanddickeExit();
-    void E_Menge_NormExit();
-    void E_Menge_BetriebExit();
-    void E_MassestromExit();
-    void E_RauhigkeitsfaktorExit();
-    void E_DruckExit();
-    void E_TemperaturExit();
-    void E_IsolierdickeExit();
-    void E_AussentemperaturExit();
-    void E_WindgeschwindigkeitExit();
-    void E_IsoliermaterialExit();
-    void E_Waermeleitfaehigkeit_IsolierungExit();
-    void E_RohrmaterialExit();
-    void E_Waermeleitfaehigkeit_RohrExit();
-    void CBOX_BerechnenClick();
-    void CBOX_AussenClick();
-
     void B_Berechnen_4Click();
     void Alle_Straenge_Berechnen1Click();
 
@@ -250,12 +182,10 @@ class TMainform : public QMainWindow {
     void changeEvent(QEvent* e) override;
 
   private:
-    QWidget* Seite_Strangdaten_Eingabe_Bauen();
     QWidget* Seite_Teile_Bauen();
     void Menue_Bauen();
     void Verbinden();
 
-    QLineEdit* Eingabefeld(void (TMainform::*handler)());
     // The parts page reads its entries through the window.
     QString Eingabefehler(const QString& text, Real& v, bool nichtnegativ) const
     {
@@ -265,15 +195,8 @@ class TMainform : public QMainWindow {
     {
         Pruefung.Eingabe_Abweisen(feld, meldung);
     }
-    bool Leitfaehigkeit_Lesen(QLineEdit* feld, Real& v);
     bool Wert_Lesen(QLineEdit* feld, Real& wert, bool nichtnegativ = true);
     void Eingabe_Uebernehmen();
-    bool Medium_Vorhanden();
-    // Reads a flow field and hands the number to its routine; a refusal of the routine beeps.
-    void Menge_Lesen(QLineEdit* feld, Real StrangRecord::*menge,
-                     const std::function<bool(Projekt&, Real)>& setzen);
-    bool Platz_Fuer_Strang();
-    void Mediumdateien_Zeigen();
     void Teilefelder_Zuruecksetzen();
     void Teilegitter_Fuellen();
     void Beschriftung_Setzen(const QString& text);
@@ -291,8 +214,5 @@ class TMainform : public QMainWindow {
 
     QString gespeichert_;  // the project file's lines as last loaded or saved
     bool benannt_ = false; // the project has a file the user chose
-    bool durchmesser_geaendert_ = false;
-    int durchmesser_index_ = -1;
-    bool schreibt_ = false; // the refresh is setting the controls
     Aktivierung aktivierung_;
 };

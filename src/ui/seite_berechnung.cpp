@@ -87,7 +87,6 @@ Seite_Berechnung::Seite_Berechnung(Projekt& projekt, const Eingabepruefung& prue
     connect(B_Berechnen_Hoehenverlust, &TEImage::clicked, this, &Seite_Berechnung::E_HoeheExit);
 }
 
-
 void Seite_Berechnung::Leeren()
 {
     E_Hoehe->setText(QStringLiteral("0"));

@@ -10,6 +10,7 @@
 #include "projektordner.h"
 #include "pruefhilfen.h"
 #include "seite_berechnung.h"
+#include "seite_eingabe.h"
 #include "seite_pumpe.h"
 #include "seite_strangdaten.h"
 #include "strang.h"
@@ -163,7 +164,7 @@ class Hauptfenster : public ::testing::Test {
     }
     void durchmesser_eingeben(const QString& text)
     {
-        eingeben(w->CB_Durchmesser->lineEdit(), text);
+        eingeben(w->Eingabe_Strangdaten->CB_Durchmesser->lineEdit(), text);
     }
 
     void klicken(TEImage* knopf)
@@ -182,10 +183,12 @@ class Hauptfenster : public ::testing::Test {
 
     void medium_waehlen(const QString& datei)
     {
-        const auto treffer = w->LB_Medium_1->findItems(datei, Qt::MatchExactly);
+        const auto treffer =
+            w->Eingabe_Strangdaten->LB_Medium_1->findItems(datei, Qt::MatchExactly);
         ASSERT_EQ(treffer.size(), 1) << datei.toStdString();
-        zeile_anklicken(w->LB_Medium_1, w->LB_Medium_1->row(treffer.first()));
-        klicken(w->B_Medium1);
+        zeile_anklicken(w->Eingabe_Strangdaten->LB_Medium_1,
+                        w->Eingabe_Strangdaten->LB_Medium_1->row(treffer.first()));
+        klicken(w->Eingabe_Strangdaten->B_Medium1);
         ASSERT_EQ(r().Mediumdatei, datei);
     }
 
@@ -236,8 +239,9 @@ class Hauptfenster : public ::testing::Test {
 // Run names and part names go into the project file, which holds Windows-1252 only.
 TEST_F(Hauptfenster, TextfelderNehmenNurZeichenDerDateienAn)
 {
-    for (QLineEdit* feld : {w->E_Strang_1, w->E_Name_Element}) {
-        w->TB_1->setCurrentWidget(feld == w->E_Strang_1 ? w->Eingabe_Strangdaten : w->TabSheet3);
+    for (QLineEdit* feld : {w->Eingabe_Strangdaten->E_Strang_1, w->E_Name_Element}) {
+        w->TB_1->setCurrentWidget(
+            feld == w->Eingabe_Strangdaten->E_Strang_1 ? w->Eingabe_Strangdaten : w->TabSheet3);
         sammler.leeren();
         feld->setFocus();
         feld->selectAll();
@@ -261,23 +265,26 @@ TEST_F(Hauptfenster, Startzustand)
     for (int i = 0; i < seiten.size(); ++i)
         EXPECT_EQ(w->TB_1->tabText(i), seiten[i]) << i;
 
-    EXPECT_EQ(w->L_Medium_1->text(), Kein_Medium_Text);
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Medium_1->text(), Kein_Medium_Text);
     EXPECT_EQ(w->TabSheet2->L_Medium_2->text(), Kein_Medium_Text);
-    EXPECT_EQ(eintraege(w->LB_Strang_1), QStringList{QStringLiteral("Strang  1")});
-    EXPECT_EQ(w->E_Strang_1->text(), QStringLiteral("Strang  1"));
-    EXPECT_TRUE(w->RB_Fluessigkeiten_1->isChecked());
-    EXPECT_EQ(eintraege(w->LB_Medium_1),
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Strang_1),
+              QStringList{QStringLiteral("Strang  1")});
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Strang_1->text(), QStringLiteral("Strang  1"));
+    EXPECT_TRUE(w->Eingabe_Strangdaten->RB_Fluessigkeiten_1->isChecked());
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Medium_1),
               (QStringList{QStringLiteral("glykol.flu"), QStringLiteral("Wasser.FLU")}));
-    EXPECT_EQ(w->CB_Durchmesser->count(), 20);
-    EXPECT_EQ(w->CB_Durchmesser->itemText(9), QStringLiteral("114,3"));
-    EXPECT_EQ(w->E_Temperatur->text(), QStringLiteral("20,0000"));
-    EXPECT_EQ(w->E_Druck->text(), QStringLiteral("1,0000"));
-    EXPECT_EQ(w->E_Rauhigkeitsfaktor->text(), QStringLiteral("0,3000"));
-    EXPECT_EQ(w->L_Stroemung_1->text(), Unberechnet);
-    EXPECT_EQ(w->L_Menge_Norm->text(), QStringLiteral("Menge im Normzustand (20°C) [Nm3/h]"));
-    EXPECT_EQ(w->L_Menge_Betrieb->text(), QStringLiteral("Menge im Betriebszustand [Bm3/h]"));
-    EXPECT_TRUE(w->CBOX_Berechnen->isChecked());
-    EXPECT_TRUE(w->CBOX_Aussen->isChecked());
+    EXPECT_EQ(w->Eingabe_Strangdaten->CB_Durchmesser->count(), 20);
+    EXPECT_EQ(w->Eingabe_Strangdaten->CB_Durchmesser->itemText(9), QStringLiteral("114,3"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Temperatur->text(), QStringLiteral("20,0000"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Druck->text(), QStringLiteral("1,0000"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Rauhigkeitsfaktor->text(), QStringLiteral("0,3000"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Stroemung_1->text(), Unberechnet);
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Menge_Norm->text(),
+              QStringLiteral("Menge im Normzustand (20°C) [Nm3/h]"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Menge_Betrieb->text(),
+              QStringLiteral("Menge im Betriebszustand [Bm3/h]"));
+    EXPECT_TRUE(w->Eingabe_Strangdaten->CBOX_Berechnen->isChecked());
+    EXPECT_TRUE(w->Eingabe_Strangdaten->CBOX_Aussen->isChecked());
     EXPECT_EQ(w->TabSheet1->E_N_Pumpe->text(), QStringLiteral("70"));
     EXPECT_EQ(w->TabSheet1->E_N_Motor->text(), QStringLiteral("90"));
     EXPECT_EQ(w->TabSheet1->E_PL_NPSH->text(), QStringLiteral("1,013"));
@@ -295,7 +302,7 @@ TEST_F(Hauptfenster, Startzustand)
 
 struct Mediumfall {
     const char* name;
-    QRadioButton* TMainform::*zustand;
+    QRadioButton* Seite_Eingabe::*zustand;
     const char* datei;
     const char* anzeige;
     Real DichteNorm, DichteBetr, cp, VkinNorm, VdynNorm;
@@ -309,18 +316,18 @@ class StrangMedium : public Hauptfenster, public ::testing::WithParamInterface<M
 TEST_P(StrangMedium, UebernimmtDieStoffwerte)
 {
     const Mediumfall& f = GetParam();
-    (w.get()->*f.zustand)->click();
-    EXPECT_EQ(eintraege(w->LB_Medium_1), f.liste);
+    (w->Eingabe_Strangdaten->*f.zustand)->click();
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Medium_1), f.liste);
     medium_waehlen(QString::fromUtf8(f.datei));
 
-    EXPECT_EQ(w->L_Medium_1->text(), QString::fromUtf8(f.anzeige));
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Medium_1->text(), QString::fromUtf8(f.anzeige));
     EXPECT_EQ(w->TabSheet2->L_Medium_2->text(), QString::fromUtf8(f.anzeige));
     EXPECT_NEAR(r().DichteNorm, f.DichteNorm, 1e-9);
     EXPECT_NEAR(r().DichteBetr, f.DichteBetr, 1e-9);
     EXPECT_NEAR(r().cp, f.cp, 1e-12);
     EXPECT_NEAR(r().VkinNorm, f.VkinNorm, 1e-12);
     EXPECT_NEAR(r().VdynNorm, f.VdynNorm, 1e-12);
-    EXPECT_EQ(w->L_Menge_Norm->text(), QString::fromUtf8(f.menge_norm));
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Menge_Norm->text(), QString::fromUtf8(f.menge_norm));
     EXPECT_EQ(w->TabSheet2->L_Visk_Betrieb->text(), QString::fromUtf8(f.visk_betrieb));
     EXPECT_TRUE(sammler.meldungen.empty()) << sammler.meldungen.front().text.toStdString();
 }
@@ -328,7 +335,7 @@ TEST_P(StrangMedium, UebernimmtDieStoffwerte)
 INSTANTIATE_TEST_SUITE_P(
     Zustaende, StrangMedium,
     ::testing::Values(Mediumfall{"Wasser",
-                                 &TMainform::RB_Fluessigkeiten_1,
+                                 &Seite_Eingabe::RB_Fluessigkeiten_1,
                                  "Wasser.FLU",
                                  "Wasser",
                                  1000,
@@ -340,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Kin Viskosität im Betriebszustand [cSt]",
                                  {QStringLiteral("glykol.flu"), QStringLiteral("Wasser.FLU")}},
                       Mediumfall{"Glykol",
-                                 &TMainform::RB_Fluessigkeiten_1,
+                                 &Seite_Eingabe::RB_Fluessigkeiten_1,
                                  "glykol.flu",
                                  "Glykol",
                                  1100,
@@ -353,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {QStringLiteral("glykol.flu"), QStringLiteral("Wasser.FLU")}},
                       // 2 bar absolute at 293 K: rho = 2 * 270 / 293 * 1.293
                       Mediumfall{"Luft",
-                                 &TMainform::RB_Gase_1,
+                                 &Seite_Eingabe::RB_Gase_1,
                                  "Luft.GAS",
                                  "Luft",
                                  1.293L,
@@ -368,9 +375,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Zustandsfall {
     const char* name;
-    QRadioButton* TMainform::*von;
+    QRadioButton* Seite_Eingabe::*von;
     const char* altes_medium;
-    QRadioButton* TMainform::*nach;
+    QRadioButton* Seite_Eingabe::*nach;
     std::uint8_t zustand;
     const char* neues_medium;
     QStringList liste;
@@ -382,16 +389,16 @@ class AggregatzustandWechsel : public Hauptfenster,
 TEST_P(AggregatzustandWechsel, SetztMediumUndStartzustandZurueck)
 {
     const Zustandsfall& f = GetParam();
-    (w.get()->*f.von)->click();
+    (w->Eingabe_Strangdaten->*f.von)->click();
     medium_waehlen(QString::fromUtf8(f.altes_medium));
-    eingeben(w->E_Temperatur, QStringLiteral("50"));
-    eingeben(w->E_Druck, QStringLiteral("3"));
+    eingeben(w->Eingabe_Strangdaten->E_Temperatur, QStringLiteral("50"));
+    eingeben(w->Eingabe_Strangdaten->E_Druck, QStringLiteral("3"));
     ASSERT_EQ(r().Trel, 50);
 
-    (w.get()->*f.nach)->click();
+    (w->Eingabe_Strangdaten->*f.nach)->click();
     EXPECT_EQ(r().Aggregatzustand, f.zustand);
     EXPECT_EQ(r().Mediumdatei, Kein_Medium_Text);
-    EXPECT_EQ(w->L_Medium_1->text(), Kein_Medium_Text);
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Medium_1->text(), Kein_Medium_Text);
     EXPECT_EQ(r().Trel, 20);
     EXPECT_EQ(r().Tabs, 293);
     EXPECT_EQ(r().Prel, 1);
@@ -399,32 +406,33 @@ TEST_P(AggregatzustandWechsel, SetztMediumUndStartzustandZurueck)
     EXPECT_EQ(r().DichteNorm, 0);
     EXPECT_EQ(r().DichteBetr, 0);
     EXPECT_EQ(r().Stroemungsbereich, Bereich_Leer);
-    EXPECT_EQ(w->E_Temperatur->text(), QStringLiteral("20,0000"));
-    EXPECT_EQ(w->E_Druck->text(), QStringLiteral("1,0000"));
-    EXPECT_EQ(w->L_Stroemung_1->text(), Unberechnet);
-    EXPECT_EQ(eintraege(w->LB_Medium_1), f.liste);
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Temperatur->text(), QStringLiteral("20,0000"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Druck->text(), QStringLiteral("1,0000"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Stroemung_1->text(), Unberechnet);
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Medium_1), f.liste);
 
     // A second click on the state already chosen changes nothing.
     medium_waehlen(QString::fromUtf8(f.neues_medium));
-    eingeben(w->E_Temperatur, QStringLiteral("60"));
+    eingeben(w->Eingabe_Strangdaten->E_Temperatur, QStringLiteral("60"));
     const StrangRecord vorher = r();
-    (w.get()->*f.nach)->click();
+    (w->Eingabe_Strangdaten->*f.nach)->click();
     EXPECT_EQ(r(), vorher);
-    EXPECT_EQ(w->L_Medium_1->text(), vorher.Mediumdatei.str().section(QLatin1Char('.'), 0, 0));
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Medium_1->text(),
+              vorher.Mediumdatei.str().section(QLatin1Char('.'), 0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Richtungen, AggregatzustandWechsel,
                          ::testing::Values(Zustandsfall{"NachGasfoermig",
-                                                        &TMainform::RB_Fluessigkeiten_1,
+                                                        &Seite_Eingabe::RB_Fluessigkeiten_1,
                                                         "Wasser.FLU",
-                                                        &TMainform::RB_Gase_1,
+                                                        &Seite_Eingabe::RB_Gase_1,
                                                         Gasfoermig,
                                                         "Luft.GAS",
                                                         {QStringLiteral("Luft.GAS")}},
                                            Zustandsfall{"NachFluessig",
-                                                        &TMainform::RB_Gase_1,
+                                                        &Seite_Eingabe::RB_Gase_1,
                                                         "Luft.GAS",
-                                                        &TMainform::RB_Fluessigkeiten_1,
+                                                        &Seite_Eingabe::RB_Fluessigkeiten_1,
                                                         Fluessig,
                                                         "Wasser.FLU",
                                                         {QStringLiteral("glykol.flu"),
@@ -436,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(Richtungen, AggregatzustandWechsel,
 
 struct Eingabefall {
     const char* name;
-    QLineEdit* TMainform::*feld;
+    QLineEdit* Seite_Eingabe::*feld;
     const char* text;
     Real StrangRecord::*wert;
     Real erwartet;
@@ -454,7 +462,7 @@ TEST_P(Strangeingaben, KommaUndPunkt)
     medium_waehlen(QStringLiteral("Wasser.FLU"));
     sammler.leeren();
 
-    QLineEdit* feld = w.get()->*f.feld;
+    QLineEdit* feld = w->Eingabe_Strangdaten->*f.feld;
     feld->setFocus();
     feld->selectAll();
     QTest::keyClick(feld, Qt::Key_Delete);
@@ -474,58 +482,61 @@ TEST_P(Strangeingaben, KommaUndPunkt)
 INSTANTIATE_TEST_SUITE_P(
     Felder, Strangeingaben,
     ::testing::Values(
-        Eingabefall{"RauhigkeitKomma", &TMainform::E_Rauhigkeitsfaktor, "1,5", &StrangRecord::k,
+        Eingabefall{"RauhigkeitKomma", &Seite_Eingabe::E_Rauhigkeitsfaktor, "1,5", &StrangRecord::k,
                     1.5L, &StrangRecord::k, 1.5L, "1,5000", false},
-        Eingabefall{"RauhigkeitPunkt", &TMainform::E_Rauhigkeitsfaktor, "1.5", &StrangRecord::k,
+        Eingabefall{"RauhigkeitPunkt", &Seite_Eingabe::E_Rauhigkeitsfaktor, "1.5", &StrangRecord::k,
                     1.5L, &StrangRecord::k, 1.5L, "1,5000", false},
-        Eingabefall{"RauhigkeitKeineZahl", &TMainform::E_Rauhigkeitsfaktor, "1,5x",
+        Eingabefall{"RauhigkeitKeineZahl", &Seite_Eingabe::E_Rauhigkeitsfaktor, "1,5x",
                     &StrangRecord::k, 0.3L, &StrangRecord::k, 0.3L, "0,3000", false},
-        Eingabefall{"DruckKomma", &TMainform::E_Druck, "2,5", &StrangRecord::Prel, 2.5L,
+        Eingabefall{"DruckKomma", &Seite_Eingabe::E_Druck, "2,5", &StrangRecord::Prel, 2.5L,
                     &StrangRecord::Pabs, 3.5L, "2,5000", false},
-        Eingabefall{"TemperaturPunkt", &TMainform::E_Temperatur, "35.5", &StrangRecord::Trel, 35.5L,
-                    &StrangRecord::Tabs, 308.5L, "35,5000", false},
-        Eingabefall{"NormmengeKomma", &TMainform::E_Menge_Norm, "12,5", &StrangRecord::QNorm, 12.5L,
-                    &StrangRecord::QKg, 12500, "12,5000", false},
-        Eingabefall{"BetriebsmengePunkt", &TMainform::E_Menge_Betrieb, "7.25", &StrangRecord::QBetr,
-                    7.25L, &StrangRecord::QNorm, 7.25L, "7,2500", false},
-        Eingabefall{"MassestromKomma", &TMainform::E_Massestrom, "2500,5", &StrangRecord::QKg,
+        Eingabefall{"TemperaturPunkt", &Seite_Eingabe::E_Temperatur, "35.5", &StrangRecord::Trel,
+                    35.5L, &StrangRecord::Tabs, 308.5L, "35,5000", false},
+        Eingabefall{"NormmengeKomma", &Seite_Eingabe::E_Menge_Norm, "12,5", &StrangRecord::QNorm,
+                    12.5L, &StrangRecord::QKg, 12500, "12,5000", false},
+        Eingabefall{"BetriebsmengePunkt", &Seite_Eingabe::E_Menge_Betrieb, "7.25",
+                    &StrangRecord::QBetr, 7.25L, &StrangRecord::QNorm, 7.25L, "7,2500", false},
+        Eingabefall{"MassestromKomma", &Seite_Eingabe::E_Massestrom, "2500,5", &StrangRecord::QKg,
                     2500.5L, &StrangRecord::QNorm, 2.5005L, "2500,5000", false},
-        Eingabefall{"IsolierdickeKomma", &TMainform::E_Isolierdicke, "40,5",
+        Eingabefall{"IsolierdickeKomma", &Seite_Eingabe::E_Isolierdicke, "40,5",
                     &StrangRecord::Isolierdicke, 40.5L, &StrangRecord::Isolierdicke, 40.5L,
                     "40,5000", false},
-        Eingabefall{"IsolierdickeNegativ", &TMainform::E_Isolierdicke, "-5",
+        Eingabefall{"IsolierdickeNegativ", &Seite_Eingabe::E_Isolierdicke, "-5",
                     &StrangRecord::Isolierdicke, 0, &StrangRecord::Isolierdicke, 0, "0,0000",
                     true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A flow of 0 in any of the three fields empties the other two (the old mass flow stayed).
 class MengeNull : public Hauptfenster,
-                  public ::testing::WithParamInterface<QLineEdit * TMainform::*> {};
+                  public ::testing::WithParamInterface<QLineEdit * Seite_Eingabe::*> {};
 
 TEST_P(MengeNull, LeertAlleDreiMengen)
 {
     medium_waehlen(QStringLiteral("Wasser.FLU"));
-    eingeben(w->E_Massestrom, QStringLiteral("20600"));
+    eingeben(w->Eingabe_Strangdaten->E_Massestrom, QStringLiteral("20600"));
     ASSERT_NEAR(r().QNorm, 20.6L, 1e-9);
-    eingeben(w.get()->*GetParam(), QStringLiteral("0"));
+    eingeben(w->Eingabe_Strangdaten->*GetParam(), QStringLiteral("0"));
     EXPECT_EQ(r().QNorm, 0);
     EXPECT_EQ(r().QBetr, 0);
     EXPECT_EQ(r().QKg, 0);
     EXPECT_EQ(r().W, 0);
-    for (QLineEdit* feld : {w->E_Menge_Norm, w->E_Menge_Betrieb, w->E_Massestrom})
+    for (QLineEdit* feld :
+         {w->Eingabe_Strangdaten->E_Menge_Norm, w->Eingabe_Strangdaten->E_Menge_Betrieb,
+          w->Eingabe_Strangdaten->E_Massestrom})
         EXPECT_EQ(feld->text(), QStringLiteral("0,0000"));
-    EXPECT_EQ(w->L_Stroemung_1->text(), Unberechnet);
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Stroemung_1->text(), Unberechnet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Felder, MengeNull,
-                         ::testing::Values(&TMainform::E_Menge_Norm, &TMainform::E_Menge_Betrieb,
-                                           &TMainform::E_Massestrom));
+                         ::testing::Values(&Seite_Eingabe::E_Menge_Norm,
+                                           &Seite_Eingabe::E_Menge_Betrieb,
+                                           &Seite_Eingabe::E_Massestrom));
 
 // A refused entry keeps the old value and says so in the status bar; its field stays marked
 // until the user types into it. Negative flows are refused with the warning beep.
 struct Abweisung {
     const char* name;
-    QLineEdit* TMainform::*feld;
+    QLineEdit* Seite_Eingabe::*feld;
     const char* text;
     const char* meldung;
     bool warnton;
@@ -537,11 +548,11 @@ TEST_P(FalscheEingabe, WirdImStatusErklaert)
 {
     const Abweisung& f = GetParam();
     medium_waehlen(QStringLiteral("Wasser.FLU"));
-    eingeben(w->E_Rauhigkeitsfaktor, QStringLiteral("4"));
-    eingeben(w->E_Menge_Norm, QStringLiteral("12,5"));
+    eingeben(w->Eingabe_Strangdaten->E_Rauhigkeitsfaktor, QStringLiteral("4"));
+    eingeben(w->Eingabe_Strangdaten->E_Menge_Norm, QStringLiteral("12,5"));
     sammler.leeren();
     const StrangRecord vorher = r();
-    QLineEdit* feld = w.get()->*f.feld;
+    QLineEdit* feld = w->Eingabe_Strangdaten->*f.feld;
     feld->setFocus();
     feld->selectAll();
     QTest::keyClick(feld, Qt::Key_Delete);
@@ -576,30 +587,30 @@ TEST_P(FalscheEingabe, WirdImStatusErklaert)
 INSTANTIATE_TEST_SUITE_P(
     Felder, FalscheEingabe,
     ::testing::Values(
-        Abweisung{"Buchstaben", &TMainform::E_Rauhigkeitsfaktor, "abc",
+        Abweisung{"Buchstaben", &Seite_Eingabe::E_Rauhigkeitsfaktor, "abc",
                   "„abc“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.", false},
-        Abweisung{"Leer", &TMainform::E_Rauhigkeitsfaktor, "",
+        Abweisung{"Leer", &Seite_Eingabe::E_Rauhigkeitsfaktor, "",
                   "Das Feld ist leer – der bisherige Wert 4,0000 bleibt.", false},
-        Abweisung{"MitEinheit", &TMainform::E_Rauhigkeitsfaktor, "0,05 mm",
+        Abweisung{"MitEinheit", &Seite_Eingabe::E_Rauhigkeitsfaktor, "0,05 mm",
                   "„0,05 mm“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.", false},
-        Abweisung{"NegativeRauhigkeit", &TMainform::E_Rauhigkeitsfaktor, "-0,1",
+        Abweisung{"NegativeRauhigkeit", &Seite_Eingabe::E_Rauhigkeitsfaktor, "-0,1",
                   "„-0,1“ ist negativ – der bisherige Wert 4,0000 bleibt.", true},
-        Abweisung{"Waermeleitfaehigkeit0", &TMainform::E_Waermeleitfaehigkeit_Isolierung, "0",
+        Abweisung{"Waermeleitfaehigkeit0", &Seite_Eingabe::E_Waermeleitfaehigkeit_Isolierung, "0",
                   "Eine Wärmeleitfähigkeit von 0 schaltet den Wärmeverlust ab – "
                   "der bisherige Wert 0,0600 bleibt.",
                   true},
-        Abweisung{"NegativeNormmenge", &TMainform::E_Menge_Norm, "-5",
+        Abweisung{"NegativeNormmenge", &Seite_Eingabe::E_Menge_Norm, "-5",
                   "„-5“ ist negativ – der bisherige Wert 12,5000 bleibt.", true},
-        Abweisung{"NegativerMassestrom", &TMainform::E_Massestrom, "-100",
+        Abweisung{"NegativerMassestrom", &Seite_Eingabe::E_Massestrom, "-100",
                   "„-100“ ist negativ – der bisherige Wert 12500,0000 bleibt.", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MengeOhneMedium : public Hauptfenster,
-                        public ::testing::WithParamInterface<QLineEdit * TMainform::*> {};
+                        public ::testing::WithParamInterface<QLineEdit * Seite_Eingabe::*> {};
 
 TEST_P(MengeOhneMedium, WirdAbgewiesen)
 {
-    QLineEdit* feld = w.get()->*GetParam();
+    QLineEdit* feld = w->Eingabe_Strangdaten->*GetParam();
     sammler.leeren();
     eingeben(feld, QStringLiteral("100"));
 
@@ -614,8 +625,9 @@ TEST_P(MengeOhneMedium, WirdAbgewiesen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mengenfelder, MengeOhneMedium,
-                         ::testing::Values(&TMainform::E_Menge_Norm, &TMainform::E_Menge_Betrieb,
-                                           &TMainform::E_Massestrom));
+                         ::testing::Values(&Seite_Eingabe::E_Menge_Norm,
+                                           &Seite_Eingabe::E_Menge_Betrieb,
+                                           &Seite_Eingabe::E_Massestrom));
 
 struct Rohrfall {
     const char* name;
@@ -635,13 +647,13 @@ TEST_P(Rohrabmessungen, WanddickeAusDerReihe)
     P->Wanddickenreihe = f.reihe;
     durchmesser_eingeben(QString::fromUtf8(f.durchmesser));
     if (*f.wanddicke)
-        eingeben(w->E_Wanddicke, QString::fromUtf8(f.wanddicke));
+        eingeben(w->Eingabe_Strangdaten->E_Wanddicke, QString::fromUtf8(f.wanddicke));
 
     EXPECT_NEAR(r().Ad, f.Ad, 1e-12);
     EXPECT_NEAR(r().Wanddicke, f.Wanddicke, 1e-12);
     EXPECT_NEAR(r().D, f.D, 1e-12);
     EXPECT_NEAR(r().Querschnitt, (f.D / 1000) * (f.D / 1000) * 3.1417L / 4, 1e-15);
-    EXPECT_EQ(w->E_Wanddicke->text(), QString::fromUtf8(f.wand_anzeige));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Wanddicke->text(), QString::fromUtf8(f.wand_anzeige));
     w->TB_1->setCurrentWidget(w->TabSheet2);
     EXPECT_EQ(w->TabSheet2->L_Innendurchmesser->text(), QString::fromUtf8(f.d_anzeige));
 }
@@ -670,8 +682,8 @@ TEST_P(AussenSchalter, WindUndAussentemperatur)
 {
     const Aussenfall& f = GetParam();
     for (int i = 0; i < f.klicks; ++i)
-        w->CBOX_Aussen->click();
-    EXPECT_EQ(w->CBOX_Aussen->isChecked(), f.aussen);
+        w->Eingabe_Strangdaten->CBOX_Aussen->click();
+    EXPECT_EQ(w->Eingabe_Strangdaten->CBOX_Aussen->isChecked(), f.aussen);
     EXPECT_EQ(r().Aussen, f.aussen);
     EXPECT_NEAR(r().wWind, f.wWind, 1e-12);
     EXPECT_NEAR(r().Taussen, f.Taussen, 1e-12);
@@ -697,20 +709,21 @@ class NeuerStrang : public Hauptfenster, public ::testing::WithParamInterface<Ne
 TEST_P(NeuerStrang, AusDreiWerdenVier)
 {
     const Neufall& f = GetParam();
-    klicken(w->B_Neu);
-    klicken(w->B_Neu);
+    klicken(w->Eingabe_Strangdaten->B_Neu);
+    klicken(w->Eingabe_Strangdaten->B_Neu);
     ASSERT_EQ(P->Anzahl_Straenge, 3);
-    zeile_anklicken(w->LB_Strang_1, f.aktuell_vorher - 1);
+    zeile_anklicken(w->Eingabe_Strangdaten->LB_Strang_1, f.aktuell_vorher - 1);
     ASSERT_EQ(P->Akt_Strang, f.aktuell_vorher);
 
-    klicken(w->B_Neu);
+    klicken(w->Eingabe_Strangdaten->B_Neu);
     EXPECT_EQ(P->Anzahl_Straenge, 4);
     EXPECT_EQ(P->Akt_Strang, f.aktuell_nachher);
-    EXPECT_EQ(eintraege(w->LB_Strang_1),
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Strang_1),
               (QStringList{QStringLiteral("Strang  1"), QStringLiteral("Strang  2"),
                            QStringLiteral("Strang  3"), QStringLiteral("Strang  4")}));
-    EXPECT_EQ(w->LB_Strang_1->currentRow(), f.aktuell_nachher - 1);
-    EXPECT_EQ(w->E_Strang_1->text(), QStringLiteral("Strang  %1").arg(f.aktuell_nachher));
+    EXPECT_EQ(w->Eingabe_Strangdaten->LB_Strang_1->currentRow(), f.aktuell_nachher - 1);
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Strang_1->text(),
+              QStringLiteral("Strang  %1").arg(f.aktuell_nachher));
     EXPECT_EQ(P->Straenge[4].Mediumdatei, Kein_Medium_Text);
     EXPECT_EQ(P->Straenge[4].Anz_Teile, 0);
 }
@@ -720,16 +733,17 @@ INSTANTIATE_TEST_SUITE_P(Aktuell, NeuerStrang, ::testing::Values(Neufall{1, 2}, 
 TEST_F(Hauptfenster, HoechstensFuenfzigStraenge)
 {
     for (int i = 2; i <= Max_Straenge; ++i)
-        klicken(w->B_Neu);
+        klicken(w->Eingabe_Strangdaten->B_Neu);
     ASSERT_EQ(P->Anzahl_Straenge, Max_Straenge);
-    EXPECT_EQ(w->LB_Strang_1->item(Max_Straenge - 1)->text(), QStringLiteral("Strang 50"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->LB_Strang_1->item(Max_Straenge - 1)->text(),
+              QStringLiteral("Strang 50"));
     sammler.leeren();
 
-    zeile_anklicken(w->LB_Strang_1, 4);
-    klicken(w->B_Neu);
+    zeile_anklicken(w->Eingabe_Strangdaten->LB_Strang_1, 4);
+    klicken(w->Eingabe_Strangdaten->B_Neu);
     EXPECT_EQ(P->Anzahl_Straenge, Max_Straenge);
     EXPECT_EQ(P->Akt_Strang, 5);
-    EXPECT_EQ(w->LB_Strang_1->count(), Max_Straenge);
+    EXPECT_EQ(w->Eingabe_Strangdaten->LB_Strang_1->count(), Max_Straenge);
     ASSERT_EQ(sammler.meldungen.size(), 1u);
     EXPECT_FALSE(sammler.meldungen[0].text.trimmed().isEmpty());
     EXPECT_EQ(sammler.toene.size(), 1u);
@@ -755,18 +769,18 @@ TEST_P(StrangLoeschen, FragtUndRuecktNach)
     const int teile[] = {0, 2, 3};
     for (int s = 1; s <= f.anzahl; ++s) {
         if (s > 1)
-            klicken(w->B_Neu);
-        eingeben(w->E_Strang_1, namen[s - 1]);
+            klicken(w->Eingabe_Strangdaten->B_Neu);
+        eingeben(w->Eingabe_Strangdaten->E_Strang_1, namen[s - 1]);
         for (int p = 1; p <= teile[s - 1]; ++p)
             P->Teile[s][p] = rohr(10 * s + p);
         P->Straenge[s].Anz_Teile = teile[s - 1];
     }
-    zeile_anklicken(w->LB_Strang_1, f.aktuell - 1);
+    zeile_anklicken(w->Eingabe_Strangdaten->LB_Strang_1, f.aktuell - 1);
     ASSERT_EQ(P->Akt_Strang, f.aktuell);
     sammler.leeren();
     sammler.antwort = f.antwort;
 
-    klicken(w->B_Delete);
+    klicken(w->Eingabe_Strangdaten->B_Delete);
 
     if (f.gefragt) {
         ASSERT_EQ(sammler.fragen_gestellt.size(), 1);
@@ -781,7 +795,7 @@ TEST_P(StrangLoeschen, FragtUndRuecktNach)
     }
     EXPECT_EQ(P->Anzahl_Straenge, f.bleiben.size());
     EXPECT_EQ(P->Akt_Strang, f.aktuell_nachher);
-    EXPECT_EQ(eintraege(w->LB_Strang_1), f.bleiben);
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Strang_1), f.bleiben);
     for (int s = 1; s <= f.bleiben.size(); ++s) {
         // Each remaining run keeps its own parts.
         const int alt = int(namen.indexOf(f.bleiben[s - 1])) + 1;
@@ -821,8 +835,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Hauptfenster, StrangwahlLiestDasMediumNeu)
 {
     medium_waehlen(QStringLiteral("Wasser.FLU"));
-    klicken(w->B_Neu);
-    w->RB_Gase_1->click();
+    klicken(w->Eingabe_Strangdaten->B_Neu);
+    w->Eingabe_Strangdaten->RB_Gase_1->click();
     medium_waehlen(QStringLiteral("Luft.GAS"));
     ASSERT_EQ(P->Akt_Strang, 2);
 
@@ -832,21 +846,21 @@ TEST_F(Hauptfenster, StrangwahlLiestDasMediumNeu)
     Q->Akt_Fluessigkeit.Mediumname = QStringLiteral("Leichtwasser");
     ASSERT_TRUE(
         Fluessigkeit_Schreiben(ordner.path(), QStringLiteral("Wasser.FLU"), Q->Akt_Fluessigkeit));
-    zeile_anklicken(w->LB_Strang_1, 0);
+    zeile_anklicken(w->Eingabe_Strangdaten->LB_Strang_1, 0);
 
     EXPECT_EQ(P->Akt_Strang, 1);
-    EXPECT_TRUE(w->RB_Fluessigkeiten_1->isChecked());
-    EXPECT_EQ(w->L_Medium_1->text(), QStringLiteral("Wasser"));
-    EXPECT_EQ(eintraege(w->LB_Medium_1),
+    EXPECT_TRUE(w->Eingabe_Strangdaten->RB_Fluessigkeiten_1->isChecked());
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Medium_1->text(), QStringLiteral("Wasser"));
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Medium_1),
               (QStringList{QStringLiteral("glykol.flu"), QStringLiteral("Wasser.FLU")}));
     EXPECT_EQ(P->Akt_Fluessigkeit.Mediumname, QStringLiteral("Leichtwasser"));
     EXPECT_NEAR(r().DichteNorm, 900, 1e-9);
     EXPECT_NEAR(r().DichteBetr, 900, 1e-9);
     EXPECT_NEAR(r().cp, 4.19L, 1e-12) << "the heat capacity stays the run's own";
 
-    zeile_anklicken(w->LB_Strang_1, 1);
-    EXPECT_TRUE(w->RB_Gase_1->isChecked());
-    EXPECT_EQ(w->L_Medium_1->text(), QStringLiteral("Luft"));
+    zeile_anklicken(w->Eingabe_Strangdaten->LB_Strang_1, 1);
+    EXPECT_TRUE(w->Eingabe_Strangdaten->RB_Gase_1->isChecked());
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Medium_1->text(), QStringLiteral("Luft"));
     EXPECT_EQ(P->Akt_Gas.Mediumname, QStringLiteral("Luft"));
 }
 
@@ -854,10 +868,10 @@ TEST_F(Hauptfenster, StrangnameHoechstensDreissigZeichen)
 {
     const QString lang = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn");
     ASSERT_EQ(lang.size(), 40);
-    eingeben(w->E_Strang_1, lang);
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, lang);
     EXPECT_EQ(r().Strangname, lang.left(30));
-    EXPECT_EQ(w->E_Strang_1->text(), lang.left(30));
-    EXPECT_EQ(eintraege(w->LB_Strang_1), QStringList{lang.left(30)});
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Strang_1->text(), lang.left(30));
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Strang_1), QStringList{lang.left(30)});
     EXPECT_EQ(w->TabSheet2->L_Strang_2->text(), lang.left(30));
 }
 
@@ -983,12 +997,12 @@ TEST_F(Hauptfenster, GeladenerStrangOhneAbgeleiteteWerteRechnetWieDieKommandozei
 TEST_F(Hauptfenster, NeuVorEinemStrangLiestDessenMedium)
 {
     medium_waehlen(QStringLiteral("Wasser.FLU"));
-    klicken(w->B_Neu);
-    w->RB_Gase_1->click();
+    klicken(w->Eingabe_Strangdaten->B_Neu);
+    w->Eingabe_Strangdaten->RB_Gase_1->click();
     medium_waehlen(QStringLiteral("Luft.GAS"));
-    zeile_anklicken(w->LB_Strang_1, 0);
+    zeile_anklicken(w->Eingabe_Strangdaten->LB_Strang_1, 0);
     P->Akt_Gas = MediumGrecord{};
-    klicken(w->B_Neu);
+    klicken(w->Eingabe_Strangdaten->B_Neu);
     ASSERT_EQ(P->Akt_Strang, 2);
     EXPECT_EQ(P->Akt_Gas.Mediumname, QStringLiteral("Luft"));
     EXPECT_NEAR(r().DichteNorm, 1.293L, 1e-12);
@@ -1000,14 +1014,14 @@ TEST_F(Hauptfenster, WaermeverlustBedingungenEingeben)
 {
     medium_waehlen(QStringLiteral("Wasser.FLU"));
     durchmesser_eingeben(QStringLiteral("60,3"));
-    eingeben(w->E_Temperatur, QStringLiteral("80"));
-    eingeben(w->E_Isolierdicke, QStringLiteral("40"));
-    eingeben(w->E_Aussentemperatur, QStringLiteral("0"));
-    eingeben(w->E_Windgeschwindigkeit, QStringLiteral("2"));
-    eingeben(w->E_Isoliermaterial, QStringLiteral("Steinwolle"));
-    eingeben(w->E_Waermeleitfaehigkeit_Isolierung, QStringLiteral("0,04"));
-    eingeben(w->E_Rohrmaterial, QStringLiteral("Edelstahl"));
-    eingeben(w->E_Waermeleitfaehigkeit_Rohr, QStringLiteral("15"));
+    eingeben(w->Eingabe_Strangdaten->E_Temperatur, QStringLiteral("80"));
+    eingeben(w->Eingabe_Strangdaten->E_Isolierdicke, QStringLiteral("40"));
+    eingeben(w->Eingabe_Strangdaten->E_Aussentemperatur, QStringLiteral("0"));
+    eingeben(w->Eingabe_Strangdaten->E_Windgeschwindigkeit, QStringLiteral("2"));
+    eingeben(w->Eingabe_Strangdaten->E_Isoliermaterial, QStringLiteral("Steinwolle"));
+    eingeben(w->Eingabe_Strangdaten->E_Waermeleitfaehigkeit_Isolierung, QStringLiteral("0,04"));
+    eingeben(w->Eingabe_Strangdaten->E_Rohrmaterial, QStringLiteral("Edelstahl"));
+    eingeben(w->Eingabe_Strangdaten->E_Waermeleitfaehigkeit_Rohr, QStringLiteral("15"));
     EXPECT_EQ(r().Taussen, 0);
     EXPECT_EQ(r().wWind, 2);
     EXPECT_EQ(r().waermeleitfaehigkeit_Isolierung, 0.04L);
@@ -1021,20 +1035,20 @@ TEST_F(Hauptfenster, WaermeverlustBedingungenEingeben)
     EXPECT_EQ(w->TabSheet2->L_Isoliermaterial->text(), QStringLiteral("Steinwolle"));
 
     // A run with "Aussen" cleared, shown and left again: the entries of run 1 stay.
-    klicken(w->B_Neu);
-    w->CBOX_Aussen->click();
+    klicken(w->Eingabe_Strangdaten->B_Neu);
+    w->Eingabe_Strangdaten->CBOX_Aussen->click();
     ASSERT_FALSE(r().Aussen);
-    zeile_anklicken(w->LB_Strang_1, 0);
+    zeile_anklicken(w->Eingabe_Strangdaten->LB_Strang_1, 0);
     ASSERT_EQ(P->Akt_Strang, 1);
     EXPECT_EQ(r().wWind, 2);
     EXPECT_EQ(r().Taussen, 0);
-    EXPECT_EQ(w->E_Windgeschwindigkeit->text(), QStringLiteral("2,0000"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Windgeschwindigkeit->text(), QStringLiteral("2,0000"));
 
-    w->CBOX_Aussen->click();
-    w->CBOX_Aussen->click();
+    w->Eingabe_Strangdaten->CBOX_Aussen->click();
+    w->Eingabe_Strangdaten->CBOX_Aussen->click();
     EXPECT_EQ(r().wWind, 5);
-    EXPECT_EQ(w->E_Aussentemperatur->text(), QStringLiteral("-20,0000"));
-    eingeben(w->E_Windgeschwindigkeit, QStringLiteral("-1"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Aussentemperatur->text(), QStringLiteral("-20,0000"));
+    eingeben(w->Eingabe_Strangdaten->E_Windgeschwindigkeit, QStringLiteral("-1"));
     EXPECT_EQ(r().wWind, 5);
 }
 
@@ -1042,8 +1056,8 @@ TEST_F(Hauptfenster, WaermeverlustBedingungenEingeben)
 TEST_F(Hauptfenster, StrangKopieren)
 {
     ASSERT_TRUE(w->Projekt_Laden_Aus(wasserprojekt_speichern(QStringLiteral("kopie.Pro"))));
-    eingeben(w->E_Strang_1, QStringLiteral("Vorlauf Halle 3 Nordseite ab"));
-    klicken(w->B_Strang_Kopieren);
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Vorlauf Halle 3 Nordseite ab"));
+    klicken(w->Eingabe_Strangdaten->B_Strang_Kopieren);
     ASSERT_EQ(P->Anzahl_Straenge, 2);
     EXPECT_EQ(P->Akt_Strang, 2);
     EXPECT_EQ(r().Strangname.str(), QStringLiteral("Vorlauf Halle 3 Nordse (Kopie)"));
@@ -1051,11 +1065,12 @@ TEST_F(Hauptfenster, StrangKopieren)
     erwartet.Strangname = r().Strangname;
     EXPECT_EQ(r(), erwartet);
     EXPECT_EQ(P->Teile[2], P->Teile[1]);
-    EXPECT_EQ(eintraege(w->LB_Strang_1).last(), QStringLiteral("Vorlauf Halle 3 Nordse (Kopie)"));
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Strang_1).last(),
+              QStringLiteral("Vorlauf Halle 3 Nordse (Kopie)"));
 
     P->Anzahl_Straenge = Max_Straenge;
     sammler.leeren();
-    klicken(w->B_Strang_Kopieren);
+    klicken(w->Eingabe_Strangdaten->B_Strang_Kopieren);
     EXPECT_EQ(P->Anzahl_Straenge, Max_Straenge);
     EXPECT_EQ(sammler.texte(),
               QStringList{QStringLiteral("Ein Projekt kann höchstens 50 Stränge enthalten.")});
@@ -1183,18 +1198,18 @@ TEST_F(WaermestromAnzeige, ZeigtSofortDieAktuelleTemperatur)
 {
     EXPECT_EQ(w->TabSheet2->L_Waermestrom->text(), QStringLiteral("200,0016"))
         << "40 K above the air";
-    eingeben(w->E_Temperatur, QStringLiteral("80"));
+    eingeben(w->Eingabe_Strangdaten->E_Temperatur, QStringLiteral("80"));
     EXPECT_NEAR(r().Waermestrom, q_blank_80, 1e-9);
     EXPECT_EQ(w->TabSheet2->L_Waermestrom->text(), QStringLiteral("500,0040"));
 }
 
 TEST_F(WaermestromAnzeige, ZeigtSofortNachDemEinschalten)
 {
-    w->CBOX_Berechnen->click();
+    w->Eingabe_Strangdaten->CBOX_Berechnen->click();
     ASSERT_FALSE(r().Waerme_berechnen);
-    eingeben(w->E_Temperatur, QStringLiteral("80"));
+    eingeben(w->Eingabe_Strangdaten->E_Temperatur, QStringLiteral("80"));
     EXPECT_EQ(w->TabSheet2->L_Waermestrom->text(), QStringLiteral("0,0000"));
-    w->CBOX_Berechnen->click();
+    w->Eingabe_Strangdaten->CBOX_Berechnen->click();
     EXPECT_TRUE(r().Waerme_berechnen);
     EXPECT_EQ(w->TabSheet2->L_Waermestrom->text(), QStringLiteral("500,0040"));
 }
@@ -1214,14 +1229,14 @@ TEST_P(ProjektLaden, TitelZeigtDenBlossenDateinamen)
 {
     const Ladefall& f = GetParam();
     const QString datei = wasserprojekt_speichern(QString::fromUtf8(f.datei));
-    eingeben(w->E_Strang_1, QStringLiteral("Wird ersetzt"));
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Wird ersetzt"));
 
     ASSERT_TRUE(w->Projekt_Laden_Aus(datei));
     EXPECT_EQ(w->windowTitle(), Titel_Praefix + QString::fromUtf8(f.titel_datei));
     EXPECT_EQ(P->Projektdateiname, datei);
     EXPECT_EQ(r().Strangname, QStringLiteral("Vorlauf"));
-    EXPECT_EQ(w->E_Strang_1->text(), QStringLiteral("Vorlauf"));
-    EXPECT_EQ(w->L_Medium_1->text(), QStringLiteral("Wasser"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Strang_1->text(), QStringLiteral("Vorlauf"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Medium_1->text(), QStringLiteral("Wasser"));
     EXPECT_EQ(P->Akt_Fluessigkeit.Mediumname, QStringLiteral("Testwasser"))
         << "the run's medium is read again";
     EXPECT_FALSE(w->Projekt_Geaendert());
@@ -1256,8 +1271,8 @@ TEST_P(ProjektFehlladen, LaesstDasOffeneProjektStehen)
         ASSERT_FALSE(grund.trimmed().isEmpty());
     }
 
-    klicken(w->B_Neu);
-    eingeben(w->E_Strang_1, QStringLiteral("Bleibt"));
+    klicken(w->Eingabe_Strangdaten->B_Neu);
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Bleibt"));
     medium_waehlen(QStringLiteral("Wasser.FLU"));
     const StrangRecord strang_vorher = r();
     const QString titel_vorher = w->windowTitle();
@@ -1272,7 +1287,7 @@ TEST_P(ProjektFehlladen, LaesstDasOffeneProjektStehen)
     EXPECT_EQ(r(), strang_vorher);
     EXPECT_EQ(P->Projektdateiname, QStringLiteral("Noname.Pro"));
     EXPECT_EQ(w->windowTitle(), titel_vorher);
-    EXPECT_EQ(eintraege(w->LB_Strang_1),
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Strang_1),
               (QStringList{QStringLiteral("Strang  1"), QStringLiteral("Bleibt")}));
 }
 
@@ -1286,9 +1301,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Hauptfenster, SpeichernUnterSchreibtDieDatei)
 {
-    eingeben(w->E_Strang_1, QStringLiteral("Gespeichert"));
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Gespeichert"));
     medium_waehlen(QStringLiteral("glykol.flu"));
-    eingeben(w->E_Rauhigkeitsfaktor, QStringLiteral("0,05"));
+    eingeben(w->Eingabe_Strangdaten->E_Rauhigkeitsfaktor, QStringLiteral("0,05"));
     ASSERT_TRUE(w->Projekt_Geaendert());
     const QString datei = pfad(QStringLiteral("neu.Pro"));
 
@@ -1317,9 +1332,9 @@ TEST_P(SpeichernNeuesProjekt, FragtNachDemNamen)
     const bool noname_gab_es = QFileInfo::exists(arbeitsordner_noname);
     const QString datei = *f.antwort ? pfad(QString::fromUtf8(f.antwort)) : QString();
     dialoge.antworten << datei;
-    eingeben(w->E_Strang_1, QStringLiteral("Neu"));
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Neu"));
 
-    klicken(w->EImage3);
+    klicken(w->Eingabe_Strangdaten->EImage3);
     EXPECT_EQ(dialoge.geoeffnet, 1);
     if (!noname_gab_es) {
         EXPECT_FALSE(QFileInfo::exists(arbeitsordner_noname));
@@ -1345,7 +1360,7 @@ TEST_F(Hauptfenster, LadenUeberDenDialog)
 {
     const QString datei = wasserprojekt_speichern(QStringLiteral("Anlagen/dialog.Pro"));
     dialoge.antworten << datei;
-    klicken(w->EImage1);
+    klicken(w->Eingabe_Strangdaten->EImage1);
     EXPECT_EQ(dialoge.geoeffnet, 1);
     EXPECT_TRUE(sammler.fragen_gestellt.isEmpty()) << "nothing was changed";
     EXPECT_EQ(w->windowTitle(), Titel_Praefix + QStringLiteral("dialog.Pro"));
@@ -1354,9 +1369,9 @@ TEST_F(Hauptfenster, LadenUeberDenDialog)
 
 TEST_F(Hauptfenster, LadenMitAenderungenAbgebrochen)
 {
-    eingeben(w->E_Strang_1, QStringLiteral("Ungespeichert"));
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Ungespeichert"));
     sammler.antwort = Antwort::Abbrechen;
-    klicken(w->EImage1);
+    klicken(w->Eingabe_Strangdaten->EImage1);
     EXPECT_EQ(sammler.fragen_gestellt, QStringList{Aenderungsfrage});
     EXPECT_EQ(dialoge.geoeffnet, 0);
     EXPECT_EQ(r().Strangname, QStringLiteral("Ungespeichert"));
@@ -1383,7 +1398,7 @@ TEST_P(FensterSchliessen, FragtNurNachAenderungen)
         ASSERT_TRUE(w->Projekt_Speichern_Unter(alt));
     }
     if (f.aendern)
-        eingeben(w->E_Strang_1, QStringLiteral("Geaendert"));
+        eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Geaendert"));
     QString gewaehlt;
     if (f.dialog) {
         gewaehlt = *f.dialog ? pfad(QString::fromUtf8(f.dialog)) : QString();
@@ -1391,7 +1406,7 @@ TEST_P(FensterSchliessen, FragtNurNachAenderungen)
     }
     sammler.antwort = f.antwort;
 
-    klicken(w->B_Ende_1);
+    klicken(w->Eingabe_Strangdaten->B_Ende_1);
     if (f.gefragt) {
         EXPECT_EQ(sammler.fragen_gestellt, QStringList{Aenderungsfrage});
     } else {
@@ -1424,7 +1439,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Knopffall {
     const char* name;
-    TEImage* TMainform::*knopf;
+    TEImage* Seite_Eingabe::*knopf;
     bool gespeichert; // the project has a file, so "Projekt speichern" writes without a dialog
 };
 
@@ -1438,9 +1453,9 @@ TEST_P(EingabeVorKnopf, GetippterWertZaehlt)
         ASSERT_TRUE(w->Projekt_Speichern_Unter(datei));
     }
 
-    tippen(w->E_Rauhigkeitsfaktor, QStringLiteral("1,5"));
-    ASSERT_TRUE(w->E_Rauhigkeitsfaktor->hasFocus());
-    klicken(w.get()->*f.knopf);
+    tippen(w->Eingabe_Strangdaten->E_Rauhigkeitsfaktor, QStringLiteral("1,5"));
+    ASSERT_TRUE(w->Eingabe_Strangdaten->E_Rauhigkeitsfaktor->hasFocus());
+    klicken(w->Eingabe_Strangdaten->*f.knopf);
 
     EXPECT_EQ(P->Straenge[1].k, 1.5L);
     if (f.gespeichert) {
@@ -1450,8 +1465,8 @@ TEST_P(EingabeVorKnopf, GetippterWertZaehlt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Knoepfe, EingabeVorKnopf,
-                         ::testing::Values(Knopffall{"Neu", &TMainform::B_Neu, false},
-                                           Knopffall{"ProjektSpeichern", &TMainform::EImage3,
+                         ::testing::Values(Knopffall{"Neu", &Seite_Eingabe::B_Neu, false},
+                                           Knopffall{"ProjektSpeichern", &Seite_Eingabe::EImage3,
                                                      true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -1481,14 +1496,15 @@ TEST_F(Hauptfenster, AktivierungSetztPumpenfelderZurueck)
         feld->setText(QStringLiteral("9,5"));
     for (const auto& [label, text] : labels)
         label->setText(QStringLiteral("9,5"));
-    eingeben(w->E_Strang_1, QStringLiteral("Bleibt"));
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Bleibt"));
 
     w->FormActivate();
     for (const auto& [feld, text] : felder)
         EXPECT_EQ(feld->text(), QString::fromUtf8(text)) << text;
     for (const auto& [label, text] : labels)
         EXPECT_EQ(label->text(), QString::fromUtf8(text));
-    EXPECT_EQ(w->E_Strang_1->text(), QStringLiteral("Bleibt")) << "the run data stays";
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Strang_1->text(), QStringLiteral("Bleibt"))
+        << "the run data stays";
     EXPECT_EQ(w->y(), 0);
 }
 
@@ -1546,7 +1562,7 @@ TEST_F(Hauptfenster, NachFehlgeschlagenerBerechnungGibtJedesSpeichernDieselbenBy
         klicken(w->TabSheet4->B_Berechnen_4);
         sammler.leeren();
         w->TB_1->setCurrentWidget(w->Eingabe_Strangdaten);
-        w->E_Rauhigkeitsfaktor->setFocus();
+        w->Eingabe_Strangdaten->E_Rauhigkeitsfaktor->setFocus();
         ASSERT_TRUE(w->Projekt_Speichern_Unter(pfad("a.Pro")));
         const QByteArray erste = datei_lesen(pfad("a.Pro"));
         for (int i = 0; i < 2; ++i) {

@@ -8,6 +8,7 @@
 #include "meldungen.h"
 #include "pruefhilfen.h"
 #include "seite_berechnung.h"
+#include "seite_eingabe.h"
 #include "strang_hinweise.h"
 #include "testhilfen.h"
 #include "vergleichsansicht.h"
