@@ -23,11 +23,11 @@
 #include "ueber.h"
 #include "vergleichsansicht.h"
 #include "verlaufsseite.h"
+#include "waerme.h"
+#include "zahlen.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -39,7 +39,6 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 
 TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* eltern)
     : QMainWindow(eltern), P(projekt), Pruefung(projekt, statusBar())
@@ -238,6 +237,30 @@ void TMainform::changeEvent(QEvent* e)
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && aktivierung_.pruefen(this))
         FormActivate();
+}
+
+void TMainform::Teilegitter_Fuellen()
+{
+    const int s = P.Akt_Strang;
+    const int n = P.Straenge[s].Anz_Teile;
+    Teilezeilen_Setzen(SG_Teile, n);
+    for (int i = 1; i <= n; ++i)
+        Teilspalten_Setzen(SG_Teile, i - 1, P.Teile[s][i], P.Nachkommastellen);
+}
+
+void TMainform::Dialog_Strangdaten_Schreiben()
+{
+    // The heat flow comes first, so that the pages show the values of the current entries.
+    Waermeverlust_am_Anfang(P);
+    Strangtexte_Fuellen(P, P.Akt_Strang);
+    // The entry page may run this refresh once more from inside its own update (see there);
+    // the pages after it then show what that inner refresh left.
+    Eingabe_Strangdaten->Aktualisieren();
+    TabSheet2->Aktualisieren();
+    L_Strang_3->setText(P.Akt().Strangname);
+    Teilegitter_Fuellen();
+    TabSheet4->Aktualisieren();
+    Seite_Verlauf->Aktualisieren();
 }
 
 void TMainform::TB_1Change()
