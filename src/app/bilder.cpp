@@ -13,6 +13,7 @@
 #include "meldungen.h"
 #include "optionen.h"
 #include "programm.h"
+#include "seite_eingabe.h"
 #include "summe.h"
 #include "ueber.h"
 #include "vergleichsansicht.h"
@@ -33,9 +34,9 @@ namespace {
 void meldungen_abbilden(TMainform& w, const QString& ordner)
 {
     w.TB_1->setCurrentWidget(w.Eingabe_Strangdaten);
-    w.E_Rauhigkeitsfaktor->setText(QStringLiteral("0,05 mm"));
-    w.E_Rauhigkeitsfaktor->setModified(true);
-    w.E_RauhigkeitsfaktorExit();
+    w.Eingabe_Strangdaten->E_Rauhigkeitsfaktor->setText(QStringLiteral("0,05 mm"));
+    w.Eingabe_Strangdaten->E_Rauhigkeitsfaktor->setModified(true);
+    w.Eingabe_Strangdaten->E_RauhigkeitsfaktorExit();
     w.grab().save(QDir(ordner).filePath(QStringLiteral("eingabefehler.png")));
 
     Meldungen_Sammeln sammler;

@@ -13,18 +13,21 @@
 #include "programm.h"
 #include "projektdatei.h"
 #include "pruefbericht_ansicht.h"
+#include "seite_berechnung.h"
+#include "seite_eingabe.h"
 #include "seite_pumpe.h"
+#include "seite_strangdaten.h"
 #include "seitenhilfen.h"
 #include "strang.h"
 #include "summe.h"
 #include "ueber.h"
 #include "vergleichsansicht.h"
 #include "verlaufsseite.h"
+#include "waerme.h"
+#include "zahlen.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -36,10 +39,9 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 
 TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* eltern)
-    : QMainWindow(eltern), P(projekt)
+    : QMainWindow(eltern), P(projekt), Pruefung(projekt, statusBar())
 {
     // FormCreate
     Programmdir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
@@ -58,14 +60,17 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     setFont(schrift);
 
     TB_1 = Seitenreiter_Bauen(this);
-    TB_1->addTab(Eingabe_Strangdaten = Seite_Strangdaten_Eingabe_Bauen(),
+    TB_1->addTab(Eingabe_Strangdaten = new Seite_Eingabe(
+                     P, Datendir, Pruefung, [this] { Dialog_Strangdaten_Schreiben(); }),
                  QStringLiteral("Eingabe der Strangdaten"));
-    TB_1->addTab(TabSheet2 = Seite_Strangdaten_Bauen(), QStringLiteral("Strangdaten"));
+    TB_1->addTab(TabSheet2 = new Seite_Strangdaten(P), QStringLiteral("Strangdaten"));
     TB_1->addTab(TabSheet3 = Seite_Teile_Bauen(), QStringLiteral("Eingabe der Teile"));
-    TB_1->addTab(TabSheet4 = Seite_Berechnung_Bauen(), QStringLiteral("Flusszehrungberechnung"));
+    TB_1->addTab(TabSheet4 = new Seite_Berechnung(P, Pruefung, Hinweise),
+                 QStringLiteral("Flusszehrungberechnung"));
     TB_1->addTab(Seite_Verlauf = new Verlaufsseite(P, &Hinweise),
                  QStringLiteral("Verlauf und Tabelle"));
-    TB_1->addTab(TabSheet1 = new Seite_Pumpe(P, E_Hoehe), QStringLiteral("Pumpenauslegung"));
+    TB_1->addTab(TabSheet1 = new Seite_Pumpe(P, TabSheet4->E_Hoehe),
+                 QStringLiteral("Pumpenauslegung"));
     setCentralWidget(TB_1);
     Medienform = new TMedienform(P, Datendir, this);
     Druckdlg = new TDruckdlg(P, this);
@@ -84,7 +89,7 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
         move(bildschirm->availableGeometry().center() - rect().center());
 
-    Mediumdateien_Zeigen();
+    Eingabe_Strangdaten->Mediumdateien_Zeigen();
     Neues_Projekt_Anlegen();
 }
 
@@ -92,17 +97,9 @@ TMainform::~TMainform()
 {
     // Fields that lose the focus while the window is torn down must not run their handlers.
     disconnect(qApp, nullptr, this, nullptr);
-    for (const auto& [ziel, filter] : filter_)
-        ziel->removeEventFilter(filter);
+    qDeleteAll(findChildren<Ereignisfilter*>());
     for (QLineEdit* feld : findChildren<QLineEdit*>())
         feld->blockSignals(true);
-}
-
-void TMainform::Filter_Setzen(QObject* ziel, QEvent::Type art, std::function<void(QEvent*)> handler)
-{
-    auto* filter = new Ereignisfilter(this, art, std::move(handler));
-    ziel->installEventFilter(filter);
-    filter_.append({ziel, filter});
 }
 
 void TMainform::Menue_Bauen()
@@ -161,8 +158,8 @@ void TMainform::Menue_Bauen()
     Mediendateienbearbeiten1 =
         bearbeiten->addAction(QStringLiteral("Mediendateien bearbeiten"), this,
                               &TMainform::Mediendateienbearbeiten1Click);
-    bearbeiten->addAction(QStringLiteral("Strang kopieren"), this,
-                          &TMainform::B_Strang_KopierenClick);
+    bearbeiten->addAction(QStringLiteral("Strang kopieren"), Eingabe_Strangdaten,
+                          &Seite_Eingabe::B_Strang_KopierenClick);
 
     QMenu* berechnen = menuBar()->addMenu(QStringLiteral("Berechnen"));
     Strangberechnen1 = berechnen->addAction(QStringLiteral("Strang berechnen"), this, [this] {
@@ -194,23 +191,30 @@ void TMainform::Verbinden()
             !TB_1->isAncestorOf(neu) && neu != TB_1)
             TB_1Exit();
     });
-    for (TEImage* b : {EImage1})
-        connect(b, &TEImage::clicked, this, &TMainform::Projektdateiladen1Click);
-    connect(EImage3, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichern1Click);
-    connect(EImage4, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichernunter1Click);
-    for (TEImage* b : {B_Ende_1, B_Ende2, EImage12, B_Ende, TabSheet1->B_Beenden})
+    const Seite_Eingabe* eingabe = Eingabe_Strangdaten;
+    connect(eingabe->EImage1, &TEImage::clicked, this, &TMainform::Projektdateiladen1Click);
+    connect(eingabe->EImage3, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichern1Click);
+    connect(eingabe->EImage4, &TEImage::clicked, this,
+            &TMainform::ProjektdateiSpeichernunter1Click);
+    for (TEImage* b :
+         {eingabe->B_Ende_1, TabSheet2->B_Ende2, EImage12, TabSheet4->B_Ende, TabSheet1->B_Beenden})
         connect(b, &TEImage::clicked, this, &TMainform::Beenden1Click);
-    for (TEImage* b : {B_Drucken2, B_Drucken})
+    for (TEImage* b : {eingabe->B_Drucken2, TabSheet4->B_Drucken})
         connect(b, &TEImage::clicked, this, &TMainform::ProjektDrucken1Click);
-    connect(EImage7, &TEImage::clicked, this, &TMainform::Optionen1Click);
-    connect(B_Anzeige_aller_Ergebnisse, &TEImage::clicked, this,
+    connect(eingabe->EImage7, &TEImage::clicked, this, &TMainform::Optionen1Click);
+    connect(TabSheet4->B_Berechnen_4, &TEImage::clicked, this, &TMainform::B_Berechnen_4Click);
+    connect(TabSheet4->B_Anzeige_aller_Ergebnisse, &TEImage::clicked, this,
             &TMainform::B_Anzeige_StrangergebnisseClick);
-    const std::pair<TEImage*, int> hilfeknoepfe[] = {
-        {B_Hilfe_0, 1}, {B_Hilfe2, 2}, {B_Hilfe_3, 3}, {B_Hilfe_4, 4}, {TabSheet1->B_Hilfe_5, 5}};
+    const std::pair<TEImage*, int> hilfeknoepfe[] = {{eingabe->B_Hilfe_0, 1},
+                                                     {TabSheet2->B_Hilfe2, 2},
+                                                     {B_Hilfe_3, 3},
+                                                     {TabSheet4->B_Hilfe_4, 4},
+                                                     {TabSheet1->B_Hilfe_5, 5}};
     for (auto [knopf, thema] : hilfeknoepfe)
         connect(knopf, &TEImage::clicked, this, [thema] { Hilfe_Zeigen(thema); });
-    connect(EImage5, &TEImage::clicked, this, &TMainform::Mediendateienbearbeiten1Click);
-    connect(Medienform, &TMedienform::geschlossen, this, &TMainform::Mediumdateien_Zeigen);
+    connect(eingabe->EImage5, &TEImage::clicked, this, &TMainform::Mediendateienbearbeiten1Click);
+    connect(Medienform, &TMedienform::geschlossen, Eingabe_Strangdaten,
+            &Seite_Eingabe::Mediumdateien_Zeigen);
 }
 
 void TMainform::Beschriftung_Setzen(const QString& text)
@@ -223,8 +227,7 @@ void TMainform::FormActivate()
     move(x(), 0);
     Hilfe_Thema = 0;
     Dialog_Strangdaten_Schreiben();
-    E_Hoehe->setText(QStringLiteral("0"));
-    L_Hoehenverluste->setText(QStringLiteral("0"));
+    TabSheet4->Leeren();
     TabSheet1->Leeren();
 }
 
@@ -235,30 +238,36 @@ void TMainform::changeEvent(QEvent* e)
         FormActivate();
 }
 
+void TMainform::Teilegitter_Fuellen()
+{
+    const int s = P.Akt_Strang;
+    const int n = P.Straenge[s].Anz_Teile;
+    Teilezeilen_Setzen(SG_Teile, n);
+    for (int i = 1; i <= n; ++i)
+        Teilspalten_Setzen(SG_Teile, i - 1, P.Teile[s][i], P.Nachkommastellen);
+}
+
+void TMainform::Dialog_Strangdaten_Schreiben()
+{
+    // The heat flow comes first, so that the pages show the values of the current entries.
+    Waermeverlust_am_Anfang(P);
+    Strangtexte_Fuellen(P, P.Akt_Strang);
+    // The entry page may run this refresh once more from inside its own update (see there);
+    // the pages after it then show what that inner refresh left.
+    Eingabe_Strangdaten->Aktualisieren();
+    TabSheet2->Aktualisieren();
+    L_Strang_3->setText(P.Akt().Strangname);
+    Teilegitter_Fuellen();
+    TabSheet4->Aktualisieren();
+    Seite_Verlauf->Aktualisieren();
+}
+
 void TMainform::TB_1Change()
 {
-    if (TB_1->currentWidget() == Eingabe_Strangdaten) {
-        const std::pair<QLineEdit*, void (TMainform::*)()> felder[] = {
-            {E_Wanddicke, &TMainform::E_WanddickeExit},
-            {E_Menge_Norm, &TMainform::E_Menge_NormExit},
-            {E_Menge_Betrieb, &TMainform::E_Menge_BetriebExit},
-            {E_Massestrom, &TMainform::E_MassestromExit},
-            {E_Rauhigkeitsfaktor, &TMainform::E_RauhigkeitsfaktorExit},
-            {E_Druck, &TMainform::E_DruckExit},
-            {E_Temperatur, &TMainform::E_TemperaturExit},
-            {E_Isolierdicke, &TMainform::E_IsolierdickeExit},
-            {E_Aussentemperatur, &TMainform::E_AussentemperaturExit},
-            {E_Windgeschwindigkeit, &TMainform::E_WindgeschwindigkeitExit},
-            {E_Isoliermaterial, &TMainform::E_IsoliermaterialExit},
-            {E_Waermeleitfaehigkeit_Isolierung, &TMainform::E_Waermeleitfaehigkeit_IsolierungExit},
-            {E_Rohrmaterial, &TMainform::E_RohrmaterialExit},
-            {E_Waermeleitfaehigkeit_Rohr, &TMainform::E_Waermeleitfaehigkeit_RohrExit}};
-        for (const auto& [feld, handler] : felder)
-            if (feld->isModified())
-                (this->*handler)();
-    }
+    if (TB_1->currentWidget() == Eingabe_Strangdaten)
+        Eingabe_Strangdaten->Offene_Eingaben_Uebernehmen();
     Dialog_Strangdaten_Schreiben();
-    Ergebnisse_Leeren();
+    TabSheet4->Ergebnisse_Leeren();
     Teilefelder_Zuruecksetzen();
 }
 
@@ -266,27 +275,6 @@ void TMainform::TB_1Exit()
 {
     Teilefelder_Zuruecksetzen();
     Dialog_Strangdaten_Schreiben();
-}
-
-void TMainform::Ergebnisse_Leeren()
-{
-    for (int z = 0; z < SG_Berechnung_Ergebniss->rowCount(); ++z)
-        for (int s = 0; s < SG_Berechnung_Ergebniss->columnCount(); ++s)
-            if (auto* zelle = SG_Berechnung_Ergebniss->item(z, s))
-                zelle->setText(QString());
-    for (int s = 0; s < SG_Berechnung_Ergebniss->columnCount(); ++s)
-        SG_Berechnung_Ergebniss->setHorizontalHeaderItem(s, new QTableWidgetItem(QString()));
-    for (QLabel* l :
-         {L_Strangendtemp, L_Strangenddruck, L_Strangtemperaturverlust, L_Strangflusszehrung,
-          L_Geschwindigkeit_Ende, L_Hoehenverluste, L_Hinweise, L_Ergebnisstand})
-        l->clear();
-    L_Ergebnisstand->setStyleSheet(QString());
-    for (int z = 0; z < SG_Berechnung_Ergebniss->rowCount(); ++z)
-        for (int s = 0; s < SG_Berechnung_Ergebniss->columnCount(); ++s)
-            if (auto* zelle = SG_Berechnung_Ergebniss->item(z, s)) {
-                zelle->setBackground(QBrush());
-                zelle->setToolTip(QString());
-            }
 }
 
 void TMainform::Eingabe_Uebernehmen()

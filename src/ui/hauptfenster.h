@@ -2,6 +2,7 @@
 #pragma once
 
 #include "eimage.h"
+#include "eingabepruefung.h"
 #include "programmfenster.h"
 #include "projekt.h"
 #include "strang_hinweise.h"
@@ -12,10 +13,8 @@
 #include <functional>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QPushButton;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -23,7 +22,10 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class Seite_Berechnung;
+class Seite_Eingabe;
 class Seite_Pumpe;
+class Seite_Strangdaten;
 class TDruckdlg;
 class TF_Hilfe;
 class TMedienform;
@@ -48,6 +50,8 @@ class TMainform : public QMainWindow {
     Projekt& P;
     QString Programmdir;
     QString Datendir;
+    // Reads the entry fields and explains a refusal in the status bar.
+    Eingabepruefung Pruefung;
 
     // Loads or saves without a file dialog (the dialogs end in these).
     bool Projekt_Laden_Aus(const QString& pfad);
@@ -59,74 +63,6 @@ class TMainform : public QMainWindow {
     // Renders every page into PNG files "<praefix>seite1.png" … in `ordner`; with `berechnen`
     // the current run is calculated on its page before that page is rendered.
     void Seiten_Abbilden(const QString& ordner, const QString& praefix, bool berechnen);
-
-    // Page "Eingabe der Strangdaten"
-    QLineEdit* E_Strang_1;
-    QListWidget* LB_Strang_1;
-    TEImage* B_Neu;
-    TEImage* B_Delete;
-    TEImage* B_Strang_Kopieren;
-    QLabel* L_Medium_1;
-    QGroupBox* GB_Aggregatzustand;
-    QRadioButton* RB_Fluessigkeiten_1;
-    QRadioButton* RB_Gase_1;
-    TEImage* B_Medium1;
-    QListWidget* LB_Medium_1;
-    QComboBox* CB_Durchmesser;
-    QLineEdit* E_Wanddicke;
-    QLabel* L_Menge_Norm;
-    QLineEdit* E_Menge_Norm;
-    QLabel* L_Menge_Betrieb;
-    QLineEdit* E_Menge_Betrieb;
-    QLineEdit* E_Massestrom;
-    QLineEdit* E_Rauhigkeitsfaktor;
-    QLineEdit* E_Druck;
-    QLineEdit* E_Temperatur;
-    QLabel* L_Stroemung_1;
-    QCheckBox* CBOX_Berechnen;
-    QCheckBox* CBOX_Aussen;
-    QLineEdit* E_Isolierdicke;
-    QLineEdit* E_Aussentemperatur;
-    QLineEdit* E_Windgeschwindigkeit;
-    QLineEdit* E_Isoliermaterial;
-    QLineEdit* E_Waermeleitfaehigkeit_Isolierung;
-    QLineEdit* E_Rohrmaterial;
-    QLineEdit* E_Waermeleitfaehigkeit_Rohr;
-    TEImage* EImage1;
-    TEImage* EImage3;
-    TEImage* EImage4;
-    TEImage* EImage5;
-    TEImage* B_Drucken2;
-    TEImage* EImage7;
-    TEImage* B_Hilfe_0;
-    TEImage* B_Ende_1;
-
-    // Page "Strangdaten"
-    QLabel* L_Strang_2;
-    QLabel* L_Innendurchmesser;
-    QLabel* L_Geschwindigkeit;
-    QLabel* L_Renoldszahl;
-    QLabel* L_Lamdawert;
-    QLabel* L_Stroemung;
-    QLabel* L_Waermestrom;
-    QLabel* L_Temperaturabfall;
-    QLabel* L_Windgeschwindigkeit;
-    QLabel* L_Aussentemperatur;
-    QLabel* L_Isoliermaterial;
-    QLabel* L_Waermeleitfaehigkeit_Isolierung;
-    QLabel* L_Rohrmaterial;
-    QLabel* L_Waermeleitfaehigkeit_Rohr;
-    QLabel* L_Medium_2;
-    QLabel* L_Visk_Norm;
-    QLabel* L_Visk_Norm_2;
-    QLabel* L_Visk_Betrieb;
-    QLabel* L_Visk_Betrieb_2;
-    QLabel* L_Dichte_Norm;
-    QLabel* L_Dichte_Norm_2;
-    QLabel* L_Dichte_Betrieb_2;
-    QLabel* L_Spez_Waermeinhalt_2;
-    TEImage* B_Hilfe2;
-    TEImage* B_Ende2;
 
     // Page "Eingabe der Teile"
     QLabel* L_Strang_3;
@@ -175,31 +111,14 @@ class TMainform : public QMainWindow {
     QLineEdit* E_Winkel_Angabe;
     QPushButton* B_Teilangaben;
 
-    // Page "Flusszehrungberechnung"
-    QTableWidget* SG_Berechnung_Eingabe;
-    QTableWidget* SG_Berechnung_Ergebniss;
-    // How many notes the calculation gave, under the part results.
-    QLabel* L_Hinweise;
-    QLabel* L_Strangendtemp;
-    QLabel* L_Strangenddruck;
-    QLabel* L_Strangtemperaturverlust;
-    QLabel* L_Strangflusszehrung;
-    QLabel* L_Geschwindigkeit_Ende;
-    QLabel* L_Ergebnisstand;
-    QLineEdit* E_Hoehe;
-    QLabel* L_Hoehenverluste;
-    TEImage* B_Berechnen_Hoehenverlust;
-    TEImage* B_Berechnen_4;
-    TEImage* B_Anzeige_aller_Ergebnisse;
-    TEImage* B_Drucken;
-    TEImage* B_Hilfe_4;
-    TEImage* B_Ende;
-
     QTabWidget* TB_1;
-    QWidget* Eingabe_Strangdaten;
-    QWidget* TabSheet2;
+    // Page "Eingabe der Strangdaten"
+    Seite_Eingabe* Eingabe_Strangdaten;
+    // Page "Strangdaten"
+    Seite_Strangdaten* TabSheet2;
     QWidget* TabSheet3;
-    QWidget* TabSheet4;
+    // Page "Flusszehrungberechnung"
+    Seite_Berechnung* TabSheet4;
     Verlaufsseite* Seite_Verlauf;
     // The notes of each run's last calculation in this window.
     Strang_Hinweise Hinweise;
@@ -249,34 +168,6 @@ class TMainform : public QMainWindow {
     void Hilfe_zur_Seite();
     void B_Anzeige_StrangergebnisseClick();
 
-    void LB_Strang1DblClick();
-    void B_NeuClick();
-    void B_DeleteClick();
-    void B_Strang_KopierenClick();
-    void E_Strang_1Exit();
-    void RB_Fluessigkeiten_1Click();
-    void RB_Gase_1Click();
-    void LB_Medium_1DblClick();
-    void B_Medium1Click();
-    void CB_DurchmesserExit();
-    void E_WanddickeExit();
-    void E_Menge_NormExit();
-    void E_Menge_BetriebExit();
-    void E_MassestromExit();
-    void E_RauhigkeitsfaktorExit();
-    void E_DruckExit();
-    void E_TemperaturExit();
-    void E_IsolierdickeExit();
-    void E_AussentemperaturExit();
-    void E_WindgeschwindigkeitExit();
-    void E_IsoliermaterialExit();
-    void E_Waermeleitfaehigkeit_IsolierungExit();
-    void E_RohrmaterialExit();
-    void E_Waermeleitfaehigkeit_RohrExit();
-    void CBOX_BerechnenClick();
-    void CBOX_AussenClick();
-
-    void E_HoeheExit();
     void B_Berechnen_4Click();
     void Alle_Straenge_Berechnen1Click();
 
@@ -301,41 +192,23 @@ class TMainform : public QMainWindow {
     void changeEvent(QEvent* e) override;
 
   private:
-    QWidget* Seite_Strangdaten_Eingabe_Bauen();
-    QWidget* Seite_Strangdaten_Bauen();
     QWidget* Seite_Teile_Bauen();
-    QWidget* Seite_Berechnung_Bauen();
     void Menue_Bauen();
     void Verbinden();
 
-    QLineEdit* Eingabefeld(void (TMainform::*handler)());
-    // Reads the number of an entry field into v. Text that is no number, or with `nichtnegativ` a
-    // negative number, keeps v and writes it back; the field is marked and the status bar says
-    // what was wrong and which value stays (a negative number also sounds the warning beep).
-    bool Zahl_Lesen(QLineEdit* feld, Real& v, bool nichtnegativ = false);
-    // Why a text cannot be taken (empty when it can; the number is then in v).
-    QString Eingabefehler(const QString& text, Real& v, bool nichtnegativ) const;
-    // Shows in the status bar why an entry was refused and marks its field until it is edited.
-    void Eingabe_Abweisen(QWidget* feld, const QString& meldung);
-    // Takes a refusal's mark off a field, and its message off the status bar if it still shows.
-    // Reads a heat conductivity: a number above 0, else refused like a wrong entry.
-    bool Leitfaehigkeit_Lesen(QLineEdit* feld, Real& v);
-    void Abweisung_Aufheben(QWidget* feld);
+    // The parts page reads its entries through the window.
+    QString Eingabefehler(const QString& text, Real& v, bool nichtnegativ) const
+    {
+        return Pruefung.Eingabefehler(text, v, nichtnegativ);
+    }
+    void Eingabe_Abweisen(QWidget* feld, const QString& meldung) const
+    {
+        Pruefung.Eingabe_Abweisen(feld, meldung);
+    }
     bool Wert_Lesen(QLineEdit* feld, Real& wert, bool nichtnegativ = true);
     void Eingabe_Uebernehmen();
-    // Runs a handler for every event of one type on `ziel`, until the window is torn down.
-    void Filter_Setzen(QObject* ziel, QEvent::Type art, std::function<void(QEvent*)> handler);
-    QList<std::pair<QObject*, QObject*>> filter_;
-    bool Medium_Vorhanden();
-    // Reads a flow field and hands the number to its routine; a refusal of the routine beeps.
-    void Menge_Lesen(QLineEdit* feld, Real StrangRecord::*menge,
-                     const std::function<bool(Projekt&, Real)>& setzen);
-    bool Platz_Fuer_Strang();
-    void Mediumdateien_Zeigen();
     void Teilefelder_Zuruecksetzen();
-    void Ergebnisse_Leeren();
     void Teilegitter_Fuellen();
-    void Hinweise_Anzeigen();
     void Beschriftung_Setzen(const QString& text);
     void Gespeichert_Merken();
     // A new project in the window: one empty run, calculated "nach heutigem Stand".
@@ -353,8 +226,5 @@ class TMainform : public QMainWindow {
 
     QString gespeichert_;  // the project file's lines as last loaded or saved
     bool benannt_ = false; // the project has a file the user chose
-    bool durchmesser_geaendert_ = false;
-    int durchmesser_index_ = -1;
-    bool schreibt_ = false; // the refresh is setting the controls
     Aktivierung aktivierung_;
 };

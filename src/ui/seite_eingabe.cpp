@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page "Eingabe der Strangdaten": run selection, medium choice and the run's entries.
 
-#include "hauptfenster.h"
+#include "seite_eingabe.h"
+
+#include "eingabepruefung.h"
+#include "ergebnisse.h"
 
 #include "listen.h"
 #include "meldungen.h"
@@ -27,7 +30,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,7 +38,7 @@ const QString Kein_Medium_Text = QString::fromLatin1(Kein_Medium);
 
 } // namespace
 
-QLineEdit* TMainform::Eingabefeld(void (TMainform::*handler)())
+QLineEdit* Seite_Eingabe::Eingabefeld(void (Seite_Eingabe::*handler)())
 {
     auto* e = new QLineEdit;
     if (handler)
@@ -47,16 +49,18 @@ QLineEdit* TMainform::Eingabefeld(void (TMainform::*handler)())
     return e;
 }
 
-QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
+Seite_Eingabe::Seite_Eingabe(Projekt& projekt, const QString& datendir,
+                             const Eingabepruefung& pruefung, std::function<void()> alles_schreiben)
+    : Seite(projekt), Datendir(datendir), Pruefung(pruefung),
+      Dialog_Strangdaten_Schreiben(std::move(alles_schreiben))
 {
-    auto* seite = new QWidget;
-    auto* haupt = new QHBoxLayout(seite);
+    auto* haupt = new QHBoxLayout(this);
 
     // Run selection and medium
     auto* links = new QVBoxLayout;
     auto* gb_strang = new QGroupBox(QStringLiteral("Strang auswählen"));
     auto* strang = new QGridLayout(gb_strang);
-    E_Strang_1 = Eingabefeld(&TMainform::E_Strang_1Exit);
+    E_Strang_1 = Eingabefeld(&Seite_Eingabe::E_Strang_1Exit);
     Nur_Dateizeichen(E_Strang_1);
     LB_Strang_1 = new QListWidget;
     B_Neu = new TEImage(QStringLiteral("NEU"), Symbol::Stern, {140, 50});
@@ -98,15 +102,15 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
     CB_Durchmesser->setEditable(true);
     CB_Durchmesser->setInsertPolicy(QComboBox::NoInsert);
     CB_Durchmesser->addItems(Durchmesserliste());
-    E_Wanddicke = Eingabefeld(&TMainform::E_WanddickeExit);
+    E_Wanddicke = Eingabefeld(&Seite_Eingabe::E_WanddickeExit);
     L_Menge_Norm = new QLabel;
-    E_Menge_Norm = Eingabefeld(&TMainform::E_Menge_NormExit);
+    E_Menge_Norm = Eingabefeld(&Seite_Eingabe::E_Menge_NormExit);
     L_Menge_Betrieb = new QLabel;
-    E_Menge_Betrieb = Eingabefeld(&TMainform::E_Menge_BetriebExit);
-    E_Massestrom = Eingabefeld(&TMainform::E_MassestromExit);
-    E_Rauhigkeitsfaktor = Eingabefeld(&TMainform::E_RauhigkeitsfaktorExit);
-    E_Druck = Eingabefeld(&TMainform::E_DruckExit);
-    E_Temperatur = Eingabefeld(&TMainform::E_TemperaturExit);
+    E_Menge_Betrieb = Eingabefeld(&Seite_Eingabe::E_Menge_BetriebExit);
+    E_Massestrom = Eingabefeld(&Seite_Eingabe::E_MassestromExit);
+    E_Rauhigkeitsfaktor = Eingabefeld(&Seite_Eingabe::E_RauhigkeitsfaktorExit);
+    E_Druck = Eingabefeld(&Seite_Eingabe::E_DruckExit);
+    E_Temperatur = Eingabefeld(&Seite_Eingabe::E_TemperaturExit);
     L_Stroemung_1 = new QLabel;
     L_Stroemung_1->setWordWrap(true);
     daten->addRow(QStringLiteral("Aussendurchmesser [mm]"), CB_Durchmesser);
@@ -124,14 +128,14 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
     auto* waerme = new QFormLayout(gb_waerme);
     CBOX_Berechnen = new QCheckBox(QStringLiteral("Berechnen"));
     CBOX_Aussen = new QCheckBox(QStringLiteral("Aussen"));
-    E_Isolierdicke = Eingabefeld(&TMainform::E_IsolierdickeExit);
-    E_Aussentemperatur = Eingabefeld(&TMainform::E_AussentemperaturExit);
-    E_Windgeschwindigkeit = Eingabefeld(&TMainform::E_WindgeschwindigkeitExit);
-    E_Isoliermaterial = Eingabefeld(&TMainform::E_IsoliermaterialExit);
+    E_Isolierdicke = Eingabefeld(&Seite_Eingabe::E_IsolierdickeExit);
+    E_Aussentemperatur = Eingabefeld(&Seite_Eingabe::E_AussentemperaturExit);
+    E_Windgeschwindigkeit = Eingabefeld(&Seite_Eingabe::E_WindgeschwindigkeitExit);
+    E_Isoliermaterial = Eingabefeld(&Seite_Eingabe::E_IsoliermaterialExit);
     E_Waermeleitfaehigkeit_Isolierung =
-        Eingabefeld(&TMainform::E_Waermeleitfaehigkeit_IsolierungExit);
-    E_Rohrmaterial = Eingabefeld(&TMainform::E_RohrmaterialExit);
-    E_Waermeleitfaehigkeit_Rohr = Eingabefeld(&TMainform::E_Waermeleitfaehigkeit_RohrExit);
+        Eingabefeld(&Seite_Eingabe::E_Waermeleitfaehigkeit_IsolierungExit);
+    E_Rohrmaterial = Eingabefeld(&Seite_Eingabe::E_RohrmaterialExit);
+    E_Waermeleitfaehigkeit_Rohr = Eingabefeld(&Seite_Eingabe::E_Waermeleitfaehigkeit_RohrExit);
     for (QLineEdit* name : {E_Isoliermaterial, E_Rohrmaterial})
         name->setMaxLength(30);
     auto* boxen = new QHBoxLayout;
@@ -167,7 +171,7 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
     rechts->addStretch();
     haupt->addLayout(rechts);
 
-    connect(LB_Strang_1, &QListWidget::itemClicked, this, &TMainform::LB_Strang1DblClick);
+    connect(LB_Strang_1, &QListWidget::itemClicked, this, &Seite_Eingabe::LB_Strang1DblClick);
     // Moving through the list with the keyboard chooses the run as a click does.
     Filter_Setzen(LB_Strang_1, QEvent::KeyRelease, [this](QEvent* e) {
         const int taste = static_cast<QKeyEvent*>(e)->key();
@@ -175,18 +179,19 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
             taste == Qt::Key_End || taste == Qt::Key_PageUp || taste == Qt::Key_PageDown)
             LB_Strang1DblClick();
     });
-    connect(LB_Strang_1, &QListWidget::itemDoubleClicked, this, &TMainform::LB_Strang1DblClick);
-    connect(B_Neu, &TEImage::clicked, this, &TMainform::B_NeuClick);
-    connect(B_Delete, &TEImage::clicked, this, &TMainform::B_DeleteClick);
-    connect(B_Strang_Kopieren, &TEImage::clicked, this, &TMainform::B_Strang_KopierenClick);
+    connect(LB_Strang_1, &QListWidget::itemDoubleClicked, this, &Seite_Eingabe::LB_Strang1DblClick);
+    connect(B_Neu, &TEImage::clicked, this, &Seite_Eingabe::B_NeuClick);
+    connect(B_Delete, &TEImage::clicked, this, &Seite_Eingabe::B_DeleteClick);
+    connect(B_Strang_Kopieren, &TEImage::clicked, this, &Seite_Eingabe::B_Strang_KopierenClick);
     connect(RB_Fluessigkeiten_1, &QRadioButton::clicked, this,
-            &TMainform::RB_Fluessigkeiten_1Click);
-    connect(RB_Gase_1, &QRadioButton::clicked, this, &TMainform::RB_Gase_1Click);
-    connect(LB_Medium_1, &QListWidget::itemDoubleClicked, this, &TMainform::LB_Medium_1DblClick);
-    connect(B_Medium1, &TEImage::clicked, this, &TMainform::B_Medium1Click);
-    connect(CBOX_Berechnen, &QCheckBox::toggled, this, &TMainform::CBOX_BerechnenClick);
+            &Seite_Eingabe::RB_Fluessigkeiten_1Click);
+    connect(RB_Gase_1, &QRadioButton::clicked, this, &Seite_Eingabe::RB_Gase_1Click);
+    connect(LB_Medium_1, &QListWidget::itemDoubleClicked, this,
+            &Seite_Eingabe::LB_Medium_1DblClick);
+    connect(B_Medium1, &TEImage::clicked, this, &Seite_Eingabe::B_Medium1Click);
+    connect(CBOX_Berechnen, &QCheckBox::toggled, this, &Seite_Eingabe::CBOX_BerechnenClick);
     // Only the user's click sets the pair of presets: showing a run keeps the values it has.
-    connect(CBOX_Aussen, &QCheckBox::clicked, this, &TMainform::CBOX_AussenClick);
+    connect(CBOX_Aussen, &QCheckBox::clicked, this, &Seite_Eingabe::CBOX_AussenClick);
     connect(CB_Durchmesser, &QComboBox::activated, this, [this](int index) {
         durchmesser_geaendert_ = true;
         durchmesser_index_ = index;
@@ -201,11 +206,83 @@ QWidget* TMainform::Seite_Strangdaten_Eingabe_Bauen()
          {static_cast<QObject*>(CB_Durchmesser), static_cast<QObject*>(CB_Durchmesser->lineEdit())})
         Filter_Setzen(ziel, QEvent::FocusOut, [this](QEvent*) { CB_DurchmesserExit(); });
     connect(CB_Durchmesser->lineEdit(), &QLineEdit::returnPressed, this,
-            &TMainform::CB_DurchmesserExit);
-    return seite;
+            &Seite_Eingabe::CB_DurchmesserExit);
 }
 
-void TMainform::Mediumdateien_Zeigen()
+void Seite_Eingabe::Aktualisieren()
+{
+    const StrangRecord& r = P.Akt();
+    const Stringrecord& t = P.Strangtexte;
+    const bool gas = r.ist_Gas();
+
+    schreibt_ = true;
+    LB_Strang_1->clear();
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s)
+        LB_Strang_1->addItem(P.Straenge[s].Strangname);
+    E_Strang_1->setText(r.Strangname);
+    LB_Strang_1->setCurrentRow(P.Akt_Strang - 1);
+    (gas ? RB_Gase_1 : RB_Fluessigkeiten_1)->setChecked(true);
+
+    L_Menge_Betrieb->setText(gas ? QStringLiteral("Menge im Betriebszustand Bm3/h")
+                                 : QStringLiteral("Menge im Betriebszustand [Bm3/h]"));
+    L_Menge_Norm->setText(gas ? QStringLiteral("Menge im Normzustand Nm3/h")
+                              : QStringLiteral("Menge im Normzustand (20°C) [Nm3/h]"));
+    L_Medium_1->setText(Mediumname_Kurz(r.Mediumdatei));
+    E_Menge_Betrieb->setText(t.QBetr);
+    Mediumdateien_Zeigen();
+
+    E_Rauhigkeitsfaktor->setText(t.k);
+    CB_Durchmesser->setEditText(t.Ad);
+    durchmesser_geaendert_ = false;
+    E_Wanddicke->setText(t.Wanddicke);
+    E_Isolierdicke->setText(t.Isolierdicke);
+    schreibt_ = false;
+
+    CBOX_Aussen->setChecked(r.Aussen);
+
+    E_Aussentemperatur->setText(t.Taussen);
+    E_Windgeschwindigkeit->setText(t.wWind);
+    E_Isoliermaterial->setText(r.Isoliermaterial);
+    E_Waermeleitfaehigkeit_Isolierung->setText(t.waermeleitfaehigkeit_Isolierung);
+    E_Rohrmaterial->setText(r.Rohrmaterial);
+    E_Waermeleitfaehigkeit_Rohr->setText(t.waermeleitfaehigkeit_Rohr);
+
+    if (const QString satz = Stroemungssatz(r.Stroemungsbereich); !satz.isEmpty())
+        L_Stroemung_1->setText(satz);
+
+    E_Druck->setText(t.Prel);
+    E_Temperatur->setText(t.Trel);
+    E_Menge_Norm->setText(t.QNorm);
+    E_Massestrom->setText(t.QKg);
+
+    // Showing a state different from the one shown runs the check box's handler, which runs the
+    // window's refresh once more; nothing of this page is written after it.
+    CBOX_Berechnen->setChecked(r.Waerme_berechnen);
+}
+
+void Seite_Eingabe::Offene_Eingaben_Uebernehmen()
+{
+    const std::pair<QLineEdit*, void (Seite_Eingabe::*)()> felder[] = {
+        {E_Wanddicke, &Seite_Eingabe::E_WanddickeExit},
+        {E_Menge_Norm, &Seite_Eingabe::E_Menge_NormExit},
+        {E_Menge_Betrieb, &Seite_Eingabe::E_Menge_BetriebExit},
+        {E_Massestrom, &Seite_Eingabe::E_MassestromExit},
+        {E_Rauhigkeitsfaktor, &Seite_Eingabe::E_RauhigkeitsfaktorExit},
+        {E_Druck, &Seite_Eingabe::E_DruckExit},
+        {E_Temperatur, &Seite_Eingabe::E_TemperaturExit},
+        {E_Isolierdicke, &Seite_Eingabe::E_IsolierdickeExit},
+        {E_Aussentemperatur, &Seite_Eingabe::E_AussentemperaturExit},
+        {E_Windgeschwindigkeit, &Seite_Eingabe::E_WindgeschwindigkeitExit},
+        {E_Isoliermaterial, &Seite_Eingabe::E_IsoliermaterialExit},
+        {E_Waermeleitfaehigkeit_Isolierung, &Seite_Eingabe::E_Waermeleitfaehigkeit_IsolierungExit},
+        {E_Rohrmaterial, &Seite_Eingabe::E_RohrmaterialExit},
+        {E_Waermeleitfaehigkeit_Rohr, &Seite_Eingabe::E_Waermeleitfaehigkeit_RohrExit}};
+    for (const auto& [feld, handler] : felder)
+        if (feld->isModified())
+            (this->*handler)();
+}
+
+void Seite_Eingabe::Mediumdateien_Zeigen()
 {
     const QString maske = P.Akt().ist_Gas() ? QStringLiteral("*.GAS") : QStringLiteral("*.FLU");
     LB_Medium_1->clear();
@@ -215,64 +292,7 @@ void TMainform::Mediumdateien_Zeigen()
     LB_Medium_1->addItems(ordner.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
-namespace {
-// The refusal a marked field shows in the status bar, kept with the field.
-constexpr char Abweisung[] = "fz_abweisung";
-} // namespace
-
-QString TMainform::Eingabefehler(const QString& text, Real& v, bool nichtnegativ) const
-{
-    QString gelesen = text;
-    Real neu = 0;
-    if (!::Zahl_Lesen(P, gelesen, neu))
-        return text.trimmed().isEmpty() ? QStringLiteral("Das Feld ist leer")
-                                        : QStringLiteral("„%1“ ist keine Zahl").arg(text);
-    if (nichtnegativ && neu < 0)
-        return QStringLiteral("„%1“ ist negativ").arg(text);
-    v = neu;
-    return {};
-}
-
-void TMainform::Eingabe_Abweisen(QWidget* feld, const QString& meldung)
-{
-    statusBar()->showMessage(meldung);
-    if (!feld)
-        return;
-    feld->setStyleSheet(QStringLiteral("background: #ffd0d0;"));
-    feld->setProperty(Abweisung, meldung);
-    // The mark and its message stay until the user changes the entry or it is read as valid.
-    if (auto* zeile = qobject_cast<QLineEdit*>(feld))
-        connect(
-            zeile, &QLineEdit::textEdited, zeile, [this, zeile] { Abweisung_Aufheben(zeile); },
-            Qt::SingleShotConnection);
-}
-
-void TMainform::Abweisung_Aufheben(QWidget* feld)
-{
-    feld->setStyleSheet(QString());
-    const QString meldung = feld->property(Abweisung).toString();
-    if (!meldung.isEmpty() && statusBar()->currentMessage() == meldung)
-        statusBar()->clearMessage();
-    feld->setProperty(Abweisung, QVariant());
-}
-
-bool TMainform::Zahl_Lesen(QLineEdit* feld, Real& v, bool nichtnegativ)
-{
-    const QString text = feld->text();
-    const QString grund = Eingabefehler(text, v, nichtnegativ);
-    if (grund.isEmpty()) {
-        Abweisung_Aufheben(feld);
-        return true;
-    }
-    feld->setText(Zahl_Formatieren(v, P.Stellenzahl, P.Nachkommastellen));
-    if (grund.endsWith(QStringLiteral("ist negativ")))
-        Signal_Geben(Signalton::Warnung);
-    Eingabe_Abweisen(feld, QStringLiteral("%1 – der bisherige Wert %2 bleibt.")
-                               .arg(grund, Anzeigezahl(v, P.Nachkommastellen)));
-    return false;
-}
-
-bool TMainform::Medium_Vorhanden()
+bool Seite_Eingabe::Medium_Vorhanden()
 {
     if (P.Akt().Mediumdatei != Kein_Medium_Text)
         return true;
@@ -282,7 +302,7 @@ bool TMainform::Medium_Vorhanden()
     return false;
 }
 
-void TMainform::CB_DurchmesserExit()
+void Seite_Eingabe::CB_DurchmesserExit()
 {
     // Only a changed entry counts: passing through the field keeps the wall thickness.
     if (!durchmesser_geaendert_ || schreibt_)
@@ -296,28 +316,28 @@ void TMainform::CB_DurchmesserExit()
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::E_WanddickeExit()
+void Seite_Eingabe::E_WanddickeExit()
 {
     Real s = P.Akt().Wanddicke;
-    Zahl_Lesen(E_Wanddicke, s);
+    Pruefung.Zahl_Lesen(E_Wanddicke, s);
     Wanddicke_Setzen(P, s);
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::Menge_Lesen(QLineEdit* feld, Real StrangRecord::*menge,
-                            const std::function<bool(Projekt&, Real)>& setzen)
+void Seite_Eingabe::Menge_Lesen(QLineEdit* feld, Real StrangRecord::*menge,
+                                const std::function<bool(Projekt&, Real)>& setzen)
 {
     if (!Medium_Vorhanden())
         return;
     Real q = P.Akt().*menge;
-    Zahl_Lesen(feld, q, true);
+    Pruefung.Zahl_Lesen(feld, q, true);
     const bool gesetzt = setzen(P, q);
     Dialog_Strangdaten_Schreiben();
     if (!gesetzt)
         Signal_Geben();
 }
 
-void TMainform::E_Menge_NormExit()
+void Seite_Eingabe::E_Menge_NormExit()
 {
     Menge_Lesen(E_Menge_Norm, &StrangRecord::QNorm, [](Projekt& P, Real q) {
         Normmenge_Setzen(P, q);
@@ -325,7 +345,7 @@ void TMainform::E_Menge_NormExit()
     });
 }
 
-void TMainform::E_Menge_BetriebExit()
+void Seite_Eingabe::E_Menge_BetriebExit()
 {
     Menge_Lesen(E_Menge_Betrieb, &StrangRecord::QBetr, [](Projekt& P, Real q) {
         Betriebsmenge_Setzen(P, q);
@@ -333,36 +353,36 @@ void TMainform::E_Menge_BetriebExit()
     });
 }
 
-void TMainform::E_MassestromExit()
+void Seite_Eingabe::E_MassestromExit()
 {
     Menge_Lesen(E_Massestrom, &StrangRecord::QKg, Massestrom_Setzen);
 }
 
-void TMainform::E_RauhigkeitsfaktorExit()
+void Seite_Eingabe::E_RauhigkeitsfaktorExit()
 {
-    Zahl_Lesen(E_Rauhigkeitsfaktor, P.Akt().k, true);
+    Pruefung.Zahl_Lesen(E_Rauhigkeitsfaktor, P.Akt().k, true);
     Geschwindigkeit_und_Bereich(P);
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::E_DruckExit()
+void Seite_Eingabe::E_DruckExit()
 {
-    Zahl_Lesen(E_Druck, P.Akt().Prel);
+    Pruefung.Zahl_Lesen(E_Druck, P.Akt().Prel);
     Betriebszustand_Neu(P, false);
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::E_TemperaturExit()
+void Seite_Eingabe::E_TemperaturExit()
 {
-    Zahl_Lesen(E_Temperatur, P.Akt().Trel);
+    Pruefung.Zahl_Lesen(E_Temperatur, P.Akt().Trel);
     Betriebszustand_Neu(P, true);
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::E_IsolierdickeExit()
+void Seite_Eingabe::E_IsolierdickeExit()
 {
     StrangRecord& r = P.Akt();
-    Zahl_Lesen(E_Isolierdicke, r.Isolierdicke);
+    Pruefung.Zahl_Lesen(E_Isolierdicke, r.Isolierdicke);
     Geschwindigkeit_und_Bereich(P);
     if (r.Isolierdicke < 0) {
         r.Isolierdicke = 0;
@@ -371,28 +391,28 @@ void TMainform::E_IsolierdickeExit()
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::E_AussentemperaturExit()
+void Seite_Eingabe::E_AussentemperaturExit()
 {
-    Zahl_Lesen(E_Aussentemperatur, P.Akt().Taussen);
+    Pruefung.Zahl_Lesen(E_Aussentemperatur, P.Akt().Taussen);
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::E_WindgeschwindigkeitExit()
+void Seite_Eingabe::E_WindgeschwindigkeitExit()
 {
-    Zahl_Lesen(E_Windgeschwindigkeit, P.Akt().wWind, true);
+    Pruefung.Zahl_Lesen(E_Windgeschwindigkeit, P.Akt().wWind, true);
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::E_IsoliermaterialExit()
+void Seite_Eingabe::E_IsoliermaterialExit()
 {
     P.Akt().Isoliermaterial = E_Isoliermaterial->text();
     Dialog_Strangdaten_Schreiben();
 }
 
-bool TMainform::Leitfaehigkeit_Lesen(QLineEdit* feld, Real& v)
+bool Seite_Eingabe::Leitfaehigkeit_Lesen(QLineEdit* feld, Real& v)
 {
     const Real vorher = v;
-    if (!Zahl_Lesen(feld, v, true))
+    if (!Pruefung.Zahl_Lesen(feld, v, true))
         return false;
     if (v > 0)
         return true;
@@ -400,61 +420,62 @@ bool TMainform::Leitfaehigkeit_Lesen(QLineEdit* feld, Real& v)
     v = vorher;
     feld->setText(Zahl_Formatieren(v, P.Stellenzahl, P.Nachkommastellen));
     Signal_Geben(Signalton::Warnung);
-    Eingabe_Abweisen(feld, QStringLiteral("Eine Wärmeleitfähigkeit von 0 schaltet den "
-                                          "Wärmeverlust ab – der bisherige Wert %1 bleibt.")
-                               .arg(Anzeigezahl(v, P.Nachkommastellen)));
+    Pruefung.Eingabe_Abweisen(feld,
+                              QStringLiteral("Eine Wärmeleitfähigkeit von 0 schaltet den "
+                                             "Wärmeverlust ab – der bisherige Wert %1 bleibt.")
+                                  .arg(Anzeigezahl(v, P.Nachkommastellen)));
     return false;
 }
 
-void TMainform::E_Waermeleitfaehigkeit_IsolierungExit()
+void Seite_Eingabe::E_Waermeleitfaehigkeit_IsolierungExit()
 {
     Leitfaehigkeit_Lesen(E_Waermeleitfaehigkeit_Isolierung,
                          P.Akt().waermeleitfaehigkeit_Isolierung);
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::E_RohrmaterialExit()
+void Seite_Eingabe::E_RohrmaterialExit()
 {
     P.Akt().Rohrmaterial = E_Rohrmaterial->text();
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::E_Waermeleitfaehigkeit_RohrExit()
+void Seite_Eingabe::E_Waermeleitfaehigkeit_RohrExit()
 {
     Leitfaehigkeit_Lesen(E_Waermeleitfaehigkeit_Rohr, P.Akt().waermeleitfaehigkeit_Rohr);
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::CBOX_BerechnenClick()
+void Seite_Eingabe::CBOX_BerechnenClick()
 {
     Waerme_Berechnen_Setzen(P, CBOX_Berechnen->isChecked());
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::CBOX_AussenClick()
+void Seite_Eingabe::CBOX_AussenClick()
 {
     Aussen_Setzen(P, CBOX_Aussen->isChecked());
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::RB_Fluessigkeiten_1Click()
+void Seite_Eingabe::RB_Fluessigkeiten_1Click()
 {
     if (Aggregatzustand_Wechseln(P, Fluessig))
         Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::RB_Gase_1Click()
+void Seite_Eingabe::RB_Gase_1Click()
 {
     if (Aggregatzustand_Wechseln(P, Gasfoermig))
         Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::LB_Medium_1DblClick()
+void Seite_Eingabe::LB_Medium_1DblClick()
 {
     B_Medium1Click();
 }
 
-void TMainform::B_Medium1Click()
+void Seite_Eingabe::B_Medium1Click()
 {
     QListWidgetItem* eintrag = LB_Medium_1->currentItem();
     if (!eintrag || !eintrag->isSelected())
@@ -463,7 +484,7 @@ void TMainform::B_Medium1Click()
         Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::LB_Strang1DblClick()
+void Seite_Eingabe::LB_Strang1DblClick()
 {
     const int zeile = LB_Strang_1->currentRow();
     if (zeile < 0) {
@@ -476,7 +497,7 @@ void TMainform::LB_Strang1DblClick()
     Dialog_Strangdaten_Schreiben();
 }
 
-bool TMainform::Platz_Fuer_Strang()
+bool Seite_Eingabe::Platz_Fuer_Strang()
 {
     if (P.Anzahl_Straenge < Max_Straenge)
         return true;
@@ -487,7 +508,7 @@ bool TMainform::Platz_Fuer_Strang()
     return false;
 }
 
-void TMainform::B_NeuClick()
+void Seite_Eingabe::B_NeuClick()
 {
     if (!Platz_Fuer_Strang())
         return;
@@ -497,7 +518,7 @@ void TMainform::B_NeuClick()
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::B_Strang_KopierenClick()
+void Seite_Eingabe::B_Strang_KopierenClick()
 {
     if (!Platz_Fuer_Strang())
         return;
@@ -505,7 +526,7 @@ void TMainform::B_Strang_KopierenClick()
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::B_DeleteClick()
+void Seite_Eingabe::B_DeleteClick()
 {
     if (P.Anzahl_Straenge <= 1) {
         Signal_Geben();
@@ -525,7 +546,7 @@ void TMainform::B_DeleteClick()
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::E_Strang_1Exit()
+void Seite_Eingabe::E_Strang_1Exit()
 {
     P.Akt().Strangname = E_Strang_1->text();
     Dialog_Strangdaten_Schreiben();

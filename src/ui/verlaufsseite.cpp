@@ -16,9 +16,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-Verlaufsseite::Verlaufsseite(const Projekt& projekt, const Strang_Hinweise* hinweise,
-                             QWidget* eltern)
-    : QWidget(eltern), P(projekt), hinweise_(hinweise)
+Verlaufsseite::Verlaufsseite(Projekt& projekt, const Strang_Hinweise* hinweise, QWidget* eltern)
+    : Seite(projekt, eltern), hinweise_(hinweise)
 {
     auto* haupt = new QVBoxLayout(this);
     auto* kopf = new QHBoxLayout;

@@ -2,10 +2,8 @@
 #pragma once
 
 #include "hinweise.h"
-#include "projekt.h"
+#include "seite.h"
 #include "vergleich.h"
-
-#include <QWidget>
 
 class QCheckBox;
 class QLabel;
@@ -20,14 +18,13 @@ class Verlaufsanzeige;
 // below them the notes of its last calculation (when it has any) with their parts marked in the
 // table. It rebuilds itself when shown after a change, so refreshing it often costs nothing while
 // it is hidden.
-class Verlaufsseite : public QWidget {
-    Q_OBJECT
+class Verlaufsseite : public Seite {
   public:
-    Verlaufsseite(const Projekt& projekt, const Strang_Hinweise* hinweise = nullptr,
+    Verlaufsseite(Projekt& projekt, const Strang_Hinweise* hinweise = nullptr,
                   QWidget* eltern = nullptr);
 
     // The project changed: rebuild now when the page is shown, otherwise when it is shown next.
-    void Aktualisieren();
+    void Aktualisieren() override;
     // Rebuilds chart and table from the current run.
     void Neu_Aufbauen();
 
@@ -45,7 +42,6 @@ class Verlaufsseite : public QWidget {
     void Hinweise_Zeigen(const std::vector<Hinweis>& hinweise);
     // The other method's results of the current run, calculated once for what the run holds.
     const Strangvergleich& anderes_verfahren();
-    const Projekt& P;
     const Strang_Hinweise* hinweise_;
     QSplitter* teiler_;
     bool veraltet_ = true;

@@ -11,6 +11,8 @@
 #include "meldungen.h"
 #include "optionen.h"
 #include "pruefhilfen.h"
+#include "seite_berechnung.h"
+#include "seite_eingabe.h"
 #include "seite_pumpe.h"
 #include "summe.h"
 
@@ -93,10 +95,12 @@ class Dialog : public ::testing::Test {
     }
     void medium_waehlen(const QString& datei)
     {
-        const auto treffer = w->LB_Medium_1->findItems(datei, Qt::MatchExactly);
+        const auto treffer =
+            w->Eingabe_Strangdaten->LB_Medium_1->findItems(datei, Qt::MatchExactly);
         ASSERT_EQ(treffer.size(), 1) << datei.toStdString();
-        zeile_anklicken(w->LB_Medium_1, w->LB_Medium_1->row(treffer.first()));
-        klicken(w->B_Medium1);
+        zeile_anklicken(w->Eingabe_Strangdaten->LB_Medium_1,
+                        w->Eingabe_Strangdaten->LB_Medium_1->row(treffer.first()));
+        klicken(w->Eingabe_Strangdaten->B_Medium1);
         ASSERT_EQ(r().Mediumdatei, datei);
     }
     bool aktivieren(QWidget* fenster)
@@ -118,13 +122,13 @@ class Dialog : public ::testing::Test {
     void ventilstrang_berechnen()
     {
         medium_waehlen(QStringLiteral("Wasser.FLU"));
-        eingeben(w->CB_Durchmesser->lineEdit(), QStringLiteral("114,3"));
-        eingeben(w->E_Menge_Norm, QStringLiteral("36"));
+        eingeben(w->Eingabe_Strangdaten->CB_Durchmesser->lineEdit(), QStringLiteral("114,3"));
+        eingeben(w->Eingabe_Strangdaten->E_Menge_Norm, QStringLiteral("36"));
         w->TB_1->setCurrentWidget(w->TabSheet3);
         klicken(w->EImage2);
         ASSERT_EQ(r().Anz_Teile, 1);
         w->TB_1->setCurrentWidget(w->TabSheet4);
-        klicken(w->B_Berechnen_4);
+        klicken(w->TabSheet4->B_Berechnen_4);
         ASSERT_GT(r().dp, 0);
     }
 
@@ -321,8 +325,8 @@ TEST_P(DialogWerteHolen, KopiertDieTexteDesStrangs)
 {
     const Holfall& f = GetParam();
     ventilstrang_berechnen();
-    eingeben(w->E_Hoehe, QStringLiteral("12,5"));
-    const QString hoehe = w->E_Hoehe->text();
+    eingeben(w->TabSheet4->E_Hoehe, QStringLiteral("12,5"));
+    const QString hoehe = w->TabSheet4->E_Hoehe->text();
     w->TB_1->setCurrentWidget(w->TabSheet1);
     klicken(w->TabSheet1->*f.knopf);
 
@@ -360,7 +364,7 @@ class DialogOptionen : public Dialog {
     {
         Dialog::SetUp();
         d = w->OptionenDlg;
-        klicken(w->EImage7);
+        klicken(w->Eingabe_Strangdaten->EImage7);
         ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         QTest::qWait(50);
         sammler.leeren();
@@ -590,7 +594,7 @@ TEST_F(DialogSumme, WirdBeiJederAktivierungNeuAufgebaut)
     const Real dp1 = r().dp;
 
     // A second run, uncalculated, becomes the current one.
-    klicken(w->B_Neu);
+    klicken(w->Eingabe_Strangdaten->B_Neu);
     ASSERT_EQ(P->Anzahl_Straenge, 2);
     P->Straenge[2].dp = 0.5L;
     P->Straenge[2].dt = 1.25L;
@@ -689,18 +693,18 @@ TEST_F(Strasse, EinStrangDurchDieFenster)
     // The same through the windows.
     TMainform& fw = *w;
     medium_waehlen(QStringLiteral("Wasser.FLU"));
-    tippen(fw.CB_Durchmesser->lineEdit(), QStringLiteral("114,3"));
-    fw.E_Menge_Norm->setFocus(); // leaving the diameter takes it over
-    eingeben(fw.E_Menge_Norm, QStringLiteral("36"));
-    eingeben(fw.E_Druck, QStringLiteral("3"));
-    eingeben(fw.E_Temperatur, QStringLiteral("80"));
+    tippen(fw.Eingabe_Strangdaten->CB_Durchmesser->lineEdit(), QStringLiteral("114,3"));
+    fw.Eingabe_Strangdaten->E_Menge_Norm->setFocus(); // leaving the diameter takes it over
+    eingeben(fw.Eingabe_Strangdaten->E_Menge_Norm, QStringLiteral("36"));
+    eingeben(fw.Eingabe_Strangdaten->E_Druck, QStringLiteral("3"));
+    eingeben(fw.Eingabe_Strangdaten->E_Temperatur, QStringLiteral("80"));
     ASSERT_NEAR(r().D, D, 1e-12);
     ASSERT_EQ(r().Prel, 3);
     ASSERT_EQ(r().Trel, 80);
     ASSERT_NEAR(r().QKg, 36000, 1e-9);
     ASSERT_TRUE(r().Waerme_berechnen);
 
-    klicken(fw.EImage7);
+    klicken(fw.Eingabe_Strangdaten->EImage7);
     ASSERT_TRUE(QTest::qWaitForWindowActive(fw.OptionenDlg));
     fw.OptionenDlg->PageControl1->setCurrentWidget(fw.OptionenDlg->TabSheet1);
     eingeben(fw.OptionenDlg->E_Schleifen, QStringLiteral("1"));
@@ -733,7 +737,7 @@ TEST_F(Strasse, EinStrangDurchDieFenster)
 
     fw.TB_1->setCurrentWidget(fw.TabSheet4);
     sammler.leeren();
-    klicken(fw.B_Berechnen_4);
+    klicken(fw.TabSheet4->B_Berechnen_4);
     ASSERT_TRUE(sammler.meldungen.empty()) << sammler.meldungen.front().text.toStdString();
 
     for (int i = 0; i < n; ++i) {
@@ -742,7 +746,7 @@ TEST_F(Strasse, EinStrangDurchDieFenster)
         EXPECT_NEAR(t.T_Anfang, t_an[i], 1e-12) << "part " << i + 1;
         EXPECT_NEAR(t.dp_Teil, dp[i], 1e-13) << "part " << i + 1;
         EXPECT_NEAR(t.dt_Teil, dt[i], 1e-13) << "part " << i + 1;
-        const QTableWidgetItem* z = fw.SG_Berechnung_Ergebniss->item(i, 2);
+        const QTableWidgetItem* z = fw.TabSheet4->SG_Berechnung_Ergebniss->item(i, 2);
         ASSERT_NE(z, nullptr) << i;
         EXPECT_EQ(z->text(), fest(dp[i])) << "part " << i + 1;
     }
@@ -755,7 +759,7 @@ TEST_F(Strasse, EinStrangDurchDieFenster)
     EXPECT_NEAR(r().dp, 3 - p, 1e-12);
     EXPECT_NEAR(r().dt, 80 - T, 1e-12);
     EXPECT_GT(r().dt, 0) << "the pipes lose heat";
-    EXPECT_EQ(fw.L_Strangflusszehrung->text(), fest(3 - p));
+    EXPECT_EQ(fw.TabSheet4->L_Strangflusszehrung->text(), fest(3 - p));
 }
 
 } // namespace

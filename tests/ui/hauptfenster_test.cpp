@@ -9,7 +9,10 @@
 #include "projektdatei.h"
 #include "projektordner.h"
 #include "pruefhilfen.h"
+#include "seite_berechnung.h"
+#include "seite_eingabe.h"
 #include "seite_pumpe.h"
+#include "seite_strangdaten.h"
 #include "strang.h"
 #include "summe.h"
 #include "tastatur.h"
@@ -161,7 +164,7 @@ class Hauptfenster : public ::testing::Test {
     }
     void durchmesser_eingeben(const QString& text)
     {
-        eingeben(w->CB_Durchmesser->lineEdit(), text);
+        eingeben(w->Eingabe_Strangdaten->CB_Durchmesser->lineEdit(), text);
     }
 
     void klicken(TEImage* knopf)
@@ -180,10 +183,12 @@ class Hauptfenster : public ::testing::Test {
 
     void medium_waehlen(const QString& datei)
     {
-        const auto treffer = w->LB_Medium_1->findItems(datei, Qt::MatchExactly);
+        const auto treffer =
+            w->Eingabe_Strangdaten->LB_Medium_1->findItems(datei, Qt::MatchExactly);
         ASSERT_EQ(treffer.size(), 1) << datei.toStdString();
-        zeile_anklicken(w->LB_Medium_1, w->LB_Medium_1->row(treffer.first()));
-        klicken(w->B_Medium1);
+        zeile_anklicken(w->Eingabe_Strangdaten->LB_Medium_1,
+                        w->Eingabe_Strangdaten->LB_Medium_1->row(treffer.first()));
+        klicken(w->Eingabe_Strangdaten->B_Medium1);
         ASSERT_EQ(r().Mediumdatei, datei);
     }
 
@@ -234,8 +239,9 @@ class Hauptfenster : public ::testing::Test {
 // Run names and part names go into the project file, which holds Windows-1252 only.
 TEST_F(Hauptfenster, TextfelderNehmenNurZeichenDerDateienAn)
 {
-    for (QLineEdit* feld : {w->E_Strang_1, w->E_Name_Element}) {
-        w->TB_1->setCurrentWidget(feld == w->E_Strang_1 ? w->Eingabe_Strangdaten : w->TabSheet3);
+    for (QLineEdit* feld : {w->Eingabe_Strangdaten->E_Strang_1, w->E_Name_Element}) {
+        w->TB_1->setCurrentWidget(
+            feld == w->Eingabe_Strangdaten->E_Strang_1 ? w->Eingabe_Strangdaten : w->TabSheet3);
         sammler.leeren();
         feld->setFocus();
         feld->selectAll();
@@ -259,23 +265,26 @@ TEST_F(Hauptfenster, Startzustand)
     for (int i = 0; i < seiten.size(); ++i)
         EXPECT_EQ(w->TB_1->tabText(i), seiten[i]) << i;
 
-    EXPECT_EQ(w->L_Medium_1->text(), Kein_Medium_Text);
-    EXPECT_EQ(w->L_Medium_2->text(), Kein_Medium_Text);
-    EXPECT_EQ(eintraege(w->LB_Strang_1), QStringList{QStringLiteral("Strang  1")});
-    EXPECT_EQ(w->E_Strang_1->text(), QStringLiteral("Strang  1"));
-    EXPECT_TRUE(w->RB_Fluessigkeiten_1->isChecked());
-    EXPECT_EQ(eintraege(w->LB_Medium_1),
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Medium_1->text(), Kein_Medium_Text);
+    EXPECT_EQ(w->TabSheet2->L_Medium_2->text(), Kein_Medium_Text);
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Strang_1),
+              QStringList{QStringLiteral("Strang  1")});
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Strang_1->text(), QStringLiteral("Strang  1"));
+    EXPECT_TRUE(w->Eingabe_Strangdaten->RB_Fluessigkeiten_1->isChecked());
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Medium_1),
               (QStringList{QStringLiteral("glykol.flu"), QStringLiteral("Wasser.FLU")}));
-    EXPECT_EQ(w->CB_Durchmesser->count(), 20);
-    EXPECT_EQ(w->CB_Durchmesser->itemText(9), QStringLiteral("114,3"));
-    EXPECT_EQ(w->E_Temperatur->text(), QStringLiteral("20,0000"));
-    EXPECT_EQ(w->E_Druck->text(), QStringLiteral("1,0000"));
-    EXPECT_EQ(w->E_Rauhigkeitsfaktor->text(), QStringLiteral("0,3000"));
-    EXPECT_EQ(w->L_Stroemung_1->text(), Unberechnet);
-    EXPECT_EQ(w->L_Menge_Norm->text(), QStringLiteral("Menge im Normzustand (20°C) [Nm3/h]"));
-    EXPECT_EQ(w->L_Menge_Betrieb->text(), QStringLiteral("Menge im Betriebszustand [Bm3/h]"));
-    EXPECT_TRUE(w->CBOX_Berechnen->isChecked());
-    EXPECT_TRUE(w->CBOX_Aussen->isChecked());
+    EXPECT_EQ(w->Eingabe_Strangdaten->CB_Durchmesser->count(), 20);
+    EXPECT_EQ(w->Eingabe_Strangdaten->CB_Durchmesser->itemText(9), QStringLiteral("114,3"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Temperatur->text(), QStringLiteral("20,0000"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Druck->text(), QStringLiteral("1,0000"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Rauhigkeitsfaktor->text(), QStringLiteral("0,3000"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Stroemung_1->text(), Unberechnet);
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Menge_Norm->text(),
+              QStringLiteral("Menge im Normzustand (20°C) [Nm3/h]"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Menge_Betrieb->text(),
+              QStringLiteral("Menge im Betriebszustand [Bm3/h]"));
+    EXPECT_TRUE(w->Eingabe_Strangdaten->CBOX_Berechnen->isChecked());
+    EXPECT_TRUE(w->Eingabe_Strangdaten->CBOX_Aussen->isChecked());
     EXPECT_EQ(w->TabSheet1->E_N_Pumpe->text(), QStringLiteral("70"));
     EXPECT_EQ(w->TabSheet1->E_N_Motor->text(), QStringLiteral("90"));
     EXPECT_EQ(w->TabSheet1->E_PL_NPSH->text(), QStringLiteral("1,013"));
@@ -293,7 +302,7 @@ TEST_F(Hauptfenster, Startzustand)
 
 struct Mediumfall {
     const char* name;
-    QRadioButton* TMainform::*zustand;
+    QRadioButton* Seite_Eingabe::*zustand;
     const char* datei;
     const char* anzeige;
     Real DichteNorm, DichteBetr, cp, VkinNorm, VdynNorm;
@@ -307,26 +316,26 @@ class StrangMedium : public Hauptfenster, public ::testing::WithParamInterface<M
 TEST_P(StrangMedium, UebernimmtDieStoffwerte)
 {
     const Mediumfall& f = GetParam();
-    (w.get()->*f.zustand)->click();
-    EXPECT_EQ(eintraege(w->LB_Medium_1), f.liste);
+    (w->Eingabe_Strangdaten->*f.zustand)->click();
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Medium_1), f.liste);
     medium_waehlen(QString::fromUtf8(f.datei));
 
-    EXPECT_EQ(w->L_Medium_1->text(), QString::fromUtf8(f.anzeige));
-    EXPECT_EQ(w->L_Medium_2->text(), QString::fromUtf8(f.anzeige));
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Medium_1->text(), QString::fromUtf8(f.anzeige));
+    EXPECT_EQ(w->TabSheet2->L_Medium_2->text(), QString::fromUtf8(f.anzeige));
     EXPECT_NEAR(r().DichteNorm, f.DichteNorm, 1e-9);
     EXPECT_NEAR(r().DichteBetr, f.DichteBetr, 1e-9);
     EXPECT_NEAR(r().cp, f.cp, 1e-12);
     EXPECT_NEAR(r().VkinNorm, f.VkinNorm, 1e-12);
     EXPECT_NEAR(r().VdynNorm, f.VdynNorm, 1e-12);
-    EXPECT_EQ(w->L_Menge_Norm->text(), QString::fromUtf8(f.menge_norm));
-    EXPECT_EQ(w->L_Visk_Betrieb->text(), QString::fromUtf8(f.visk_betrieb));
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Menge_Norm->text(), QString::fromUtf8(f.menge_norm));
+    EXPECT_EQ(w->TabSheet2->L_Visk_Betrieb->text(), QString::fromUtf8(f.visk_betrieb));
     EXPECT_TRUE(sammler.meldungen.empty()) << sammler.meldungen.front().text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Zustaende, StrangMedium,
     ::testing::Values(Mediumfall{"Wasser",
-                                 &TMainform::RB_Fluessigkeiten_1,
+                                 &Seite_Eingabe::RB_Fluessigkeiten_1,
                                  "Wasser.FLU",
                                  "Wasser",
                                  1000,
@@ -338,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Kin Viskosität im Betriebszustand [cSt]",
                                  {QStringLiteral("glykol.flu"), QStringLiteral("Wasser.FLU")}},
                       Mediumfall{"Glykol",
-                                 &TMainform::RB_Fluessigkeiten_1,
+                                 &Seite_Eingabe::RB_Fluessigkeiten_1,
                                  "glykol.flu",
                                  "Glykol",
                                  1100,
@@ -351,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {QStringLiteral("glykol.flu"), QStringLiteral("Wasser.FLU")}},
                       // 2 bar absolute at 293 K: rho = 2 * 270 / 293 * 1.293
                       Mediumfall{"Luft",
-                                 &TMainform::RB_Gase_1,
+                                 &Seite_Eingabe::RB_Gase_1,
                                  "Luft.GAS",
                                  "Luft",
                                  1.293L,
@@ -366,9 +375,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Zustandsfall {
     const char* name;
-    QRadioButton* TMainform::*von;
+    QRadioButton* Seite_Eingabe::*von;
     const char* altes_medium;
-    QRadioButton* TMainform::*nach;
+    QRadioButton* Seite_Eingabe::*nach;
     std::uint8_t zustand;
     const char* neues_medium;
     QStringList liste;
@@ -380,16 +389,16 @@ class AggregatzustandWechsel : public Hauptfenster,
 TEST_P(AggregatzustandWechsel, SetztMediumUndStartzustandZurueck)
 {
     const Zustandsfall& f = GetParam();
-    (w.get()->*f.von)->click();
+    (w->Eingabe_Strangdaten->*f.von)->click();
     medium_waehlen(QString::fromUtf8(f.altes_medium));
-    eingeben(w->E_Temperatur, QStringLiteral("50"));
-    eingeben(w->E_Druck, QStringLiteral("3"));
+    eingeben(w->Eingabe_Strangdaten->E_Temperatur, QStringLiteral("50"));
+    eingeben(w->Eingabe_Strangdaten->E_Druck, QStringLiteral("3"));
     ASSERT_EQ(r().Trel, 50);
 
-    (w.get()->*f.nach)->click();
+    (w->Eingabe_Strangdaten->*f.nach)->click();
     EXPECT_EQ(r().Aggregatzustand, f.zustand);
     EXPECT_EQ(r().Mediumdatei, Kein_Medium_Text);
-    EXPECT_EQ(w->L_Medium_1->text(), Kein_Medium_Text);
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Medium_1->text(), Kein_Medium_Text);
     EXPECT_EQ(r().Trel, 20);
     EXPECT_EQ(r().Tabs, 293);
     EXPECT_EQ(r().Prel, 1);
@@ -397,32 +406,33 @@ TEST_P(AggregatzustandWechsel, SetztMediumUndStartzustandZurueck)
     EXPECT_EQ(r().DichteNorm, 0);
     EXPECT_EQ(r().DichteBetr, 0);
     EXPECT_EQ(r().Stroemungsbereich, Bereich_Leer);
-    EXPECT_EQ(w->E_Temperatur->text(), QStringLiteral("20,0000"));
-    EXPECT_EQ(w->E_Druck->text(), QStringLiteral("1,0000"));
-    EXPECT_EQ(w->L_Stroemung_1->text(), Unberechnet);
-    EXPECT_EQ(eintraege(w->LB_Medium_1), f.liste);
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Temperatur->text(), QStringLiteral("20,0000"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Druck->text(), QStringLiteral("1,0000"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Stroemung_1->text(), Unberechnet);
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Medium_1), f.liste);
 
     // A second click on the state already chosen changes nothing.
     medium_waehlen(QString::fromUtf8(f.neues_medium));
-    eingeben(w->E_Temperatur, QStringLiteral("60"));
+    eingeben(w->Eingabe_Strangdaten->E_Temperatur, QStringLiteral("60"));
     const StrangRecord vorher = r();
-    (w.get()->*f.nach)->click();
+    (w->Eingabe_Strangdaten->*f.nach)->click();
     EXPECT_EQ(r(), vorher);
-    EXPECT_EQ(w->L_Medium_1->text(), vorher.Mediumdatei.str().section(QLatin1Char('.'), 0, 0));
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Medium_1->text(),
+              vorher.Mediumdatei.str().section(QLatin1Char('.'), 0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Richtungen, AggregatzustandWechsel,
                          ::testing::Values(Zustandsfall{"NachGasfoermig",
-                                                        &TMainform::RB_Fluessigkeiten_1,
+                                                        &Seite_Eingabe::RB_Fluessigkeiten_1,
                                                         "Wasser.FLU",
-                                                        &TMainform::RB_Gase_1,
+                                                        &Seite_Eingabe::RB_Gase_1,
                                                         Gasfoermig,
                                                         "Luft.GAS",
                                                         {QStringLiteral("Luft.GAS")}},
                                            Zustandsfall{"NachFluessig",
-                                                        &TMainform::RB_Gase_1,
+                                                        &Seite_Eingabe::RB_Gase_1,
                                                         "Luft.GAS",
-                                                        &TMainform::RB_Fluessigkeiten_1,
+                                                        &Seite_Eingabe::RB_Fluessigkeiten_1,
                                                         Fluessig,
                                                         "Wasser.FLU",
                                                         {QStringLiteral("glykol.flu"),
@@ -434,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(Richtungen, AggregatzustandWechsel,
 
 struct Eingabefall {
     const char* name;
-    QLineEdit* TMainform::*feld;
+    QLineEdit* Seite_Eingabe::*feld;
     const char* text;
     Real StrangRecord::*wert;
     Real erwartet;
@@ -452,7 +462,7 @@ TEST_P(Strangeingaben, KommaUndPunkt)
     medium_waehlen(QStringLiteral("Wasser.FLU"));
     sammler.leeren();
 
-    QLineEdit* feld = w.get()->*f.feld;
+    QLineEdit* feld = w->Eingabe_Strangdaten->*f.feld;
     feld->setFocus();
     feld->selectAll();
     QTest::keyClick(feld, Qt::Key_Delete);
@@ -472,58 +482,61 @@ TEST_P(Strangeingaben, KommaUndPunkt)
 INSTANTIATE_TEST_SUITE_P(
     Felder, Strangeingaben,
     ::testing::Values(
-        Eingabefall{"RauhigkeitKomma", &TMainform::E_Rauhigkeitsfaktor, "1,5", &StrangRecord::k,
+        Eingabefall{"RauhigkeitKomma", &Seite_Eingabe::E_Rauhigkeitsfaktor, "1,5", &StrangRecord::k,
                     1.5L, &StrangRecord::k, 1.5L, "1,5000", false},
-        Eingabefall{"RauhigkeitPunkt", &TMainform::E_Rauhigkeitsfaktor, "1.5", &StrangRecord::k,
+        Eingabefall{"RauhigkeitPunkt", &Seite_Eingabe::E_Rauhigkeitsfaktor, "1.5", &StrangRecord::k,
                     1.5L, &StrangRecord::k, 1.5L, "1,5000", false},
-        Eingabefall{"RauhigkeitKeineZahl", &TMainform::E_Rauhigkeitsfaktor, "1,5x",
+        Eingabefall{"RauhigkeitKeineZahl", &Seite_Eingabe::E_Rauhigkeitsfaktor, "1,5x",
                     &StrangRecord::k, 0.3L, &StrangRecord::k, 0.3L, "0,3000", false},
-        Eingabefall{"DruckKomma", &TMainform::E_Druck, "2,5", &StrangRecord::Prel, 2.5L,
+        Eingabefall{"DruckKomma", &Seite_Eingabe::E_Druck, "2,5", &StrangRecord::Prel, 2.5L,
                     &StrangRecord::Pabs, 3.5L, "2,5000", false},
-        Eingabefall{"TemperaturPunkt", &TMainform::E_Temperatur, "35.5", &StrangRecord::Trel, 35.5L,
-                    &StrangRecord::Tabs, 308.5L, "35,5000", false},
-        Eingabefall{"NormmengeKomma", &TMainform::E_Menge_Norm, "12,5", &StrangRecord::QNorm, 12.5L,
-                    &StrangRecord::QKg, 12500, "12,5000", false},
-        Eingabefall{"BetriebsmengePunkt", &TMainform::E_Menge_Betrieb, "7.25", &StrangRecord::QBetr,
-                    7.25L, &StrangRecord::QNorm, 7.25L, "7,2500", false},
-        Eingabefall{"MassestromKomma", &TMainform::E_Massestrom, "2500,5", &StrangRecord::QKg,
+        Eingabefall{"TemperaturPunkt", &Seite_Eingabe::E_Temperatur, "35.5", &StrangRecord::Trel,
+                    35.5L, &StrangRecord::Tabs, 308.5L, "35,5000", false},
+        Eingabefall{"NormmengeKomma", &Seite_Eingabe::E_Menge_Norm, "12,5", &StrangRecord::QNorm,
+                    12.5L, &StrangRecord::QKg, 12500, "12,5000", false},
+        Eingabefall{"BetriebsmengePunkt", &Seite_Eingabe::E_Menge_Betrieb, "7.25",
+                    &StrangRecord::QBetr, 7.25L, &StrangRecord::QNorm, 7.25L, "7,2500", false},
+        Eingabefall{"MassestromKomma", &Seite_Eingabe::E_Massestrom, "2500,5", &StrangRecord::QKg,
                     2500.5L, &StrangRecord::QNorm, 2.5005L, "2500,5000", false},
-        Eingabefall{"IsolierdickeKomma", &TMainform::E_Isolierdicke, "40,5",
+        Eingabefall{"IsolierdickeKomma", &Seite_Eingabe::E_Isolierdicke, "40,5",
                     &StrangRecord::Isolierdicke, 40.5L, &StrangRecord::Isolierdicke, 40.5L,
                     "40,5000", false},
-        Eingabefall{"IsolierdickeNegativ", &TMainform::E_Isolierdicke, "-5",
+        Eingabefall{"IsolierdickeNegativ", &Seite_Eingabe::E_Isolierdicke, "-5",
                     &StrangRecord::Isolierdicke, 0, &StrangRecord::Isolierdicke, 0, "0,0000",
                     true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A flow of 0 in any of the three fields empties the other two (the old mass flow stayed).
 class MengeNull : public Hauptfenster,
-                  public ::testing::WithParamInterface<QLineEdit * TMainform::*> {};
+                  public ::testing::WithParamInterface<QLineEdit * Seite_Eingabe::*> {};
 
 TEST_P(MengeNull, LeertAlleDreiMengen)
 {
     medium_waehlen(QStringLiteral("Wasser.FLU"));
-    eingeben(w->E_Massestrom, QStringLiteral("20600"));
+    eingeben(w->Eingabe_Strangdaten->E_Massestrom, QStringLiteral("20600"));
     ASSERT_NEAR(r().QNorm, 20.6L, 1e-9);
-    eingeben(w.get()->*GetParam(), QStringLiteral("0"));
+    eingeben(w->Eingabe_Strangdaten->*GetParam(), QStringLiteral("0"));
     EXPECT_EQ(r().QNorm, 0);
     EXPECT_EQ(r().QBetr, 0);
     EXPECT_EQ(r().QKg, 0);
     EXPECT_EQ(r().W, 0);
-    for (QLineEdit* feld : {w->E_Menge_Norm, w->E_Menge_Betrieb, w->E_Massestrom})
+    for (QLineEdit* feld :
+         {w->Eingabe_Strangdaten->E_Menge_Norm, w->Eingabe_Strangdaten->E_Menge_Betrieb,
+          w->Eingabe_Strangdaten->E_Massestrom})
         EXPECT_EQ(feld->text(), QStringLiteral("0,0000"));
-    EXPECT_EQ(w->L_Stroemung_1->text(), Unberechnet);
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Stroemung_1->text(), Unberechnet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Felder, MengeNull,
-                         ::testing::Values(&TMainform::E_Menge_Norm, &TMainform::E_Menge_Betrieb,
-                                           &TMainform::E_Massestrom));
+                         ::testing::Values(&Seite_Eingabe::E_Menge_Norm,
+                                           &Seite_Eingabe::E_Menge_Betrieb,
+                                           &Seite_Eingabe::E_Massestrom));
 
 // A refused entry keeps the old value and says so in the status bar; its field stays marked
 // until the user types into it. Negative flows are refused with the warning beep.
 struct Abweisung {
     const char* name;
-    QLineEdit* TMainform::*feld;
+    QLineEdit* Seite_Eingabe::*feld;
     const char* text;
     const char* meldung;
     bool warnton;
@@ -535,11 +548,11 @@ TEST_P(FalscheEingabe, WirdImStatusErklaert)
 {
     const Abweisung& f = GetParam();
     medium_waehlen(QStringLiteral("Wasser.FLU"));
-    eingeben(w->E_Rauhigkeitsfaktor, QStringLiteral("4"));
-    eingeben(w->E_Menge_Norm, QStringLiteral("12,5"));
+    eingeben(w->Eingabe_Strangdaten->E_Rauhigkeitsfaktor, QStringLiteral("4"));
+    eingeben(w->Eingabe_Strangdaten->E_Menge_Norm, QStringLiteral("12,5"));
     sammler.leeren();
     const StrangRecord vorher = r();
-    QLineEdit* feld = w.get()->*f.feld;
+    QLineEdit* feld = w->Eingabe_Strangdaten->*f.feld;
     feld->setFocus();
     feld->selectAll();
     QTest::keyClick(feld, Qt::Key_Delete);
@@ -574,30 +587,30 @@ TEST_P(FalscheEingabe, WirdImStatusErklaert)
 INSTANTIATE_TEST_SUITE_P(
     Felder, FalscheEingabe,
     ::testing::Values(
-        Abweisung{"Buchstaben", &TMainform::E_Rauhigkeitsfaktor, "abc",
+        Abweisung{"Buchstaben", &Seite_Eingabe::E_Rauhigkeitsfaktor, "abc",
                   "„abc“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.", false},
-        Abweisung{"Leer", &TMainform::E_Rauhigkeitsfaktor, "",
+        Abweisung{"Leer", &Seite_Eingabe::E_Rauhigkeitsfaktor, "",
                   "Das Feld ist leer – der bisherige Wert 4,0000 bleibt.", false},
-        Abweisung{"MitEinheit", &TMainform::E_Rauhigkeitsfaktor, "0,05 mm",
+        Abweisung{"MitEinheit", &Seite_Eingabe::E_Rauhigkeitsfaktor, "0,05 mm",
                   "„0,05 mm“ ist keine Zahl – der bisherige Wert 4,0000 bleibt.", false},
-        Abweisung{"NegativeRauhigkeit", &TMainform::E_Rauhigkeitsfaktor, "-0,1",
+        Abweisung{"NegativeRauhigkeit", &Seite_Eingabe::E_Rauhigkeitsfaktor, "-0,1",
                   "„-0,1“ ist negativ – der bisherige Wert 4,0000 bleibt.", true},
-        Abweisung{"Waermeleitfaehigkeit0", &TMainform::E_Waermeleitfaehigkeit_Isolierung, "0",
+        Abweisung{"Waermeleitfaehigkeit0", &Seite_Eingabe::E_Waermeleitfaehigkeit_Isolierung, "0",
                   "Eine Wärmeleitfähigkeit von 0 schaltet den Wärmeverlust ab – "
                   "der bisherige Wert 0,0600 bleibt.",
                   true},
-        Abweisung{"NegativeNormmenge", &TMainform::E_Menge_Norm, "-5",
+        Abweisung{"NegativeNormmenge", &Seite_Eingabe::E_Menge_Norm, "-5",
                   "„-5“ ist negativ – der bisherige Wert 12,5000 bleibt.", true},
-        Abweisung{"NegativerMassestrom", &TMainform::E_Massestrom, "-100",
+        Abweisung{"NegativerMassestrom", &Seite_Eingabe::E_Massestrom, "-100",
                   "„-100“ ist negativ – der bisherige Wert 12500,0000 bleibt.", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MengeOhneMedium : public Hauptfenster,
-                        public ::testing::WithParamInterface<QLineEdit * TMainform::*> {};
+                        public ::testing::WithParamInterface<QLineEdit * Seite_Eingabe::*> {};
 
 TEST_P(MengeOhneMedium, WirdAbgewiesen)
 {
-    QLineEdit* feld = w.get()->*GetParam();
+    QLineEdit* feld = w->Eingabe_Strangdaten->*GetParam();
     sammler.leeren();
     eingeben(feld, QStringLiteral("100"));
 
@@ -612,8 +625,9 @@ TEST_P(MengeOhneMedium, WirdAbgewiesen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mengenfelder, MengeOhneMedium,
-                         ::testing::Values(&TMainform::E_Menge_Norm, &TMainform::E_Menge_Betrieb,
-                                           &TMainform::E_Massestrom));
+                         ::testing::Values(&Seite_Eingabe::E_Menge_Norm,
+                                           &Seite_Eingabe::E_Menge_Betrieb,
+                                           &Seite_Eingabe::E_Massestrom));
 
 struct Rohrfall {
     const char* name;
@@ -633,15 +647,15 @@ TEST_P(Rohrabmessungen, WanddickeAusDerReihe)
     P->Wanddickenreihe = f.reihe;
     durchmesser_eingeben(QString::fromUtf8(f.durchmesser));
     if (*f.wanddicke)
-        eingeben(w->E_Wanddicke, QString::fromUtf8(f.wanddicke));
+        eingeben(w->Eingabe_Strangdaten->E_Wanddicke, QString::fromUtf8(f.wanddicke));
 
     EXPECT_NEAR(r().Ad, f.Ad, 1e-12);
     EXPECT_NEAR(r().Wanddicke, f.Wanddicke, 1e-12);
     EXPECT_NEAR(r().D, f.D, 1e-12);
     EXPECT_NEAR(r().Querschnitt, (f.D / 1000) * (f.D / 1000) * 3.1417L / 4, 1e-15);
-    EXPECT_EQ(w->E_Wanddicke->text(), QString::fromUtf8(f.wand_anzeige));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Wanddicke->text(), QString::fromUtf8(f.wand_anzeige));
     w->TB_1->setCurrentWidget(w->TabSheet2);
-    EXPECT_EQ(w->L_Innendurchmesser->text(), QString::fromUtf8(f.d_anzeige));
+    EXPECT_EQ(w->TabSheet2->L_Innendurchmesser->text(), QString::fromUtf8(f.d_anzeige));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -668,14 +682,14 @@ TEST_P(AussenSchalter, WindUndAussentemperatur)
 {
     const Aussenfall& f = GetParam();
     for (int i = 0; i < f.klicks; ++i)
-        w->CBOX_Aussen->click();
-    EXPECT_EQ(w->CBOX_Aussen->isChecked(), f.aussen);
+        w->Eingabe_Strangdaten->CBOX_Aussen->click();
+    EXPECT_EQ(w->Eingabe_Strangdaten->CBOX_Aussen->isChecked(), f.aussen);
     EXPECT_EQ(r().Aussen, f.aussen);
     EXPECT_NEAR(r().wWind, f.wWind, 1e-12);
     EXPECT_NEAR(r().Taussen, f.Taussen, 1e-12);
     w->TB_1->setCurrentWidget(w->TabSheet2);
-    EXPECT_EQ(w->L_Windgeschwindigkeit->text(), QString::fromUtf8(f.wind));
-    EXPECT_EQ(w->L_Aussentemperatur->text(), QString::fromUtf8(f.temperatur));
+    EXPECT_EQ(w->TabSheet2->L_Windgeschwindigkeit->text(), QString::fromUtf8(f.wind));
+    EXPECT_EQ(w->TabSheet2->L_Aussentemperatur->text(), QString::fromUtf8(f.temperatur));
 }
 
 INSTANTIATE_TEST_SUITE_P(Klicks, AussenSchalter,
@@ -695,20 +709,21 @@ class NeuerStrang : public Hauptfenster, public ::testing::WithParamInterface<Ne
 TEST_P(NeuerStrang, AusDreiWerdenVier)
 {
     const Neufall& f = GetParam();
-    klicken(w->B_Neu);
-    klicken(w->B_Neu);
+    klicken(w->Eingabe_Strangdaten->B_Neu);
+    klicken(w->Eingabe_Strangdaten->B_Neu);
     ASSERT_EQ(P->Anzahl_Straenge, 3);
-    zeile_anklicken(w->LB_Strang_1, f.aktuell_vorher - 1);
+    zeile_anklicken(w->Eingabe_Strangdaten->LB_Strang_1, f.aktuell_vorher - 1);
     ASSERT_EQ(P->Akt_Strang, f.aktuell_vorher);
 
-    klicken(w->B_Neu);
+    klicken(w->Eingabe_Strangdaten->B_Neu);
     EXPECT_EQ(P->Anzahl_Straenge, 4);
     EXPECT_EQ(P->Akt_Strang, f.aktuell_nachher);
-    EXPECT_EQ(eintraege(w->LB_Strang_1),
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Strang_1),
               (QStringList{QStringLiteral("Strang  1"), QStringLiteral("Strang  2"),
                            QStringLiteral("Strang  3"), QStringLiteral("Strang  4")}));
-    EXPECT_EQ(w->LB_Strang_1->currentRow(), f.aktuell_nachher - 1);
-    EXPECT_EQ(w->E_Strang_1->text(), QStringLiteral("Strang  %1").arg(f.aktuell_nachher));
+    EXPECT_EQ(w->Eingabe_Strangdaten->LB_Strang_1->currentRow(), f.aktuell_nachher - 1);
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Strang_1->text(),
+              QStringLiteral("Strang  %1").arg(f.aktuell_nachher));
     EXPECT_EQ(P->Straenge[4].Mediumdatei, Kein_Medium_Text);
     EXPECT_EQ(P->Straenge[4].Anz_Teile, 0);
 }
@@ -718,16 +733,17 @@ INSTANTIATE_TEST_SUITE_P(Aktuell, NeuerStrang, ::testing::Values(Neufall{1, 2}, 
 TEST_F(Hauptfenster, HoechstensFuenfzigStraenge)
 {
     for (int i = 2; i <= Max_Straenge; ++i)
-        klicken(w->B_Neu);
+        klicken(w->Eingabe_Strangdaten->B_Neu);
     ASSERT_EQ(P->Anzahl_Straenge, Max_Straenge);
-    EXPECT_EQ(w->LB_Strang_1->item(Max_Straenge - 1)->text(), QStringLiteral("Strang 50"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->LB_Strang_1->item(Max_Straenge - 1)->text(),
+              QStringLiteral("Strang 50"));
     sammler.leeren();
 
-    zeile_anklicken(w->LB_Strang_1, 4);
-    klicken(w->B_Neu);
+    zeile_anklicken(w->Eingabe_Strangdaten->LB_Strang_1, 4);
+    klicken(w->Eingabe_Strangdaten->B_Neu);
     EXPECT_EQ(P->Anzahl_Straenge, Max_Straenge);
     EXPECT_EQ(P->Akt_Strang, 5);
-    EXPECT_EQ(w->LB_Strang_1->count(), Max_Straenge);
+    EXPECT_EQ(w->Eingabe_Strangdaten->LB_Strang_1->count(), Max_Straenge);
     ASSERT_EQ(sammler.meldungen.size(), 1u);
     EXPECT_FALSE(sammler.meldungen[0].text.trimmed().isEmpty());
     EXPECT_EQ(sammler.toene.size(), 1u);
@@ -753,18 +769,18 @@ TEST_P(StrangLoeschen, FragtUndRuecktNach)
     const int teile[] = {0, 2, 3};
     for (int s = 1; s <= f.anzahl; ++s) {
         if (s > 1)
-            klicken(w->B_Neu);
-        eingeben(w->E_Strang_1, namen[s - 1]);
+            klicken(w->Eingabe_Strangdaten->B_Neu);
+        eingeben(w->Eingabe_Strangdaten->E_Strang_1, namen[s - 1]);
         for (int p = 1; p <= teile[s - 1]; ++p)
             P->Teile[s][p] = rohr(10 * s + p);
         P->Straenge[s].Anz_Teile = teile[s - 1];
     }
-    zeile_anklicken(w->LB_Strang_1, f.aktuell - 1);
+    zeile_anklicken(w->Eingabe_Strangdaten->LB_Strang_1, f.aktuell - 1);
     ASSERT_EQ(P->Akt_Strang, f.aktuell);
     sammler.leeren();
     sammler.antwort = f.antwort;
 
-    klicken(w->B_Delete);
+    klicken(w->Eingabe_Strangdaten->B_Delete);
 
     if (f.gefragt) {
         ASSERT_EQ(sammler.fragen_gestellt.size(), 1);
@@ -779,7 +795,7 @@ TEST_P(StrangLoeschen, FragtUndRuecktNach)
     }
     EXPECT_EQ(P->Anzahl_Straenge, f.bleiben.size());
     EXPECT_EQ(P->Akt_Strang, f.aktuell_nachher);
-    EXPECT_EQ(eintraege(w->LB_Strang_1), f.bleiben);
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Strang_1), f.bleiben);
     for (int s = 1; s <= f.bleiben.size(); ++s) {
         // Each remaining run keeps its own parts.
         const int alt = int(namen.indexOf(f.bleiben[s - 1])) + 1;
@@ -819,8 +835,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Hauptfenster, StrangwahlLiestDasMediumNeu)
 {
     medium_waehlen(QStringLiteral("Wasser.FLU"));
-    klicken(w->B_Neu);
-    w->RB_Gase_1->click();
+    klicken(w->Eingabe_Strangdaten->B_Neu);
+    w->Eingabe_Strangdaten->RB_Gase_1->click();
     medium_waehlen(QStringLiteral("Luft.GAS"));
     ASSERT_EQ(P->Akt_Strang, 2);
 
@@ -830,21 +846,21 @@ TEST_F(Hauptfenster, StrangwahlLiestDasMediumNeu)
     Q->Akt_Fluessigkeit.Mediumname = QStringLiteral("Leichtwasser");
     ASSERT_TRUE(
         Fluessigkeit_Schreiben(ordner.path(), QStringLiteral("Wasser.FLU"), Q->Akt_Fluessigkeit));
-    zeile_anklicken(w->LB_Strang_1, 0);
+    zeile_anklicken(w->Eingabe_Strangdaten->LB_Strang_1, 0);
 
     EXPECT_EQ(P->Akt_Strang, 1);
-    EXPECT_TRUE(w->RB_Fluessigkeiten_1->isChecked());
-    EXPECT_EQ(w->L_Medium_1->text(), QStringLiteral("Wasser"));
-    EXPECT_EQ(eintraege(w->LB_Medium_1),
+    EXPECT_TRUE(w->Eingabe_Strangdaten->RB_Fluessigkeiten_1->isChecked());
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Medium_1->text(), QStringLiteral("Wasser"));
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Medium_1),
               (QStringList{QStringLiteral("glykol.flu"), QStringLiteral("Wasser.FLU")}));
     EXPECT_EQ(P->Akt_Fluessigkeit.Mediumname, QStringLiteral("Leichtwasser"));
     EXPECT_NEAR(r().DichteNorm, 900, 1e-9);
     EXPECT_NEAR(r().DichteBetr, 900, 1e-9);
     EXPECT_NEAR(r().cp, 4.19L, 1e-12) << "the heat capacity stays the run's own";
 
-    zeile_anklicken(w->LB_Strang_1, 1);
-    EXPECT_TRUE(w->RB_Gase_1->isChecked());
-    EXPECT_EQ(w->L_Medium_1->text(), QStringLiteral("Luft"));
+    zeile_anklicken(w->Eingabe_Strangdaten->LB_Strang_1, 1);
+    EXPECT_TRUE(w->Eingabe_Strangdaten->RB_Gase_1->isChecked());
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Medium_1->text(), QStringLiteral("Luft"));
     EXPECT_EQ(P->Akt_Gas.Mediumname, QStringLiteral("Luft"));
 }
 
@@ -852,11 +868,11 @@ TEST_F(Hauptfenster, StrangnameHoechstensDreissigZeichen)
 {
     const QString lang = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn");
     ASSERT_EQ(lang.size(), 40);
-    eingeben(w->E_Strang_1, lang);
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, lang);
     EXPECT_EQ(r().Strangname, lang.left(30));
-    EXPECT_EQ(w->E_Strang_1->text(), lang.left(30));
-    EXPECT_EQ(eintraege(w->LB_Strang_1), QStringList{lang.left(30)});
-    EXPECT_EQ(w->L_Strang_2->text(), lang.left(30));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Strang_1->text(), lang.left(30));
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Strang_1), QStringList{lang.left(30)});
+    EXPECT_EQ(w->TabSheet2->L_Strang_2->text(), lang.left(30));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -877,20 +893,21 @@ TEST_P(Hoehendifferenz, ZehnMeterWasser)
     P->Nachkommastellen = f.nachkommastellen;
     w->TB_1->setCurrentWidget(w->TabSheet4);
     if (f.mit_knopf) {
-        tippen(w->E_Hoehe, QStringLiteral("10"));
-        klicken(w->B_Berechnen_Hoehenverlust);
+        tippen(w->TabSheet4->E_Hoehe, QStringLiteral("10"));
+        klicken(w->TabSheet4->B_Berechnen_Hoehenverlust);
     } else {
-        eingeben(w->E_Hoehe, QStringLiteral("10"));
+        eingeben(w->TabSheet4->E_Hoehe, QStringLiteral("10"));
     }
     EXPECT_EQ(P->Hoehe, 10);
     EXPECT_NEAR(P->Hoehenverlust, 0.981L, 1e-15);
-    EXPECT_EQ(w->L_Hoehenverluste->text(), QStringLiteral("0,9810"));
+    EXPECT_EQ(w->TabSheet4->L_Hoehenverluste->text(), QStringLiteral("0,9810"));
 
     // Not a number: the height stays and is written back.
-    eingeben(w->E_Hoehe, QStringLiteral("zehn"));
+    eingeben(w->TabSheet4->E_Hoehe, QStringLiteral("zehn"));
     EXPECT_EQ(P->Hoehe, 10);
-    EXPECT_EQ(w->L_Hoehenverluste->text(), QStringLiteral("0,9810"));
-    EXPECT_NEAR(anzeige(w->E_Hoehe->text().replace(QLatin1Char('.'), QLatin1Char(','))), 10, 1e-12);
+    EXPECT_EQ(w->TabSheet4->L_Hoehenverluste->text(), QStringLiteral("0,9810"));
+    EXPECT_NEAR(anzeige(w->TabSheet4->E_Hoehe->text().replace(QLatin1Char('.'), QLatin1Char(','))),
+                10, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wege, Hoehendifferenz,
@@ -906,9 +923,9 @@ TEST_F(Hauptfenster, BerechnungFuelltErgebnisseUndSeitenwechselLeertSie)
     ASSERT_EQ(r().Anz_Teile, 2);
     sammler.leeren();
 
-    klicken(w->B_Berechnen_4);
+    klicken(w->TabSheet4->B_Berechnen_4);
     EXPECT_TRUE(sammler.meldungen.empty());
-    QTableWidget* g = w->SG_Berechnung_Ergebniss;
+    QTableWidget* g = w->TabSheet4->SG_Berechnung_Ergebniss;
     const QStringList kopf = {QStringLiteral("Anfangsdruck"), QStringLiteral("Anfangstemperatur"),
                               QStringLiteral("Differenzdruck"),
                               QStringLiteral("Differenztemperatur")};
@@ -926,10 +943,10 @@ TEST_F(Hauptfenster, BerechnungFuelltErgebnisseUndSeitenwechselLeertSie)
     const Real dp_rohr = anzeige(zelle(1, 2));
     EXPECT_GT(dp_rohr, 0);
 
-    EXPECT_EQ(w->L_Strangendtemp->text(), QStringLiteral("20,0000"));
-    EXPECT_EQ(w->L_Strangtemperaturverlust->text(), QStringLiteral("0,0000"));
-    EXPECT_NEAR(anzeige(w->L_Strangenddruck->text()), 2 - dp_ventil - dp_rohr, 1.5e-4);
-    EXPECT_NEAR(anzeige(w->L_Strangflusszehrung->text()), dp_ventil + dp_rohr, 1.5e-4);
+    EXPECT_EQ(w->TabSheet4->L_Strangendtemp->text(), QStringLiteral("20,0000"));
+    EXPECT_EQ(w->TabSheet4->L_Strangtemperaturverlust->text(), QStringLiteral("0,0000"));
+    EXPECT_NEAR(anzeige(w->TabSheet4->L_Strangenddruck->text()), 2 - dp_ventil - dp_rohr, 1.5e-4);
+    EXPECT_NEAR(anzeige(w->TabSheet4->L_Strangflusszehrung->text()), dp_ventil + dp_rohr, 1.5e-4);
     EXPECT_NEAR(r().Pende, 2 - r().dp, 1e-12);
 
     // Away and back: the results show again only after the next calculation.
@@ -941,8 +958,9 @@ TEST_F(Hauptfenster, BerechnungFuelltErgebnisseUndSeitenwechselLeertSie)
     for (int s = 0; s < g->columnCount(); ++s)
         EXPECT_TRUE(!g->horizontalHeaderItem(s) || g->horizontalHeaderItem(s)->text().isEmpty())
             << s;
-    for (QLabel* l : {w->L_Strangendtemp, w->L_Strangenddruck, w->L_Strangtemperaturverlust,
-                      w->L_Strangflusszehrung, w->L_Hoehenverluste})
+    for (QLabel* l : {w->TabSheet4->L_Strangendtemp, w->TabSheet4->L_Strangenddruck,
+                      w->TabSheet4->L_Strangtemperaturverlust, w->TabSheet4->L_Strangflusszehrung,
+                      w->TabSheet4->L_Hoehenverluste})
         EXPECT_EQ(l->text(), QString());
 }
 
@@ -965,10 +983,10 @@ TEST_F(Hauptfenster, GeladenerStrangOhneAbgeleiteteWerteRechnetWieDieKommandozei
     ASSERT_TRUE(Strang_Berechnen(*C));
 
     ASSERT_TRUE(w->Projekt_Laden_Aus(Q->Projektdateiname));
-    EXPECT_NE(w->L_Stroemung->text(), Unberechnet);
+    EXPECT_NE(w->TabSheet2->L_Stroemung->text(), Unberechnet);
     w->TB_1->setCurrentWidget(w->TabSheet4);
     sammler.leeren();
-    klicken(w->B_Berechnen_4);
+    klicken(w->TabSheet4->B_Berechnen_4);
     EXPECT_TRUE(sammler.meldungen.empty()) << sammler.texte().join(u'|').toStdString();
     EXPECT_EQ(r().dp, C->Akt().dp);
     EXPECT_EQ(P->Teile[1], C->Teile[1]);
@@ -979,12 +997,12 @@ TEST_F(Hauptfenster, GeladenerStrangOhneAbgeleiteteWerteRechnetWieDieKommandozei
 TEST_F(Hauptfenster, NeuVorEinemStrangLiestDessenMedium)
 {
     medium_waehlen(QStringLiteral("Wasser.FLU"));
-    klicken(w->B_Neu);
-    w->RB_Gase_1->click();
+    klicken(w->Eingabe_Strangdaten->B_Neu);
+    w->Eingabe_Strangdaten->RB_Gase_1->click();
     medium_waehlen(QStringLiteral("Luft.GAS"));
-    zeile_anklicken(w->LB_Strang_1, 0);
+    zeile_anklicken(w->Eingabe_Strangdaten->LB_Strang_1, 0);
     P->Akt_Gas = MediumGrecord{};
-    klicken(w->B_Neu);
+    klicken(w->Eingabe_Strangdaten->B_Neu);
     ASSERT_EQ(P->Akt_Strang, 2);
     EXPECT_EQ(P->Akt_Gas.Mediumname, QStringLiteral("Luft"));
     EXPECT_NEAR(r().DichteNorm, 1.293L, 1e-12);
@@ -996,14 +1014,14 @@ TEST_F(Hauptfenster, WaermeverlustBedingungenEingeben)
 {
     medium_waehlen(QStringLiteral("Wasser.FLU"));
     durchmesser_eingeben(QStringLiteral("60,3"));
-    eingeben(w->E_Temperatur, QStringLiteral("80"));
-    eingeben(w->E_Isolierdicke, QStringLiteral("40"));
-    eingeben(w->E_Aussentemperatur, QStringLiteral("0"));
-    eingeben(w->E_Windgeschwindigkeit, QStringLiteral("2"));
-    eingeben(w->E_Isoliermaterial, QStringLiteral("Steinwolle"));
-    eingeben(w->E_Waermeleitfaehigkeit_Isolierung, QStringLiteral("0,04"));
-    eingeben(w->E_Rohrmaterial, QStringLiteral("Edelstahl"));
-    eingeben(w->E_Waermeleitfaehigkeit_Rohr, QStringLiteral("15"));
+    eingeben(w->Eingabe_Strangdaten->E_Temperatur, QStringLiteral("80"));
+    eingeben(w->Eingabe_Strangdaten->E_Isolierdicke, QStringLiteral("40"));
+    eingeben(w->Eingabe_Strangdaten->E_Aussentemperatur, QStringLiteral("0"));
+    eingeben(w->Eingabe_Strangdaten->E_Windgeschwindigkeit, QStringLiteral("2"));
+    eingeben(w->Eingabe_Strangdaten->E_Isoliermaterial, QStringLiteral("Steinwolle"));
+    eingeben(w->Eingabe_Strangdaten->E_Waermeleitfaehigkeit_Isolierung, QStringLiteral("0,04"));
+    eingeben(w->Eingabe_Strangdaten->E_Rohrmaterial, QStringLiteral("Edelstahl"));
+    eingeben(w->Eingabe_Strangdaten->E_Waermeleitfaehigkeit_Rohr, QStringLiteral("15"));
     EXPECT_EQ(r().Taussen, 0);
     EXPECT_EQ(r().wWind, 2);
     EXPECT_EQ(r().waermeleitfaehigkeit_Isolierung, 0.04L);
@@ -1013,24 +1031,24 @@ TEST_F(Hauptfenster, WaermeverlustBedingungenEingeben)
     Real q = 0;
     ASSERT_TRUE(Waermestrom_Berechnen(q, 2, 60.3L + 80, 60.3L, 0.04L, 273, 353));
     EXPECT_EQ(r().Waermestrom, q);
-    EXPECT_EQ(w->L_Waermestrom->text(), Anzeigezahl(q, 4));
-    EXPECT_EQ(w->L_Isoliermaterial->text(), QStringLiteral("Steinwolle"));
+    EXPECT_EQ(w->TabSheet2->L_Waermestrom->text(), Anzeigezahl(q, 4));
+    EXPECT_EQ(w->TabSheet2->L_Isoliermaterial->text(), QStringLiteral("Steinwolle"));
 
     // A run with "Aussen" cleared, shown and left again: the entries of run 1 stay.
-    klicken(w->B_Neu);
-    w->CBOX_Aussen->click();
+    klicken(w->Eingabe_Strangdaten->B_Neu);
+    w->Eingabe_Strangdaten->CBOX_Aussen->click();
     ASSERT_FALSE(r().Aussen);
-    zeile_anklicken(w->LB_Strang_1, 0);
+    zeile_anklicken(w->Eingabe_Strangdaten->LB_Strang_1, 0);
     ASSERT_EQ(P->Akt_Strang, 1);
     EXPECT_EQ(r().wWind, 2);
     EXPECT_EQ(r().Taussen, 0);
-    EXPECT_EQ(w->E_Windgeschwindigkeit->text(), QStringLiteral("2,0000"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Windgeschwindigkeit->text(), QStringLiteral("2,0000"));
 
-    w->CBOX_Aussen->click();
-    w->CBOX_Aussen->click();
+    w->Eingabe_Strangdaten->CBOX_Aussen->click();
+    w->Eingabe_Strangdaten->CBOX_Aussen->click();
     EXPECT_EQ(r().wWind, 5);
-    EXPECT_EQ(w->E_Aussentemperatur->text(), QStringLiteral("-20,0000"));
-    eingeben(w->E_Windgeschwindigkeit, QStringLiteral("-1"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Aussentemperatur->text(), QStringLiteral("-20,0000"));
+    eingeben(w->Eingabe_Strangdaten->E_Windgeschwindigkeit, QStringLiteral("-1"));
     EXPECT_EQ(r().wWind, 5);
 }
 
@@ -1038,8 +1056,8 @@ TEST_F(Hauptfenster, WaermeverlustBedingungenEingeben)
 TEST_F(Hauptfenster, StrangKopieren)
 {
     ASSERT_TRUE(w->Projekt_Laden_Aus(wasserprojekt_speichern(QStringLiteral("kopie.Pro"))));
-    eingeben(w->E_Strang_1, QStringLiteral("Vorlauf Halle 3 Nordseite ab"));
-    klicken(w->B_Strang_Kopieren);
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Vorlauf Halle 3 Nordseite ab"));
+    klicken(w->Eingabe_Strangdaten->B_Strang_Kopieren);
     ASSERT_EQ(P->Anzahl_Straenge, 2);
     EXPECT_EQ(P->Akt_Strang, 2);
     EXPECT_EQ(r().Strangname.str(), QStringLiteral("Vorlauf Halle 3 Nordse (Kopie)"));
@@ -1047,11 +1065,12 @@ TEST_F(Hauptfenster, StrangKopieren)
     erwartet.Strangname = r().Strangname;
     EXPECT_EQ(r(), erwartet);
     EXPECT_EQ(P->Teile[2], P->Teile[1]);
-    EXPECT_EQ(eintraege(w->LB_Strang_1).last(), QStringLiteral("Vorlauf Halle 3 Nordse (Kopie)"));
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Strang_1).last(),
+              QStringLiteral("Vorlauf Halle 3 Nordse (Kopie)"));
 
     P->Anzahl_Straenge = Max_Straenge;
     sammler.leeren();
-    klicken(w->B_Strang_Kopieren);
+    klicken(w->Eingabe_Strangdaten->B_Strang_Kopieren);
     EXPECT_EQ(P->Anzahl_Straenge, Max_Straenge);
     EXPECT_EQ(sammler.texte(),
               QStringList{QStringLiteral("Ein Projekt kann höchstens 50 Stränge enthalten.")});
@@ -1092,7 +1111,7 @@ TEST_P(Berechnungsabbruch, ZeigtKeineErgebnisse)
     const StrangRecord vorher = r();
     sammler.leeren();
 
-    klicken(w->B_Berechnen_4);
+    klicken(w->TabSheet4->B_Berechnen_4);
     ASSERT_FALSE(sammler.meldungen.empty());
     EXPECT_EQ(sammler.meldungen.back().text, QString::fromUtf8(f.meldung));
     EXPECT_EQ(sammler.meldungen.back().art, Meldungsart::Fehler);
@@ -1106,12 +1125,12 @@ TEST_P(Berechnungsabbruch, ZeigtKeineErgebnisse)
     EXPECT_EQ(r().Ergebnis.grund, QString(meldung).replace(u'\r', u' '));
     erwartet.Ergebnis = r().Ergebnis;
     EXPECT_EQ(r(), erwartet);
-    QTableWidget* g = w->SG_Berechnung_Ergebniss;
+    QTableWidget* g = w->TabSheet4->SG_Berechnung_Ergebniss;
     for (int z = 0; z < g->rowCount(); ++z)
         for (int s = 0; s < g->columnCount(); ++s)
             EXPECT_TRUE(!g->item(z, s) || g->item(z, s)->text().isEmpty()) << z << "," << s;
-    EXPECT_EQ(w->L_Strangenddruck->text(), QString());
-    EXPECT_EQ(w->L_Strangflusszehrung->text(), QString());
+    EXPECT_EQ(w->TabSheet4->L_Strangenddruck->text(), QString());
+    EXPECT_EQ(w->TabSheet4->L_Strangflusszehrung->text(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1177,21 +1196,22 @@ class WaermestromAnzeige : public Hauptfenster {
 
 TEST_F(WaermestromAnzeige, ZeigtSofortDieAktuelleTemperatur)
 {
-    EXPECT_EQ(w->L_Waermestrom->text(), QStringLiteral("200,0016")) << "40 K above the air";
-    eingeben(w->E_Temperatur, QStringLiteral("80"));
+    EXPECT_EQ(w->TabSheet2->L_Waermestrom->text(), QStringLiteral("200,0016"))
+        << "40 K above the air";
+    eingeben(w->Eingabe_Strangdaten->E_Temperatur, QStringLiteral("80"));
     EXPECT_NEAR(r().Waermestrom, q_blank_80, 1e-9);
-    EXPECT_EQ(w->L_Waermestrom->text(), QStringLiteral("500,0040"));
+    EXPECT_EQ(w->TabSheet2->L_Waermestrom->text(), QStringLiteral("500,0040"));
 }
 
 TEST_F(WaermestromAnzeige, ZeigtSofortNachDemEinschalten)
 {
-    w->CBOX_Berechnen->click();
+    w->Eingabe_Strangdaten->CBOX_Berechnen->click();
     ASSERT_FALSE(r().Waerme_berechnen);
-    eingeben(w->E_Temperatur, QStringLiteral("80"));
-    EXPECT_EQ(w->L_Waermestrom->text(), QStringLiteral("0,0000"));
-    w->CBOX_Berechnen->click();
+    eingeben(w->Eingabe_Strangdaten->E_Temperatur, QStringLiteral("80"));
+    EXPECT_EQ(w->TabSheet2->L_Waermestrom->text(), QStringLiteral("0,0000"));
+    w->Eingabe_Strangdaten->CBOX_Berechnen->click();
     EXPECT_TRUE(r().Waerme_berechnen);
-    EXPECT_EQ(w->L_Waermestrom->text(), QStringLiteral("500,0040"));
+    EXPECT_EQ(w->TabSheet2->L_Waermestrom->text(), QStringLiteral("500,0040"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1209,14 +1229,14 @@ TEST_P(ProjektLaden, TitelZeigtDenBlossenDateinamen)
 {
     const Ladefall& f = GetParam();
     const QString datei = wasserprojekt_speichern(QString::fromUtf8(f.datei));
-    eingeben(w->E_Strang_1, QStringLiteral("Wird ersetzt"));
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Wird ersetzt"));
 
     ASSERT_TRUE(w->Projekt_Laden_Aus(datei));
     EXPECT_EQ(w->windowTitle(), Titel_Praefix + QString::fromUtf8(f.titel_datei));
     EXPECT_EQ(P->Projektdateiname, datei);
     EXPECT_EQ(r().Strangname, QStringLiteral("Vorlauf"));
-    EXPECT_EQ(w->E_Strang_1->text(), QStringLiteral("Vorlauf"));
-    EXPECT_EQ(w->L_Medium_1->text(), QStringLiteral("Wasser"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Strang_1->text(), QStringLiteral("Vorlauf"));
+    EXPECT_EQ(w->Eingabe_Strangdaten->L_Medium_1->text(), QStringLiteral("Wasser"));
     EXPECT_EQ(P->Akt_Fluessigkeit.Mediumname, QStringLiteral("Testwasser"))
         << "the run's medium is read again";
     EXPECT_FALSE(w->Projekt_Geaendert());
@@ -1251,8 +1271,8 @@ TEST_P(ProjektFehlladen, LaesstDasOffeneProjektStehen)
         ASSERT_FALSE(grund.trimmed().isEmpty());
     }
 
-    klicken(w->B_Neu);
-    eingeben(w->E_Strang_1, QStringLiteral("Bleibt"));
+    klicken(w->Eingabe_Strangdaten->B_Neu);
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Bleibt"));
     medium_waehlen(QStringLiteral("Wasser.FLU"));
     const StrangRecord strang_vorher = r();
     const QString titel_vorher = w->windowTitle();
@@ -1267,7 +1287,7 @@ TEST_P(ProjektFehlladen, LaesstDasOffeneProjektStehen)
     EXPECT_EQ(r(), strang_vorher);
     EXPECT_EQ(P->Projektdateiname, QStringLiteral("Noname.Pro"));
     EXPECT_EQ(w->windowTitle(), titel_vorher);
-    EXPECT_EQ(eintraege(w->LB_Strang_1),
+    EXPECT_EQ(eintraege(w->Eingabe_Strangdaten->LB_Strang_1),
               (QStringList{QStringLiteral("Strang  1"), QStringLiteral("Bleibt")}));
 }
 
@@ -1281,9 +1301,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Hauptfenster, SpeichernUnterSchreibtDieDatei)
 {
-    eingeben(w->E_Strang_1, QStringLiteral("Gespeichert"));
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Gespeichert"));
     medium_waehlen(QStringLiteral("glykol.flu"));
-    eingeben(w->E_Rauhigkeitsfaktor, QStringLiteral("0,05"));
+    eingeben(w->Eingabe_Strangdaten->E_Rauhigkeitsfaktor, QStringLiteral("0,05"));
     ASSERT_TRUE(w->Projekt_Geaendert());
     const QString datei = pfad(QStringLiteral("neu.Pro"));
 
@@ -1312,9 +1332,9 @@ TEST_P(SpeichernNeuesProjekt, FragtNachDemNamen)
     const bool noname_gab_es = QFileInfo::exists(arbeitsordner_noname);
     const QString datei = *f.antwort ? pfad(QString::fromUtf8(f.antwort)) : QString();
     dialoge.antworten << datei;
-    eingeben(w->E_Strang_1, QStringLiteral("Neu"));
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Neu"));
 
-    klicken(w->EImage3);
+    klicken(w->Eingabe_Strangdaten->EImage3);
     EXPECT_EQ(dialoge.geoeffnet, 1);
     if (!noname_gab_es) {
         EXPECT_FALSE(QFileInfo::exists(arbeitsordner_noname));
@@ -1340,7 +1360,7 @@ TEST_F(Hauptfenster, LadenUeberDenDialog)
 {
     const QString datei = wasserprojekt_speichern(QStringLiteral("Anlagen/dialog.Pro"));
     dialoge.antworten << datei;
-    klicken(w->EImage1);
+    klicken(w->Eingabe_Strangdaten->EImage1);
     EXPECT_EQ(dialoge.geoeffnet, 1);
     EXPECT_TRUE(sammler.fragen_gestellt.isEmpty()) << "nothing was changed";
     EXPECT_EQ(w->windowTitle(), Titel_Praefix + QStringLiteral("dialog.Pro"));
@@ -1357,7 +1377,7 @@ TEST_F(Hauptfenster, NeuesProjektRechnetNachHeutigemStand)
         w->Projekt_Laden_Aus(daten_pfad() + QStringLiteral("/Beispiele/Heizungsleitung.Pro")));
     EXPECT_EQ(P->Verfahren, Rechenverfahren::Klassisch);
 
-    eingeben(w->E_Strang_1, QStringLiteral("Ungespeichert"));
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Ungespeichert"));
     sammler.antwort = Antwort::Abbrechen;
     w->NeuesProjekt1Click();
     EXPECT_EQ(sammler.fragen_gestellt, QStringList{Aenderungsfrage});
@@ -1373,9 +1393,9 @@ TEST_F(Hauptfenster, NeuesProjektRechnetNachHeutigemStand)
 
 TEST_F(Hauptfenster, LadenMitAenderungenAbgebrochen)
 {
-    eingeben(w->E_Strang_1, QStringLiteral("Ungespeichert"));
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Ungespeichert"));
     sammler.antwort = Antwort::Abbrechen;
-    klicken(w->EImage1);
+    klicken(w->Eingabe_Strangdaten->EImage1);
     EXPECT_EQ(sammler.fragen_gestellt, QStringList{Aenderungsfrage});
     EXPECT_EQ(dialoge.geoeffnet, 0);
     EXPECT_EQ(r().Strangname, QStringLiteral("Ungespeichert"));
@@ -1402,7 +1422,7 @@ TEST_P(FensterSchliessen, FragtNurNachAenderungen)
         ASSERT_TRUE(w->Projekt_Speichern_Unter(alt));
     }
     if (f.aendern)
-        eingeben(w->E_Strang_1, QStringLiteral("Geaendert"));
+        eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Geaendert"));
     QString gewaehlt;
     if (f.dialog) {
         gewaehlt = *f.dialog ? pfad(QString::fromUtf8(f.dialog)) : QString();
@@ -1410,7 +1430,7 @@ TEST_P(FensterSchliessen, FragtNurNachAenderungen)
     }
     sammler.antwort = f.antwort;
 
-    klicken(w->B_Ende_1);
+    klicken(w->Eingabe_Strangdaten->B_Ende_1);
     if (f.gefragt) {
         EXPECT_EQ(sammler.fragen_gestellt, QStringList{Aenderungsfrage});
     } else {
@@ -1443,7 +1463,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Knopffall {
     const char* name;
-    TEImage* TMainform::*knopf;
+    TEImage* Seite_Eingabe::*knopf;
     bool gespeichert; // the project has a file, so "Projekt speichern" writes without a dialog
 };
 
@@ -1457,9 +1477,9 @@ TEST_P(EingabeVorKnopf, GetippterWertZaehlt)
         ASSERT_TRUE(w->Projekt_Speichern_Unter(datei));
     }
 
-    tippen(w->E_Rauhigkeitsfaktor, QStringLiteral("1,5"));
-    ASSERT_TRUE(w->E_Rauhigkeitsfaktor->hasFocus());
-    klicken(w.get()->*f.knopf);
+    tippen(w->Eingabe_Strangdaten->E_Rauhigkeitsfaktor, QStringLiteral("1,5"));
+    ASSERT_TRUE(w->Eingabe_Strangdaten->E_Rauhigkeitsfaktor->hasFocus());
+    klicken(w->Eingabe_Strangdaten->*f.knopf);
 
     EXPECT_EQ(P->Straenge[1].k, 1.5L);
     if (f.gespeichert) {
@@ -1469,21 +1489,30 @@ TEST_P(EingabeVorKnopf, GetippterWertZaehlt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Knoepfe, EingabeVorKnopf,
-                         ::testing::Values(Knopffall{"Neu", &TMainform::B_Neu, false},
-                                           Knopffall{"ProjektSpeichern", &TMainform::EImage3,
+                         ::testing::Values(Knopffall{"Neu", &Seite_Eingabe::B_Neu, false},
+                                           Knopffall{"ProjektSpeichern", &Seite_Eingabe::EImage3,
                                                      true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Hauptfenster, AktivierungSetztPumpenfelderZurueck)
 {
     const Seite_Pumpe* pumpe = w->TabSheet1;
-    const std::pair<QLineEdit*, const char*> felder[] = {
-        {w->E_Hoehe, "0"},        {pumpe->E_Dichte, "0"},      {pumpe->E_Q, "0"},
-        {pumpe->E_H, "0"},        {pumpe->E_R, "0"},           {pumpe->E_N_Pumpe, "70"},
-        {pumpe->E_N_Motor, "90"}, {pumpe->E_Dichte_NPSH, "0"}, {pumpe->E_Q_NPSH, "0"},
-        {pumpe->E_H_NPSH, "0"},   {pumpe->E_R_NPSH, "0"},      {pumpe->E_Eintritt_NPSH, "0"},
-        {pumpe->E_Pe_NPSH, "0"},  {pumpe->E_PL_NPSH, "1,013"}, {pumpe->E_Pd_NPSH, "0"}};
-    const std::pair<QLabel*, const char*> labels[] = {{w->L_Hoehenverluste, "0"},
+    const std::pair<QLineEdit*, const char*> felder[] = {{w->TabSheet4->E_Hoehe, "0"},
+                                                         {pumpe->E_Dichte, "0"},
+                                                         {pumpe->E_Q, "0"},
+                                                         {pumpe->E_H, "0"},
+                                                         {pumpe->E_R, "0"},
+                                                         {pumpe->E_N_Pumpe, "70"},
+                                                         {pumpe->E_N_Motor, "90"},
+                                                         {pumpe->E_Dichte_NPSH, "0"},
+                                                         {pumpe->E_Q_NPSH, "0"},
+                                                         {pumpe->E_H_NPSH, "0"},
+                                                         {pumpe->E_R_NPSH, "0"},
+                                                         {pumpe->E_Eintritt_NPSH, "0"},
+                                                         {pumpe->E_Pe_NPSH, "0"},
+                                                         {pumpe->E_PL_NPSH, "1,013"},
+                                                         {pumpe->E_Pd_NPSH, "0"}};
+    const std::pair<QLabel*, const char*> labels[] = {{w->TabSheet4->L_Hoehenverluste, "0"},
                                                       {pumpe->L_P_Welle, "0"},
                                                       {pumpe->L_P_Motor, "0"},
                                                       {pumpe->L_NPSH, "0"}};
@@ -1491,14 +1520,15 @@ TEST_F(Hauptfenster, AktivierungSetztPumpenfelderZurueck)
         feld->setText(QStringLiteral("9,5"));
     for (const auto& [label, text] : labels)
         label->setText(QStringLiteral("9,5"));
-    eingeben(w->E_Strang_1, QStringLiteral("Bleibt"));
+    eingeben(w->Eingabe_Strangdaten->E_Strang_1, QStringLiteral("Bleibt"));
 
     w->FormActivate();
     for (const auto& [feld, text] : felder)
         EXPECT_EQ(feld->text(), QString::fromUtf8(text)) << text;
     for (const auto& [label, text] : labels)
         EXPECT_EQ(label->text(), QString::fromUtf8(text));
-    EXPECT_EQ(w->E_Strang_1->text(), QStringLiteral("Bleibt")) << "the run data stays";
+    EXPECT_EQ(w->Eingabe_Strangdaten->E_Strang_1->text(), QStringLiteral("Bleibt"))
+        << "the run data stays";
     EXPECT_EQ(w->y(), 0);
 }
 
@@ -1553,10 +1583,10 @@ TEST_F(Hauptfenster, NachFehlgeschlagenerBerechnungGibtJedesSpeichernDieselbenBy
                               std::vector<TeilRecord>{element(1e12), rohr(10)}}) {
         ASSERT_TRUE(w->Projekt_Laden_Aus(wasserprojekt_speichern(QStringLiteral("f.Pro"), teile)));
         w->TB_1->setCurrentWidget(w->TabSheet4);
-        klicken(w->B_Berechnen_4);
+        klicken(w->TabSheet4->B_Berechnen_4);
         sammler.leeren();
         w->TB_1->setCurrentWidget(w->Eingabe_Strangdaten);
-        w->E_Rauhigkeitsfaktor->setFocus();
+        w->Eingabe_Strangdaten->E_Rauhigkeitsfaktor->setFocus();
         ASSERT_TRUE(w->Projekt_Speichern_Unter(pfad("a.Pro")));
         const QByteArray erste = datei_lesen(pfad("a.Pro"));
         for (int i = 0; i < 2; ++i) {

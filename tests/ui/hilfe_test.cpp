@@ -9,6 +9,7 @@
 #include "programm.h"
 #include "programminfo.h"
 #include "rtf_leser.h"
+#include "seite_eingabe.h"
 #include "testhilfen.h"
 #include "textfeld.h"
 #include "ueber.h"
@@ -355,8 +356,8 @@ namespace {
 // A gas saved in the medium editor is in the main window's list as soon as the editor closes.
 TEST_F(Hilfeviewer, MediumSavedInTheEditorIsListedWhenItCloses)
 {
-    w->RB_Gase_1Click();
-    ASSERT_EQ(w->LB_Medium_1->count(), 0);
+    w->Eingabe_Strangdaten->RB_Gase_1Click();
+    ASSERT_EQ(w->Eingabe_Strangdaten->LB_Medium_1->count(), 0);
     w->Mediendateienbearbeiten1Click();
     TMedienform& e = *w->Medienform;
     e.PageControl1->setCurrentWidget(e.TabSheet2);
@@ -377,8 +378,9 @@ TEST_F(Hilfeviewer, MediumSavedInTheEditorIsListedWhenItCloses)
         << sammler.texte().join(u'|').toStdString();
     e.BitBtn1Click();
     QTest::qWait(20);
-    EXPECT_FALSE(
-        w->LB_Medium_1->findItems(QStringLiteral("Stickgas.GAS"), Qt::MatchExactly).isEmpty());
+    EXPECT_FALSE(w->Eingabe_Strangdaten->LB_Medium_1
+                     ->findItems(QStringLiteral("Stickgas.GAS"), Qt::MatchExactly)
+                     .isEmpty());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "hinweise.h"
 #include "meldungen.h"
 #include "pruefhilfen.h"
+#include "seite_berechnung.h"
+#include "seite_eingabe.h"
 #include "strang_hinweise.h"
 #include "testhilfen.h"
 #include "vergleichsansicht.h"
@@ -236,10 +238,13 @@ TEST_F(Verlaufsseite_Test, HinweiseMarkierenIhreTeileUndStehenInDerListe)
     EXPECT_FALSE(seite->Tabelle->Als_Text().contains(QStringLiteral("Strömungsgeschwindigkeit")));
     w->TB_1->setCurrentWidget(w->TabSheet4);
     w->B_Berechnen_4Click();
-    EXPECT_TRUE(w->L_Hinweise->text().startsWith(QStringLiteral("%1 Hinweise").arg(alle_hinweise)))
-        << w->L_Hinweise->text().toStdString();
-    EXPECT_TRUE(w->L_Hinweise->text().endsWith(QStringLiteral("– siehe „Verlauf und Tabelle“")));
-    EXPECT_NE(w->SG_Berechnung_Ergebniss->item(0, 0)->background().color(), QColor(Qt::white));
+    EXPECT_TRUE(w->TabSheet4->L_Hinweise->text().startsWith(
+        QStringLiteral("%1 Hinweise").arg(alle_hinweise)))
+        << w->TabSheet4->L_Hinweise->text().toStdString();
+    EXPECT_TRUE(
+        w->TabSheet4->L_Hinweise->text().endsWith(QStringLiteral("– siehe „Verlauf und Tabelle“")));
+    EXPECT_NE(w->TabSheet4->SG_Berechnung_Ergebniss->item(0, 0)->background().color(),
+              QColor(Qt::white));
 
     // Another page and back: the notes stay with the run's results.
     w->TB_1->setCurrentWidget(w->Eingabe_Strangdaten);
