@@ -138,6 +138,32 @@ void Seite_Berechnung::Aktualisieren()
                       : QStringLiteral("QLabel { color: black; background: %1; padding: 2px 4px; }")
                             .arg(Hinweisfarbe(Hinweisstufe::Warnung).name()));
     Hinweise_Anzeigen();
+    Hoehe_Zeigen();
+}
+
+// A run whose parts rise or fall brings its own height: the box shows the run's total rise and
+// the static share of its pressure loss, read only, and the pump page takes that rise. The
+// project's height difference serves the runs without heights.
+void Seite_Berechnung::Hoehe_Zeigen()
+{
+    const int s = P.Akt_Strang;
+    const bool eigene = Strang_Hat_Hoehen(P, s);
+    if (eigene) {
+        E_Hoehe->setText(Anzeigezahl(*Strangwert(P, s, Ergebnisspalte::Hoehe), 2));
+        const std::optional<Real> statisch = Strangwert(P, s, Ergebnisspalte::dp_statisch);
+        L_Hoehenverluste->setText(statisch && Ergebnis_Pruefen(P, s).gilt()
+                                      ? Anzeigezahl(*statisch, 4)
+                                      : QStringLiteral("-"));
+    } else if (E_Hoehe->isReadOnly()) {
+        E_Hoehe->setText(Textzahl(P.Hoehe, 6, 'g'));
+        L_Hoehenverluste->setText(Anzeigezahl(P.Hoehenverlust, 4));
+    }
+    E_Hoehe->setReadOnly(eigene);
+    B_Berechnen_Hoehenverlust->setEnabled(!eigene);
+    E_Hoehe->setToolTip(eigene ? QStringLiteral("Die Teile des Strangs steigen zusammen um diese "
+                                                "Höhe; der Druckverlust enthält ihren statischen "
+                                                "Anteil schon.")
+                               : QString());
 }
 
 void Seite_Berechnung::Gitter_Fuellen()
@@ -201,6 +227,8 @@ void Seite_Berechnung::Hinweise_Anzeigen()
 
 void Seite_Berechnung::E_HoeheExit()
 {
+    if (E_Hoehe->isReadOnly())
+        return; // the run's own heights
     Pruefung.Zahl_Lesen(E_Hoehe, P.Hoehe);
     P.Hoehenverlust = P.Akt().DichteBetr * 9.81L * P.Hoehe / 100000;
     L_Hoehenverluste->setText(Anzeigezahl(P.Hoehenverlust, 4));

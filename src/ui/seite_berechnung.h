@@ -25,6 +25,7 @@ class Seite_Berechnung : public Seite {
     void Ergebnisse_Leeren();
 
     void E_HoeheExit();
+    void Hoehe_Zeigen();
 
     QTableWidget* SG_Berechnung_Eingabe;
     QTableWidget* SG_Berechnung_Ergebniss;

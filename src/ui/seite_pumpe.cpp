@@ -3,6 +3,7 @@
 
 #include "seite_pumpe.h"
 
+#include "ergebnisse.h"
 #include "meldungen.h"
 #include "pumpe.h"
 #include "zahlen.h"
@@ -213,6 +214,13 @@ void werte_holen(const Projekt& P, const QLineEdit* hoehe, QLineEdit* dichte, QL
     menge->setText(P.Strangtexte.QBetr);
     h->setText(hoehe->text());
     reibung->setText(P.Strangtexte.dp);
+    // A run with heights shows its rise as the height; its friction is the loss without the
+    // static share, so that the height does not count twice.
+    if (const std::optional<Real> statisch =
+            Strang_Hat_Hoehen(P, P.Akt_Strang)
+                ? Strangwert(P, P.Akt_Strang, Ergebnisspalte::dp_statisch)
+                : std::nullopt)
+        reibung->setText(Anzeigezahl(P.Akt().dp - *statisch, P.Nachkommastellen));
     if (reibung->text().isEmpty())
         reibung->setText(QStringLiteral("0"));
 }

@@ -916,6 +916,29 @@ INSTANTIATE_TEST_SUITE_P(Wege, Hoehendifferenz,
                                            Hoehenfall{"ZweiNachkommastellen", false, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A run whose parts rise brings its own height: the box "Hydrostatischer Druck" shows the total
+// rise read only with the static share of the loss, and the pump page takes the rise as its
+// height and the rest as friction, so that the height counts once.
+TEST_F(Hauptfenster, StrangMitHoehenGibtDerPumpeSeineSteigung)
+{
+    TeilRecord steigt = rohr(10);
+    steigt.Zusatz.Hoehe = 6;
+    ASSERT_TRUE(w->Projekt_Laden_Aus(
+        wasserprojekt_speichern(QStringLiteral("hoehe.Pro"), {element(6), steigt})));
+    w->TB_1->setCurrentWidget(w->TabSheet4);
+    klicken(w->TabSheet4->B_Berechnen_4);
+    ASSERT_TRUE(sammler.meldungen.empty());
+    EXPECT_TRUE(w->TabSheet4->E_Hoehe->isReadOnly());
+    EXPECT_EQ(w->TabSheet4->E_Hoehe->text(), QStringLiteral("6,00"));
+    const Real statisch = P->Teil(2).Einlass.dp_statisch;
+    EXPECT_NEAR(double(statisch), 1000 * 9.81 * 6 / 1e5, 1e-9);
+    EXPECT_EQ(w->TabSheet4->L_Hoehenverluste->text(), Anzeigezahl(statisch, 4));
+
+    w->TabSheet1->Werte_aus_Projekt_holen();
+    EXPECT_EQ(w->TabSheet1->E_H->text(), QStringLiteral("6,00"));
+    EXPECT_EQ(w->TabSheet1->E_R->text(), Anzeigezahl(r().dp - statisch, P->Nachkommastellen));
+}
+
 TEST_F(Hauptfenster, BerechnungFuelltErgebnisseUndSeitenwechselLeertSie)
 {
     ASSERT_TRUE(w->Projekt_Laden_Aus(wasserprojekt_speichern(QStringLiteral("wasser.Pro"))));
