@@ -629,7 +629,45 @@ def seiten():
         F("Erweiterung", "„Erweiterung stetig“ mit ζ = 0,6."),
         F("Verengung", "„Verengung stetig“ mit ζ = 0,02."),
         T("Erweiterung und Verengung haben kein eigenes Durchmesserverhältnis: der Strang "
-          "behält seinen Durchmesser. Eine Leitung mit anderem Durchmesser ist ein neuer Strang."),
+          "behält seinen Durchmesser. Eine Leitung mit anderem Durchmesser ist ein neuer Strang. "
+          "Einen Übergang mit bekanntem zweitem Durchmesser geben Sie als Sonderelement mit der "
+          "Angabe *Querschnitt D2* ein (siehe unten)."),
+        U("Gewähltes Teil: Höhe und Kennwerte"),
+        T("Die Gruppe gilt für das in der Teileliste gewählte Teil; **Übernehmen** speichert "
+          "die Werte beim Teil. Sie wandern mit dem Teil, wenn es kopiert, eingefügt oder "
+          "gelöscht wird, und stehen in der Projektdatei im Abschnitt [Flusszehrung] (etwa "
+          "Hoehe.1.3=2.5 für Teil 3 von Strang 1, in m; Kv.1.4=40 in m³/h; Cv, Blende und "
+          "Querschnitt in US gpm und mm, Winkel in Grad)."),
+        F("Höhenänderung Δz [m]", "Um wie viel das Teil steigt (positiv) oder fällt (negativ). "
+          "Ein Rohr steigt höchstens um seine Länge; Armaturen haben die Höhe 0, solange Sie "
+          "keine eingeben. Beide Verfahren rechnen das Gewicht der Säule ρ · g · Δz in jedem "
+          "Teilschritt mit der Dichte dort: das Verfahren nach heutigem Stand mit g = 9,80665 "
+          "m/s² (bei Gasen mit der Dichte in der Mitte jedes Teilschritts, so dass auch eine "
+          "lange Gassteigleitung stimmt), das klassische Verfahren mit seinem g = 9,81 m/s². "
+          "Höhen sind eine neue Eingabe, die das ursprüngliche Programm nicht kannte; ohne "
+          "Höhen rechnet das klassische Verfahren genau wie bisher. Der Differenzdruck eines "
+          "Teils enthält den statischen Anteil, der in der Ergebnistabelle als eigene Spalte "
+          "*statisch [bar]* steht; ein fallendes Teil kann Druck gewinnen (negativer "
+          "Differenzdruck). Ein Strang mit Höhen zeigt im Kasten *Hydrostatischer Druck* seine "
+          "gesamte Steigung, und die Pumpenauslegung nimmt sie als Höhe und nur die Reibung als "
+          "Verlust, so dass keine Höhe doppelt zählt. Der Verlauf zeigt das Höhenprofil auf "
+          "einer eigenen Achse."),
+        F("Zetawert aus", "Nur für Sonderelemente: *Eingabe* nimmt den eingegebenen Zetawert. "
+          "Die anderen Angaben rechnen ihn für das Rohr des Stranges aus (bei jeder Berechnung "
+          "neu, so dass er einem geänderten Rohr folgt), bezogen auf die Geschwindigkeit im "
+          "Rohr, in beiden Verfahren gleich:"),
+        F("Kv [m³/h]", "Durchfluss von Wasser (1000 kg/m³) bei 1 bar Druckverlust: "
+          "ζ = 2 · 10⁵ / 1000 · (3600 · A)² / Kv² mit dem Rohrquerschnitt A in m²."),
+        F("Cv [US gpm]", "Wie Kv, mit Kv = Cv · 0,2271247 / √0,06894757 = 0,865 · Cv."),
+        F("Blende, Bohrung [mm]", "Bleibender Druckverlust einer Normblende nach ISO 5167: "
+          "ζ = (√(1 − β⁴ (1 − C²)) / (C · β²) − 1)² mit β = d / D und der Durchflusszahl C "
+          "nach Reader-Harris/Gallagher für Eckentnahme bei großer Reynoldszahl. Die Bohrung "
+          "muss kleiner sein als der Innendurchmesser."),
+        F("Querschnitt D2 [mm]", "Verengung oder Erweiterung auf den Innendurchmesser D2 nach "
+          "Crane (TP-410), mit dem Kegelwinkel (0 = plötzlich): Verengung ζ = 0,8 · sin(θ/2) · "
+          "(1 − β²) / β⁴ bis 45°, sonst 0,5 · √sin(θ/2) · (1 − β²) / β⁴; Erweiterung "
+          "ζ = 2,6 · sin(θ/2) · (1 − β²)² bis 45°, sonst (1 − β²)²; β ist das Verhältnis des "
+          "kleineren zum größeren Durchmesser."),
         U("Die Teileliste"),
         F("Spalten", "Stück (bei Rohren die Länge in m), Benennung, Zetawert. „-“ steht bei "
           "Rohren und T-Stücken, solange noch nicht gerechnet wurde."),
