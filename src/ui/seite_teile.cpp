@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -314,9 +315,11 @@ Seite_Teile::Seite_Teile(Projekt& projekt, const Eingabepruefung& pruefung,
 
     // Third column: the parts of the run and the list commands
     auto* spalte2 = new QVBoxLayout;
-    SG_Teile = Gitter_Bauen(
-        {QStringLiteral("Stück"), QStringLiteral("Benennung"), QStringLiteral("Zetawert")},
-        {60, 150, 62});
+    SG_Teile = Gitter_Bauen({QStringLiteral("Stück"), QStringLiteral("Benennung"),
+                             QStringLiteral("Zetawert"), QStringLiteral("Δz [m]")},
+                            {56, 132, 56, 48});
+    // The four columns share the width the three had; the rise takes what is left.
+    SG_Teile->horizontalHeader()->setStretchLastSection(true);
     SG_Teile->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
     SG_Teile->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -411,8 +414,12 @@ void Seite_Teile::Aktualisieren()
     const int s = P.Akt_Strang;
     const int n = P.Straenge[s].Anz_Teile;
     Teilezeilen_Setzen(SG_Teile, n);
-    for (int i = 1; i <= n; ++i)
-        Teilspalten_Setzen(SG_Teile, i - 1, P.Teile[s][i], P.Nachkommastellen);
+    for (int i = 1; i <= n; ++i) {
+        const TeilRecord& t = P.Teile[s][i];
+        Teilspalten_Setzen(SG_Teile, i - 1, t, P.Nachkommastellen);
+        Zelle_Setzen(SG_Teile, i - 1, Spalte_Hoehe,
+                     Anzeigezahl(t.Zusatz.Hoehe, P.Nachkommastellen));
+    }
 }
 
 void Seite_Teile::Leeren()
@@ -654,31 +661,59 @@ void Seite_Teile::B_Loeschen1Click()
 
 void Seite_Teile::I_AktualisierenClick()
 {
-    bool alle = true, negativ = false;
+    const int stellen = P.Nachkommastellen;
+    bool alle = true, warnung = false;
     QString meldung;
+    // A refused cell keeps the part's value; a number out of range sounds the warning beep, and
+    // the status bar tells the first refusal.
+    const auto abweisen = [&](int i, const QString& text, QString grund, const QString& was,
+                              Real bisher) {
+        alle = false;
+        Real zahl = 0;
+        warnung = warnung || Zahl_Parsen(Komma_Zu_Punkt(text.trimmed()), zahl);
+        if (grund.endsWith(u'.'))
+            grund.chop(1);
+        if (meldung.isEmpty())
+            meldung = QStringLiteral("Teil %1: %2 – die bisherige %3 %4 bleibt.")
+                          .arg(QString::number(i), grund, was, Anzeigezahl(bisher, stellen));
+    };
     for (int i = 1; i <= P.Akt().Anz_Teile; ++i) {
+        TeilRecord& t = P.Teil(i);
         const QTableWidgetItem* z = SG_Teile->item(i - 1, 0);
+        const QString stueck = z ? z->text() : QString();
         Real wert = 0;
-        if (z && Zahl_Parsen(Komma_Zu_Punkt(z->text().trimmed()), wert) && wert >= 0) {
-            P.Teil(i).Stueck = wert;
-        } else {
-            alle = false;
-            negativ = negativ || (z && Zahl_Parsen(Komma_Zu_Punkt(z->text().trimmed()), wert));
-            if (meldung.isEmpty())
-                meldung = QStringLiteral("Teil %1: %2 – die bisherige Stückzahl %3 bleibt.")
-                              .arg(i)
-                              .arg(Pruefung.Eingabefehler(z ? z->text() : QString(), wert, true))
-                              .arg(Anzeigezahl(P.Teil(i).Stueck, P.Nachkommastellen));
-        }
+        if (z && Zahl_Parsen(Komma_Zu_Punkt(stueck.trimmed()), wert) && wert >= 0)
+            t.Stueck = wert;
+        else
+            abweisen(i, stueck, Pruefung.Eingabefehler(stueck, wert, true),
+                     QStringLiteral("Stückzahl"), t.Stueck);
+        // A rise is read only when its cell was edited, so that the rounding of the display
+        // does not change it.
+        const QTableWidgetItem* h = SG_Teile->item(i - 1, Spalte_Hoehe);
+        if (!h || h->text().trimmed() == Anzeigezahl(t.Zusatz.Hoehe, stellen))
+            continue;
+        if (const QString grund = Hoehe_Lesen(t, h->text(), t.Zusatz.Hoehe); !grund.isEmpty())
+            abweisen(i, h->text(), grund, QStringLiteral("Höhenänderung"), t.Zusatz.Hoehe);
     }
     if (!alle) {
-        if (negativ)
+        if (warnung)
             Signal_Geben(Signalton::Warnung);
         else
             Signal_Geben();
         Pruefung.Eingabe_Abweisen(nullptr, meldung);
     }
     Dialog_Strangdaten_Schreiben();
+}
+
+QString Seite_Teile::Hoehe_Lesen(const TeilRecord& t, const QString& text, Real& dz) const
+{
+    Real neu = 0;
+    QString grund = Pruefung.Eingabefehler(text, neu, false);
+    if (grund.isEmpty())
+        grund = Hoehenfehler(t.Typ, t.Stueck, neu);
+    if (grund.isEmpty())
+        dz = neu;
+    return grund;
 }
 
 namespace {
@@ -724,9 +759,7 @@ void Seite_Teile::B_TeilangabenClick()
             Pruefung.Eingabe_Abweisen(feld, grund);
         return grund.isEmpty();
     };
-    if (!lesen(E_Hoehe_Teil, z.Hoehe, false))
-        return;
-    if (const QString grund = Hoehenfehler(t.Typ, t.Stueck, z.Hoehe); !grund.isEmpty()) {
+    if (const QString grund = Hoehe_Lesen(t, E_Hoehe_Teil->text(), z.Hoehe); !grund.isEmpty()) {
         Pruefung.Eingabe_Abweisen(E_Hoehe_Teil, grund);
         return;
     }

@@ -18,7 +18,7 @@ class QTableWidget;
 class QToolButton;
 
 // Page "Eingabe der Teile": appending, copying, pasting and deleting the parts of the current
-// run, their counts in the grid, and the entries of the chosen part. Every change
+// run, their counts and rises in the grid, and the entries of the chosen part. Every change
 // brings the whole window into line; "Hilfe zur Seite" and "Beenden" are the window's commands,
 // which the window connects.
 class Seite_Teile : public Seite {
@@ -44,10 +44,13 @@ class Seite_Teile : public Seite {
     void BitBtn6Click();
     void BitBtn7Click();
     void B_Loeschen1Click();
-    // Takes the counts edited in the grid.
+    // Takes the counts and rises edited in the grid.
     void I_AktualisierenClick();
     void Teilangaben_Zeigen();
     void B_TeilangabenClick();
+
+    // The grid's column of the rises.
+    static constexpr int Spalte_Hoehe = 3;
 
     QLabel* L_Strang_3;
     QLineEdit* E_Meter;
@@ -81,7 +84,7 @@ class Seite_Teile : public Seite {
     TEImage* B_Sonderelement;
     TEImage* B_Erweiterung;
     TEImage* B_Verengung;
-    // Count, name and zeta value of each part; the counts can be edited.
+    // Count, name, zeta value and rise of each part; counts and rises can be edited.
     QTableWidget* SG_Teile;
     TEImage* B_Kopieren;
     TEImage* B_Einfuegen;
@@ -107,6 +110,8 @@ class Seite_Teile : public Seite {
                                  const std::function<std::pair<QString, Real>(int)>& element);
     void Formteil_Anhaengen(const QString& name, Real zeta);
     int Gewaehlter_Teil() const;
+    // Why a rise typed for part t cannot be taken (empty when it can; dz then holds it).
+    QString Hoehe_Lesen(const TeilRecord& t, const QString& text, Real& dz) const;
 
     const Eingabepruefung& Pruefung;
     const std::function<void()> Dialog_Strangdaten_Schreiben;

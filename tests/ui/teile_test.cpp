@@ -686,6 +686,96 @@ TEST_F(Teile, StueckzahlNegativBleibtUndWarnt)
               QStringLiteral("Teil 2: „-3“ ist negativ – die bisherige Stückzahl 2,0000 bleibt."));
 }
 
+// Rises edited in the grid: "Stückzahlen übernehmen" takes them too, or refuses them with the
+// old value kept and the reason in the status bar.
+struct Hoehenfall {
+    const char* name;
+    bool rohr;          // a pipe of 10 m, else one element
+    Real hoehe;         // the part's rise before
+    const char* stueck; // typed into the count cell, or nullptr
+    const char* dz;     // typed into the rise cell, or nullptr for an untouched cell
+    Real stueck_danach, hoehe_danach;
+    const char* zelle; // the rise cell afterwards
+    std::vector<Signalton> toene;
+    const char* status; // the status bar afterwards
+};
+
+class TeileHoehen : public Teile, public ::testing::WithParamInterface<Hoehenfall> {};
+
+TEST_P(TeileHoehen, NimmtDieHoeheAusDemGitter)
+{
+    const Hoehenfall& f = GetParam();
+    teil(1) = f.rohr ? rohr(10) : element(2, 1);
+    teil(1).Zusatz.Hoehe = f.hoehe;
+    r().Anz_Teile = 1;
+    w->Dialog_Strangdaten_Schreiben();
+    ASSERT_EQ(w->TabSheet3->SG_Teile->horizontalHeaderItem(3)->text(), QStringLiteral("Δz [m]"));
+    if (f.stueck)
+        w->TabSheet3->SG_Teile->item(0, 0)->setText(QString::fromUtf8(f.stueck));
+    if (f.dz)
+        w->TabSheet3->SG_Teile->item(0, 3)->setText(QString::fromUtf8(f.dz));
+    QTest::mouseClick(w->TabSheet3->I_Aktualisieren, Qt::LeftButton, {},
+                      w->TabSheet3->I_Aktualisieren->rect().center());
+
+    EXPECT_EQ(teil(1).Stueck, f.stueck_danach);
+    EXPECT_EQ(teil(1).Zusatz.Hoehe, f.hoehe_danach);
+    EXPECT_EQ(zelle(0, 3), QString::fromUtf8(f.zelle));
+    EXPECT_EQ(sammler.toene, f.toene);
+    EXPECT_EQ(w->statusBar()->currentMessage(), QString::fromUtf8(f.status));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TeileGitter, TeileHoehen,
+    ::testing::Values(
+        Hoehenfall{"Gueltig", true, 0, nullptr, "3,5", 10, 3.5L, "3,5000", {}, ""},
+        Hoehenfall{
+            "AbwaertsUmDieGanzeLaenge", true, 1, nullptr, "-10", 10, -10, "-10,0000", {}, ""},
+        Hoehenfall{"ElementSteigtBeliebig", false, 0, nullptr, "12", 1, 12, "12,0000", {}, ""},
+        Hoehenfall{"NeueLaengeGiltSchon", true, 0, "20", "15", 20, 15, "15,0000", {}, ""},
+        Hoehenfall{"UnberuehrtBleibtUngerundet",
+                   true,
+                   1.23456L,
+                   nullptr,
+                   nullptr,
+                   10,
+                   1.23456L,
+                   "1,2346",
+                   {},
+                   ""},
+        Hoehenfall{"KeineZahl",
+                   true,
+                   2,
+                   nullptr,
+                   "hoch",
+                   10,
+                   2,
+                   "2,0000",
+                   {Signalton::Standard},
+                   "Teil 1: „hoch“ ist keine Zahl – die bisherige Höhenänderung 2,0000 bleibt."},
+        Hoehenfall{"RohrSteigtMehrAlsSeineLaenge",
+                   true,
+                   2,
+                   nullptr,
+                   "12",
+                   10,
+                   2,
+                   "2,0000",
+                   {Signalton::Warnung},
+                   "Teil 1: Die Höhenänderung 12 m ist größer als die Länge des Rohres (10 m) – "
+                   "die bisherige Höhenänderung 2,0000 bleibt."},
+        Hoehenfall{"RohrFaelltMehrAlsSeineLaenge",
+                   true,
+                   0,
+                   nullptr,
+                   "-10,5",
+                   10,
+                   0,
+                   "0,0000",
+                   {Signalton::Warnung},
+                   "Teil 1: Die Höhenänderung -10,5 m ist größer als die Länge des Rohres (10 m) "
+                   "– die bisherige Höhenänderung 0,0000 bleibt."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Enter in a part's entry field appends the part as the group's OK button does.
 TEST_F(Teile, EingabetasteHaengtAn)
 {
