@@ -17,6 +17,7 @@
 #include "seite_eingabe.h"
 #include "seite_pumpe.h"
 #include "seite_strangdaten.h"
+#include "seite_teile.h"
 #include "seitenhilfen.h"
 #include "strang.h"
 #include "summe.h"
@@ -64,7 +65,9 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
                      P, Datendir, Pruefung, [this] { Dialog_Strangdaten_Schreiben(); }),
                  QStringLiteral("Eingabe der Strangdaten"));
     TB_1->addTab(TabSheet2 = new Seite_Strangdaten(P), QStringLiteral("Strangdaten"));
-    TB_1->addTab(TabSheet3 = Seite_Teile_Bauen(), QStringLiteral("Eingabe der Teile"));
+    TB_1->addTab(TabSheet3 =
+                     new Seite_Teile(P, Pruefung, [this] { Dialog_Strangdaten_Schreiben(); }),
+                 QStringLiteral("Eingabe der Teile"));
     TB_1->addTab(TabSheet4 = new Seite_Berechnung(P, Pruefung, Hinweise),
                  QStringLiteral("Flusszehrungberechnung"));
     TB_1->addTab(Seite_Verlauf = new Verlaufsseite(P, &Hinweise),
@@ -196,8 +199,8 @@ void TMainform::Verbinden()
     connect(eingabe->EImage3, &TEImage::clicked, this, &TMainform::ProjektdateiSpeichern1Click);
     connect(eingabe->EImage4, &TEImage::clicked, this,
             &TMainform::ProjektdateiSpeichernunter1Click);
-    for (TEImage* b :
-         {eingabe->B_Ende_1, TabSheet2->B_Ende2, EImage12, TabSheet4->B_Ende, TabSheet1->B_Beenden})
+    for (TEImage* b : {eingabe->B_Ende_1, TabSheet2->B_Ende2, TabSheet3->EImage12,
+                       TabSheet4->B_Ende, TabSheet1->B_Beenden})
         connect(b, &TEImage::clicked, this, &TMainform::Beenden1Click);
     for (TEImage* b : {eingabe->B_Drucken2, TabSheet4->B_Drucken})
         connect(b, &TEImage::clicked, this, &TMainform::ProjektDrucken1Click);
@@ -207,7 +210,7 @@ void TMainform::Verbinden()
             &TMainform::B_Anzeige_StrangergebnisseClick);
     const std::pair<TEImage*, int> hilfeknoepfe[] = {{eingabe->B_Hilfe_0, 1},
                                                      {TabSheet2->B_Hilfe2, 2},
-                                                     {B_Hilfe_3, 3},
+                                                     {TabSheet3->B_Hilfe_3, 3},
                                                      {TabSheet4->B_Hilfe_4, 4},
                                                      {TabSheet1->B_Hilfe_5, 5}};
     for (auto [knopf, thema] : hilfeknoepfe)
@@ -238,15 +241,6 @@ void TMainform::changeEvent(QEvent* e)
         FormActivate();
 }
 
-void TMainform::Teilegitter_Fuellen()
-{
-    const int s = P.Akt_Strang;
-    const int n = P.Straenge[s].Anz_Teile;
-    Teilezeilen_Setzen(SG_Teile, n);
-    for (int i = 1; i <= n; ++i)
-        Teilspalten_Setzen(SG_Teile, i - 1, P.Teile[s][i], P.Nachkommastellen);
-}
-
 void TMainform::Dialog_Strangdaten_Schreiben()
 {
     // The heat flow comes first, so that the pages show the values of the current entries.
@@ -256,8 +250,7 @@ void TMainform::Dialog_Strangdaten_Schreiben()
     // the pages after it then show what that inner refresh left.
     Eingabe_Strangdaten->Aktualisieren();
     TabSheet2->Aktualisieren();
-    L_Strang_3->setText(P.Akt().Strangname);
-    Teilegitter_Fuellen();
+    TabSheet3->Aktualisieren();
     TabSheet4->Aktualisieren();
     Seite_Verlauf->Aktualisieren();
 }
@@ -268,12 +261,12 @@ void TMainform::TB_1Change()
         Eingabe_Strangdaten->Offene_Eingaben_Uebernehmen();
     Dialog_Strangdaten_Schreiben();
     TabSheet4->Ergebnisse_Leeren();
-    Teilefelder_Zuruecksetzen();
+    TabSheet3->Leeren();
 }
 
 void TMainform::TB_1Exit()
 {
-    Teilefelder_Zuruecksetzen();
+    TabSheet3->Leeren();
     Dialog_Strangdaten_Schreiben();
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "eimage.h"
 #include "eingabepruefung.h"
 #include "programmfenster.h"
 #include "projekt.h"
@@ -10,22 +9,14 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QPointer>
-#include <functional>
 
 class QAction;
-class QComboBox;
-class QPushButton;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QRadioButton;
 class QTabWidget;
-class QTableWidget;
-class QToolButton;
 class Seite_Berechnung;
 class Seite_Eingabe;
 class Seite_Pumpe;
 class Seite_Strangdaten;
+class Seite_Teile;
 class TDruckdlg;
 class TF_Hilfe;
 class TMedienform;
@@ -64,59 +55,13 @@ class TMainform : public QMainWindow {
     // the current run is calculated on its page before that page is rendered.
     void Seiten_Abbilden(const QString& ordner, const QString& praefix, bool berechnen);
 
-    // Page "Eingabe der Teile"
-    QLabel* L_Strang_3;
-    QLineEdit* E_Meter;
-    TEImage* B_Meter;
-    QLineEdit* E_Stk_Armatur;
-    QListWidget* CB_Armatur;
-    TEImage* EImage2;
-    QLineEdit* E_Stk_Bogen;
-    QListWidget* CB_Bogen;
-    TEImage* B_Bogen90;
-    TEImage* B_Bogen45;
-    QLineEdit* E_Wanddicke_3;
-    QComboBox* CB_Dabzweig;
-    QLineEdit* E_Stk_T_Stuecke;
-    QLineEdit* E_Qabzweig;
-    QRadioButton* RB_Nm3;
-    QRadioButton* RB_Bm3;
-    QRadioButton* RB_kg;
-    QRadioButton* RB_45grd;
-    QRadioButton* RB_60grd;
-    QRadioButton* RB_90grd;
-    QToolButton* B_T1;
-    QToolButton* B_T2;
-    QToolButton* B_T3;
-    QToolButton* B_T4;
-    QToolButton* B_T5;
-    QToolButton* B_T6;
-    QLineEdit* E_Name_Element;
-    QLineEdit* E_Zetawert;
-    QLineEdit* E_Stk_Sonderteil;
-    TEImage* B_Sonderelement;
-    TEImage* B_Erweiterung;
-    TEImage* B_Verengung;
-    QTableWidget* SG_Teile;
-    TEImage* B_Kopieren;
-    TEImage* B_Einfuegen;
-    TEImage* B_Loeschen1;
-    QLabel* I_Aktualisieren;
-    TEImage* B_Hilfe_3;
-    TEImage* EImage12;
-    // The chosen part's rise and, for a special element, the entry its zeta value comes from.
-    QLineEdit* E_Hoehe_Teil;
-    QComboBox* CB_Angabe;
-    QLineEdit* E_Angabe;
-    QLineEdit* E_Winkel_Angabe;
-    QPushButton* B_Teilangaben;
-
     QTabWidget* TB_1;
     // Page "Eingabe der Strangdaten"
     Seite_Eingabe* Eingabe_Strangdaten;
     // Page "Strangdaten"
     Seite_Strangdaten* TabSheet2;
-    QWidget* TabSheet3;
+    // Page "Eingabe der Teile"
+    Seite_Teile* TabSheet3;
     // Page "Flusszehrungberechnung"
     Seite_Berechnung* TabSheet4;
     Verlaufsseite* Seite_Verlauf;
@@ -171,57 +116,19 @@ class TMainform : public QMainWindow {
     void B_Berechnen_4Click();
     void Alle_Straenge_Berechnen1Click();
 
-    void B_MeterClick();
-    void B_ArmaturenClick();
-    void B_Bogen90Click();
-    void B_Bogen45Click();
-    void B_SonderelementClick();
-    void B_ErweiterungClick();
-    void B_VerengungClick();
-    void T_Eingabe(int Typ);
-    void CB_DabzweigChange();
-    void BitBtn6Click();
-    void BitBtn7Click();
-    void B_Loeschen1Click();
-    void I_AktualisierenClick();
-    void Teilangaben_Zeigen();
-    void B_TeilangabenClick();
-
   protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
   private:
-    QWidget* Seite_Teile_Bauen();
     void Menue_Bauen();
     void Verbinden();
 
-    // The parts page reads its entries through the window.
-    QString Eingabefehler(const QString& text, Real& v, bool nichtnegativ) const
-    {
-        return Pruefung.Eingabefehler(text, v, nichtnegativ);
-    }
-    void Eingabe_Abweisen(QWidget* feld, const QString& meldung) const
-    {
-        Pruefung.Eingabe_Abweisen(feld, meldung);
-    }
-    bool Wert_Lesen(QLineEdit* feld, Real& wert, bool nichtnegativ = true);
     void Eingabe_Uebernehmen();
-    void Teilefelder_Zuruecksetzen();
-    void Teilegitter_Fuellen();
     void Beschriftung_Setzen(const QString& text);
     void Gespeichert_Merken();
     // A new project in the window: one empty run, calculated "nach heutigem Stand".
     void Neues_Projekt_Anlegen();
-    // Appends an empty part, or tells that the run is full.
-    TeilRecord* Teil_Anhaengen();
-    void Voll_Melden();
-    void Anhaengen_Abweisen(QLineEdit* feld);
-    void Bogen_Anhaengen(bool neunzig);
-    void Listenelement_Anhaengen(const QListWidget* liste, QLineEdit* stueck,
-                                 const std::function<std::pair<QString, Real>(int)>& element);
-    void Formteil_Anhaengen(const QString& name, Real zeta);
-    int Gewaehlter_Teil() const;
     bool Aenderungen_Sichern();
 
     QString gespeichert_;  // the project file's lines as last loaded or saved

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page "Eingabe der Teile": appending, copying, pasting and deleting the parts of a run.
 
-#include "hauptfenster.h"
+#include "seite_teile.h"
 
+#include "eingabepruefung.h"
 #include "elemente.h"
-
 #include "listen.h"
-
 #include "meldungen.h"
 #include "programmfenster.h"
 #include "rohrmasse.h"
@@ -17,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -174,10 +174,11 @@ QLabel* klein(const char* text)
 
 } // namespace
 
-QWidget* TMainform::Seite_Teile_Bauen()
+Seite_Teile::Seite_Teile(Projekt& projekt, const Eingabepruefung& pruefung,
+                         std::function<void()> alles_schreiben)
+    : Seite(projekt), Pruefung(pruefung), Dialog_Strangdaten_Schreiben(std::move(alles_schreiben))
 {
-    auto* seite = new QWidget;
-    auto* haupt = new QGridLayout(seite);
+    auto* haupt = new QGridLayout(this);
     haupt->setVerticalSpacing(2);
     auto ok_knopf = [](const QString& text) { return new TEImage(text, Symbol::Haken, {140, 50}); };
     auto eng = [](QLayout* l) {
@@ -314,9 +315,11 @@ QWidget* TMainform::Seite_Teile_Bauen()
 
     // Third column: the parts of the run and the list commands
     auto* spalte2 = new QVBoxLayout;
-    SG_Teile = Gitter_Bauen(
-        {QStringLiteral("Stück"), QStringLiteral("Benennung"), QStringLiteral("Zetawert")},
-        {60, 150, 62});
+    SG_Teile = Gitter_Bauen({QStringLiteral("Stück"), QStringLiteral("Benennung"),
+                             QStringLiteral("Zetawert"), QStringLiteral("Δz [m]")},
+                            {56, 132, 56, 48});
+    // The four columns share the width the three had; the rise takes what is left.
+    SG_Teile->horizontalHeader()->setStretchLastSection(true);
     SG_Teile->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
     SG_Teile->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -374,39 +377,52 @@ QWidget* TMainform::Seite_Teile_Bauen()
     haupt->setColumnStretch(1, 1);
     haupt->setColumnStretch(2, 1);
 
-    connect(B_Meter, &TEImage::clicked, this, &TMainform::B_MeterClick);
-    connect(EImage2, &TEImage::clicked, this, &TMainform::B_ArmaturenClick);
-    connect(B_Bogen90, &TEImage::clicked, this, &TMainform::B_Bogen90Click);
-    connect(B_Bogen45, &TEImage::clicked, this, &TMainform::B_Bogen45Click);
-    connect(B_Sonderelement, &TEImage::clicked, this, &TMainform::B_SonderelementClick);
-    connect(B_Erweiterung, &TEImage::clicked, this, &TMainform::B_ErweiterungClick);
-    connect(B_Verengung, &TEImage::clicked, this, &TMainform::B_VerengungClick);
-    connect(CB_Dabzweig, &QComboBox::currentTextChanged, this, &TMainform::CB_DabzweigChange);
+    connect(B_Meter, &TEImage::clicked, this, &Seite_Teile::B_MeterClick);
+    connect(EImage2, &TEImage::clicked, this, &Seite_Teile::B_ArmaturenClick);
+    connect(B_Bogen90, &TEImage::clicked, this, &Seite_Teile::B_Bogen90Click);
+    connect(B_Bogen45, &TEImage::clicked, this, &Seite_Teile::B_Bogen45Click);
+    connect(B_Sonderelement, &TEImage::clicked, this, &Seite_Teile::B_SonderelementClick);
+    connect(B_Erweiterung, &TEImage::clicked, this, &Seite_Teile::B_ErweiterungClick);
+    connect(B_Verengung, &TEImage::clicked, this, &Seite_Teile::B_VerengungClick);
+    connect(CB_Dabzweig, &QComboBox::currentTextChanged, this, &Seite_Teile::CB_DabzweigChange);
     // Enter in an entry field appends its part as the group's (first) OK button does; T-pieces
     // have no such button, their type is chosen by a click on its picture.
-    const std::pair<QLineEdit*, void (TMainform::*)()> eingaben[] = {
-        {E_Meter, &TMainform::B_MeterClick},
-        {E_Stk_Armatur, &TMainform::B_ArmaturenClick},
-        {E_Stk_Bogen, &TMainform::B_Bogen90Click},
-        {E_Name_Element, &TMainform::B_SonderelementClick},
-        {E_Zetawert, &TMainform::B_SonderelementClick},
-        {E_Stk_Sonderteil, &TMainform::B_SonderelementClick}};
+    const std::pair<QLineEdit*, void (Seite_Teile::*)()> eingaben[] = {
+        {E_Meter, &Seite_Teile::B_MeterClick},
+        {E_Stk_Armatur, &Seite_Teile::B_ArmaturenClick},
+        {E_Stk_Bogen, &Seite_Teile::B_Bogen90Click},
+        {E_Name_Element, &Seite_Teile::B_SonderelementClick},
+        {E_Zetawert, &Seite_Teile::B_SonderelementClick},
+        {E_Stk_Sonderteil, &Seite_Teile::B_SonderelementClick}};
     for (const auto& [feld, anhaengen] : eingaben)
         connect(feld, &QLineEdit::returnPressed, this, anhaengen);
-    connect(B_Kopieren, &TEImage::clicked, this, &TMainform::BitBtn6Click);
-    connect(B_Einfuegen, &TEImage::clicked, this, &TMainform::BitBtn7Click);
-    connect(B_Loeschen1, &TEImage::clicked, this, &TMainform::B_Loeschen1Click);
-    connect(B_Teilangaben, &QPushButton::clicked, this, &TMainform::B_TeilangabenClick);
-    connect(SG_Teile, &QTableWidget::itemSelectionChanged, this, &TMainform::Teilangaben_Zeigen);
+    connect(B_Kopieren, &TEImage::clicked, this, &Seite_Teile::BitBtn6Click);
+    connect(B_Einfuegen, &TEImage::clicked, this, &Seite_Teile::BitBtn7Click);
+    connect(B_Loeschen1, &TEImage::clicked, this, &Seite_Teile::B_Loeschen1Click);
+    connect(B_Teilangaben, &QPushButton::clicked, this, &Seite_Teile::B_TeilangabenClick);
+    connect(SG_Teile, &QTableWidget::itemSelectionChanged, this, &Seite_Teile::Teilangaben_Zeigen);
     connect(CB_Angabe, &QComboBox::currentIndexChanged, this, [this](int art) {
         E_Angabe->setEnabled(art > 0);
         E_Winkel_Angabe->setEnabled(art == 4);
     });
-    Teilefelder_Zuruecksetzen();
-    return seite;
+    Leeren();
 }
 
-void TMainform::Teilefelder_Zuruecksetzen()
+void Seite_Teile::Aktualisieren()
+{
+    L_Strang_3->setText(P.Akt().Strangname);
+    const int s = P.Akt_Strang;
+    const int n = P.Straenge[s].Anz_Teile;
+    Teilezeilen_Setzen(SG_Teile, n);
+    for (int i = 1; i <= n; ++i) {
+        const TeilRecord& t = P.Teile[s][i];
+        Teilspalten_Setzen(SG_Teile, i - 1, t, P.Nachkommastellen);
+        Zelle_Setzen(SG_Teile, i - 1, Spalte_Hoehe,
+                     Anzeigezahl(t.Zusatz.Hoehe, P.Nachkommastellen));
+    }
+}
+
+void Seite_Teile::Leeren()
 {
     for (QLineEdit* e : {E_Meter, E_Stk_Bogen, E_Stk_Armatur, E_Stk_T_Stuecke, E_Stk_Sonderteil})
         e->setText(QStringLiteral("1"));
@@ -419,7 +435,7 @@ void TMainform::Teilefelder_Zuruecksetzen()
 }
 
 // Appends an empty part to the current run, or refuses when the run is full.
-TeilRecord* TMainform::Teil_Anhaengen()
+TeilRecord* Seite_Teile::Teil_Anhaengen()
 {
     TeilRecord* t = ::Teil_Anhaengen(P);
     if (!t)
@@ -427,14 +443,14 @@ TeilRecord* TMainform::Teil_Anhaengen()
     return t;
 }
 
-void TMainform::Voll_Melden()
+void Seite_Teile::Voll_Melden()
 {
     Signal_Geben(Signalton::Warnung);
     Meldung_Zeigen(Voll, Meldungsart::Warnung);
 }
 
 // Takes an append back: the entry field shows "1" again and the warning beep sounds.
-void TMainform::Anhaengen_Abweisen(QLineEdit* feld)
+void Seite_Teile::Anhaengen_Abweisen(QLineEdit* feld)
 {
     P.Akt().Anz_Teile -= 1;
     if (feld)
@@ -444,11 +460,11 @@ void TMainform::Anhaengen_Abweisen(QLineEdit* feld)
 
 // A count, length, branch flow or zeta value counts when it is a number other than -1; counts,
 // lengths and branch flows must not be negative. A refused entry is told in the status bar.
-bool TMainform::Wert_Lesen(QLineEdit* feld, Real& wert, bool nichtnegativ)
+bool Seite_Teile::Wert_Lesen(QLineEdit* feld, Real& wert, bool nichtnegativ)
 {
     const QString text = feld->text();
     Real neu = 0;
-    QString grund = Eingabefehler(text, neu, nichtnegativ);
+    QString grund = Pruefung.Eingabefehler(text, neu, nichtnegativ);
     if (grund.isEmpty() && neu == -1)
         grund = QStringLiteral("„%1“ ist kein gültiger Wert").arg(text);
     if (grund.isEmpty()) {
@@ -456,11 +472,11 @@ bool TMainform::Wert_Lesen(QLineEdit* feld, Real& wert, bool nichtnegativ)
         feld->setStyleSheet(QString());
         return true;
     }
-    Eingabe_Abweisen(feld, grund + QStringLiteral(" – das Teil wird nicht angehängt."));
+    Pruefung.Eingabe_Abweisen(feld, grund + QStringLiteral(" – das Teil wird nicht angehängt."));
     return false;
 }
 
-void TMainform::B_MeterClick()
+void Seite_Teile::B_MeterClick()
 {
     TeilRecord* t = Teil_Anhaengen();
     if (!t)
@@ -476,8 +492,9 @@ void TMainform::B_MeterClick()
 }
 
 // Appends the element chosen in a list (a valve or a bend) with the count of its field.
-void TMainform::Listenelement_Anhaengen(const QListWidget* liste, QLineEdit* stueck,
-                                        const std::function<std::pair<QString, Real>(int)>& element)
+void Seite_Teile::Listenelement_Anhaengen(
+    const QListWidget* liste, QLineEdit* stueck,
+    const std::function<std::pair<QString, Real>(int)>& element)
 {
     const int index = liste->currentRow();
     if (index < 0) {
@@ -498,7 +515,7 @@ void TMainform::Listenelement_Anhaengen(const QListWidget* liste, QLineEdit* stu
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::B_ArmaturenClick()
+void Seite_Teile::B_ArmaturenClick()
 {
     Listenelement_Anhaengen(CB_Armatur, E_Stk_Armatur, [](int i) {
         const Element& e = Armaturen[std::size_t(i)];
@@ -506,7 +523,7 @@ void TMainform::B_ArmaturenClick()
     });
 }
 
-void TMainform::Bogen_Anhaengen(bool neunzig)
+void Seite_Teile::Bogen_Anhaengen(bool neunzig)
 {
     Listenelement_Anhaengen(CB_Bogen, E_Stk_Bogen, [neunzig](int i) {
         const Element& e = neunzig ? Boegen[std::size_t(i)].grad90 : Boegen[std::size_t(i)].grad45;
@@ -514,17 +531,17 @@ void TMainform::Bogen_Anhaengen(bool neunzig)
     });
 }
 
-void TMainform::B_Bogen90Click()
+void Seite_Teile::B_Bogen90Click()
 {
     Bogen_Anhaengen(true);
 }
 
-void TMainform::B_Bogen45Click()
+void Seite_Teile::B_Bogen45Click()
 {
     Bogen_Anhaengen(false);
 }
 
-void TMainform::B_SonderelementClick()
+void Seite_Teile::B_SonderelementClick()
 {
     TeilRecord* t = Teil_Anhaengen();
     if (!t)
@@ -541,7 +558,7 @@ void TMainform::B_SonderelementClick()
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::Formteil_Anhaengen(const QString& name, Real zeta)
+void Seite_Teile::Formteil_Anhaengen(const QString& name, Real zeta)
 {
     TeilRecord* t = Teil_Anhaengen();
     if (!t)
@@ -553,17 +570,17 @@ void TMainform::Formteil_Anhaengen(const QString& name, Real zeta)
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::B_ErweiterungClick()
+void Seite_Teile::B_ErweiterungClick()
 {
     Formteil_Anhaengen(QStringLiteral("Erweiterung stetig"), 0.6L);
 }
 
-void TMainform::B_VerengungClick()
+void Seite_Teile::B_VerengungClick()
 {
     Formteil_Anhaengen(QStringLiteral("Verengung stetig"), 0.02L);
 }
 
-void TMainform::T_Eingabe(int Typ)
+void Seite_Teile::T_Eingabe(int Typ)
 {
     TeilRecord* t = Teil_Anhaengen();
     if (!t)
@@ -595,7 +612,7 @@ void TMainform::T_Eingabe(int Typ)
     Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::CB_DabzweigChange()
+void Seite_Teile::CB_DabzweigChange()
 {
     const QString text = CB_Dabzweig->currentText();
     const Real s =
@@ -608,7 +625,7 @@ void TMainform::CB_DabzweigChange()
 }
 
 // The part in the grid's selected row, or 0 when no row is selected.
-int TMainform::Gewaehlter_Teil() const
+int Seite_Teile::Gewaehlter_Teil() const
 {
     const auto auswahl = SG_Teile->selectionModel()->selectedRows();
     if (!auswahl.isEmpty())
@@ -616,7 +633,7 @@ int TMainform::Gewaehlter_Teil() const
     return SG_Teile->currentRow() + 1;
 }
 
-void TMainform::BitBtn6Click()
+void Seite_Teile::BitBtn6Click()
 {
     if (!Teil_Kopieren(P, Gewaehlter_Teil())) {
         Meldung_Zeigen(QStringLiteral("Der Eintrag ist leer"), Meldungsart::Warnung);
@@ -624,7 +641,7 @@ void TMainform::BitBtn6Click()
     }
 }
 
-void TMainform::BitBtn7Click()
+void Seite_Teile::BitBtn7Click()
 {
     switch (Teil_Einfuegen(P, Gewaehlter_Teil())) {
     case Einfuegen::Ablage_Leer:
@@ -636,39 +653,67 @@ void TMainform::BitBtn7Click()
     }
 }
 
-void TMainform::B_Loeschen1Click()
+void Seite_Teile::B_Loeschen1Click()
 {
     if (Teil_Loeschen(P, Gewaehlter_Teil()))
         Dialog_Strangdaten_Schreiben();
 }
 
-void TMainform::I_AktualisierenClick()
+void Seite_Teile::I_AktualisierenClick()
 {
-    bool alle = true, negativ = false;
+    const int stellen = P.Nachkommastellen;
+    bool alle = true, warnung = false;
     QString meldung;
+    // A refused cell keeps the part's value; a number out of range sounds the warning beep, and
+    // the status bar tells the first refusal.
+    const auto abweisen = [&](int i, const QString& text, QString grund, const QString& was,
+                              Real bisher) {
+        alle = false;
+        Real zahl = 0;
+        warnung = warnung || Zahl_Parsen(Komma_Zu_Punkt(text.trimmed()), zahl);
+        if (grund.endsWith(u'.'))
+            grund.chop(1);
+        if (meldung.isEmpty())
+            meldung = QStringLiteral("Teil %1: %2 – die bisherige %3 %4 bleibt.")
+                          .arg(QString::number(i), grund, was, Anzeigezahl(bisher, stellen));
+    };
     for (int i = 1; i <= P.Akt().Anz_Teile; ++i) {
+        TeilRecord& t = P.Teil(i);
         const QTableWidgetItem* z = SG_Teile->item(i - 1, 0);
+        const QString stueck = z ? z->text() : QString();
         Real wert = 0;
-        if (z && Zahl_Parsen(Komma_Zu_Punkt(z->text().trimmed()), wert) && wert >= 0) {
-            P.Teil(i).Stueck = wert;
-        } else {
-            alle = false;
-            negativ = negativ || (z && Zahl_Parsen(Komma_Zu_Punkt(z->text().trimmed()), wert));
-            if (meldung.isEmpty())
-                meldung = QStringLiteral("Teil %1: %2 – die bisherige Stückzahl %3 bleibt.")
-                              .arg(i)
-                              .arg(Eingabefehler(z ? z->text() : QString(), wert, true))
-                              .arg(Anzeigezahl(P.Teil(i).Stueck, P.Nachkommastellen));
-        }
+        if (z && Zahl_Parsen(Komma_Zu_Punkt(stueck.trimmed()), wert) && wert >= 0)
+            t.Stueck = wert;
+        else
+            abweisen(i, stueck, Pruefung.Eingabefehler(stueck, wert, true),
+                     QStringLiteral("Stückzahl"), t.Stueck);
+        // A rise is read only when its cell was edited, so that the rounding of the display
+        // does not change it.
+        const QTableWidgetItem* h = SG_Teile->item(i - 1, Spalte_Hoehe);
+        if (!h || h->text().trimmed() == Anzeigezahl(t.Zusatz.Hoehe, stellen))
+            continue;
+        if (const QString grund = Hoehe_Lesen(t, h->text(), t.Zusatz.Hoehe); !grund.isEmpty())
+            abweisen(i, h->text(), grund, QStringLiteral("Höhenänderung"), t.Zusatz.Hoehe);
     }
     if (!alle) {
-        if (negativ)
+        if (warnung)
             Signal_Geben(Signalton::Warnung);
         else
             Signal_Geben();
-        Eingabe_Abweisen(nullptr, meldung);
+        Pruefung.Eingabe_Abweisen(nullptr, meldung);
     }
     Dialog_Strangdaten_Schreiben();
+}
+
+QString Seite_Teile::Hoehe_Lesen(const TeilRecord& t, const QString& text, Real& dz) const
+{
+    Real neu = 0;
+    QString grund = Pruefung.Eingabefehler(text, neu, false);
+    if (grund.isEmpty())
+        grund = Hoehenfehler(t.Typ, t.Stueck, neu);
+    if (grund.isEmpty())
+        dz = neu;
+    return grund;
 }
 
 namespace {
@@ -680,7 +725,7 @@ Real TeilRecord::Zusatzwerte::*const Angabefelder[] = {
 
 } // namespace
 
-void TMainform::Teilangaben_Zeigen()
+void Seite_Teile::Teilangaben_Zeigen()
 {
     const int i = Gewaehlter_Teil();
     const bool da = i >= 1 && i <= P.Akt().Anz_Teile;
@@ -701,7 +746,7 @@ void TMainform::Teilangaben_Zeigen()
     B_Teilangaben->setEnabled(da);
 }
 
-void TMainform::B_TeilangabenClick()
+void Seite_Teile::B_TeilangabenClick()
 {
     const int i = Gewaehlter_Teil();
     if (i < 1 || i > P.Akt().Anz_Teile)
@@ -709,15 +754,13 @@ void TMainform::B_TeilangabenClick()
     TeilRecord& t = P.Teil(i);
     TeilRecord::Zusatzwerte z = t.Zusatz;
     const auto lesen = [this](QLineEdit* feld, Real& wert, bool nichtnegativ) {
-        const QString grund = Eingabefehler(feld->text(), wert, nichtnegativ);
+        const QString grund = Pruefung.Eingabefehler(feld->text(), wert, nichtnegativ);
         if (!grund.isEmpty())
-            Eingabe_Abweisen(feld, grund);
+            Pruefung.Eingabe_Abweisen(feld, grund);
         return grund.isEmpty();
     };
-    if (!lesen(E_Hoehe_Teil, z.Hoehe, false))
-        return;
-    if (const QString grund = Hoehenfehler(t.Typ, t.Stueck, z.Hoehe); !grund.isEmpty()) {
-        Eingabe_Abweisen(E_Hoehe_Teil, grund);
+    if (const QString grund = Hoehe_Lesen(t, E_Hoehe_Teil->text(), z.Hoehe); !grund.isEmpty()) {
+        Pruefung.Eingabe_Abweisen(E_Hoehe_Teil, grund);
         return;
     }
     if (t.Typ == Typ_Element) {
@@ -726,20 +769,20 @@ void TMainform::B_TeilangabenClick()
         if (art > 0 && !lesen(E_Angabe, wert, true))
             return;
         if (art > 0 && !(wert > 0)) {
-            Eingabe_Abweisen(E_Angabe, QStringLiteral("Der Wert muss größer als 0 sein."));
+            Pruefung.Eingabe_Abweisen(E_Angabe, QStringLiteral("Der Wert muss größer als 0 sein."));
             return;
         }
         if (art == 4 && (!lesen(E_Winkel_Angabe, winkel, true) || winkel > 180)) {
             if (winkel > 180)
-                Eingabe_Abweisen(E_Winkel_Angabe,
-                                 QStringLiteral("Der Kegelwinkel liegt zwischen 0° und 180°."));
+                Pruefung.Eingabe_Abweisen(
+                    E_Winkel_Angabe, QStringLiteral("Der Kegelwinkel liegt zwischen 0° und 180°."));
             return;
         }
         for (int k = 1; k < int(std::size(Angabefelder)); ++k)
             z.*Angabefelder[k] = k == art ? wert : 0;
         z.Winkel = art == 4 ? winkel : 0;
         if (const QString grund = Angabefehler(z, P.Akt().D); !grund.isEmpty()) {
-            Eingabe_Abweisen(E_Angabe, grund);
+            Pruefung.Eingabe_Abweisen(E_Angabe, grund);
             return;
         }
         // The zeta value shows at once; the calculation takes it anew for the pipe it meets.

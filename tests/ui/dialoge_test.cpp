@@ -14,6 +14,7 @@
 #include "seite_berechnung.h"
 #include "seite_eingabe.h"
 #include "seite_pumpe.h"
+#include "seite_teile.h"
 #include "summe.h"
 
 #include <QApplication>
@@ -125,7 +126,7 @@ class Dialog : public ::testing::Test {
         eingeben(w->Eingabe_Strangdaten->CB_Durchmesser->lineEdit(), QStringLiteral("114,3"));
         eingeben(w->Eingabe_Strangdaten->E_Menge_Norm, QStringLiteral("36"));
         w->TB_1->setCurrentWidget(w->TabSheet3);
-        klicken(w->EImage2);
+        klicken(w->TabSheet3->EImage2);
         ASSERT_EQ(r().Anz_Teile, 1);
         w->TB_1->setCurrentWidget(w->TabSheet4);
         klicken(w->TabSheet4->B_Berechnen_4);
@@ -714,24 +715,25 @@ TEST_F(Strasse, EinStrangDurchDieFenster)
     ASSERT_TRUE(aktivieren(&fw));
 
     fw.TB_1->setCurrentWidget(fw.TabSheet3);
-    tippen(fw.E_Meter, QStringLiteral("10"));
-    klicken(fw.B_Meter);
-    zeile_anklicken(fw.CB_Armatur, 0);
-    klicken(fw.EImage2);
-    zeile_anklicken(fw.CB_Bogen, 0);
-    tippen(fw.E_Stk_Bogen, QStringLiteral("2"));
-    klicken(fw.B_Bogen90);
-    tippen(fw.E_Name_Element, QStringLiteral("Filter"));
-    tippen(fw.E_Zetawert, QStringLiteral("2,5"));
-    klicken(fw.B_Sonderelement);
-    klicken(fw.B_Erweiterung);
-    klicken(fw.B_Verengung);
-    fw.CB_Dabzweig->setCurrentIndex(fw.CB_Dabzweig->findText(QStringLiteral("60,3")));
-    ASSERT_EQ(fw.E_Wanddicke_3->text(), QStringLiteral("2,9"));
-    tippen(fw.E_Qabzweig, QStringLiteral("10"));
-    QTest::mouseClick(fw.B_T1, Qt::LeftButton, {}, fw.B_T1->rect().center());
-    tippen(fw.E_Meter, QStringLiteral("25"));
-    klicken(fw.B_Meter);
+    tippen(fw.TabSheet3->E_Meter, QStringLiteral("10"));
+    klicken(fw.TabSheet3->B_Meter);
+    zeile_anklicken(fw.TabSheet3->CB_Armatur, 0);
+    klicken(fw.TabSheet3->EImage2);
+    zeile_anklicken(fw.TabSheet3->CB_Bogen, 0);
+    tippen(fw.TabSheet3->E_Stk_Bogen, QStringLiteral("2"));
+    klicken(fw.TabSheet3->B_Bogen90);
+    tippen(fw.TabSheet3->E_Name_Element, QStringLiteral("Filter"));
+    tippen(fw.TabSheet3->E_Zetawert, QStringLiteral("2,5"));
+    klicken(fw.TabSheet3->B_Sonderelement);
+    klicken(fw.TabSheet3->B_Erweiterung);
+    klicken(fw.TabSheet3->B_Verengung);
+    fw.TabSheet3->CB_Dabzweig->setCurrentIndex(
+        fw.TabSheet3->CB_Dabzweig->findText(QStringLiteral("60,3")));
+    ASSERT_EQ(fw.TabSheet3->E_Wanddicke_3->text(), QStringLiteral("2,9"));
+    tippen(fw.TabSheet3->E_Qabzweig, QStringLiteral("10"));
+    QTest::mouseClick(fw.TabSheet3->B_T1, Qt::LeftButton, {}, fw.TabSheet3->B_T1->rect().center());
+    tippen(fw.TabSheet3->E_Meter, QStringLiteral("25"));
+    klicken(fw.TabSheet3->B_Meter);
     ASSERT_EQ(r().Anz_Teile, n);
     ASSERT_TRUE(sammler.toene.empty());
 

@@ -13,6 +13,7 @@
 #include "seite_eingabe.h"
 #include "seite_pumpe.h"
 #include "seite_strangdaten.h"
+#include "seite_teile.h"
 #include "strang.h"
 #include "summe.h"
 #include "tastatur.h"
@@ -239,9 +240,10 @@ class Hauptfenster : public ::testing::Test {
 // Run names and part names go into the project file, which holds Windows-1252 only.
 TEST_F(Hauptfenster, TextfelderNehmenNurZeichenDerDateienAn)
 {
-    for (QLineEdit* feld : {w->Eingabe_Strangdaten->E_Strang_1, w->E_Name_Element}) {
-        w->TB_1->setCurrentWidget(
-            feld == w->Eingabe_Strangdaten->E_Strang_1 ? w->Eingabe_Strangdaten : w->TabSheet3);
+    for (QLineEdit* feld : {w->Eingabe_Strangdaten->E_Strang_1, w->TabSheet3->E_Name_Element}) {
+        w->TB_1->setCurrentWidget(feld == w->Eingabe_Strangdaten->E_Strang_1
+                                      ? static_cast<QWidget*>(w->Eingabe_Strangdaten)
+                                      : w->TabSheet3);
         sammler.leeren();
         feld->setFocus();
         feld->selectAll();

@@ -10,6 +10,7 @@
 #include "programminfo.h"
 #include "rtf_leser.h"
 #include "seite_eingabe.h"
+#include "seite_teile.h"
 #include "testhilfen.h"
 #include "textfeld.h"
 #include "ueber.h"
@@ -218,7 +219,7 @@ TEST_F(Hilfeviewer, APipeInPlaceOfAPageIsNotWaitedOn)
 TEST_F(Hilfeviewer, BackFromTheMainWindowShowsTopicZero)
 {
     w->TB_1->setCurrentWidget(w->TabSheet3);
-    QTest::mouseClick(w->B_Hilfe_3, Qt::LeftButton);
+    QTest::mouseClick(w->TabSheet3->B_Hilfe_3, Qt::LeftButton);
     aktivieren(w->F_Hilfe);
     ASSERT_EQ(gezeigt(), QStringLiteral("Seite 3"));
     aktivieren(w.get());

@@ -7,6 +7,7 @@
 #include "hauptfenster.h"
 #include "meldungen.h"
 #include "pruefhilfen.h"
+#include "seite_teile.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,7 +76,7 @@ class Teile : public ::testing::Test {
     }
     QString zelle(int z, int s) const
     {
-        const QTableWidgetItem* i = w->SG_Teile->item(z, s);
+        const QTableWidgetItem* i = w->TabSheet3->SG_Teile->item(z, s);
         return i ? i->text() : QString();
     }
 
@@ -111,11 +112,11 @@ class Teile : public ::testing::Test {
 
 struct Anhaengefall {
     std::string name;
-    QLineEdit* TMainform::*feld; // count field, or none
+    QLineEdit* Seite_Teile::*feld; // count field, or none
     QString text;
-    QListWidget* TMainform::*liste; // list to choose from, or none
+    QListWidget* Seite_Teile::*liste; // list to choose from, or none
     int zeile;
-    TEImage* TMainform::*knopf;
+    TEImage* Seite_Teile::*knopf;
     QString benennung;
     Real stueck, zeta;
     int typ;
@@ -128,10 +129,10 @@ TEST_P(TeileAnhaengen, SchreibtDasTeilUndZeigtEs)
 {
     const Anhaengefall& f = GetParam();
     if (f.liste)
-        zeile_anklicken(w.get()->*f.liste, f.zeile);
+        zeile_anklicken(w->TabSheet3->*f.liste, f.zeile);
     if (f.feld)
-        tippen(w.get()->*f.feld, f.text);
-    klicken(w.get()->*f.knopf);
+        tippen(w->TabSheet3->*f.feld, f.text);
+    klicken(w->TabSheet3->*f.knopf);
 
     ASSERT_EQ(r().Anz_Teile, 1);
     EXPECT_EQ(teil(1).Benennung.str(), f.benennung);
@@ -155,11 +156,11 @@ QString komma(Real x)
 std::vector<Anhaengefall> anhaengefaelle()
 {
     std::vector<Anhaengefall> v;
-    v.push_back({"Rohr", &TMainform::E_Meter, QStringLiteral("12,5"), nullptr, 0,
-                 &TMainform::B_Meter, QStringLiteral("Rohr"), 12.5L, -1, Typ_Rohr,
+    v.push_back({"Rohr", &Seite_Teile::E_Meter, QStringLiteral("12,5"), nullptr, 0,
+                 &Seite_Teile::B_Meter, QStringLiteral("Rohr"), 12.5L, -1, Typ_Rohr,
                  QStringLiteral("12,5000"), QStringLiteral("-")});
-    v.push_back({"RohrMitPunkt", &TMainform::E_Meter, QStringLiteral("0.25"), nullptr, 0,
-                 &TMainform::B_Meter, QStringLiteral("Rohr"), 0.25L, -1, Typ_Rohr,
+    v.push_back({"RohrMitPunkt", &Seite_Teile::E_Meter, QStringLiteral("0.25"), nullptr, 0,
+                 &Seite_Teile::B_Meter, QStringLiteral("Rohr"), 0.25L, -1, Typ_Rohr,
                  QStringLiteral("0,2500"), QStringLiteral("-")});
     const std::pair<const char*, Real> armaturen[] = {
         {"Geradesitzventil", 6.0L}, {"Schrägsitzventil", 2.0L},
@@ -170,9 +171,10 @@ std::vector<Anhaengefall> anhaengefaelle()
         {"Schmutzfänger", 2.0L}};
     for (int i = 0; i < 11; ++i) {
         const QString name = QString::fromUtf8(armaturen[i].first);
-        v.push_back({"Armatur" + std::to_string(i), &TMainform::E_Stk_Armatur, QStringLiteral("3"),
-                     &TMainform::CB_Armatur, i, &TMainform::EImage2, name, 3, armaturen[i].second,
-                     Typ_Element, QStringLiteral("3,0000"), komma(armaturen[i].second)});
+        v.push_back({"Armatur" + std::to_string(i), &Seite_Teile::E_Stk_Armatur,
+                     QStringLiteral("3"), &Seite_Teile::CB_Armatur, i, &Seite_Teile::EImage2, name,
+                     3, armaturen[i].second, Typ_Element, QStringLiteral("3,0000"),
+                     komma(armaturen[i].second)});
     }
     struct B {
         const char* n45;
@@ -187,12 +189,12 @@ std::vector<Anhaengefall> anhaengefaelle()
                         {"Bogen 45° r = 10 x d", 0.12L, "Bogen 90° r = 10 x d", 0.2L},
                         {"Winkel 45° ", 0.5L, "Winkel 90° ", 1.5L}};
     for (int i = 0; i < 6; ++i) {
-        v.push_back({"Bogen45_" + std::to_string(i), &TMainform::E_Stk_Bogen, QStringLiteral("2"),
-                     &TMainform::CB_Bogen, i, &TMainform::B_Bogen45,
+        v.push_back({"Bogen45_" + std::to_string(i), &Seite_Teile::E_Stk_Bogen, QStringLiteral("2"),
+                     &Seite_Teile::CB_Bogen, i, &Seite_Teile::B_Bogen45,
                      QString::fromUtf8(boegen[i].n45), 2, boegen[i].z45, Typ_Element,
                      QStringLiteral("2,0000"), komma(boegen[i].z45)});
-        v.push_back({"Bogen90_" + std::to_string(i), &TMainform::E_Stk_Bogen, QStringLiteral("2"),
-                     &TMainform::CB_Bogen, i, &TMainform::B_Bogen90,
+        v.push_back({"Bogen90_" + std::to_string(i), &Seite_Teile::E_Stk_Bogen, QStringLiteral("2"),
+                     &Seite_Teile::CB_Bogen, i, &Seite_Teile::B_Bogen90,
                      QString::fromUtf8(boegen[i].n90), 2, boegen[i].z90, Typ_Element,
                      QStringLiteral("2,0000"), komma(boegen[i].z90)});
     }
@@ -201,7 +203,7 @@ std::vector<Anhaengefall> anhaengefaelle()
                  {},
                  nullptr,
                  0,
-                 &TMainform::B_Erweiterung,
+                 &Seite_Teile::B_Erweiterung,
                  QStringLiteral("Erweiterung stetig"),
                  1,
                  0.6L,
@@ -213,7 +215,7 @@ std::vector<Anhaengefall> anhaengefaelle()
                  {},
                  nullptr,
                  0,
-                 &TMainform::B_Verengung,
+                 &Seite_Teile::B_Verengung,
                  QStringLiteral("Verengung stetig"),
                  1,
                  0.02L,
@@ -228,11 +230,11 @@ INSTANTIATE_TEST_SUITE_P(TeileBefehle, TeileAnhaengen, ::testing::ValuesIn(anhae
 
 TEST_F(Teile, SonderelementMitNameZetaUndStueck)
 {
-    w->E_Name_Element->setText(
+    w->TabSheet3->E_Name_Element->setText(
         QStringLiteral("Wärmetauscher")); // the test keyboard knows no umlauts
-    tippen(w->E_Zetawert, QStringLiteral("2,5"));
-    tippen(w->E_Stk_Sonderteil, QStringLiteral("2"));
-    klicken(w->B_Sonderelement);
+    tippen(w->TabSheet3->E_Zetawert, QStringLiteral("2,5"));
+    tippen(w->TabSheet3->E_Stk_Sonderteil, QStringLiteral("2"));
+    klicken(w->TabSheet3->B_Sonderelement);
 
     ASSERT_EQ(r().Anz_Teile, 1);
     EXPECT_EQ(teil(1).Benennung.str(), QStringLiteral("Wärmetauscher"));
@@ -245,20 +247,20 @@ TEST_F(Teile, SonderelementMitNameZetaUndStueck)
 
 TEST_F(Teile, SonderelementNameWirdAuf60ZeichenGekuerzt)
 {
-    tippen(w->E_Name_Element, QString(70, QLatin1Char('x')));
-    tippen(w->E_Zetawert, QStringLiteral("1"));
-    klicken(w->B_Sonderelement);
+    tippen(w->TabSheet3->E_Name_Element, QString(70, QLatin1Char('x')));
+    tippen(w->TabSheet3->E_Zetawert, QStringLiteral("1"));
+    klicken(w->TabSheet3->B_Sonderelement);
     ASSERT_EQ(r().Anz_Teile, 1);
     EXPECT_EQ(teil(1).Benennung.str(), QString(60, QLatin1Char('x')));
 }
 
 TEST_F(Teile, TeileWerdenHintereinanderAngehaengt)
 {
-    tippen(w->E_Meter, QStringLiteral("3"));
-    klicken(w->B_Meter);
-    klicken(w->B_Verengung);
-    tippen(w->E_Meter, QStringLiteral("4"));
-    klicken(w->B_Meter);
+    tippen(w->TabSheet3->E_Meter, QStringLiteral("3"));
+    klicken(w->TabSheet3->B_Meter);
+    klicken(w->TabSheet3->B_Verengung);
+    tippen(w->TabSheet3->E_Meter, QStringLiteral("4"));
+    klicken(w->TabSheet3->B_Meter);
     EXPECT_EQ(namen(), (QStringList{QStringLiteral("Rohr"), QStringLiteral("Verengung stetig"),
                                     QStringLiteral("Rohr")}));
     EXPECT_EQ(teil(3).Stueck, 4);
@@ -270,9 +272,9 @@ TEST_F(Teile, TeileWerdenHintereinanderAngehaengt)
 
 struct Abweisfall {
     std::string name;
-    std::vector<std::pair<QLineEdit * TMainform::*, QString>> eingaben;
-    TEImage* TMainform::*knopf;
-    std::vector<std::pair<QLineEdit * TMainform::*, QString>> danach;
+    std::vector<std::pair<QLineEdit * Seite_Teile::*, QString>> eingaben;
+    TEImage* Seite_Teile::*knopf;
+    std::vector<std::pair<QLineEdit * Seite_Teile::*, QString>> danach;
 };
 
 class TeileAbweisen : public Teile, public ::testing::WithParamInterface<Abweisfall> {};
@@ -281,12 +283,12 @@ TEST_P(TeileAbweisen, HaengtNichtsAnUndPiept)
 {
     const Abweisfall& f = GetParam();
     for (const auto& [feld, text] : f.eingaben)
-        tippen(w.get()->*feld, text);
-    klicken(w.get()->*f.knopf);
+        tippen(w->TabSheet3->*feld, text);
+    klicken(w->TabSheet3->*f.knopf);
 
     EXPECT_EQ(r().Anz_Teile, 0);
     for (const auto& [feld, text] : f.danach)
-        EXPECT_EQ((w.get()->*feld)->text(), text);
+        EXPECT_EQ((w->TabSheet3->*feld)->text(), text);
     EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
     EXPECT_TRUE(sammler.meldungen.empty());
     EXPECT_EQ(zelle(0, 1), QString());
@@ -301,7 +303,7 @@ TEST_P(TeileAbweisen, HaengtNichtsAnUndPiept)
     }
 
     // The slot is reused by the next valid append.
-    klicken(w->B_Erweiterung);
+    klicken(w->TabSheet3->B_Erweiterung);
     ASSERT_EQ(r().Anz_Teile, 1);
     EXPECT_EQ(teil(1).Benennung.str(), QStringLiteral("Erweiterung stetig"));
     EXPECT_EQ(teil(1).Stueck, 1);
@@ -310,61 +312,61 @@ TEST_P(TeileAbweisen, HaengtNichtsAnUndPiept)
 INSTANTIATE_TEST_SUITE_P(
     TeileEingaben, TeileAbweisen,
     ::testing::Values(Abweisfall{"RohrKeineZahl",
-                                 {{&TMainform::E_Meter, QStringLiteral("abc")}},
-                                 &TMainform::B_Meter,
-                                 {{&TMainform::E_Meter, QStringLiteral("1")}}},
+                                 {{&Seite_Teile::E_Meter, QStringLiteral("abc")}},
+                                 &Seite_Teile::B_Meter,
+                                 {{&Seite_Teile::E_Meter, QStringLiteral("1")}}},
                       Abweisfall{"RohrMinusEins",
-                                 {{&TMainform::E_Meter, QStringLiteral("-1")}},
-                                 &TMainform::B_Meter,
-                                 {{&TMainform::E_Meter, QStringLiteral("1")}}},
+                                 {{&Seite_Teile::E_Meter, QStringLiteral("-1")}},
+                                 &Seite_Teile::B_Meter,
+                                 {{&Seite_Teile::E_Meter, QStringLiteral("1")}}},
                       Abweisfall{"RohrLeer",
-                                 {{&TMainform::E_Meter, QString()}},
-                                 &TMainform::B_Meter,
-                                 {{&TMainform::E_Meter, QStringLiteral("1")}}},
+                                 {{&Seite_Teile::E_Meter, QString()}},
+                                 &Seite_Teile::B_Meter,
+                                 {{&Seite_Teile::E_Meter, QStringLiteral("1")}}},
                       Abweisfall{"RohrNegativ",
-                                 {{&TMainform::E_Meter, QStringLiteral("-10")}},
-                                 &TMainform::B_Meter,
-                                 {{&TMainform::E_Meter, QStringLiteral("1")}}},
+                                 {{&Seite_Teile::E_Meter, QStringLiteral("-10")}},
+                                 &Seite_Teile::B_Meter,
+                                 {{&Seite_Teile::E_Meter, QStringLiteral("1")}}},
                       Abweisfall{"ArmaturNegativ",
-                                 {{&TMainform::E_Stk_Armatur, QStringLiteral("-2")}},
-                                 &TMainform::EImage2,
-                                 {{&TMainform::E_Stk_Armatur, QStringLiteral("1")}}},
+                                 {{&Seite_Teile::E_Stk_Armatur, QStringLiteral("-2")}},
+                                 &Seite_Teile::EImage2,
+                                 {{&Seite_Teile::E_Stk_Armatur, QStringLiteral("1")}}},
                       Abweisfall{"ArmaturKeineZahl",
-                                 {{&TMainform::E_Stk_Armatur, QStringLiteral("abc")}},
-                                 &TMainform::EImage2,
-                                 {{&TMainform::E_Stk_Armatur, QStringLiteral("1")}}},
+                                 {{&Seite_Teile::E_Stk_Armatur, QStringLiteral("abc")}},
+                                 &Seite_Teile::EImage2,
+                                 {{&Seite_Teile::E_Stk_Armatur, QStringLiteral("1")}}},
                       Abweisfall{"Bogen90KeineZahl",
-                                 {{&TMainform::E_Stk_Bogen, QStringLiteral("zwei")}},
-                                 &TMainform::B_Bogen90,
-                                 {{&TMainform::E_Stk_Bogen, QStringLiteral("1")}}},
+                                 {{&Seite_Teile::E_Stk_Bogen, QStringLiteral("zwei")}},
+                                 &Seite_Teile::B_Bogen90,
+                                 {{&Seite_Teile::E_Stk_Bogen, QStringLiteral("1")}}},
                       Abweisfall{"Bogen45KeineZahl",
-                                 {{&TMainform::E_Stk_Bogen, QStringLiteral("2 Stk")}},
-                                 &TMainform::B_Bogen45,
-                                 {{&TMainform::E_Stk_Bogen, QStringLiteral("1")}}},
+                                 {{&Seite_Teile::E_Stk_Bogen, QStringLiteral("2 Stk")}},
+                                 &Seite_Teile::B_Bogen45,
+                                 {{&Seite_Teile::E_Stk_Bogen, QStringLiteral("1")}}},
                       Abweisfall{"SonderteilStueckKeineZahl",
-                                 {{&TMainform::E_Stk_Sonderteil, QStringLiteral("x")},
-                                  {&TMainform::E_Zetawert, QStringLiteral("3")}},
-                                 &TMainform::B_Sonderelement,
-                                 {{&TMainform::E_Stk_Sonderteil, QStringLiteral("1")},
-                                  {&TMainform::E_Zetawert, QStringLiteral("1")}}},
+                                 {{&Seite_Teile::E_Stk_Sonderteil, QStringLiteral("x")},
+                                  {&Seite_Teile::E_Zetawert, QStringLiteral("3")}},
+                                 &Seite_Teile::B_Sonderelement,
+                                 {{&Seite_Teile::E_Stk_Sonderteil, QStringLiteral("1")},
+                                  {&Seite_Teile::E_Zetawert, QStringLiteral("1")}}},
                       Abweisfall{"SonderteilZetaKeineZahl",
-                                 {{&TMainform::E_Stk_Sonderteil, QStringLiteral("4")},
-                                  {&TMainform::E_Zetawert, QStringLiteral("x")}},
-                                 &TMainform::B_Sonderelement,
-                                 {{&TMainform::E_Stk_Sonderteil, QStringLiteral("1")},
-                                  {&TMainform::E_Zetawert, QStringLiteral("1")}}},
+                                 {{&Seite_Teile::E_Stk_Sonderteil, QStringLiteral("4")},
+                                  {&Seite_Teile::E_Zetawert, QStringLiteral("x")}},
+                                 &Seite_Teile::B_Sonderelement,
+                                 {{&Seite_Teile::E_Stk_Sonderteil, QStringLiteral("1")},
+                                  {&Seite_Teile::E_Zetawert, QStringLiteral("1")}}},
                       Abweisfall{"SonderteilZetaMinusEins",
-                                 {{&TMainform::E_Stk_Sonderteil, QStringLiteral("4")},
-                                  {&TMainform::E_Zetawert, QStringLiteral("-1")}},
-                                 &TMainform::B_Sonderelement,
-                                 {{&TMainform::E_Stk_Sonderteil, QStringLiteral("1")},
-                                  {&TMainform::E_Zetawert, QStringLiteral("1")}}}),
+                                 {{&Seite_Teile::E_Stk_Sonderteil, QStringLiteral("4")},
+                                  {&Seite_Teile::E_Zetawert, QStringLiteral("-1")}},
+                                 &Seite_Teile::B_Sonderelement,
+                                 {{&Seite_Teile::E_Stk_Sonderteil, QStringLiteral("1")},
+                                  {&Seite_Teile::E_Zetawert, QStringLiteral("1")}}}),
     [](const auto& info) { return info.param.name; });
 
 struct Auswahlfall {
     const char* name;
-    QListWidget* TMainform::*liste;
-    TEImage* TMainform::*knopf;
+    QListWidget* Seite_Teile::*liste;
+    TEImage* Seite_Teile::*knopf;
 };
 
 class TeileOhneAuswahl : public Teile, public ::testing::WithParamInterface<Auswahlfall> {};
@@ -372,17 +374,17 @@ class TeileOhneAuswahl : public Teile, public ::testing::WithParamInterface<Ausw
 TEST_P(TeileOhneAuswahl, WirdAbgewiesen)
 {
     const Auswahlfall& f = GetParam();
-    (w.get()->*f.liste)->setCurrentRow(-1);
-    klicken(w.get()->*f.knopf);
+    (w->TabSheet3->*f.liste)->setCurrentRow(-1);
+    klicken(w->TabSheet3->*f.knopf);
     EXPECT_EQ(r().Anz_Teile, 0);
     EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TeileListen, TeileOhneAuswahl,
-    ::testing::Values(Auswahlfall{"Armatur", &TMainform::CB_Armatur, &TMainform::EImage2},
-                      Auswahlfall{"Bogen90", &TMainform::CB_Bogen, &TMainform::B_Bogen90},
-                      Auswahlfall{"Bogen45", &TMainform::CB_Bogen, &TMainform::B_Bogen45}),
+    ::testing::Values(Auswahlfall{"Armatur", &Seite_Teile::CB_Armatur, &Seite_Teile::EImage2},
+                      Auswahlfall{"Bogen90", &Seite_Teile::CB_Bogen, &Seite_Teile::B_Bogen90},
+                      Auswahlfall{"Bogen45", &Seite_Teile::CB_Bogen, &Seite_Teile::B_Bogen45}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
@@ -390,10 +392,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TStueckfall {
     const char* name;
-    QToolButton* TMainform::*knopf;
+    QToolButton* Seite_Teile::*knopf;
     int typ;
-    QRadioButton* TMainform::*winkel;
-    QRadioButton* TMainform::*einheit;
+    QRadioButton* Seite_Teile::*winkel;
+    QRadioButton* Seite_Teile::*einheit;
     const char *d2, *s2, *stueck, *q2;
     const char* benennung;
     Real d2_wert, s2_wert, d2_innen, stueck_wert, q2_wert;
@@ -405,13 +407,13 @@ class TeileTStueck : public Teile, public ::testing::WithParamInterface<TStueckf
 TEST_P(TeileTStueck, ErsterKlickHaengtAn)
 {
     const TStueckfall& f = GetParam();
-    tippen(w->CB_Dabzweig->lineEdit(), QString::fromUtf8(f.d2));
-    tippen(w->E_Wanddicke_3, QString::fromUtf8(f.s2));
-    tippen(w->E_Stk_T_Stuecke, QString::fromUtf8(f.stueck));
-    tippen(w->E_Qabzweig, QString::fromUtf8(f.q2));
-    (w.get()->*f.winkel)->click();
-    (w.get()->*f.einheit)->click();
-    QToolButton* k = w.get()->*f.knopf;
+    tippen(w->TabSheet3->CB_Dabzweig->lineEdit(), QString::fromUtf8(f.d2));
+    tippen(w->TabSheet3->E_Wanddicke_3, QString::fromUtf8(f.s2));
+    tippen(w->TabSheet3->E_Stk_T_Stuecke, QString::fromUtf8(f.stueck));
+    tippen(w->TabSheet3->E_Qabzweig, QString::fromUtf8(f.q2));
+    (w->TabSheet3->*f.winkel)->click();
+    (w->TabSheet3->*f.einheit)->click();
+    QToolButton* k = w->TabSheet3->*f.knopf;
     QTest::mouseClick(k, Qt::LeftButton, {}, k->rect().center());
 
     ASSERT_EQ(r().Anz_Teile, 1);
@@ -434,23 +436,23 @@ TEST_P(TeileTStueck, ErsterKlickHaengtAn)
 INSTANTIATE_TEST_SUITE_P(
     TeileTypen, TeileTStueck,
     ::testing::Values(
-        TStueckfall{"T4_45Grad_kg", &TMainform::B_T4, 4, &TMainform::RB_45grd, &TMainform::RB_kg,
-                    "60,3", "2,9", "1", "100", "T-Stück 45° , Type T4", 60.3L, 2.9L, 54.5L, 1, 100,
-                    Einheit_Kg, 45},
-        TStueckfall{"T1_60Grad_Bm3", &TMainform::B_T1, 1, &TMainform::RB_60grd, &TMainform::RB_Bm3,
-                    "114,3", "3.6", "2", "12,5", "T-Stück 60° , Type T1", 114.3L, 3.6L, 107.1L, 2,
-                    12.5L, Einheit_Bm3, 60},
-        TStueckfall{"T2_90Grad_Nm3", &TMainform::B_T2, 2, &TMainform::RB_90grd, &TMainform::RB_Nm3,
-                    "100", "5", "1", "7", "T-Stück 90° , Type T2", 100, 5, 90, 1, 7, Einheit_Nm3,
-                    90},
-        TStueckfall{"T3", &TMainform::B_T3, 3, &TMainform::RB_90grd, &TMainform::RB_Nm3, "48,3",
-                    "2,6", "1", "3", "T-Stück 90° , Type T3", 48.3L, 2.6L, 43.1L, 1, 3, Einheit_Nm3,
-                    90},
-        TStueckfall{"T5", &TMainform::B_T5, 5, &TMainform::RB_45grd, &TMainform::RB_Bm3, "76,1",
-                    "2,9", "3", "4", "T-Stück 45° , Type T5", 76.1L, 2.9L, 70.3L, 3, 4, Einheit_Bm3,
-                    45},
-        TStueckfall{"T6", &TMainform::B_T6, 6, &TMainform::RB_60grd, &TMainform::RB_kg, "88,9",
-                    "3,2", "1", "900", "T-Stück 60° , Type T6", 88.9L, 3.2L, 82.5L, 1, 900,
+        TStueckfall{"T4_45Grad_kg", &Seite_Teile::B_T4, 4, &Seite_Teile::RB_45grd,
+                    &Seite_Teile::RB_kg, "60,3", "2,9", "1", "100", "T-Stück 45° , Type T4", 60.3L,
+                    2.9L, 54.5L, 1, 100, Einheit_Kg, 45},
+        TStueckfall{"T1_60Grad_Bm3", &Seite_Teile::B_T1, 1, &Seite_Teile::RB_60grd,
+                    &Seite_Teile::RB_Bm3, "114,3", "3.6", "2", "12,5", "T-Stück 60° , Type T1",
+                    114.3L, 3.6L, 107.1L, 2, 12.5L, Einheit_Bm3, 60},
+        TStueckfall{"T2_90Grad_Nm3", &Seite_Teile::B_T2, 2, &Seite_Teile::RB_90grd,
+                    &Seite_Teile::RB_Nm3, "100", "5", "1", "7", "T-Stück 90° , Type T2", 100, 5, 90,
+                    1, 7, Einheit_Nm3, 90},
+        TStueckfall{"T3", &Seite_Teile::B_T3, 3, &Seite_Teile::RB_90grd, &Seite_Teile::RB_Nm3,
+                    "48,3", "2,6", "1", "3", "T-Stück 90° , Type T3", 48.3L, 2.6L, 43.1L, 1, 3,
+                    Einheit_Nm3, 90},
+        TStueckfall{"T5", &Seite_Teile::B_T5, 5, &Seite_Teile::RB_45grd, &Seite_Teile::RB_Bm3,
+                    "76,1", "2,9", "3", "4", "T-Stück 45° , Type T5", 76.1L, 2.9L, 70.3L, 3, 4,
+                    Einheit_Bm3, 45},
+        TStueckfall{"T6", &Seite_Teile::B_T6, 6, &Seite_Teile::RB_60grd, &Seite_Teile::RB_kg,
+                    "88,9", "3,2", "1", "900", "T-Stück 60° , Type T6", 88.9L, 3.2L, 82.5L, 1, 900,
                     Einheit_Kg, 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -464,17 +466,17 @@ class TeileTStueckAbweisen : public Teile, public ::testing::WithParamInterface<
 TEST_P(TeileTStueckAbweisen, SetztDieFelderZurueck)
 {
     const TFehlerfall& f = GetParam();
-    tippen(w->CB_Dabzweig->lineEdit(), QString::fromUtf8(f.d2));
-    tippen(w->E_Wanddicke_3, QString::fromUtf8(f.s2));
-    tippen(w->E_Stk_T_Stuecke, QString::fromUtf8(f.stueck));
-    tippen(w->E_Qabzweig, QString::fromUtf8(f.q2));
-    QTest::mouseClick(w->B_T2, Qt::LeftButton, {}, w->B_T2->rect().center());
+    tippen(w->TabSheet3->CB_Dabzweig->lineEdit(), QString::fromUtf8(f.d2));
+    tippen(w->TabSheet3->E_Wanddicke_3, QString::fromUtf8(f.s2));
+    tippen(w->TabSheet3->E_Stk_T_Stuecke, QString::fromUtf8(f.stueck));
+    tippen(w->TabSheet3->E_Qabzweig, QString::fromUtf8(f.q2));
+    QTest::mouseClick(w->TabSheet3->B_T2, Qt::LeftButton, {}, w->TabSheet3->B_T2->rect().center());
 
     EXPECT_EQ(r().Anz_Teile, 0);
-    EXPECT_EQ(w->E_Wanddicke_3->text(), QStringLiteral("1"));
-    EXPECT_EQ(w->CB_Dabzweig->currentText(), QString());
-    EXPECT_EQ(w->E_Stk_T_Stuecke->text(), QStringLiteral("1"));
-    EXPECT_EQ(w->E_Qabzweig->text(), QString());
+    EXPECT_EQ(w->TabSheet3->E_Wanddicke_3->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->TabSheet3->CB_Dabzweig->currentText(), QString());
+    EXPECT_EQ(w->TabSheet3->E_Stk_T_Stuecke->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->TabSheet3->E_Qabzweig->text(), QString());
     EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
     EXPECT_EQ(zelle(0, 1), QString());
 }
@@ -503,16 +505,16 @@ TEST_P(TeileAbzweigWanddicke, SchlaegtDieWanddickeVor)
 {
     const Abzweigfall& f = GetParam();
     P->Wanddickenreihe = f.reihe;
-    w->E_Wanddicke_3->setText(QStringLiteral("7"));
+    w->TabSheet3->E_Wanddicke_3->setText(QStringLiteral("7"));
     const QString text = QString::fromUtf8(f.text);
     if (f.waehlen) {
-        const int i = w->CB_Dabzweig->findText(text);
+        const int i = w->TabSheet3->CB_Dabzweig->findText(text);
         ASSERT_GE(i, 0);
-        w->CB_Dabzweig->setCurrentIndex(i);
+        w->TabSheet3->CB_Dabzweig->setCurrentIndex(i);
     } else {
-        tippen(w->CB_Dabzweig->lineEdit(), text);
+        tippen(w->TabSheet3->CB_Dabzweig->lineEdit(), text);
     }
-    EXPECT_EQ(w->E_Wanddicke_3->text(), QString::fromUtf8(f.wanddicke));
+    EXPECT_EQ(w->TabSheet3->E_Wanddicke_3->text(), QString::fromUtf8(f.wanddicke));
     EXPECT_TRUE(sammler.meldungen.empty());
 }
 
@@ -526,10 +528,11 @@ INSTANTIATE_TEST_SUITE_P(TeileEingaben, TeileAbzweigWanddicke,
 
 TEST_F(Teile, AbzweigDurchmesserEntleertSchlaegtNullVor)
 {
-    w->CB_Dabzweig->setCurrentIndex(w->CB_Dabzweig->findText(QStringLiteral("114,3")));
-    ASSERT_EQ(w->E_Wanddicke_3->text(), QStringLiteral("3,6"));
-    w->CB_Dabzweig->setEditText(QString());
-    EXPECT_EQ(w->E_Wanddicke_3->text(), QStringLiteral("0"));
+    w->TabSheet3->CB_Dabzweig->setCurrentIndex(
+        w->TabSheet3->CB_Dabzweig->findText(QStringLiteral("114,3")));
+    ASSERT_EQ(w->TabSheet3->E_Wanddicke_3->text(), QStringLiteral("3,6"));
+    w->TabSheet3->CB_Dabzweig->setEditText(QString());
+    EXPECT_EQ(w->TabSheet3->E_Wanddicke_3->text(), QStringLiteral("0"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -538,11 +541,11 @@ TEST_F(Teile, AbzweigDurchmesserEntleertSchlaegtNullVor)
 TEST_F(Teile, KopierenUndHinterZeileVierEinfuegen)
 {
     teile_fuellen(5);
-    w->SG_Teile->selectRow(1);
-    klicken(w->B_Kopieren);
+    w->TabSheet3->SG_Teile->selectRow(1);
+    klicken(w->TabSheet3->B_Kopieren);
     EXPECT_EQ(P->Zwischenspeicher, teil(2));
-    w->SG_Teile->selectRow(3);
-    klicken(w->B_Einfuegen);
+    w->TabSheet3->SG_Teile->selectRow(3);
+    klicken(w->TabSheet3->B_Einfuegen);
 
     ASSERT_EQ(r().Anz_Teile, 6);
     EXPECT_EQ(namen(), (QStringList{QStringLiteral("Teil 1"), QStringLiteral("Teil 2"),
@@ -557,8 +560,8 @@ TEST_F(Teile, KopierenUndHinterZeileVierEinfuegen)
     EXPECT_TRUE(sammler.toene.empty());
 
     // The clipboard keeps its part: it can be pasted again.
-    w->SG_Teile->selectRow(0);
-    klicken(w->B_Einfuegen);
+    w->TabSheet3->SG_Teile->selectRow(0);
+    klicken(w->TabSheet3->B_Einfuegen);
     ASSERT_EQ(r().Anz_Teile, 7);
     EXPECT_EQ(teil(2).Benennung.str(), QStringLiteral("Teil 2"));
     EXPECT_EQ(teil(3).Benennung.str(), QStringLiteral("Teil 2"));
@@ -568,7 +571,7 @@ TEST_F(Teile, KopierenUndHinterZeileVierEinfuegen)
 TEST_F(Teile, EinfuegenInLeerenStrangWirdTeilEins)
 {
     P->Zwischenspeicher = element(3, 2);
-    klicken(w->B_Einfuegen);
+    klicken(w->TabSheet3->B_Einfuegen);
     ASSERT_EQ(r().Anz_Teile, 1);
     EXPECT_EQ(teil(1), P->Zwischenspeicher);
     EXPECT_EQ(zelle(0, 1), QStringLiteral("Ventil"));
@@ -578,8 +581,8 @@ TEST_F(Teile, EinfuegenBei49TeilenGeht)
 {
     teile_fuellen(49);
     P->Zwischenspeicher = element(3, 2);
-    w->SG_Teile->selectRow(48);
-    klicken(w->B_Einfuegen);
+    w->TabSheet3->SG_Teile->selectRow(48);
+    klicken(w->TabSheet3->B_Einfuegen);
     EXPECT_EQ(r().Anz_Teile, 50);
     EXPECT_EQ(teil(50), P->Zwischenspeicher);
     EXPECT_TRUE(sammler.toene.empty());
@@ -589,8 +592,8 @@ TEST_F(Teile, KopierenEinesLeerenEintrags)
 {
     teile_fuellen(5);
     const TeilRecord vorher = P->Zwischenspeicher;
-    w->SG_Teile->selectRow(5);
-    klicken(w->B_Kopieren);
+    w->TabSheet3->SG_Teile->selectRow(5);
+    klicken(w->TabSheet3->B_Kopieren);
     ASSERT_EQ(sammler.meldungen.size(), 1u);
     EXPECT_EQ(sammler.meldungen[0].text, QStringLiteral("Der Eintrag ist leer"));
     EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
@@ -601,8 +604,8 @@ TEST_F(Teile, KopierenEinesLeerenEintrags)
 TEST_F(Teile, EinfuegenMitLeeremZwischenspeicher)
 {
     teile_fuellen(5);
-    w->SG_Teile->selectRow(1);
-    klicken(w->B_Einfuegen);
+    w->TabSheet3->SG_Teile->selectRow(1);
+    klicken(w->TabSheet3->B_Einfuegen);
     ASSERT_EQ(sammler.meldungen.size(), 1u);
     EXPECT_EQ(sammler.meldungen[0].text, QStringLiteral("Der Zwischenspeicher ist leer"));
     EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Warnung);
@@ -613,8 +616,8 @@ TEST_F(Teile, EinfuegenMitLeeremZwischenspeicher)
 TEST_F(Teile, LoeschenVonTeilDreiVonFuenf)
 {
     teile_fuellen(5);
-    w->SG_Teile->selectRow(2);
-    klicken(w->B_Loeschen1);
+    w->TabSheet3->SG_Teile->selectRow(2);
+    klicken(w->TabSheet3->B_Loeschen1);
     ASSERT_EQ(r().Anz_Teile, 4);
     EXPECT_EQ(namen(), (QStringList{QStringLiteral("Teil 1"), QStringLiteral("Teil 2"),
                                     QStringLiteral("Teil 4"), QStringLiteral("Teil 5")}));
@@ -629,8 +632,8 @@ TEST_F(Teile, LoeschenVonTeilDreiVonFuenf)
 TEST_F(Teile, LoeschenDesEinzigenTeils)
 {
     teile_fuellen(1);
-    w->SG_Teile->selectRow(0);
-    klicken(w->B_Loeschen1);
+    w->TabSheet3->SG_Teile->selectRow(0);
+    klicken(w->TabSheet3->B_Loeschen1);
     EXPECT_EQ(r().Anz_Teile, 0);
     EXPECT_EQ(teil(1).Benennung.str(), QStringLiteral("Teil 1")) << "the data stays in its slot";
     EXPECT_EQ(zelle(0, 1), QString());
@@ -642,10 +645,11 @@ TEST_F(Teile, LoeschenDesEinzigenTeils)
 TEST_F(Teile, StueckzahlAusDemGitterNameNicht)
 {
     teile_fuellen(2);
-    w->SG_Teile->item(0, 0)->setText(QStringLiteral("3"));
-    w->SG_Teile->item(0, 1)->setText(QStringLiteral("Umbenannt"));
-    w->SG_Teile->item(1, 0)->setText(QStringLiteral("4,5"));
-    QTest::mouseClick(w->I_Aktualisieren, Qt::LeftButton, {}, w->I_Aktualisieren->rect().center());
+    w->TabSheet3->SG_Teile->item(0, 0)->setText(QStringLiteral("3"));
+    w->TabSheet3->SG_Teile->item(0, 1)->setText(QStringLiteral("Umbenannt"));
+    w->TabSheet3->SG_Teile->item(1, 0)->setText(QStringLiteral("4,5"));
+    QTest::mouseClick(w->TabSheet3->I_Aktualisieren, Qt::LeftButton, {},
+                      w->TabSheet3->I_Aktualisieren->rect().center());
 
     EXPECT_EQ(teil(1).Stueck, 3);
     EXPECT_EQ(teil(1).Benennung.str(), QStringLiteral("Teil 1"));
@@ -658,10 +662,10 @@ TEST_F(Teile, StueckzahlAusDemGitterNameNicht)
 TEST_F(Teile, StueckzahlKeineZahlBleibtUndPiept)
 {
     teile_fuellen(3);
-    w->SG_Teile->item(0, 0)->setText(QStringLiteral("3"));
-    w->SG_Teile->item(1, 0)->setText(QStringLiteral("abc"));
-    w->SG_Teile->item(2, 0)->setText(QStringLiteral("7"));
-    w->I_AktualisierenClick();
+    w->TabSheet3->SG_Teile->item(0, 0)->setText(QStringLiteral("3"));
+    w->TabSheet3->SG_Teile->item(1, 0)->setText(QStringLiteral("abc"));
+    w->TabSheet3->SG_Teile->item(2, 0)->setText(QStringLiteral("7"));
+    w->TabSheet3->I_AktualisierenClick();
 
     EXPECT_EQ(teil(1).Stueck, 3);
     EXPECT_EQ(teil(2).Stueck, 2);
@@ -673,8 +677,8 @@ TEST_F(Teile, StueckzahlKeineZahlBleibtUndPiept)
 TEST_F(Teile, StueckzahlNegativBleibtUndWarnt)
 {
     teile_fuellen(2);
-    w->SG_Teile->item(1, 0)->setText(QStringLiteral("-3"));
-    w->I_AktualisierenClick();
+    w->TabSheet3->SG_Teile->item(1, 0)->setText(QStringLiteral("-3"));
+    w->TabSheet3->I_AktualisierenClick();
     EXPECT_EQ(teil(2).Stueck, 2);
     EXPECT_EQ(zelle(1, 0), QStringLiteral("2,0000"));
     EXPECT_EQ(sammler.toene, std::vector<Signalton>{Signalton::Warnung});
@@ -682,20 +686,110 @@ TEST_F(Teile, StueckzahlNegativBleibtUndWarnt)
               QStringLiteral("Teil 2: „-3“ ist negativ – die bisherige Stückzahl 2,0000 bleibt."));
 }
 
+// Rises edited in the grid: "Stückzahlen übernehmen" takes them too, or refuses them with the
+// old value kept and the reason in the status bar.
+struct Hoehenfall {
+    const char* name;
+    bool rohr;          // a pipe of 10 m, else one element
+    Real hoehe;         // the part's rise before
+    const char* stueck; // typed into the count cell, or nullptr
+    const char* dz;     // typed into the rise cell, or nullptr for an untouched cell
+    Real stueck_danach, hoehe_danach;
+    const char* zelle; // the rise cell afterwards
+    std::vector<Signalton> toene;
+    const char* status; // the status bar afterwards
+};
+
+class TeileHoehen : public Teile, public ::testing::WithParamInterface<Hoehenfall> {};
+
+TEST_P(TeileHoehen, NimmtDieHoeheAusDemGitter)
+{
+    const Hoehenfall& f = GetParam();
+    teil(1) = f.rohr ? rohr(10) : element(2, 1);
+    teil(1).Zusatz.Hoehe = f.hoehe;
+    r().Anz_Teile = 1;
+    w->Dialog_Strangdaten_Schreiben();
+    ASSERT_EQ(w->TabSheet3->SG_Teile->horizontalHeaderItem(3)->text(), QStringLiteral("Δz [m]"));
+    if (f.stueck)
+        w->TabSheet3->SG_Teile->item(0, 0)->setText(QString::fromUtf8(f.stueck));
+    if (f.dz)
+        w->TabSheet3->SG_Teile->item(0, 3)->setText(QString::fromUtf8(f.dz));
+    QTest::mouseClick(w->TabSheet3->I_Aktualisieren, Qt::LeftButton, {},
+                      w->TabSheet3->I_Aktualisieren->rect().center());
+
+    EXPECT_EQ(teil(1).Stueck, f.stueck_danach);
+    EXPECT_EQ(teil(1).Zusatz.Hoehe, f.hoehe_danach);
+    EXPECT_EQ(zelle(0, 3), QString::fromUtf8(f.zelle));
+    EXPECT_EQ(sammler.toene, f.toene);
+    EXPECT_EQ(w->statusBar()->currentMessage(), QString::fromUtf8(f.status));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TeileGitter, TeileHoehen,
+    ::testing::Values(
+        Hoehenfall{"Gueltig", true, 0, nullptr, "3,5", 10, 3.5L, "3,5000", {}, ""},
+        Hoehenfall{
+            "AbwaertsUmDieGanzeLaenge", true, 1, nullptr, "-10", 10, -10, "-10,0000", {}, ""},
+        Hoehenfall{"ElementSteigtBeliebig", false, 0, nullptr, "12", 1, 12, "12,0000", {}, ""},
+        Hoehenfall{"NeueLaengeGiltSchon", true, 0, "20", "15", 20, 15, "15,0000", {}, ""},
+        Hoehenfall{"UnberuehrtBleibtUngerundet",
+                   true,
+                   1.23456L,
+                   nullptr,
+                   nullptr,
+                   10,
+                   1.23456L,
+                   "1,2346",
+                   {},
+                   ""},
+        Hoehenfall{"KeineZahl",
+                   true,
+                   2,
+                   nullptr,
+                   "hoch",
+                   10,
+                   2,
+                   "2,0000",
+                   {Signalton::Standard},
+                   "Teil 1: „hoch“ ist keine Zahl – die bisherige Höhenänderung 2,0000 bleibt."},
+        Hoehenfall{"RohrSteigtMehrAlsSeineLaenge",
+                   true,
+                   2,
+                   nullptr,
+                   "12",
+                   10,
+                   2,
+                   "2,0000",
+                   {Signalton::Warnung},
+                   "Teil 1: Die Höhenänderung 12 m ist größer als die Länge des Rohres (10 m) – "
+                   "die bisherige Höhenänderung 2,0000 bleibt."},
+        Hoehenfall{"RohrFaelltMehrAlsSeineLaenge",
+                   true,
+                   0,
+                   nullptr,
+                   "-10,5",
+                   10,
+                   0,
+                   "0,0000",
+                   {Signalton::Warnung},
+                   "Teil 1: Die Höhenänderung -10,5 m ist größer als die Länge des Rohres (10 m) "
+                   "– die bisherige Höhenänderung 0,0000 bleibt."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Enter in a part's entry field appends the part as the group's OK button does.
 TEST_F(Teile, EingabetasteHaengtAn)
 {
-    const std::pair<QLineEdit * TMainform::*, const char*> faelle[] = {
-        {&TMainform::E_Meter, "Rohr"},
-        {&TMainform::E_Stk_Armatur, "Geradesitzventil"},
-        {&TMainform::E_Stk_Bogen, "Bogen 90° r = 1,5 x d"},
-        {&TMainform::E_Zetawert, "Sonder"}};
+    const std::pair<QLineEdit * Seite_Teile::*, const char*> faelle[] = {
+        {&Seite_Teile::E_Meter, "Rohr"},
+        {&Seite_Teile::E_Stk_Armatur, "Geradesitzventil"},
+        {&Seite_Teile::E_Stk_Bogen, "Bogen 90° r = 1,5 x d"},
+        {&Seite_Teile::E_Zetawert, "Sonder"}};
     int n = 0;
     for (const auto& [feld, name] : faelle) {
         SCOPED_TRACE(name);
-        tippen(w->E_Name_Element, QStringLiteral("Sonder"));
-        tippen(w.get()->*feld, QStringLiteral("3"));
-        QTest::keyClick(w.get()->*feld, Qt::Key_Return);
+        tippen(w->TabSheet3->E_Name_Element, QStringLiteral("Sonder"));
+        tippen(w->TabSheet3->*feld, QStringLiteral("3"));
+        QTest::keyClick(w->TabSheet3->*feld, Qt::Key_Return);
         ASSERT_EQ(r().Anz_Teile, ++n);
         EXPECT_EQ(teil(n).Benennung.str(), QString::fromUtf8(name));
     }
@@ -720,13 +814,13 @@ TEST_P(TeileVoll, HundertsterGehtDerNaechsteNicht)
 {
     teile_fuellen(99);
     P->Zwischenspeicher = element(3, 2);
-    w->SG_Teile->selectRow(98);
+    w->TabSheet3->SG_Teile->selectRow(98);
     GetParam().befehl(*this, *w);
     ASSERT_EQ(r().Anz_Teile, 100);
     EXPECT_TRUE(sammler.toene.empty());
     const TeilRecord hundert = teil(100);
 
-    w->SG_Teile->selectRow(99);
+    w->TabSheet3->SG_Teile->selectRow(99);
     GetParam().befehl(*this, *w);
     EXPECT_EQ(r().Anz_Teile, 100);
     EXPECT_EQ(teil(100), hundert);
@@ -738,32 +832,45 @@ TEST_P(TeileVoll, HundertsterGehtDerNaechsteNicht)
 
 INSTANTIATE_TEST_SUITE_P(
     TeileBefehle, TeileVoll,
-    ::testing::Values(
-        Vollfall{"Rohr",
-                 [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Meter); }},
-        Vollfall{"Armatur",
-                 [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.EImage2); }},
-        Vollfall{"Bogen90",
-                 [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Bogen90); }},
-        Vollfall{"Bogen45",
-                 [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Bogen45); }},
-        Vollfall{
-            "Sonderelement",
-            [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Sonderelement); }},
-        Vollfall{
-            "Erweiterung",
-            [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Erweiterung); }},
-        Vollfall{"Verengung",
-                 [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Verengung); }},
-        Vollfall{"TStueck",
-                 [](Teile&, TMainform& w) {
-                     w.CB_Dabzweig->setCurrentIndex(6);
-                     w.E_Qabzweig->setText(QStringLiteral("5"));
-                     QTest::mouseClick(w.B_T1, Qt::LeftButton, {}, w.B_T1->rect().center());
-                 }},
-        Vollfall{
-            "Einfuegen",
-            [](Teile& t, TMainform& w) { static_cast<TeileVoll&>(t).klicken(w.B_Einfuegen); }}),
+    ::testing::Values(Vollfall{"Rohr",
+                               [](Teile& t, TMainform& w) {
+                                   static_cast<TeileVoll&>(t).klicken(w.TabSheet3->B_Meter);
+                               }},
+                      Vollfall{"Armatur",
+                               [](Teile& t, TMainform& w) {
+                                   static_cast<TeileVoll&>(t).klicken(w.TabSheet3->EImage2);
+                               }},
+                      Vollfall{"Bogen90",
+                               [](Teile& t, TMainform& w) {
+                                   static_cast<TeileVoll&>(t).klicken(w.TabSheet3->B_Bogen90);
+                               }},
+                      Vollfall{"Bogen45",
+                               [](Teile& t, TMainform& w) {
+                                   static_cast<TeileVoll&>(t).klicken(w.TabSheet3->B_Bogen45);
+                               }},
+                      Vollfall{"Sonderelement",
+                               [](Teile& t, TMainform& w) {
+                                   static_cast<TeileVoll&>(t).klicken(w.TabSheet3->B_Sonderelement);
+                               }},
+                      Vollfall{"Erweiterung",
+                               [](Teile& t, TMainform& w) {
+                                   static_cast<TeileVoll&>(t).klicken(w.TabSheet3->B_Erweiterung);
+                               }},
+                      Vollfall{"Verengung",
+                               [](Teile& t, TMainform& w) {
+                                   static_cast<TeileVoll&>(t).klicken(w.TabSheet3->B_Verengung);
+                               }},
+                      Vollfall{"TStueck",
+                               [](Teile&, TMainform& w) {
+                                   w.TabSheet3->CB_Dabzweig->setCurrentIndex(6);
+                                   w.TabSheet3->E_Qabzweig->setText(QStringLiteral("5"));
+                                   QTest::mouseClick(w.TabSheet3->B_T1, Qt::LeftButton, {},
+                                                     w.TabSheet3->B_T1->rect().center());
+                               }},
+                      Vollfall{"Einfuegen",
+                               [](Teile& t, TMainform& w) {
+                                   static_cast<TeileVoll&>(t).klicken(w.TabSheet3->B_Einfuegen);
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
