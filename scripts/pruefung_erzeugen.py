@@ -15,6 +15,7 @@ import sys
 
 import fluids
 import iapws
+from fluids import fittings
 from fluids.compressible import isothermal_gas
 from fluids.friction import friction_factor
 from iapws.humidAir import Air
@@ -194,22 +195,75 @@ def armatur_gas(nr, kurz, titel, gas, ad, wand, prel, qnorm, zeta):
 
 # --- fittings and T-pieces (water) -----------------------------------------------------------
 
+# The list entries of the parts page that the handbook covers take Crane's K = n·f_T in today's
+# method; the others keep their ζ.
+CRANE = {
+    "Schieber": ("K_gate_valve_Crane(D, D, 0)", lambda D: fittings.K_gate_valve_Crane(D, D, 0.0)),
+    "Bogen 90° r = 1,5 x d": ("bend_rounded_Crane(D, 90, bend_diameters=1.5)",
+                              lambda D: fittings.bend_rounded_Crane(D, 90.0, bend_diameters=1.5)),
+    "Rückschlagklappe": ("K_swing_check_valve_Crane(D)", lambda D: fittings.K_swing_check_valve_Crane(D)),
+}
+
+
 def armaturen(nr, kurz, titel, f, ad, wand, qnorm, elemente):
     D = (ad - 2 * wand) / 1000
     A = math.pi / 4 * D * D
     m = qnorm * f.rho_n / 3600
     w = m / (f.rho * A)
-    summe = sum(n * z for n, _, z in elemente)
+    werte = []
+    for n, b, z in elemente:
+        if b in CRANE:
+            aufruf, k = CRANE[b]
+            werte.append((n, b, k(D), "%s: %s" % (FLUIDS, aufruf.replace("D", g(D, 10)))))
+        else:
+            werte.append((n, b, z, "ζ wie eingegeben"))
+    summe = sum(n * k for n, _, k, _ in werte)
     dp = summe * f.rho * w * w / 2 / 1e5
+    crane = any(b in CRANE for _, b, _ in elemente)
     rechnung = [
         "Medium %s bei %s °C: ρ = %s kg/m³; D = %s m, A = %s m²" % (f.datei, g(f.t), g(f.rho), g(D), g(A)),
         "ṁ = %s kg/s, w = ṁ/(ρ·A) = %s m/s, ρ·w²/2 = %s Pa" % (g(m), g(w), g(f.rho * w * w / 2)),
-        "Σ n·ζ = " + " + ".join("%s·%s (%s)" % (g(n), g(z), b) for n, b, z in elemente) + " = %s" % g(summe),
-        "Δp = Σ n·ζ · ρ·w²/2 = %s bar" % g(dp, 8),
+    ] + ["%s: K = %s (%s)" % (b, g(k), herkunft) for _, b, k, herkunft in werte] + [
+        "Σ n·K = " + " + ".join("%s·%s" % (g(n), g(k)) for n, _, k, _ in werte) + " = %s" % g(summe),
+        "Δp = Σ n·K · ρ·w²/2 = %s bar" % g(dp, 8),
     ]
     teile = [teil(n, b, z) for n, b, z in elemente]
     s = fluessigstrang(titel, f, ad, wand, 0.05, 3, qnorm, teile)
-    return Fall(nr, kurz, titel, "dp", dp, 0.1, "Handrechnung Δp = ζ·ρ·w²/2 (inkompressibel)",
+    quelle = ("Crane TP-410 (K = n·f_T) mit %s, Δp = K·ρ·w²/2" % FLUIDS if crane
+              else "Handrechnung Δp = ζ·ρ·w²/2 (inkompressibel)")
+    return Fall(nr, kurz, titel, "dp", dp, 0.1, quelle, rechnung), [s], teile
+
+
+def tstueck_crane(nr, kurz, titel, f, ad, wand, qnorm, typ, winkel, d2a, s2, q2):
+    """The loss of a T-piece itself by Crane's tee equations (K referred to the combined flow)."""
+    D = (ad - 2 * wand) / 1000
+    d2 = (d2a - 2 * s2) / 1000
+    A = math.pi / 4 * D * D
+    m = qnorm * f.rho_n / 3600
+    m2 = q2 * f.rho_n / 3600
+    # T1: the branch takes m2 off; T2: the straight leg carries m2 on; T3: m2 joins in the branch;
+    # T4: the straight inflow is m2, the run's flow the combined one.
+    m_ges = m + m2 if typ == 3 else m
+    m_abzweig = m2 if typ in (1, 3) else m_ges - m2
+    m_gerade = m_ges - m_abzweig
+    funktion = {1: "K_branch_diverging_Crane", 2: "K_run_diverging_Crane",
+                3: "K_branch_converging_Crane", 4: "K_run_converging_Crane"}[typ]
+    K = getattr(fittings, funktion)(D, d2, m_gerade, m_abzweig, angle=winkel)
+    w = m_ges / (f.rho * A)
+    dp = K * f.rho * w * w / 2 / 1e5
+    quelle = "%s: %s(D_run=%s, D_branch=%s, Q_run=%s, Q_branch=%s, angle=%s) = %s" % (
+        FLUIDS, funktion, g(D, 10), g(d2, 10), g(m_gerade, 10), g(m_abzweig, 10), g(winkel), g(K, 10))
+    rechnung = [
+        "Medium %s bei %s °C: ρ = %s kg/m³; D = %s m, Abzweig d2 = %s m" % (f.datei, g(f.t), g(f.rho), g(D), g(d2)),
+        "T%d, %s°: gerader Schenkel ṁ = %s kg/s, Abzweig ṁ = %s kg/s, gemeinsam %s kg/s" % (
+            typ, g(winkel), g(m_gerade), g(m_abzweig), g(m_ges)),
+        quelle,
+        "w des gemeinsamen Stroms = %s m/s; Δp = K·ρ·w²/2 = %s bar" % (g(w), g(dp, 8)),
+    ]
+    teile = [teil(1, "T-Stück %d° , Type T%d" % (winkel, typ), -1, typ=typ, winkel=winkel, d2=d2a, s2=s2, q2=q2,
+                  einheit="Nm3")]
+    s = fluessigstrang(titel, f, ad, wand, 0.05, 3, qnorm, teile)
+    return Fall(nr, kurz, titel, "dp", dp, 0.1, "Crane TP-410, T-Stück-Gleichungen, mit " + quelle,
                 rechnung), [s], teile
 
 
@@ -419,6 +473,14 @@ def main():
         tstueck_rohr(18, "tstueck_zulauf", "T-Stück T3 führt zu, Rohr dahinter", w20, 114.3, 3.6, 0.05, 30, 3,
                      60.3, 2.9, 12, 50, "zu"),
         tstueck_t5(19, "tstueck_t5", "T-Stück T5, Zetawert", w20, 114.3, 3.6, 40, 60.3, 2.9, 10),
+        tstueck_crane(24, "tstueck_crane_t1", "T-Stück T1 nach Crane, Abzweig 45°", w20, 114.3, 3.6, 40, 1, 45,
+                      88.9, 3.2, 15),
+        tstueck_crane(25, "tstueck_crane_t2", "T-Stück T2 nach Crane, Druckrückgewinn", w20, 114.3, 3.6, 40, 2,
+                      90, 114.3, 3.6, 36),
+        tstueck_crane(26, "tstueck_crane_t3", "T-Stück T3 nach Crane, Zulauf", w20, 114.3, 3.6, 30, 3, 90,
+                      60.3, 2.9, 12),
+        tstueck_crane(27, "tstueck_crane_t4", "T-Stück T4 nach Crane, gerader Zulauf", w20, 114.3, 3.6, 40, 4,
+                      90, 88.9, 3.2, 25),
         waerme(20, "waerme_aussen_isoliert", "Wärmeverlust außen, isoliert", w80, 114.3, 3.6, 50, 10, 200, True, 2),
         waerme(21, "waerme_aussen_blank", "Wärmeverlust außen, blankes Rohr", w60, 60.3, 2.9, 0, 3, 50, True, 2),
         waerme(22, "waerme_innen_isoliert", "Wärmeverlust innen, isoliert", w80, 114.3, 3.6, 50, 10, 200, False, 2),

@@ -10,7 +10,7 @@ Neither the program nor its tests need fluids; the tests read only the file writ
 import math
 
 import fluids
-from fluids import compressible, core, friction
+from fluids import compressible, core, fittings, friction
 
 P_NORM = 101325.0
 T_NORM = 273.15
@@ -44,7 +44,8 @@ def p2_isotherm(rho1, fd, p1, l, d, m):
 
 def main():
     print(f"# fluids {fluids.__version__}: friction.friction_factor (Method='Colebrook'),")
-    print("# compressible.isothermal_gas, core.Reynolds, core.dP_from_K. SI units throughout.")
+    print("# compressible.isothermal_gas, core.Reynolds, core.dP_from_K, friction.ft_Crane and the")
+    print("# Crane functions of fluids.fittings. SI units throughout.")
 
     print("# lambda Re k/D lambda")
     for re in (500.0, 2000.0, 4000.0, 1e4, 1e5, 1e6, 1e7, 1e8):
@@ -105,6 +106,68 @@ def main():
     for zeta, d, t, p1, m in ((6.0, 0.0545, 293.15, 2e5, 0.1), (0.5, 0.0271, 313.15, 1.5e5, 0.03)):
         rho1 = luft[0] * (p1 / P_NORM) * (T_NORM / t)
         print(fmt("gaselement", zeta, d, t, luft[0], p1, m, p2_isotherm(rho1, zeta, p1, d, d, m)))
+
+    handbuch()
+
+
+def handbuch():
+    """Crane TP-410 (2009): the four tee equations, f_T, valves and bends."""
+    print("# tee Typ angle D_run D_branch Q_straight Q_branch K  (T1 branch diverging, T2 run")
+    print("# diverging, T3 branch converging, T4 run converging; K referred to the combined flow)")
+    tees = {
+        1: fittings.K_branch_diverging_Crane,
+        2: fittings.K_run_diverging_Crane,
+        3: fittings.K_branch_converging_Crane,
+        4: fittings.K_run_converging_Crane,
+    }
+    for typ, f in tees.items():
+        for winkel in (30.0, 45.0, 60.0, 90.0):
+            for d_run, d_branch in ((0.1071, 0.1071), (0.1071, 0.0825), (0.1071, 0.0545),
+                                    (0.1071, 0.0285)):
+                for anteil in (0.1, 0.35, 0.5, 0.7, 1.0):
+                    q_branch = anteil
+                    q_run = 1.0 - anteil
+                    k = f(d_run, d_branch, q_run, q_branch, angle=winkel)
+                    print(fmt("tee", typ, winkel, d_run, d_branch, q_run, q_branch, k))
+
+    durchmesser = (0.0161, 0.0272, 0.0545, 0.1071, 0.2101, 0.3048, 0.5)
+    # ft_Crane takes one of the two iterations of Clamond's algorithm from 1 cm up (within 3e-6);
+    # the second column is Colebrook solved to the end for the same Re and roughness.
+    print("# ft D ft_Crane Colebrook(7.5e6 D, 3.4126825352925e-5 D^-1.0112)")
+    for d in durchmesser:
+        genau = friction.Clamond(7.5e6 * d, 3.4126825352925e-5 * d**-1.0112, fast=False)
+        print(fmt("ft", d, friction.ft_Crane(d), genau))
+
+    print("# armatur kind D K  (full bore, no size change)")
+    armaturen = {
+        "schieber": lambda d: fittings.K_gate_valve_Crane(d, d, 0.0),
+        "geradesitz": lambda d: fittings.K_globe_valve_Crane(d, d),
+        "schraegsitz": lambda d: fittings.K_angle_valve_Crane(d, d, style=0),
+        "eckventil": lambda d: fittings.K_angle_valve_Crane(d, d, style=1),
+        "hahn": lambda d: fittings.K_plug_valve_Crane(d, d, 0.0, style=0),
+        "kugelhahn": lambda d: fittings.K_ball_valve_Crane(d, d, 0.0),
+        "klappe": lambda d: fittings.K_butterfly_valve_Crane(d, style=0),
+        "rueckschlagklappe": lambda d: fittings.K_swing_check_valve_Crane(d, angled=True),
+        "rueckschlagventil": lambda d: fittings.K_lift_check_valve_Crane(d, d, angled=False),
+    }
+    for art, f in armaturen.items():
+        for d in durchmesser:
+            print(fmt("armatur", art, d, f(d)))
+
+    print("# bogen r/d angle D K  (bend_rounded_Crane) and gehrung angle D K (bend_miter, Crane)")
+    for r in (1.0, 1.5, 3.0, 5.0, 10.0):
+        for winkel in (45.0, 90.0):
+            for d in (0.0272, 0.1071, 0.3048):
+                print(fmt("bogen", r, winkel, d, fittings.bend_rounded_Crane(d, winkel, bend_diameters=r)))
+    for winkel in (45.0, 90.0):
+        for d in (0.0272, 0.1071, 0.3048):
+            print(fmt("gehrung", winkel, d, fittings.bend_miter(winkel, Di=d, method="Crane")))
+
+    print("# einlauf r/d K (entrance_rounded, Crane; r/d 0: entrance_sharp), auslauf K")
+    print(fmt("einlauf", 0.0, fittings.entrance_sharp(method="Crane")))
+    for r in (0.02, 0.05, 0.1, 0.15, 0.3):
+        print(fmt("einlauf", r, fittings.entrance_rounded(1.0, r, method="Crane")))
+    print(fmt("auslauf", fittings.exit_normal()))
 
 
 if __name__ == "__main__":

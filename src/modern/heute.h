@@ -11,6 +11,7 @@
 // header. Nothing here reads a global project.
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 struct StrangRecord;
@@ -73,6 +74,7 @@ struct Teil {
     double L = 0;    // pipe: length, m
     double n = 1;    // element, T-piece: count
     double zeta = 0; // element: zeta value of one element
+    double n_ft = 0; // element the handbook covers: K = n_ft f_T of the run's pipe (0: zeta)
     // T-piece: type 1..6, branch angle in degrees, branch inner diameter (m), branch flow as
     // entered in the unit Q2_Einheit (0 m³/h at norm state, 1 m³/h at the inlet state, 2 kg/h).
     int Typ = 0;
@@ -162,6 +164,37 @@ double Alpha_Aussen(double Da, double Ts, double T_luft, double w_luft, double e
 // Heat flow per metre of pipe (W/m) from the medium at Tm to the air; negative when the air is
 // warmer. No inner film.
 double Waermestrom(const Waerme& w, double D, double Tm);
+
+// --- The handbook (Crane TP-410, 2009) ---
+
+// Friction factor of clean commercial steel in fully turbulent flow for inner diameter D (m),
+// as fluids' ft_Crane defines it.
+double Ft_Crane(double D);
+
+// K of a T-piece of type 1..4 referred to the combined flow in the run's pipe: T1 the dividing
+// branch, T2 the dividing straight leg, T3 the joining branch, T4 the joining straight leg.
+// D and d2 are the inner diameters of the run and the branch, m_gerade and m_abzweig the flows
+// through the straight leg and the branch (any one unit), winkel the branch angle in degrees.
+// May be negative (the straight leg recovers pressure); NaN for other types.
+double TStueck_K_Crane(int Typ, double winkel, double D, double d2, double m_gerade,
+                       double m_abzweig);
+
+// K / f_T of a smooth bend of radius ratio r/d turning `winkel` degrees, and of a mitre bend.
+double Bogen_n_Crane(double r_d, double winkel);
+double Gehrung_n_Crane(double winkel);
+
+// Entrance from a tank (flush, rounding radius r/d; 0 sharp-edged), a pipe projecting into the
+// tank, and the exit into a tank.
+double Einlauf_K_Crane(double r_d);
+double Einlauf_vorstehend_K_Crane();
+double Auslauf_K_Crane();
+
+// K / f_T of a list entry of the parts page (its name and the zeta the list gave it) in a run of
+// inner diameter D (m); none for entries the handbook does not cover and for the user's own
+// elements.
+std::optional<double> Element_n_Crane(const QString& benennung, double zeta, double D);
+// "K = 8·f_T" for such an entry, else empty.
+QString Element_K_Text(const QString& benennung, double zeta, double D);
 
 // --- The run ---
 

@@ -248,8 +248,8 @@ bool widerstand(const Lage& l, double K, double G, const Stoffwerte& st, double&
 
 bool element(const Lage& l, const Teil& t, const Stoffwerte& st, Teilergebnis& e)
 {
-    e.zeta = t.zeta;
-    return widerstand(l, t.n * t.zeta, l.m / l.A(), st, e.dp);
+    e.zeta = t.n_ft > 0 ? t.n_ft * Ft_Crane(l.s.rohr.D) : t.zeta;
+    return widerstand(l, t.n * e.zeta, l.m / l.A(), st, e.dp);
 }
 
 // Which arrangements divide and which combine follows the pictures of the parts page: in T1 and
@@ -295,13 +295,27 @@ bool tstueck(const Lage& l, const Teil& t, const Stoffwerte& st, bool letztes, T
                                        "weitere Teile."));
     const double A = l.A();
     const double A2 = Pi / 4 * t.d2 * t.d2;
-    const double Q = m_ges / st.rho * 3600;
-    const double Q2o = m2 / st.rho * 3600;
-    try {
-        const Real w = Real(Q) / A / 3600;
-        e.zeta = static_cast<double>(TStueck_Zeta(t.Typ, t.Winkel, w, Q, Q2o, A, A2));
-    } catch (const Rechenfehler&) {
-        return l.fehler(QStringLiteral("Der Zetawert des T-Stücks kann nicht berechnet werden."));
+    if (t.Typ >= 1 && t.Typ <= 4) {
+        // The handbook's legs: the branch carries Q2 in T1 and T3, the rest of the combined
+        // flow in T2 and T4, where Q2 is the straight leg's.
+        const bool abzweig = t.Typ == 1 || t.Typ == 3;
+        const double m_abzweig = abzweig ? m2 : m_ges - m2;
+        e.zeta = TStueck_K_Crane(t.Typ, t.Winkel, l.s.rohr.D, t.d2, m_ges - m_abzweig, m_abzweig);
+        if (!std::isfinite(e.zeta))
+            return l.fehler(
+                QStringLiteral("Der Zetawert des T-Stücks kann nicht berechnet werden."));
+    } else {
+        // T5 and T6, where the flow divides or joins through the stem, have no equation in the
+        // handbook: the formula both methods share.
+        const double Q = m_ges / st.rho * 3600;
+        const double Q2o = m2 / st.rho * 3600;
+        try {
+            const Real w = Real(Q) / A / 3600;
+            e.zeta = static_cast<double>(TStueck_Zeta(t.Typ, t.Winkel, w, Q, Q2o, A, A2));
+        } catch (const Rechenfehler&) {
+            return l.fehler(
+                QStringLiteral("Der Zetawert des T-Stücks kann nicht berechnet werden."));
+        }
     }
     e.m2 = m2;
     e.m_hinter = m_hinter;
@@ -419,6 +433,7 @@ Strang Strang_aus_Projekt(const StrangRecord& r, const TeilRecord* teile, int an
             u.art = Art::Element;
             u.n = d(t.Stueck);
             u.zeta = d(t.Zeta);
+            u.n_ft = Element_n_Crane(t.Benennung.str(), u.zeta, s.rohr.D).value_or(0);
         } else if (t.Typ >= 1 && t.Typ <= 6) {
             u.art = Art::TStueck;
             u.n = d(t.Stueck);
