@@ -45,6 +45,14 @@ void Heutige_Hinweise::schritt(const heute::Schritt& s)
     }
 }
 
+void Heutige_Hinweise::teil(int nr, const heute::Teilergebnis& e)
+{
+    if (nr < 1 || std::size_t(nr) >= teile_.size())
+        return;
+    teile_[std::size_t(nr)].dp = e.dp;
+    teile_[std::size_t(nr)].dp_turbulent = e.dp_turbulent;
+}
+
 std::vector<Hinweis> Heutige_Hinweise::Ergebnis() const
 {
     using S = Hinweisstufe;
@@ -56,7 +64,16 @@ std::vector<Hinweis> Heutige_Hinweise::Ergebnis() const
         const int teil = int(i);
         if (m.Re_Uebergang >= 0)
             h.push_back(hinweis(teil, Hinweisart::Uebergang, S::Hinweis,
-                                Tx::Uebergang(m.Re_Uebergang), m.Re_Uebergang));
+                                m.dp > 0 && m.dp_turbulent > 0
+                                    ? Tx::Uebergang_Turbulent(m.Re_Uebergang,
+                                                              m.dp_turbulent / heute::Pa_je_bar,
+                                                              m.dp_turbulent / m.dp - 1)
+                                    : Tx::Uebergang(m.Re_Uebergang),
+                                m.Re_Uebergang));
+        const int typ = P_.Teile[strang_][teil].Typ;
+        if (typ == 5 || typ == 6)
+            h.push_back(
+                hinweis(teil, Hinweisart::Formel, S::Hinweis, Tx::TStueck_Alte_Formel(typ), typ));
         if (m.Mach_max > double(Hinweisschwelle::Mach_Hinweis))
             h.push_back(hinweis(teil, Hinweisart::Mach,
                                 m.Mach_max > double(Hinweisschwelle::Mach_Warnung) ? S::Warnung

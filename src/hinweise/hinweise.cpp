@@ -23,6 +23,7 @@ QString Hinweisart_Name(Hinweisart art)
     case Hinweisart::Konvergenz: return QStringLiteral("konvergenz");
     case Hinweisart::Abzweig: return QStringLiteral("abzweig");
     case Hinweisart::Eingabe: return QStringLiteral("eingabe");
+    case Hinweisart::Formel: return QStringLiteral("formel");
     case Hinweisart::Verfahren: return QStringLiteral("verfahren");
     }
     return {};
@@ -135,6 +136,23 @@ QString Uebergang(Real Re)
     return QStringLiteral("Strömung im Umschlagbereich zwischen laminar und turbulent (Re = %1, "
                           "zwischen 2320 und 4000): die Rohrreibungszahl ist unsicher.")
         .arg(z(Re, 0));
+}
+
+QString Uebergang_Turbulent(Real Re, Real dp_turbulent, Real mehr)
+{
+    return Uebergang(Re) +
+           QStringLiteral(" Bei turbulenter Strömung (Colebrook-White bei gleichem Re) betrüge der "
+                          "Druckverlust des Teils %1 bar, %2 % mehr.")
+               .arg(g(dp_turbulent), z(mehr * 100, 0));
+}
+
+QString TStueck_Alte_Formel(int typ)
+{
+    return QStringLiteral(
+               "Für das T-Stück T%1 (der Strom teilt oder vereinigt sich im Abzweig) "
+               "enthält das Handbuch (Crane) keine Gleichung: sein Zetawert ist nach der "
+               "Formel des klassischen Verfahrens gerechnet.")
+        .arg(typ);
 }
 
 QString Regimegrenze(Real Re, Real grenze, int faktor)

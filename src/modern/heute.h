@@ -104,6 +104,9 @@ struct Teilergebnis {
     double m2 = 0;       // T-piece: branch flow as entered, kg/s
     double rho = 0, w = 0, Re = 0, lambda = 0; // at the inlet; lambda 0 for elements
     bool unsicher = false; // a sub-step lay between the laminar and the turbulent range
+    // A pipe with unsicher: its pressure loss, Pa, had the flow been turbulent in the transition
+    // band (Colebrook-White at the same Reynolds numbers).
+    double dp_turbulent = 0;
 };
 
 struct Strangergebnis {
@@ -132,6 +135,12 @@ class Beobachter {
   public:
     virtual ~Beobachter() = default;
     virtual void schritt(const Schritt& s) = 0;
+    // A part has been calculated (nr 1-based).
+    virtual void teil(int nr, const Teilergebnis& e)
+    {
+        (void)nr;
+        (void)e;
+    }
 };
 
 // --- Formulas ---

@@ -102,8 +102,10 @@ struct Lauf {
     bool unsicher = false;
 };
 
-// A pipe of length L in N equal sub-steps.
-bool rohr_in_schritten(const Lage& l, double L, int N, bool beobachten, Lauf& lauf)
+// A pipe of length L in N equal sub-steps; `turbulent` takes Colebrook-White in the transition
+// band in place of the blend.
+bool rohr_in_schritten(const Lage& l, double L, int N, bool beobachten, Lauf& lauf,
+                       bool turbulent = false)
 {
     const double D = l.s.rohr.D;
     const double eD = l.s.rohr.k / D;
@@ -115,8 +117,9 @@ bool rohr_in_schritten(const Lage& l, double L, int N, bool beobachten, Lauf& la
     // Darcy-Weisbach per metre: dp/dx = lambda / D * rho w² / 2 = lambda / D * G² / (2 rho)
     auto gefaelle = [&](const Stoffwerte& st, double& lambda) {
         const double Re = G * D / st.eta;
-        lambda = Reibungszahl(Re, eD);
-        lauf.unsicher = lauf.unsicher || Im_Uebergang(Re);
+        const bool uebergang = Im_Uebergang(Re);
+        lambda = turbulent && uebergang ? Colebrook(Re, eD) : Reibungszahl(Re, eD);
+        lauf.unsicher = lauf.unsicher || uebergang;
         return lambda / D * G * G / (2 * st.rho);
     };
     for (int j = 1; j <= N; ++j) {
@@ -225,6 +228,9 @@ bool rohr(const Lage& l, const Teil& t, Teilergebnis& e)
     e.dT = l.ein.T - lauf.aus.T;
     e.zeta = lauf.zeta_summe / N;
     e.unsicher = lauf.unsicher;
+    Lauf turbulent;
+    if (e.unsicher && rohr_in_schritten(l, t.L, N, false, turbulent, true))
+        e.dp_turbulent = l.ein.p - turbulent.aus.p;
     return true;
 }
 
@@ -383,6 +389,8 @@ Strangergebnis Strang_Berechnen(const Strang& s, Beobachter* beobachter)
         z.p -= e.dp;
         z.T -= e.dT;
         m = e.m_hinter;
+        if (beobachter)
+            beobachter->teil(i, e);
         r.teile.push_back(e);
     }
     r.meldung.clear(); // a coarse integration that was refined may have left a text

@@ -118,6 +118,28 @@ TEST(Fluessigkeit, RohreStimmenMitDarcyWeisbachUeberein)
     }
 }
 
+// In the transition band the pipe also gives its loss with Colebrook-White at the same Re;
+// elsewhere that stays 0.
+TEST(Fluessigkeit, ImUmschlagbereichAuchDerTurbulenteDruckverlust)
+{
+    const double w = 2 / 998.2 / (Pi / 4 * 0.0545 * 0.0545);
+    for (const double Re : {1500.0, 3000.0, 3900.0, 10000.0}) {
+        Strang s = wasserstrang({rohr(20)});
+        const double nu = w * 0.0545 / Re;
+        s.medium = fluessigkeit(293.15, 998.2, nu);
+        const Strangergebnis e = Strang_Berechnen(s);
+        ASSERT_TRUE(e.berechnet);
+        const Teilergebnis& t = e.teile[0];
+        if (!Im_Uebergang(Re)) {
+            EXPECT_EQ(t.dp_turbulent, 0) << Re;
+            continue;
+        }
+        const double soll = Colebrook(Re, 0.05e-3 / 0.0545) * 20 / 0.0545 * 998.2 * w * w / 2;
+        EXPECT_LT(relativ(t.dp_turbulent, soll), 1e-9) << Re;
+        EXPECT_GT(t.dp_turbulent, t.dp) << Re;
+    }
+}
+
 TEST(Fluessigkeit, ElementeStimmenMitZetaMalStaudruckUeberein)
 {
     for (const auto& z : zeilen(QStringLiteral("element"))) {
