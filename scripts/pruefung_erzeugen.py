@@ -18,6 +18,7 @@ import iapws
 from fluids import fittings
 from fluids.compressible import isothermal_gas
 from fluids.friction import friction_factor
+from iapws._iapws import _ThCond
 from iapws.humidAir import Air
 from iapws.iapws97 import _PSat_T
 
@@ -333,9 +334,39 @@ def alpha_aussen(Da, Ts, Ta, w_luft, eps=0.9):
     return a_k + a_s, dict(Tf=Tf, nu=nu, k=k, Pr=Pr, Re=Re, Nu_F=nu_f, Ra=Ra, Nu_N=nu_n, Nu=Nu, a_k=a_k, a_s=a_s)
 
 
-def waermestrom(Tm, Ta, D, Ad, iso, lam_r, lam_i, w_luft):
+def nusselt_innen(Re, Pr):
+    """3.66 up to Re 2300 (fully developed, constant wall temperature), Gnielinski (1976) with
+    Petukhov's friction factor from Re 4000 (Incropera & DeWitt eqs. 8.62, 8.21), linear in Re
+    between (Gnielinski 2013, Int. J. Heat Mass Transfer 63, 134)."""
+    def gnielinski(re):
+        f = (0.790 * math.log(re) - 1.64) ** -2
+        return f / 8 * (re - 1000) * Pr / (1 + 12.7 * (f / 8) ** 0.5 * (Pr ** (2 / 3) - 1))
+    if Re <= 2300:
+        return 3.66
+    if Re >= 4000:
+        return gnielinski(Re)
+    g = (Re - 2300) / 1700
+    return (1 - g) * 3.66 + g * gnielinski(4000)
+
+
+def alpha_innen(f, Tm, m, D, cp):
+    """Inner film of water: conductivity by IAPWS 2011 (iapws _ThCond, without the critical
+    enhancement) at the density of the medium file's table."""
+    t = Tm - T_NORM
+    rho = interpolieren(f.tab, t, 2)
+    eta = interpolieren(f.tab, t, 1) * 1e-6 * rho
+    k = _ThCond(rho, Tm)
+    Re = m / (math.pi / 4 * D * D) * D / eta
+    Pr = cp * eta / k
+    Nu = nusselt_innen(Re, Pr)
+    return Nu * k / D, dict(k=k, Re=Re, Pr=Pr, Nu=Nu)
+
+
+def waermestrom(Tm, Ta, D, Ad, iso, lam_r, lam_i, w_luft, a_innen=0.0):
     Da = Ad + 2 * iso
     R = math.log(Ad / D) / (2 * math.pi * lam_r)
+    if a_innen > 0:
+        R += 1 / (math.pi * D * a_innen)
     if iso > 0:
         R += math.log(Da / Ad) / (2 * math.pi * lam_i)
     Ts = Tm
@@ -356,12 +387,14 @@ def waerme(nr, kurz, titel, f, ad, wand, iso, qnorm, L, aussen, toleranz):
     Ta = ta + T_NORM
     m = qnorm * f.rho_n / 3600
     cp = f.cp * 1000
-    q0, Ts0, R, Ra0, al0, i0 = waermestrom(f.t + T_NORM, Ta, D, Ad, s_iso, lam_r, lam_i, w_luft)
+    innen = lambda t: alpha_innen(f, t, m, D, cp)[0]  # noqa: E731
+    ai0, ii0 = alpha_innen(f, f.t + T_NORM, m, D, cp)
+    q0, Ts0, R, Ra0, al0, i0 = waermestrom(f.t + T_NORM, Ta, D, Ad, s_iso, lam_r, lam_i, w_luft, ai0)
     # dT/dx = -q'(T) / (m cp), classical Runge-Kutta in 20 steps (q' is nearly linear in T)
     n = 20
     h = L / n
     T = f.t + T_NORM
-    fx = lambda t: -waermestrom(t, Ta, D, Ad, s_iso, lam_r, lam_i, w_luft)[0] / (m * cp)  # noqa: E731
+    fx = lambda t: -waermestrom(t, Ta, D, Ad, s_iso, lam_r, lam_i, w_luft, innen(t))[0] / (m * cp)  # noqa: E731
     for _ in range(n):
         k1 = fx(T)
         k2 = fx(T + h / 2 * k1)
@@ -373,9 +406,11 @@ def waerme(nr, kurz, titel, f, ad, wand, iso, qnorm, L, aussen, toleranz):
         "Medium %s, Anfang %s °C, cp = %s kJ/(kg·K); ṁ = %s kg/s" % (f.datei, g(f.t), g(f.cp), g(m)),
         "Rohr D = %s m, Ad = %s m, λ Rohr = %s W/(m·K); Isolierung %s m, λ = %s W/(m·K)" % (
             g(D), g(Ad), g(lam_r), g(s_iso), g(lam_i)),
-        "Luft %s °C, %s m/s (%s), Emissionsgrad 0,9; kein innerer Übergang" % (
-            g(ta), g(w_luft), "außen" if aussen else "innen"),
-        "R' = ln(Ad/D)/(2π·λR)%s = %s K·m/W" % (" + ln(Da/Ad)/(2π·λI)" if iso else "", g(R)),
+        "Luft %s °C, %s m/s (%s), Emissionsgrad 0,9" % (g(ta), g(w_luft), "außen" if aussen else "innen"),
+        "innen bei Anfangstemperatur: λ = %s W/(m·K) (%s, _ThCond, IAPWS 2011), Re = %s, Pr = %s, "
+        "Nu = %s (3,66 / Gnielinski 1976, dazwischen linear), α_i = %s W/(m²·K)" % (
+            g(ii0["k"]), IAPWS, g(ii0["Re"]), g(ii0["Pr"]), g(ii0["Nu"]), g(ai0)),
+        "R' = 1/(π·D·α_i) + ln(Ad/D)/(2π·λR)%s = %s K·m/W" % (" + ln(Da/Ad)/(2π·λI)" if iso else "", g(R)),
         "Luftstoffwerte: %s, iapws.humidAir.Air(T=Tf, P=0.101325) bei der Filmtemperatur Tf" % IAPWS,
         "bei Anfangstemperatur: Ts = %s °C, Tf = %s K, ν = %s m²/s, k = %s W/(m·K), Pr = %s" % (
             g(Ts0 - T_NORM), g(i0["Tf"]), g(i0["nu"]), g(i0["k"]), g(i0["Pr"])),
@@ -390,8 +425,8 @@ def waerme(nr, kurz, titel, f, ad, wand, iso, qnorm, L, aussen, toleranz):
     teile = [rohrteil(L)]
     s = fluessigstrang(titel, f, ad, wand, 0.05, 3, qnorm, teile, iso=iso, waerme=True, aussen=aussen)
     return Fall(nr, kurz, titel, "dt", dt, toleranz,
-                "Handrechnung (Wand und Isolierung in Reihe, Churchill–Bernstein/Churchill–Chu, Strahlung) mit "
-                "Luftstoffwerten von " + IAPWS, rechnung), [s], teile
+                "Handrechnung (innerer Übergang nach Gnielinski, Wand und Isolierung in Reihe, "
+                "Churchill–Bernstein/Churchill–Chu, Strahlung) mit Stoffwerten von " + IAPWS, rechnung), [s], teile
 
 
 # --- pump and NPSH ---------------------------------------------------------------------------

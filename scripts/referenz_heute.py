@@ -1,16 +1,21 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reference values for the calculation "nach heutigem Stand", produced with the independent
-library fluids (Debian package python3-fluids). Run it offline and commit its output:
+libraries fluids and iapws (Debian packages python3-fluids, python3-iapws). Run it offline and
+commit its output:
 
     scripts/referenz_heute.py > tests/data/heute_referenz.txt
 
-Neither the program nor its tests need fluids; the tests read only the file written here."""
+Neither the program nor its tests need them; the tests read only the file written here."""
 
 import math
 
 import fluids
+import iapws
 from fluids import compressible, core, fittings, friction
+from iapws import IAPWS95
+from iapws._iapws import _ThCond
+from iapws.humidAir import Air
 
 P_NORM = 101325.0
 T_NORM = 273.15
@@ -108,6 +113,46 @@ def main():
         print(fmt("gaselement", zeta, d, t, luft[0], p1, m, p2_isotherm(rho1, zeta, p1, d, d, m)))
 
     handbuch()
+    waerme_innen()
+
+
+def waerme_innen():
+    """The medium's side of the heat loss."""
+    print(f"# iapws {iapws.__version__}: water conductivity, IAPWS 2011: _ThCond(rho, T) without the")
+    print("# critical enhancement, and IAPWS95(T, P).k with it; rho from IAPWS95")
+    print("# wasserlambda T rho lambda lambda_IAPWS95")
+    for t in (275.15, 293.15, 313.15, 333.15, 353.15, 373.15, 403.15, 433.15, 473.15):
+        for p in (0.5, 1.6, 4.0):
+            w = IAPWS95(T=t, P=p)
+            if w.phase != "Liquid" and w.x != 0:
+                continue
+            print(fmt("wasserlambda", t, w.rho, _ThCond(w.rho, t), w.k))
+
+    # Air after Lemmon et al. 2000 / Lemmon & Jacobsen 2004 (iapws.humidAir.Air) at 1.01325 bar:
+    # measured-quality conductivity against which the modified Eucken relation is held.
+    print("# luftlambda T eta cp M lambda  (Air(T, P=0.101325): Pa s, J/(kg K), kg/mol, W/(m K))")
+    for t in (250.0, 300.0, 350.0, 400.0, 500.0):
+        a = Air(T=t, P=0.101325)
+        print(fmt("luftlambda", t, a.mu, a.cp * 1000, a.M / 1000, a.k))
+
+    # Gnielinski (Int. Chem. Eng. 16, 1976, 359) with Petukhov's friction factor as printed in
+    # Incropera & DeWitt, Fundamentals of Heat and Mass Transfer, eqs. 8.62 and 8.21, evaluated
+    # here from the printed equations; 3.66 laminar, linear in Re between 2300 and 4000
+    # (Gnielinski 2013, Int. J. Heat Mass Transfer 63, 134).
+    print("# nusselt Re Pr Nu")
+    def gnielinski(re, pr):
+        f = (0.790 * math.log(re) - 1.64) ** -2
+        return f / 8 * (re - 1000) * pr / (1 + 12.7 * math.sqrt(f / 8) * (pr ** (2 / 3) - 1))
+    for re in (1000.0, 2300.0, 3000.0, 4000.0, 1e4, 1e5, 1e6):
+        for pr in (0.7, 2.0, 7.0, 50.0):
+            if re <= 2300:
+                nu = 3.66
+            elif re < 4000:
+                g = (re - 2300) / 1700
+                nu = (1 - g) * 3.66 + g * gnielinski(4000.0, pr)
+            else:
+                nu = gnielinski(re, pr)
+            print(fmt("nusselt", re, pr, nu))
 
 
 def handbuch():

@@ -90,6 +90,13 @@ std::vector<Hinweis> Heutige_Hinweise::Ergebnis() const
             h.push_back(hinweis(teil, Hinweisart::Dampfdruck, S::Warnung,
                                 Tx::Dampfdruck(m.p_Dampf, m.T_Dampf, m.ps_Dampf), m.p_Dampf));
     }
+    const StrangRecord& r = P_.Straenge[strang_];
+    if (r.Waerme_berechnen && !gas_) {
+        const heute::Strang s = heute::Strang_aus_Projekt(r, nullptr, 0, P_.Akt_Fluessigkeit, 0);
+        if (!heute::Hat_Waermeleitfaehigkeit(s.medium, s.waerme.cp))
+            h.push_back(hinweis(0, Hinweisart::Formel, S::Hinweis,
+                                Tx::Ohne_Innenfilm(P_.Akt_Fluessigkeit.Mediumname.str()), 0));
+    }
     for (Hinweis& e : Eingabehinweise(P_, strang_, Hinweisverfahren::Heute))
         h.push_back(std::move(e));
     return h;

@@ -155,6 +155,15 @@ QString TStueck_Alte_Formel(int typ)
         .arg(typ);
 }
 
+QString Ohne_Innenfilm(const QString& medium)
+{
+    return QStringLiteral("Die Mediendatei von „%1“ gibt keine Wärmeleitfähigkeit an: der "
+                          "Wärmeübergang innen ist nicht berechnet, der Wärmeverlust fällt dadurch "
+                          "etwas zu groß aus. Die Werte je Tabellenzeile gehören in den Abschnitt "
+                          "[Flusszehrung] der Mediendatei (Waermeleitfaehigkeit=).")
+        .arg(medium);
+}
+
 QString Regimegrenze(Real Re, Real grenze, int faktor)
 {
     return QStringLiteral("Re = %1 liegt weniger als 2 % neben der Bereichsgrenze %2·D/k = %3 des "

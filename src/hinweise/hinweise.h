@@ -93,6 +93,8 @@ QString Uebergang(Real Re);
 QString Uebergang_Turbulent(Real Re, Real dp_turbulent, Real mehr);
 // A T-piece of type 5 or 6 by the classic formula (the handbook has none).
 QString TStueck_Alte_Formel(int typ);
+// A liquid without thermal conductivity: the heat loss leaves the inner film out.
+QString Ohne_Innenfilm(const QString& medium);
 QString Regimegrenze(Real Re, Real grenze, int faktor);
 QString Gas_Druckverlust_Teil(Real anteil);
 QString Gas_Druckverlust_Strang(Real anteil);

@@ -41,6 +41,10 @@ struct Medium {
     double C = 0;     // gas: Sutherland constant, K
     // Liquid table, ascending in temperature: K, kg/m³, m²/s.
     std::vector<double> T, rho, nu;
+    // Liquid: ordinary water (conductivity by IAPWS), else the conductivity per table row,
+    // W/(m K), when the medium file gives it.
+    bool wasser = false;
+    std::vector<double> lambda;
 };
 
 // Density and dynamic viscosity at a point.
@@ -171,8 +175,27 @@ bool Isotherm_Austritt(double p1, double G, double RT, double K, double& p2);
 double Alpha_Aussen(double Da, double Ts, double T_luft, double w_luft, double eps);
 
 // Heat flow per metre of pipe (W/m) from the medium at Tm to the air; negative when the air is
-// warmer. No inner film.
-double Waermestrom(const Waerme& w, double D, double Tm);
+// warmer. The inner film (coefficient alpha_innen, W/(m² K)) in series when it is above 0.
+double Waermestrom(const Waerme& w, double D, double Tm, double alpha_innen = 0);
+
+// Thermal conductivity (W/(m K)) of ordinary water at T (K) and rho (kg/m³) after IAPWS 2011
+// without the critical enhancement.
+double Waermeleitfaehigkeit_Wasser(double T, double rho);
+// Molar mass (kg/mol) of a gas from its norm density.
+double Molmasse(double rho_N);
+// Thermal conductivity of a gas from its viscosity (Pa s), cp (J/(kg K)) and molar mass
+// (kg/mol), by the modified Eucken relation.
+double Waermeleitfaehigkeit_Eucken(double eta, double cp, double M);
+// The medium's conductivity at a point with properties st; none when the medium has no data.
+std::optional<double> Waermeleitfaehigkeit(const Medium& m, Zustand z, const Stoffwerte& st,
+                                           double cp);
+// Whether the medium has what its conductivity needs (else the pipe has no inner film).
+bool Hat_Waermeleitfaehigkeit(const Medium& m, double cp);
+// Inner Nusselt number of a pipe: 3.66 up to Re 2300, Gnielinski from 4000, linear between.
+double Gnielinski(double Re, double Pr);
+double Nusselt_Innen(double Re, double Pr);
+// Inner heat-transfer coefficient, W/(m² K), for mass flux G (kg/(m² s)) in diameter D (m).
+double Alpha_Innen(double G, double D, double eta, double cp, double lambda);
 
 // --- The handbook (Crane TP-410, 2009) ---
 
@@ -215,6 +238,9 @@ Strangergebnis Strang_Berechnen(const Strang& s, Beobachter* beobachter = nullpt
 // the run data page sets them from the medium file); a liquid its table from `fluessigkeit`.
 Strang Strang_aus_Projekt(const StrangRecord& r, const TeilRecord* teile, int anzahl,
                           const MediumFrecord& fluessigkeit, double emissionsgrad);
+
+// Whether a liquid of this name is ordinary water (not a mixture such as "Wasser-Glykol").
+bool Ist_Wasser(const QString& mediumname);
 
 inline double bar_Ueberdruck(double p)
 {

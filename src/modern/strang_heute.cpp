@@ -50,6 +50,16 @@ struct Lage {
     {
         return fehler(QStringLiteral("Der Druckverlust ist größer als der vorhandene Druck."));
     }
+    // Inner heat-transfer coefficient at T (0: the medium has no conductivity).
+    double alpha_innen(double T) const
+    {
+        Stoffwerte st;
+        const Zustand z{ein.p, T};
+        if (!Stoffwerte_Bei(s.medium, z, st, nullptr))
+            return 0;
+        const auto lambda = Waermeleitfaehigkeit(s.medium, z, st, s.waerme.cp);
+        return lambda ? Alpha_Innen(m / A(), s.rohr.D, st.eta, s.waerme.cp, *lambda) : 0;
+    }
     // p / rho of the gas at T.
     double RT(double T) const { return p_Norm * T / (s.medium.rho_N * T_Norm); }
     // Hands a sub-step's end to the observer: z at x, mass flux G through the run's pipe, and
@@ -85,7 +95,7 @@ double temperatur_nach(const Lage& l, double T, double h)
         const double d = t - T_luft;
         if (d == 0)
             return 0.0;
-        const double U = Waermestrom(l.s.waerme, l.s.rohr.D, t) / d;
+        const double U = Waermestrom(l.s.waerme, l.s.rohr.D, t, l.alpha_innen(t)) / d;
         return std::isfinite(U) && U > 0 ? U : 0.0;
     };
     const double d0 = T - T_luft;
@@ -418,6 +428,10 @@ Strang Strang_aus_Projekt(const StrangRecord& r, const TeilRecord* teile, int an
             s.medium.rho.push_back(d(fluessigkeit.Dichte[i]));
             s.medium.nu.push_back(d(fluessigkeit.Viskositaet[i]) * 1e-6); // cSt
         }
+        s.medium.wasser = Ist_Wasser(fluessigkeit.Mediumname.str());
+        if (fluessigkeit.Waermeleitfaehigkeit.size() == s.medium.T.size())
+            for (Real x : fluessigkeit.Waermeleitfaehigkeit)
+                s.medium.lambda.push_back(d(x));
     }
     s.rohr = {d(r.D) / 1000, d(r.k) / 1000};
     s.waerme.berechnen = r.Waerme_berechnen;

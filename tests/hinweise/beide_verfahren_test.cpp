@@ -138,6 +138,16 @@ std::vector<Fall> faelle()
              P.Akt().waermeleitfaehigkeit_Isolierung = 0.04L;
          },
          A::Eingabe, V::Klassisch, -1},
+        // A liquid whose file gives no conductivity loses its heat without the inner film.
+        {"heute Öl ohne Wärmeleitfähigkeit", false, H,
+         [](Projekt& P, Hinweisgrenzen&) {
+             P.Akt().Waerme_berechnen = true;
+             P.Akt_Fluessigkeit.Mediumname = QStringLiteral("Heizöl");
+         },
+         A::Formel, V::Heute, 0},
+        {"heute Wasser mit Innenfilm", false, H,
+         [](Projekt& P, Hinweisgrenzen&) { P.Akt().Waerme_berechnen = true; }, A::Formel, V::Heute,
+         -1},
         // Laminar: 64/Re in both, only the classic technical units (+4 %) between them.
         {"Verfahren: laminares Rohr", false, K,
          [](Projekt& P, Hinweisgrenzen&) {

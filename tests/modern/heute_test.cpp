@@ -281,6 +281,21 @@ Strang warmwasser(std::vector<Teil> teile)
     return s;
 }
 
+// Water has its inner film by IAPWS and Gnielinski; it takes a few per cent off a bare pipe's
+// loss, and the result still does not depend on how the pipe is divided.
+TEST(Waerme, InnenfilmDesWassers)
+{
+    Strang ohne = warmwasser({rohr(500)});
+    Strang mit = ohne;
+    mit.medium.wasser = true;
+    const Strangergebnis a = Strang_Berechnen(ohne), b = Strang_Berechnen(mit);
+    ASSERT_TRUE(a.berechnet && b.berechnet);
+    EXPECT_LT(b.dT, a.dT);
+    EXPECT_GT(b.dT, 0.9 * a.dT);
+    mit.teile = {rohr(100), rohr(400)};
+    EXPECT_LT(relativ(Strang_Berechnen(mit).dT, b.dT), 1e-6);
+}
+
 TEST(Waerme, DasErgebnisHaengtNichtVonDerTeilungDesRohresAb)
 {
     const Strangergebnis ganz = Strang_Berechnen(warmwasser({rohr(500)}));
