@@ -142,6 +142,47 @@ def gas_austritt(gas, P1, m, D, k, L):
     return rho1, Re, fd, isothermal_gas(rho=rho1, fd=fd, P1=P1, L=L, D=D, m=m)
 
 
+R_MOLAR = 8.314462618
+# Methane's second virial coefficient at 0 °C, J. H. Dymond, E. B. Smith, The Virial Coefficients
+# of Pure Gases and Mixtures (Oxford 1980): B = -53.4 cm³/mol; below 10 bar Z = 1 + B p/(R T)
+# holds to a few 1e-4.
+B_METHAN_0C = -53.4e-6
+
+
+def realgas_dichte(gas, T):
+    """The reference density rho(p) of a real gas at T: air after Lemmon et al. 2000 (iapws),
+    methane by its second virial coefficient; its text for the case file."""
+    if gas.datei == "Luft.GAS":
+        return (lambda p: Air(T=T, P=p / 1e6).rho,
+                "ρ(p) nach Lemmon et al. 2000 (%s, humidAir.Air)" % IAPWS)
+    assert gas.datei == "Methan.GAS" and T == T_NORM
+    z = lambda p: 1 + B_METHAN_0C * p / (R_MOLAR * T)  # noqa: E731
+    M = gas.rho_n * z(P_NORM) * R_MOLAR * T_NORM / P_NORM
+    return (lambda p: p * M / (z(p) * R_MOLAR * T),
+            "ρ(p) = p·M/(Z·R·T), Z = 1 + B·p/(R·T), B = −53,4 cm³/mol bei 0 °C "
+            "(Dymond & Smith 1980), M aus der Normdichte")
+
+
+def realgas_austritt(dichte, P1, m, D, fd, L, n=4000):
+    """Momentum balance of the isothermal real gas, dp + G² d(1/ρ) + λ/D G²/(2ρ) dx = 0,
+    integrated with the classical Runge-Kutta method in n steps."""
+    G = m / (math.pi / 4 * D * D)
+
+    def dpdx(p):
+        v = 1 / dichte(p)
+        h = p * 1e-6
+        dvdp = (1 / dichte(p + h) - 1 / dichte(p - h)) / (2 * h)
+        return -fd / D * G * G * v / 2 / (1 + G * G * dvdp)
+    p, dx = P1, L / n
+    for _ in range(n):
+        k1 = dpdx(p)
+        k2 = dpdx(p + dx / 2 * k1)
+        k3 = dpdx(p + dx / 2 * k2)
+        k4 = dpdx(p + dx * k3)
+        p += dx / 6 * (k1 + 2 * k2 + 2 * k3 + k4)
+    return p
+
+
 def rohr_gas(nr, kurz, titel, gas, ad, wand, k, prel, L, verhaeltnis):
     D = (ad - 2 * wand) / 1000
     P1 = prel * 1e5 + P_NORM
@@ -153,10 +194,14 @@ def rohr_gas(nr, kurz, titel, gas, ad, wand, k, prel, L, verhaeltnis):
         m = isothermal_gas(rho=rho1, fd=fd, P1=P1, P2=verhaeltnis * P1, L=L, D=D)
     qnorm = float(g(m * 3600 / gas.rho_n, 3))
     m = qnorm * gas.rho_n / 3600
-    rho1, Re, fd, P2 = gas_austritt(gas, P1, m, D, k, L)
+    rho1, Re, fd, P2_ideal = gas_austritt(gas, P1, m, D, k, L)
+    # The shipped gas files give the critical data: today's method takes the real gas.
+    dichte, dichte_text = realgas_dichte(gas, T_NORM)
+    P2 = realgas_austritt(dichte, P1, m, D, fd, L)
     dp = (P1 - P2) / 1e5
-    quelle = "%s: isothermal_gas(rho=%s, fd=%s, P1=%s, L=%s, D=%s, m=%s) = %s Pa" % (
-        FLUIDS, g(rho1, 10), g(fd, 10), g(P1, 10), g(L), g(D, 10), g(m, 10), g(P2, 10))
+    quelle = ("Impulssatz des isothermen Realgases, %s, Reibungszahl von %s: friction_factor(Re=%s, "
+              "eD=%s) = %s; p2 = %s Pa" % (dichte_text, FLUIDS, g(Re, 10), g(k / 1000 / D, 10), g(fd, 10),
+                                           g(P2, 10)))
     rechnung = [
         "Medium %s: Normdichte %s kg/m³ (0 °C, 1,01325 bar), η = %s mPa·s bei 0 °C; Strang bei 0 °C, isotherm"
         % (gas.datei, g(gas.rho_n), g(gas.eta_n)),
@@ -164,8 +209,10 @@ def rohr_gas(nr, kurz, titel, gas, ad, wand, k, prel, L, verhaeltnis):
         "ṁ = %s Nm³/h · %s kg/m³ / 3600 = %s kg/s; D = %s m" % (g(qnorm), g(gas.rho_n), g(m), g(D)),
         "Re = 4·ṁ/(π·D·η) = %s; %s: friction_factor(Re=%s, eD=%s, Method='Colebrook') = %s"
         % (g(Re), FLUIDS, g(Re, 10), g(k / 1000 / D, 10), g(fd, 10)),
-        "isotherme Strömung mit Beschleunigung: p1² − p2² = (ṁ/A)²·p1/ρ1·(λ·L/D + 2·ln(p1/p2))",
-        quelle,
+        "ideales Gas zum Vergleich: %s: isothermal_gas(rho=%s, fd=%s, P1=%s, L=%s, D=%s, m=%s) = %s Pa" % (
+            FLUIDS, g(rho1, 10), g(fd, 10), g(P1, 10), g(L), g(D, 10), g(m, 10), g(P2_ideal, 10)),
+        "Realgas: %s; ρ1 = %s kg/m³" % (dichte_text, g(dichte(P1))),
+        "dp/dx·(1 + G²·d(1/ρ)/dp) = −λ/D·G²/(2ρ), Runge-Kutta 4. Ordnung in 4000 Schritten",
         "Δp = p1 − p2 = %s bar (p2/p1 = %s)" % (g(dp, 8), g(P2 / P1, 3)),
     ]
     teile = [rohrteil(L)]

@@ -114,6 +114,19 @@ def main():
 
     handbuch()
     waerme_innen()
+    realgas()
+
+
+def realgas():
+    """Dry air after Lemmon et al. 2000 (J. Phys. Chem. Ref. Data 29, 331; iapws.humidAir.Air) as
+    the reference that Peng-Robinson is held against; the critical data are those of Luft.GAS."""
+    print("# luftkrit Tc pc omega  (K, Pa; Lemmon et al. 2000)")
+    print(fmt("luftkrit", 132.5306, 37.86e5, 0.0335))
+    print("# luftz T p Z  (Z = p M / (rho R T), M = 28.96546 g/mol, R = 8.314462618)")
+    for t in (250.0, 273.15, 300.0, 350.0, 400.0, 500.0):
+        for p in (1e5, 10e5, 40e5, 70e5, 100e5):
+            a = Air(T=t, P=p / 1e6)
+            print(fmt("luftz", t, p, p * 0.02896546 / (a.rho * 8.314462618 * t)))
 
 
 def waerme_innen():

@@ -27,6 +27,7 @@ void Heutige_Hinweise::schritt(const heute::Schritt& s)
     if (s.teil < 1 || std::size_t(s.teil) >= teile_.size())
         return;
     Teilmerker& m = teile_[std::size_t(s.teil)];
+    ende_ = s.z;
     if (P_.Teile[strang_][s.teil].Typ == Typ_Rohr && m.Re_Uebergang < 0 &&
         heute::Im_Uebergang(s.Re))
         m.Re_Uebergang = s.Re;
@@ -91,11 +92,15 @@ std::vector<Hinweis> Heutige_Hinweise::Ergebnis() const
                                 Tx::Dampfdruck(m.p_Dampf, m.T_Dampf, m.ps_Dampf), m.p_Dampf));
     }
     const StrangRecord& r = P_.Straenge[strang_];
-    if (r.Waerme_berechnen && !gas_) {
-        const heute::Strang s = heute::Strang_aus_Projekt(r, nullptr, 0, P_.Akt_Fluessigkeit, 0);
-        if (!heute::Hat_Waermeleitfaehigkeit(s.medium, s.waerme.cp))
-            h.push_back(hinweis(0, Hinweisart::Formel, S::Hinweis,
-                                Tx::Ohne_Innenfilm(P_.Akt_Fluessigkeit.Mediumname.str()), 0));
+    const heute::Strang s =
+        heute::Strang_aus_Projekt(r, nullptr, 0, P_.Akt_Fluessigkeit, 0, &P_.Akt_Gas);
+    if (r.Waerme_berechnen && !gas_ && !heute::Hat_Waermeleitfaehigkeit(s.medium, s.waerme.cp))
+        h.push_back(hinweis(0, Hinweisart::Formel, S::Hinweis,
+                            Tx::Ohne_Innenfilm(P_.Akt_Fluessigkeit.Mediumname.str()), 0));
+    if (s.medium.realgas && ende_.p > 0) {
+        const double Z = heute::Realgasfaktor(s.medium, s.anfang.p, s.anfang.T);
+        h.push_back(hinweis(0, Hinweisart::Formel, S::Hinweis,
+                            Tx::Realgas(Z, heute::Realgasfaktor(s.medium, ende_.p, ende_.T)), Z));
     }
     for (Hinweis& e : Eingabehinweise(P_, strang_, Hinweisverfahren::Heute))
         h.push_back(std::move(e));

@@ -31,7 +31,8 @@ class Heutige_Hinweise final : public heute::Beobachter {
     int strang_;
     Hinweisgrenzen grenzen_;
     bool gas_, wasser_;
-    double ps_schranke_; // bar; above this pressure the water cannot boil
+    double ps_schranke_;  // bar; above this pressure the water cannot boil
+    heute::Zustand ende_; // the last sub-step's state
     std::vector<Teilmerker> teile_;
 };
 

@@ -164,6 +164,13 @@ QString Ohne_Innenfilm(const QString& medium)
         .arg(medium);
 }
 
+QString Realgas(Real Z_anfang, Real Z_ende)
+{
+    return QStringLiteral("Realgas nach Peng-Robinson (kritische Daten aus der Mediendatei): "
+                          "Realgasfaktor Z = %1 am Anfang und %2 am Ende des Strangs.")
+        .arg(z(Z_anfang, 4), z(Z_ende, 4));
+}
+
 QString Regimegrenze(Real Re, Real grenze, int faktor)
 {
     return QStringLiteral("Re = %1 liegt weniger als 2 % neben der Bereichsgrenze %2·D/k = %3 des "

@@ -22,7 +22,7 @@ enum class Hinweisart {
     Konvergenz,
     Abzweig, // a T-piece's branch flow that the run cannot give or take
     Eingabe, // an input that switches a part of the calculation off
-    Formel,  // today's method falls back to a simpler formula or leaves an effect out
+    Formel,  // which formula today's method took where the data decide it
     Verfahren,
 };
 
@@ -95,6 +95,8 @@ QString Uebergang_Turbulent(Real Re, Real dp_turbulent, Real mehr);
 QString TStueck_Alte_Formel(int typ);
 // A liquid without thermal conductivity: the heat loss leaves the inner film out.
 QString Ohne_Innenfilm(const QString& medium);
+// A real gas: its compressibility factor at the run's start and end.
+QString Realgas(Real Z_anfang, Real Z_ende);
 QString Regimegrenze(Real Re, Real grenze, int faktor);
 QString Gas_Druckverlust_Teil(Real anteil);
 QString Gas_Druckverlust_Strang(Real anteil);

@@ -17,6 +17,7 @@
 struct StrangRecord;
 struct TeilRecord;
 struct MediumFrecord;
+struct MediumGrecord;
 
 namespace heute {
 
@@ -32,13 +33,17 @@ struct Zustand {
     double T = 0; // K
 };
 
-// The medium. A gas follows the ideal-gas law from its normal density and Sutherland's law for
-// its viscosity; a liquid's density and kinematic viscosity come from its temperature table.
+// The medium. A gas follows the ideal-gas law from its normal density, or Peng-Robinson's
+// equation when its critical data are known, and Sutherland's law for its viscosity; a liquid's
+// density and kinematic viscosity come from its temperature table.
 struct Medium {
     bool gas = false;
     double rho_N = 0; // kg/m³: gas at 0 °C and 1.01325 bar; liquid at 20 °C
     double eta_N = 0; // gas: dynamic viscosity at 0 °C, Pa s
     double C = 0;     // gas: Sutherland constant, K
+    // Gas: real gas with critical temperature (K), critical pressure (Pa) and acentric factor.
+    bool realgas = false;
+    double Tkrit = 0, pkrit = 0, omega = 0;
     // Liquid table, ascending in temperature: K, kg/m³, m²/s.
     std::vector<double> T, rho, nu;
     // Liquid: ordinary water (conductivity by IAPWS), else the conductivity per table row,
@@ -162,7 +167,14 @@ double Colebrook(double Re, double relative_rauheit);
 // True between 2320 and 4000, where the friction factor is uncertain.
 bool Im_Uebergang(double Re);
 
+// Compressibility factor Z = p / (rho R T) of a gas by Peng-Robinson (alpha after Boston-Mathias
+// above the critical temperature); T, Tkrit in K, p, pkrit in Pa.
+double Peng_Robinson_Z(double T, double p, double Tkrit, double pkrit, double omega);
+// Z of the medium: Peng-Robinson for a real gas, else 1.
+double Realgasfaktor(const Medium& m, double p, double T);
+
 // Properties at a point; false with a German message when the liquid table does not cover T.
+// A gas's density: rho_N p T_N Z(p_N, T_N) / (p_N T Z(p, T)).
 bool Stoffwerte_Bei(const Medium& m, Zustand z, Stoffwerte& aus, QString* meldung);
 
 // Outlet pressure of an isothermal gas flow with mass flux G (kg/(m² s)) and p/rho = RT
@@ -236,8 +248,10 @@ Strangergebnis Strang_Berechnen(const Strang& s, Beobachter* beobachter = nullpt
 
 // The run with its first `anzahl` parts. A gas takes its norm values from the run record (as
 // the run data page sets them from the medium file); a liquid its table from `fluessigkeit`.
+// A gas's critical data come from `gas` (its medium file) when given.
 Strang Strang_aus_Projekt(const StrangRecord& r, const TeilRecord* teile, int anzahl,
-                          const MediumFrecord& fluessigkeit, double emissionsgrad);
+                          const MediumFrecord& fluessigkeit, double emissionsgrad,
+                          const MediumGrecord* gas = nullptr);
 
 // Whether a liquid of this name is ordinary water (not a mixture such as "Wasser-Glykol").
 bool Ist_Wasser(const QString& mediumname);

@@ -69,7 +69,7 @@ std::optional<double> Waermeleitfaehigkeit(const Medium& m, Zustand z, const Sto
                                            double cp)
 {
     if (m.gas) {
-        const double M = Molmasse(m.rho_N);
+        const double M = Molmasse(m.rho_N) * Realgasfaktor(m, p_Norm, T_Norm);
         if (!(M > 0) || !(cp > R_molar / M))
             return std::nullopt;
         return Waermeleitfaehigkeit_Eucken(st.eta, cp, M);

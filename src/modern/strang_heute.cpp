@@ -60,8 +60,22 @@ struct Lage {
         const auto lambda = Waermeleitfaehigkeit(s.medium, z, st, s.waerme.cp);
         return lambda ? Alpha_Innen(m / A(), s.rohr.D, st.eta, s.waerme.cp, *lambda) : 0;
     }
-    // p / rho of the gas at T.
-    double RT(double T) const { return p_Norm * T / (s.medium.rho_N * T_Norm); }
+    // p / rho of the gas at (p, T): Z R T.
+    double RT(double p, double T) const
+    {
+        const double ideal = p_Norm * T / (s.medium.rho_N * T_Norm);
+        if (!s.medium.realgas)
+            return ideal;
+        return ideal * Realgasfaktor(s.medium, p, T) / Realgasfaktor(s.medium, p_Norm, T_Norm);
+    }
+    // Outlet pressure of the isothermal flow through resistance K from p at T. A real gas takes
+    // Z at the mean pressure, found by one correction from the inlet's.
+    bool austritt(double p, double T, double G, double K, double& pb) const
+    {
+        if (!Isotherm_Austritt(p, G, RT(p, T), K, pb))
+            return false;
+        return !s.medium.realgas || Isotherm_Austritt(p, G, RT(0.5 * (p + pb), T), K, pb);
+    }
     // Hands a sub-step's end to the observer: z at x, mass flux G through the run's pipe, and
     // the velocity in a T-piece's branch.
     void melden(double x, Zustand z, double G, double w_abzweig = 0) const
@@ -157,15 +171,15 @@ bool rohr_in_schritten(const Lage& l, double L, int N, bool beobachten, Lauf& la
             if (!(pb > 0))
                 return l.druck_aufgebraucht();
         } else {
-            if (!Isotherm_Austritt(p, G, l.RT(Tm), lambda * dx / D, pb))
+            if (!l.austritt(p, Tm, G, lambda * dx / D, pb))
                 return l.gedrosselt();
             if (Tb != T) {
                 // The velocity change that the temperature change causes, taken at the middle
                 // of the sub-step: dp (1 - G² RT / p²) = -G² R dT / p
                 const double pm = 0.5 * (p + pb);
-                const double R = l.RT(1);
-                pb -= G * G * R * (Tb - T) / (pm * (1 - G * G * l.RT(Tm) / (pm * pm)));
-                if (!(pb > G * std::sqrt(l.RT(Tb))))
+                const double R = l.RT(pm, Tm) / Tm;
+                pb -= G * G * R * (Tb - T) / (pm * (1 - G * G * l.RT(pm, Tm) / (pm * pm)));
+                if (!(pb > G * std::sqrt(l.RT(pb, Tb))))
                     return l.gedrosselt();
             }
         }
@@ -214,12 +228,13 @@ bool rohr(const Lage& l, const Teil& t, Teilergebnis& e)
     // A coarse integration may leave the medium's table or reach the sound speed where a finer
     // one would not: refine before giving up.
     while (!rohr_in_schritten(l, t.L, N, false, lauf)) {
-        if (!l.waerme() || N >= Max_Schritte / 64)
+        if (!(l.waerme() || l.s.medium.realgas) || N >= Max_Schritte / 64)
             return false;
         N *= 2;
     }
-    // Without heat exchange one isothermal (gas) or constant-property (liquid) step is exact.
-    if (l.waerme()) {
+    // Without heat exchange one isothermal step of an ideal gas or a constant-property step of a
+    // liquid is exact; a real gas's Z changes along the pipe.
+    if (l.waerme() || l.s.medium.realgas) {
         while (N < Max_Schritte) {
             Lauf fein;
             if (!rohr_in_schritten(l, t.L, 2 * N, false, fein))
@@ -254,7 +269,7 @@ bool widerstand(const Lage& l, double K, double G, const Stoffwerte& st, double&
         pb = l.ein.p - K * G * G / (2 * st.rho); // dp = zeta rho w² / 2
         if (!(pb > 0))
             return l.druck_aufgebraucht();
-    } else if (!Isotherm_Austritt(l.ein.p, G, l.RT(l.ein.T), K, pb)) {
+    } else if (!l.austritt(l.ein.p, l.ein.T, G, K, pb)) {
         return l.gedrosselt();
     }
     dp = l.ein.p - pb;
@@ -412,7 +427,8 @@ Strangergebnis Strang_Berechnen(const Strang& s, Beobachter* beobachter)
 }
 
 Strang Strang_aus_Projekt(const StrangRecord& r, const TeilRecord* teile, int anzahl,
-                          const MediumFrecord& fluessigkeit, double emissionsgrad)
+                          const MediumFrecord& fluessigkeit, double emissionsgrad,
+                          const MediumGrecord* gas)
 {
     auto d = [](Real x) { return static_cast<double>(x); };
     Strang s;
@@ -421,6 +437,12 @@ Strang Strang_aus_Projekt(const StrangRecord& r, const TeilRecord* teile, int an
     if (s.medium.gas) {
         s.medium.eta_N = d(r.VdynNorm) * 1e-3; // cP
         s.medium.C = d(r.c);
+        if (gas && gas->Kritisch) {
+            s.medium.realgas = true;
+            s.medium.Tkrit = d(gas->Tkrit);
+            s.medium.pkrit = d(gas->pkrit) * Pa_je_bar;
+            s.medium.omega = d(gas->omega);
+        }
     } else {
         for (int i = 1; i <= Max_Tabellenzeilen && fluessigkeit.Temperatur[i] != Tabellenende;
              ++i) {

@@ -148,6 +148,16 @@ std::vector<Fall> faelle()
         {"heute Wasser mit Innenfilm", false, H,
          [](Projekt& P, Hinweisgrenzen&) { P.Akt().Waerme_berechnen = true; }, A::Formel, V::Heute,
          -1},
+        // A gas file with critical data makes a real gas, and the note gives its Z.
+        {"heute Luft als Realgas", true, H,
+         [](Projekt& P, Hinweisgrenzen&) {
+             P.Akt_Gas.Kritisch = true;
+             P.Akt_Gas.Tkrit = 132.5306L;
+             P.Akt_Gas.pkrit = 37.86L;
+             P.Akt_Gas.omega = 0.0335L;
+         },
+         A::Formel, V::Heute, 0},
+        {"heute Luft als ideales Gas", true, H, nichts, A::Formel, V::Heute, -1},
         // Laminar: 64/Re in both, only the classic technical units (+4 %) between them.
         {"Verfahren: laminares Rohr", false, K,
          [](Projekt& P, Hinweisgrenzen&) {

@@ -42,8 +42,9 @@ TEST(Innenfilm, NusseltLaminarGnielinskiUndDazwischen)
     // Continuous at both bounds.
     for (double Pr : {0.7, 7.0})
         for (double Re : {2300.0, 4000.0})
-            EXPECT_LT(relativ(Nusselt_Innen(Re * (1 - 1e-9), Pr), Nusselt_Innen(Re * (1 + 1e-9), Pr)),
-                      1e-6);
+            EXPECT_LT(
+                relativ(Nusselt_Innen(Re * (1 - 1e-9), Pr), Nusselt_Innen(Re * (1 + 1e-9), Pr)),
+                1e-6);
 }
 
 // A liquid: water by name, others by the table of their file; a gas from its norm density.
