@@ -142,6 +142,17 @@ def gas_austritt(gas, P1, m, D, k, L):
     return rho1, Re, fd, isothermal_gas(rho=rho1, fd=fd, P1=P1, L=L, D=D, m=m)
 
 
+def runge_kutta(f, y, h, n):
+    """y after n steps of length h of dy/dx = f(y), the classical Runge-Kutta method."""
+    for _ in range(n):
+        k1 = f(y)
+        k2 = f(y + h / 2 * k1)
+        k3 = f(y + h / 2 * k2)
+        k4 = f(y + h * k3)
+        y += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4)
+    return y
+
+
 R_MOLAR = 8.314462618
 # Methane's second virial coefficient at 0 °C, J. H. Dymond, E. B. Smith, The Virial Coefficients
 # of Pure Gases and Mixtures (Oxford 1980): B = -53.4 cm³/mol; below 10 bar Z = 1 + B p/(R T)
@@ -173,14 +184,7 @@ def realgas_austritt(dichte, P1, m, D, fd, L, n=4000):
         h = p * 1e-6
         dvdp = (1 / dichte(p + h) - 1 / dichte(p - h)) / (2 * h)
         return -fd / D * G * G * v / 2 / (1 + G * G * dvdp)
-    p, dx = P1, L / n
-    for _ in range(n):
-        k1 = dpdx(p)
-        k2 = dpdx(p + dx / 2 * k1)
-        k3 = dpdx(p + dx / 2 * k2)
-        k4 = dpdx(p + dx * k3)
-        p += dx / 6 * (k1 + 2 * k2 + 2 * k3 + k4)
-    return p
+    return runge_kutta(dpdx, P1, L / n, n)
 
 
 def rohr_gas(nr, kurz, titel, gas, ad, wand, k, prel, L, verhaeltnis):
@@ -439,16 +443,8 @@ def waerme(nr, kurz, titel, f, ad, wand, iso, qnorm, L, aussen, toleranz):
     q0, Ts0, R, Ra0, al0, i0 = waermestrom(f.t + T_NORM, Ta, D, Ad, s_iso, lam_r, lam_i, w_luft, ai0)
     # dT/dx = -q'(T) / (m cp), classical Runge-Kutta in 20 steps (q' is nearly linear in T)
     n = 20
-    h = L / n
-    T = f.t + T_NORM
     fx = lambda t: -waermestrom(t, Ta, D, Ad, s_iso, lam_r, lam_i, w_luft, innen(t))[0] / (m * cp)  # noqa: E731
-    for _ in range(n):
-        k1 = fx(T)
-        k2 = fx(T + h / 2 * k1)
-        k3 = fx(T + h / 2 * k2)
-        k4 = fx(T + h * k3)
-        T += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4)
-    dt = f.t + T_NORM - T
+    dt = f.t + T_NORM - runge_kutta(fx, f.t + T_NORM, L / n, n)
     rechnung = [
         "Medium %s, Anfang %s °C, cp = %s kJ/(kg·K); ṁ = %s kg/s" % (f.datei, g(f.t), g(f.cp), g(m)),
         "Rohr D = %s m, Ad = %s m, λ Rohr = %s W/(m·K); Isolierung %s m, λ = %s W/(m·K)" % (
