@@ -86,11 +86,10 @@ def fluessigstrang(name, f, ad, wand, k, prel, qnorm, teile, iso=0, waerme=False
                   f.nu * 1e6, 0, 0, 0, f.cp, iso, waerme, teile, aussen=aussen)
 
 
-def gasstrang(name, gas, ad, wand, k, prel, qnorm, teile):
-    t = 0.0
+def gasstrang(name, gas, ad, wand, k, prel, qnorm, teile, t=0.0, waerme=False):
     dichte = (prel + 1) * 270 / (t + 273) * gas.rho_n
     return strang(name, gas.datei, True, ad, wand, k, prel, t, qnorm, gas.rho_n, dichte, 0, 0,
-                  gas.eta_n, gas.eta_n, gas.c, gas.cp, 0, False, teile)
+                  gas.eta_n, gas.eta_n, gas.c, gas.cp, 0, waerme, teile)
 
 
 def rohrteil(L):
@@ -472,6 +471,49 @@ def waerme(nr, kurz, titel, f, ad, wand, iso, qnorm, L, aussen, toleranz):
                 "Churchill–Bernstein/Churchill–Chu, Strahlung) mit Stoffwerten von " + IAPWS, rechnung), [s], teile
 
 
+def waerme_gas(nr, kurz, titel, gas, ad, wand, prel, qnorm, t, L, toleranz):
+    """A bare compressed-air line outdoors: the inner film of the gas matters as much as the outer
+    one. Air properties inside and outside by Lemmon et al. 2000 (iapws)."""
+    assert gas.datei == "Luft.GAS"
+    D, Ad = (ad - 2 * wand) / 1000, ad / 1000
+    lam_r, w_luft, Ta = 50.0, 5.0, -20.0 + T_NORM
+    P1 = prel * 1e5 + P_NORM
+    m = qnorm * gas.rho_n / 3600
+    cp = gas.cp * 1000
+    G = m / (math.pi / 4 * D * D)
+
+    def innen(T):
+        a = Air(T=T, P=P1 / 1e6)
+        Re = G * D / a.mu
+        Pr = a.cp * 1000 * a.mu / a.k
+        Nu = nusselt_innen(Re, Pr)
+        return Nu * a.k / D, dict(k=a.k, mu=a.mu, Re=Re, Pr=Pr, Nu=Nu)
+    ai0, ii0 = innen(t + T_NORM)
+    q0, Ts0, R, Ra0, al0, i0 = waermestrom(t + T_NORM, Ta, D, Ad, 0, lam_r, 0, w_luft, ai0)
+    n = 20
+    fx = lambda T: -waermestrom(T, Ta, D, Ad, 0, lam_r, 0, w_luft, innen(T)[0])[0] / (m * cp)  # noqa: E731
+    dt = t + T_NORM - runge_kutta(fx, t + T_NORM, L / n, n)
+    rechnung = [
+        "Medium %s, Anfang %s °C bei %s bar Überdruck, cp = %s kJ/(kg·K) der Mediendatei; ṁ = %s kg/s" % (
+            gas.datei, g(t), g(prel), g(gas.cp), g(m)),
+        "blankes Rohr D = %s m, Ad = %s m, λ Rohr = %s W/(m·K); Luft außen −20 °C, 5 m/s, Emissionsgrad 0,9" % (
+            g(D), g(Ad), g(lam_r)),
+        "innen bei Anfangstemperatur: %s, humidAir.Air(T, P=p1): η = %s Pa·s, λ = %s W/(m·K); Re = %s, "
+        "Pr = %s, Nu = %s (Gnielinski 1976), α_i = %s W/(m²·K)" % (
+            IAPWS, g(ii0["mu"]), g(ii0["k"]), g(ii0["Re"]), g(ii0["Pr"]), g(ii0["Nu"]), g(ai0)),
+        "außen: Ts = %s °C, Nu_F = %s, Nu_N = %s, α = %s W/(m²·K) (Churchill–Bernstein, Churchill–Chu, "
+        "Strahlung)" % (g(Ts0 - T_NORM), g(i0["Nu_F"]), g(i0["Nu_N"]), g(al0)),
+        "q' = (Tm − Ta)/(1/(π·D·α_i) + ln(Ad/D)/(2π·λR) + 1/(π·Ad·α)) = %s W/m" % g(q0),
+        "dT/dx = −q'(T)/(ṁ·cp) über L = %s m, Runge-Kutta 4. Ordnung in %d Schritten" % (g(L), n),
+        "ΔT = %s K" % g(dt, 8),
+    ]
+    teile = [rohrteil(L)]
+    s = gasstrang(titel, gas, ad, wand, 0.05, prel, qnorm, teile, t=t, waerme=True)
+    return Fall(nr, kurz, titel, "dt", dt, toleranz,
+                "Handrechnung (innerer Übergang nach Gnielinski mit Luftstoffwerten nach Lemmon, Rohrwand, "
+                "Churchill–Bernstein/Churchill–Chu, Strahlung) mit " + IAPWS, rechnung), [s], teile
+
+
 # --- pump and NPSH ---------------------------------------------------------------------------
 
 def pumpe_npsh(ordner):
@@ -559,6 +601,8 @@ def main():
                       60.3, 2.9, 12),
         tstueck_crane(27, "tstueck_crane_t4", "T-Stück T4 nach Crane, gerader Zulauf", w20, 114.3, 3.6, 40, 4,
                       90, 88.9, 3.2, 25),
+        waerme_gas(28, "waerme_gas_blank", "Wärmeverlust Druckluft 80 °C, blankes Rohr", luft, 60.3, 2.9, 6,
+                   1000, 80, 10, 3),
         waerme(20, "waerme_aussen_isoliert", "Wärmeverlust außen, isoliert", w80, 114.3, 3.6, 50, 10, 200, True, 2),
         waerme(21, "waerme_aussen_blank", "Wärmeverlust außen, blankes Rohr", w60, 60.3, 2.9, 0, 3, 50, True, 2),
         waerme(22, "waerme_innen_isoliert", "Wärmeverlust innen, isoliert", w80, 114.3, 3.6, 50, 10, 200, False, 2),
