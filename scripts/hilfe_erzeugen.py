@@ -984,34 +984,76 @@ def seiten():
           "ändert sich nur an T-Stücken. Die Anzahl der Berechnungschleifen spielt für dieses "
           "Verfahren keine Rolle."),
         F("Rohre", "Darcy–Weisbach: Δp = λ · L / D · ρ · w² / 2."),
-        F("Elemente", "Δp = ζ · ρ · w² / 2 mit dem eingegebenen ζ (mal Stückzahl)."),
+        F("Elemente", "Δp = K · ρ · w² / 2 (mal Stückzahl). Einträge der Listen *Armaturen* und "
+          "*Bögen, Winkel*, die das Handbuch Crane, *Flow of Fluids Through Valves, Fittings, "
+          "and Pipe* (TP-410, 2009) führt, nehmen dessen K = n · f_T mit f_T, der Reibungszahl "
+          "von sauberem Stahlrohr bei voll turbulenter Strömung für den Innendurchmesser des "
+          "Stranges (Colebrook–White bei Re = 7,5·10⁶ · D/m mit der Rauhigkeit nach Farshad "
+          "2006, wie fluids' ft_Crane): Geradesitzventil 340, Schrägsitzventil 55, Eckventil "
+          "150, Hahn 18, Kugelhahn 3, Schieber 8, Rückschlagklappe 100, Rückschlagventil 600, "
+          "Klappe 45 (bis 8\"), 35 (10\" bis 14\"), 25 (ab 16\"); Bögen nach r/d und Winkel "
+          "(90°: r = 1 d 20, 1,5 d 14, 3 d 12 f_T; kleinere Winkel nach Cranes Formel für "
+          "mehrere 90°-Bögen), Winkel (Gehrung) 45° 15 und 90° 60 f_T. Die Tabelle der Ergebnisse "
+          "zeigt bei diesen Teilen den K-Wert, der gerechnet wurde. Eckhahn, Schmutzfänger, "
+          "eigene Sonderelemente und Listeneinträge mit geändertem Zetawert behalten ihr ζ. "
+          "Für Ein- und Auslauf gelten nach demselben Handbuch K = 0,5 (scharfkantiger Einlauf "
+          "aus einem Behälter, gerundet bis 0,04), 0,78 (hineinragendes Rohr) und 1,0 (Auslauf "
+          "in einen Behälter)."),
         F("Reibungszahl", "λ = 64 / Re unter Re = 2320; ab Re = 4000 Colebrook–White, exakt "
           "gelöst (Verfahren von Clamond 2009): 1/√λ = −2 · lg(2,51 / (Re · √λ) + k / (3,71 · D)). "
           "Dazwischen wird linear in Re zwischen beiden Gesetzen übergeblendet; dieser Bereich "
           "ist unsicher und wird als solcher gekennzeichnet. λ springt nirgends, weder in Re "
           "noch in k; k = 0 (hydraulisch glatt) ist erlaubt."),
+        F("Umschlagbereich", "Der Hinweis zu einem Rohr im Bereich 2320 ≤ Re < 4000 nennt "
+          "zusätzlich den Druckverlust des Teils, wenn die Strömung dort schon turbulent wäre "
+          "(Colebrook–White beim selben Re), und wie viel größer er wäre: die Überblendung liegt "
+          "unter Colebrook–White und damit nicht auf der sicheren Seite."),
         F("Flüssigkeiten", "inkompressibel: der Druckverlust hängt nicht vom Absolutdruck ab. "
           "Dichte und Viskosität folgen der Temperatur entlang des Stranges (Tabelle der "
           "Mediendatei; Viskosität logarithmisch zwischen den Zeilen)."),
         F("Gase", "ideales Gas: ρ = ρN · (p / 1,01325 bar) · (273,15 K / T); Viskosität nach "
-          "Sutherland. Rohre kompressibel mit Beschleunigungsglied, schrittweise isotherm bei "
+          "Sutherland. Enthält die Mediendatei die kritischen Daten (Abschnitt [Flusszehrung] "
+          "mit Tkrit= in K, pkrit= in bar absolut und omega=, wie alle mitgelieferten Gase), "
+          "gilt das Realgas nach Peng–Robinson (1976), oberhalb der kritischen Temperatur mit "
+          "α nach Boston–Mathias (1980): ρ = ρN · (p / 1,01325 bar) · (273,15 K / T) · "
+          "Z(1,01325 bar; 273,15 K) / Z(p; T). Für Luft zwischen −23 und 227 °C bis 100 bar "
+          "weicht Z höchstens 0,8 % von der Referenzgleichung nach Lemmon (2000) ab; nahe am "
+          "kritischen Punkt gilt das nicht. Ein Hinweis nennt Z am Anfang und am Ende des "
+          "Stranges. Rohre kompressibel mit Beschleunigungsglied, schrittweise isotherm bei "
           "der örtlichen Temperatur: p1² − p2² = G² · R · T · (λ · L / D + 2 · ln(p1 / p2)), "
           "G = Massenstrom / Querschnitt. Die Schritte werden verfeinert, bis sich das Ergebnis "
           "um weniger als ein Millionstel ändert. Elemente und T-Stücke rechnen dieselbe Formel "
           "mit ζ statt λ · L / D. Erreicht die Geschwindigkeit die isotherme "
           "Schallgeschwindigkeit √(p / ρ), bricht die Rechnung mit einer Meldung ab, die das "
           "Teil nennt."),
-        F("T-Stücke", "ζ nach denselben Formeln wie klassisch. Die Menge hinter dem T-Stück "
+        F("T-Stücke", "T1 bis T4 nach den T-Stück-Gleichungen des Handbuchs Crane (TP-410) "
+          "mit Abzweigwinkel, Querschnittsverhältnis (d2/D)² und Mengenverhältnis; K bezieht "
+          "sich auf die Gesamtmenge im Strangrohr, wie das klassische ζ: T1 teilender Abzweig, "
+          "T2 teilender Durchgang (er kann Druck zurückgewinnen: negatives K), T3 vereinigender "
+          "Abzweig, T4 vereinigender Durchgang. Für T5 und T6, bei denen sich der Strom im "
+          "Abzweig teilt oder vereinigt, hat das Handbuch keine Gleichung: sie rechnen ζ nach "
+          "der Formel des klassischen Verfahrens, und ein Hinweis sagt das. Die Menge hinter dem T-Stück "
           "folgt seinem Bild: **T1** und **T5 teilen** (der Abzweig nimmt Q2 ab), **T2 teilt** "
           "(geradeaus fließt Q2 weiter, der Abzweig nimmt den Rest), **T3** und **T6 vereinigen** "
           "(Q2 kommt hinzu), **T4 vereinigt**, nennt aber nur den geraden Zufluss Q2: dort gilt "
           "die Strangmenge als Gesamtmenge Qges und bleibt unverändert."),
         F("Wärmeverlust", "Rohrwand und Dämmung hintereinander (klassisch nur eine Schicht), "
-          "außen Konvektion und Strahlung. Konvektion: erzwungen nach Churchill–Bernstein, frei "
+          "innen der Wärmeübergang des Mediums, außen Konvektion und Strahlung. Innen: "
+          "Nu = 3,66 bis Re = 2300 (ausgebildet, konstante Wandtemperatur), ab Re = 4000 "
+          "Gnielinski (1976) mit der Reibungszahl nach Petukhov, gültig für 0,5 ≤ Pr ≤ 2000, "
+          "dazwischen linear in Re (Gnielinski 2013); α_i = Nu · λ / D. Wärmeleitfähigkeit λ: "
+          "Wasser nach IAPWS 2011 (ohne den Anteil am kritischen Punkt, bis 200 °C höchstens "
+          "0,3 % Abweichung) bei der Dichte der Tabelle; Gase nach der modifizierten Eucken-"
+          "Beziehung λ = η · cv · (1,32 + 1,77 · R / cv) mit cv = cp − R, R aus der Molmasse "
+          "der Normdichte (Luft: etwa 2 – 3 % über den Messwerten); andere Flüssigkeiten aus "
+          "der Mediendatei (Abschnitt [Flusszehrung], Waermeleitfaehigkeit= mit einem Wert je "
+          "Tabellenzeile in W/(m·K), Punkt als Dezimaltrennzeichen, Werte durch Semikolon "
+          "getrennt). Fehlen die Werte, bleibt der innere Übergang weg (der Wärmeverlust fällt "
+          "etwas zu groß aus), und ein Hinweis sagt das. "
+          "Außen: Konvektion erzwungen nach Churchill–Bernstein, frei "
           "nach Churchill–Chu, kombiniert als Nu = (Nu_erzw³ + Nu_frei³)^(1/3); Stoffwerte der "
           "Luft bei der Filmtemperatur. Strahlung: α = ε · σ · (Ts² + Ta²) · (Ts + Ta). Ein "
-          "innerer Wärmeübergang wird nicht gerechnet, weil die Mediendateien keine "
-          "Wärmeleitfähigkeit enthalten. Ein Medium, das kälter ist als die Luft, erwärmt sich "
+          "Medium, das kälter ist als die Luft, erwärmt sich "
           "(negativer Temperaturverlust)."),
         U("Seite Berechnung: Emissionsgrad"),
         T("Der *Emissionsgrad der Außenfläche* ε (Vorgabe 0,9, über 0 und höchstens 1) gilt "
@@ -1268,8 +1310,10 @@ def seiten():
         U("Die Hinweise im Einzelnen"),
         F("Umschlagbereich", "Reynoldszahl zwischen %(re_l)s und %(re_t)s. Zwischen laminarer und "
           "turbulenter Strömung gibt es kein sicheres Gesetz für λ; der Druckverlust kann "
-          "spürbar anders sein. *Was tun:* einen anderen Durchmesser oder eine andere Menge "
-          "prüfen, oder mit Reserve auslegen."),
+          "spürbar anders sein. Nach heutigem Stand nennt der Hinweis den Druckverlust des "
+          "Rohres bei turbulenter Strömung (Colebrook–White beim selben Re) und wie viel größer "
+          "er ist: das ist der Wert für eine Auslegung auf der sicheren Seite. *Was tun:* einen "
+          "anderen Durchmesser oder eine andere Menge prüfen, oder mit Reserve auslegen."),
         F("Bereichsgrenze", "Nur klassisch: Re liegt weniger als %(abstand)s %% neben einer "
           "Grenze 65 · D/k oder 1300 · D/k, an der das klassische Verfahren die Formel für λ "
           "wechselt. Dort springt λ; ein wenig mehr oder weniger Menge ändert das Ergebnis "
@@ -1300,6 +1344,12 @@ def seiten():
           "vielen Berechnungsschleifen ändert sich der Druckverlust des Stranges um mehr als "
           "%(konvergenz)s %%. *Was tun:* die *Anzahl der Berechnungschleifen* in den Optionen "
           "erhöhen."),
+        F("Formel", "Nur nach heutigem Stand: welche Formel die Daten zulassen. Ein T-Stück T5 "
+          "oder T6 rechnet mit der Formel des klassischen Verfahrens (das Handbuch hat für sie "
+          "keine Gleichung); eine Flüssigkeit ohne Wärmeleitfähigkeit in ihrer Mediendatei "
+          "rechnet den Wärmeverlust ohne den inneren Übergang; ein Gas mit kritischen Daten "
+          "rechnet als Realgas, der Hinweis nennt den Realgasfaktor Z am Anfang und am Ende. "
+          "*Was tun:* bei der Flüssigkeit die Wärmeleitfähigkeit je Tabellenzeile ergänzen."),
         F("Verfahrensvergleich", "Beide Verfahren weichen im Druckverlust eines Teils oder im "
           "Temperaturverlust des Stranges um mehr als %(verfahren)s %% voneinander ab (nur wo "
           "beide Werte über 1e-6 bar bzw. 1e-3 K liegen). *Was tun:* mit *Vergleich der "
@@ -1316,6 +1366,7 @@ def seiten():
             ("Stofftabelle", "außerhalb der Tabelle", "Warnung"),
             ("Dampfdruck", "p < p_s(t)", "Warnung"),
             ("Schleifenzahl", "> %(konvergenz)s %% bei doppelter Schleifenzahl", "Hinweis"),
+            ("Formel", "T5, T6; keine Wärmeleitfähigkeit; Realgas", "Hinweis"),
             ("Verfahrensvergleich", "> %(verfahren)s %%", "Hinweis"),
         ]),
         H("Ein Ergebnis ohne Hinweis ist nicht automatisch richtig: die Hinweise prüfen die "

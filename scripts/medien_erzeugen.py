@@ -49,8 +49,24 @@ def fluessigkeit(pfad, name, tabelle, cp):
     schreiben(pfad, zeilen)
 
 
-def gas(pfad, name, dichte_norm, c, vnorm, cp):
-    schreiben(pfad, [name, zahl(dichte_norm), zahl(c), zahl(vnorm), zahl(cp)])
+def gas(pfad, name, dichte_norm, c, vnorm, cp, kritisch):
+    """kritisch: critical temperature (K), critical pressure (bar absolute), acentric factor; they
+    go into the section [Flusszehrung] after the classic lines, which only this program reads."""
+    tkrit, pkrit, omega = kritisch
+    schreiben(pfad, [name, zahl(dichte_norm), zahl(c), zahl(vnorm), zahl(cp), "[Flusszehrung]",
+                     "Tkrit=%s" % zahl(tkrit), "pkrit=%s" % zahl(pkrit), "omega=%s" % zahl(omega)])
+
+
+# Critical point and acentric factor of each gas (sources in QUELLEN.md): K, bar, -.
+KRITISCH = {
+    "Luft": (132.5306, 37.86, 0.0335),
+    "Stickstoff": (126.192, 33.958, 0.0372),
+    "Sauerstoff": (154.581, 50.43, 0.0222),
+    "Kohlendioxid": (304.1282, 73.773, 0.22394),
+    "Wasserstoff": (33.145, 12.964, -0.219),
+    "Argon": (150.687, 48.63, -0.00219),
+    "Methan": (190.564, 45.992, 0.01142),
+}
 
 
 # ------------------------------------------------------------------ water
@@ -257,7 +273,7 @@ def main():
 
     for datei, name, dichte, s, mu0, cp in gase():
         # The files hold the viscosity in cP (mPa s).
-        gas(os.path.join(ordner, datei), name, dichte, s, round(mu0 / 1000, 6), round(cp, 3))
+        gas(os.path.join(ordner, datei), name, dichte, s, round(mu0 / 1000, 6), round(cp, 3), KRITISCH[name])
 
 
 if __name__ == "__main__":

@@ -15,8 +15,10 @@ import sys
 
 import fluids
 import iapws
+from fluids import fittings
 from fluids.compressible import isothermal_gas
 from fluids.friction import friction_factor
+from iapws._iapws import _ThCond
 from iapws.humidAir import Air
 from iapws.iapws97 import _PSat_T
 
@@ -84,11 +86,10 @@ def fluessigstrang(name, f, ad, wand, k, prel, qnorm, teile, iso=0, waerme=False
                   f.nu * 1e6, 0, 0, 0, f.cp, iso, waerme, teile, aussen=aussen)
 
 
-def gasstrang(name, gas, ad, wand, k, prel, qnorm, teile):
-    t = 0.0
+def gasstrang(name, gas, ad, wand, k, prel, qnorm, teile, t=0.0, waerme=False):
     dichte = (prel + 1) * 270 / (t + 273) * gas.rho_n
     return strang(name, gas.datei, True, ad, wand, k, prel, t, qnorm, gas.rho_n, dichte, 0, 0,
-                  gas.eta_n, gas.eta_n, gas.c, gas.cp, 0, False, teile)
+                  gas.eta_n, gas.eta_n, gas.c, gas.cp, 0, waerme, teile)
 
 
 def rohrteil(L):
@@ -140,6 +141,51 @@ def gas_austritt(gas, P1, m, D, k, L):
     return rho1, Re, fd, isothermal_gas(rho=rho1, fd=fd, P1=P1, L=L, D=D, m=m)
 
 
+def runge_kutta(f, y, h, n):
+    """y after n steps of length h of dy/dx = f(y), the classical Runge-Kutta method."""
+    for _ in range(n):
+        k1 = f(y)
+        k2 = f(y + h / 2 * k1)
+        k3 = f(y + h / 2 * k2)
+        k4 = f(y + h * k3)
+        y += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4)
+    return y
+
+
+R_MOLAR = 8.314462618
+# Methane's second virial coefficient at 0 °C, J. H. Dymond, E. B. Smith, The Virial Coefficients
+# of Pure Gases and Mixtures (Oxford 1980): B = -53.4 cm³/mol; below 10 bar Z = 1 + B p/(R T)
+# holds to a few 1e-4.
+B_METHAN_0C = -53.4e-6
+
+
+def realgas_dichte(gas, T):
+    """The reference density rho(p) of a real gas at T: air after Lemmon et al. 2000 (iapws),
+    methane by its second virial coefficient; its text for the case file."""
+    if gas.datei == "Luft.GAS":
+        return (lambda p: Air(T=T, P=p / 1e6).rho,
+                "ρ(p) nach Lemmon et al. 2000 (%s, humidAir.Air)" % IAPWS)
+    assert gas.datei == "Methan.GAS" and T == T_NORM
+    z = lambda p: 1 + B_METHAN_0C * p / (R_MOLAR * T)  # noqa: E731
+    M = gas.rho_n * z(P_NORM) * R_MOLAR * T_NORM / P_NORM
+    return (lambda p: p * M / (z(p) * R_MOLAR * T),
+            "ρ(p) = p·M/(Z·R·T), Z = 1 + B·p/(R·T), B = −53,4 cm³/mol bei 0 °C "
+            "(Dymond & Smith 1980), M aus der Normdichte")
+
+
+def realgas_austritt(dichte, P1, m, D, fd, L, n=4000):
+    """Momentum balance of the isothermal real gas, dp + G² d(1/ρ) + λ/D G²/(2ρ) dx = 0,
+    integrated with the classical Runge-Kutta method in n steps."""
+    G = m / (math.pi / 4 * D * D)
+
+    def dpdx(p):
+        v = 1 / dichte(p)
+        h = p * 1e-6
+        dvdp = (1 / dichte(p + h) - 1 / dichte(p - h)) / (2 * h)
+        return -fd / D * G * G * v / 2 / (1 + G * G * dvdp)
+    return runge_kutta(dpdx, P1, L / n, n)
+
+
 def rohr_gas(nr, kurz, titel, gas, ad, wand, k, prel, L, verhaeltnis):
     D = (ad - 2 * wand) / 1000
     P1 = prel * 1e5 + P_NORM
@@ -151,10 +197,14 @@ def rohr_gas(nr, kurz, titel, gas, ad, wand, k, prel, L, verhaeltnis):
         m = isothermal_gas(rho=rho1, fd=fd, P1=P1, P2=verhaeltnis * P1, L=L, D=D)
     qnorm = float(g(m * 3600 / gas.rho_n, 3))
     m = qnorm * gas.rho_n / 3600
-    rho1, Re, fd, P2 = gas_austritt(gas, P1, m, D, k, L)
+    rho1, Re, fd, P2_ideal = gas_austritt(gas, P1, m, D, k, L)
+    # The shipped gas files give the critical data: today's method takes the real gas.
+    dichte, dichte_text = realgas_dichte(gas, T_NORM)
+    P2 = realgas_austritt(dichte, P1, m, D, fd, L)
     dp = (P1 - P2) / 1e5
-    quelle = "%s: isothermal_gas(rho=%s, fd=%s, P1=%s, L=%s, D=%s, m=%s) = %s Pa" % (
-        FLUIDS, g(rho1, 10), g(fd, 10), g(P1, 10), g(L), g(D, 10), g(m, 10), g(P2, 10))
+    quelle = ("Impulssatz des isothermen Realgases, %s, Reibungszahl von %s: friction_factor(Re=%s, "
+              "eD=%s) = %s; p2 = %s Pa" % (dichte_text, FLUIDS, g(Re, 10), g(k / 1000 / D, 10), g(fd, 10),
+                                           g(P2, 10)))
     rechnung = [
         "Medium %s: Normdichte %s kg/m³ (0 °C, 1,01325 bar), η = %s mPa·s bei 0 °C; Strang bei 0 °C, isotherm"
         % (gas.datei, g(gas.rho_n), g(gas.eta_n)),
@@ -162,8 +212,10 @@ def rohr_gas(nr, kurz, titel, gas, ad, wand, k, prel, L, verhaeltnis):
         "ṁ = %s Nm³/h · %s kg/m³ / 3600 = %s kg/s; D = %s m" % (g(qnorm), g(gas.rho_n), g(m), g(D)),
         "Re = 4·ṁ/(π·D·η) = %s; %s: friction_factor(Re=%s, eD=%s, Method='Colebrook') = %s"
         % (g(Re), FLUIDS, g(Re, 10), g(k / 1000 / D, 10), g(fd, 10)),
-        "isotherme Strömung mit Beschleunigung: p1² − p2² = (ṁ/A)²·p1/ρ1·(λ·L/D + 2·ln(p1/p2))",
-        quelle,
+        "ideales Gas zum Vergleich: %s: isothermal_gas(rho=%s, fd=%s, P1=%s, L=%s, D=%s, m=%s) = %s Pa" % (
+            FLUIDS, g(rho1, 10), g(fd, 10), g(P1, 10), g(L), g(D, 10), g(m, 10), g(P2_ideal, 10)),
+        "Realgas: %s; ρ1 = %s kg/m³" % (dichte_text, g(dichte(P1))),
+        "dp/dx·(1 + G²·d(1/ρ)/dp) = −λ/D·G²/(2ρ), Runge-Kutta 4. Ordnung in 4000 Schritten",
         "Δp = p1 − p2 = %s bar (p2/p1 = %s)" % (g(dp, 8), g(P2 / P1, 3)),
     ]
     teile = [rohrteil(L)]
@@ -194,22 +246,75 @@ def armatur_gas(nr, kurz, titel, gas, ad, wand, prel, qnorm, zeta):
 
 # --- fittings and T-pieces (water) -----------------------------------------------------------
 
+# The list entries of the parts page that the handbook covers take Crane's K = n·f_T in today's
+# method; the others keep their ζ.
+CRANE = {
+    "Schieber": ("K_gate_valve_Crane(D, D, 0)", lambda D: fittings.K_gate_valve_Crane(D, D, 0.0)),
+    "Bogen 90° r = 1,5 x d": ("bend_rounded_Crane(D, 90, bend_diameters=1.5)",
+                              lambda D: fittings.bend_rounded_Crane(D, 90.0, bend_diameters=1.5)),
+    "Rückschlagklappe": ("K_swing_check_valve_Crane(D)", lambda D: fittings.K_swing_check_valve_Crane(D)),
+}
+
+
 def armaturen(nr, kurz, titel, f, ad, wand, qnorm, elemente):
     D = (ad - 2 * wand) / 1000
     A = math.pi / 4 * D * D
     m = qnorm * f.rho_n / 3600
     w = m / (f.rho * A)
-    summe = sum(n * z for n, _, z in elemente)
+    werte = []
+    for n, b, z in elemente:
+        if b in CRANE:
+            aufruf, k = CRANE[b]
+            werte.append((n, b, k(D), "%s: %s" % (FLUIDS, aufruf.replace("D", g(D, 10)))))
+        else:
+            werte.append((n, b, z, "ζ wie eingegeben"))
+    summe = sum(n * k for n, _, k, _ in werte)
     dp = summe * f.rho * w * w / 2 / 1e5
+    crane = any(b in CRANE for _, b, _ in elemente)
     rechnung = [
         "Medium %s bei %s °C: ρ = %s kg/m³; D = %s m, A = %s m²" % (f.datei, g(f.t), g(f.rho), g(D), g(A)),
         "ṁ = %s kg/s, w = ṁ/(ρ·A) = %s m/s, ρ·w²/2 = %s Pa" % (g(m), g(w), g(f.rho * w * w / 2)),
-        "Σ n·ζ = " + " + ".join("%s·%s (%s)" % (g(n), g(z), b) for n, b, z in elemente) + " = %s" % g(summe),
-        "Δp = Σ n·ζ · ρ·w²/2 = %s bar" % g(dp, 8),
+    ] + ["%s: K = %s (%s)" % (b, g(k), herkunft) for _, b, k, herkunft in werte] + [
+        "Σ n·K = " + " + ".join("%s·%s" % (g(n), g(k)) for n, _, k, _ in werte) + " = %s" % g(summe),
+        "Δp = Σ n·K · ρ·w²/2 = %s bar" % g(dp, 8),
     ]
     teile = [teil(n, b, z) for n, b, z in elemente]
     s = fluessigstrang(titel, f, ad, wand, 0.05, 3, qnorm, teile)
-    return Fall(nr, kurz, titel, "dp", dp, 0.1, "Handrechnung Δp = ζ·ρ·w²/2 (inkompressibel)",
+    quelle = ("Crane TP-410 (K = n·f_T) mit %s, Δp = K·ρ·w²/2" % FLUIDS if crane
+              else "Handrechnung Δp = ζ·ρ·w²/2 (inkompressibel)")
+    return Fall(nr, kurz, titel, "dp", dp, 0.1, quelle, rechnung), [s], teile
+
+
+def tstueck_crane(nr, kurz, titel, f, ad, wand, qnorm, typ, winkel, d2a, s2, q2):
+    """The loss of a T-piece itself by Crane's tee equations (K referred to the combined flow)."""
+    D = (ad - 2 * wand) / 1000
+    d2 = (d2a - 2 * s2) / 1000
+    A = math.pi / 4 * D * D
+    m = qnorm * f.rho_n / 3600
+    m2 = q2 * f.rho_n / 3600
+    # T1: the branch takes m2 off; T2: the straight leg carries m2 on; T3: m2 joins in the branch;
+    # T4: the straight inflow is m2, the run's flow the combined one.
+    m_ges = m + m2 if typ == 3 else m
+    m_abzweig = m2 if typ in (1, 3) else m_ges - m2
+    m_gerade = m_ges - m_abzweig
+    funktion = {1: "K_branch_diverging_Crane", 2: "K_run_diverging_Crane",
+                3: "K_branch_converging_Crane", 4: "K_run_converging_Crane"}[typ]
+    K = getattr(fittings, funktion)(D, d2, m_gerade, m_abzweig, angle=winkel)
+    w = m_ges / (f.rho * A)
+    dp = K * f.rho * w * w / 2 / 1e5
+    quelle = "%s: %s(D_run=%s, D_branch=%s, Q_run=%s, Q_branch=%s, angle=%s) = %s" % (
+        FLUIDS, funktion, g(D, 10), g(d2, 10), g(m_gerade, 10), g(m_abzweig, 10), g(winkel), g(K, 10))
+    rechnung = [
+        "Medium %s bei %s °C: ρ = %s kg/m³; D = %s m, Abzweig d2 = %s m" % (f.datei, g(f.t), g(f.rho), g(D), g(d2)),
+        "T%d, %s°: gerader Schenkel ṁ = %s kg/s, Abzweig ṁ = %s kg/s, gemeinsam %s kg/s" % (
+            typ, g(winkel), g(m_gerade), g(m_abzweig), g(m_ges)),
+        quelle,
+        "w des gemeinsamen Stroms = %s m/s; Δp = K·ρ·w²/2 = %s bar" % (g(w), g(dp, 8)),
+    ]
+    teile = [teil(1, "T-Stück %d° , Type T%d" % (winkel, typ), -1, typ=typ, winkel=winkel, d2=d2a, s2=s2, q2=q2,
+                  einheit="Nm3")]
+    s = fluessigstrang(titel, f, ad, wand, 0.05, 3, qnorm, teile)
+    return Fall(nr, kurz, titel, "dp", dp, 0.1, "Crane TP-410, T-Stück-Gleichungen, mit " + quelle,
                 rechnung), [s], teile
 
 
@@ -279,9 +384,39 @@ def alpha_aussen(Da, Ts, Ta, w_luft, eps=0.9):
     return a_k + a_s, dict(Tf=Tf, nu=nu, k=k, Pr=Pr, Re=Re, Nu_F=nu_f, Ra=Ra, Nu_N=nu_n, Nu=Nu, a_k=a_k, a_s=a_s)
 
 
-def waermestrom(Tm, Ta, D, Ad, iso, lam_r, lam_i, w_luft):
+def nusselt_innen(Re, Pr):
+    """3.66 up to Re 2300 (fully developed, constant wall temperature), Gnielinski (1976) with
+    Petukhov's friction factor from Re 4000 (Incropera & DeWitt eqs. 8.62, 8.21), linear in Re
+    between (Gnielinski 2013, Int. J. Heat Mass Transfer 63, 134)."""
+    def gnielinski(re):
+        f = (0.790 * math.log(re) - 1.64) ** -2
+        return f / 8 * (re - 1000) * Pr / (1 + 12.7 * (f / 8) ** 0.5 * (Pr ** (2 / 3) - 1))
+    if Re <= 2300:
+        return 3.66
+    if Re >= 4000:
+        return gnielinski(Re)
+    g = (Re - 2300) / 1700
+    return (1 - g) * 3.66 + g * gnielinski(4000)
+
+
+def alpha_innen(f, Tm, m, D, cp):
+    """Inner film of water: conductivity by IAPWS 2011 (iapws _ThCond, without the critical
+    enhancement) at the density of the medium file's table."""
+    t = Tm - T_NORM
+    rho = interpolieren(f.tab, t, 2)
+    eta = interpolieren(f.tab, t, 1) * 1e-6 * rho
+    k = _ThCond(rho, Tm)
+    Re = m / (math.pi / 4 * D * D) * D / eta
+    Pr = cp * eta / k
+    Nu = nusselt_innen(Re, Pr)
+    return Nu * k / D, dict(k=k, Re=Re, Pr=Pr, Nu=Nu)
+
+
+def waermestrom(Tm, Ta, D, Ad, iso, lam_r, lam_i, w_luft, a_innen=0.0):
     Da = Ad + 2 * iso
     R = math.log(Ad / D) / (2 * math.pi * lam_r)
+    if a_innen > 0:
+        R += 1 / (math.pi * D * a_innen)
     if iso > 0:
         R += math.log(Da / Ad) / (2 * math.pi * lam_i)
     Ts = Tm
@@ -302,26 +437,22 @@ def waerme(nr, kurz, titel, f, ad, wand, iso, qnorm, L, aussen, toleranz):
     Ta = ta + T_NORM
     m = qnorm * f.rho_n / 3600
     cp = f.cp * 1000
-    q0, Ts0, R, Ra0, al0, i0 = waermestrom(f.t + T_NORM, Ta, D, Ad, s_iso, lam_r, lam_i, w_luft)
+    innen = lambda t: alpha_innen(f, t, m, D, cp)[0]  # noqa: E731
+    ai0, ii0 = alpha_innen(f, f.t + T_NORM, m, D, cp)
+    q0, Ts0, R, Ra0, al0, i0 = waermestrom(f.t + T_NORM, Ta, D, Ad, s_iso, lam_r, lam_i, w_luft, ai0)
     # dT/dx = -q'(T) / (m cp), classical Runge-Kutta in 20 steps (q' is nearly linear in T)
     n = 20
-    h = L / n
-    T = f.t + T_NORM
-    fx = lambda t: -waermestrom(t, Ta, D, Ad, s_iso, lam_r, lam_i, w_luft)[0] / (m * cp)  # noqa: E731
-    for _ in range(n):
-        k1 = fx(T)
-        k2 = fx(T + h / 2 * k1)
-        k3 = fx(T + h / 2 * k2)
-        k4 = fx(T + h * k3)
-        T += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4)
-    dt = f.t + T_NORM - T
+    fx = lambda t: -waermestrom(t, Ta, D, Ad, s_iso, lam_r, lam_i, w_luft, innen(t))[0] / (m * cp)  # noqa: E731
+    dt = f.t + T_NORM - runge_kutta(fx, f.t + T_NORM, L / n, n)
     rechnung = [
         "Medium %s, Anfang %s °C, cp = %s kJ/(kg·K); ṁ = %s kg/s" % (f.datei, g(f.t), g(f.cp), g(m)),
         "Rohr D = %s m, Ad = %s m, λ Rohr = %s W/(m·K); Isolierung %s m, λ = %s W/(m·K)" % (
             g(D), g(Ad), g(lam_r), g(s_iso), g(lam_i)),
-        "Luft %s °C, %s m/s (%s), Emissionsgrad 0,9; kein innerer Übergang" % (
-            g(ta), g(w_luft), "außen" if aussen else "innen"),
-        "R' = ln(Ad/D)/(2π·λR)%s = %s K·m/W" % (" + ln(Da/Ad)/(2π·λI)" if iso else "", g(R)),
+        "Luft %s °C, %s m/s (%s), Emissionsgrad 0,9" % (g(ta), g(w_luft), "außen" if aussen else "innen"),
+        "innen bei Anfangstemperatur: λ = %s W/(m·K) (%s, _ThCond, IAPWS 2011), Re = %s, Pr = %s, "
+        "Nu = %s (3,66 / Gnielinski 1976, dazwischen linear), α_i = %s W/(m²·K)" % (
+            g(ii0["k"]), IAPWS, g(ii0["Re"]), g(ii0["Pr"]), g(ii0["Nu"]), g(ai0)),
+        "R' = 1/(π·D·α_i) + ln(Ad/D)/(2π·λR)%s = %s K·m/W" % (" + ln(Da/Ad)/(2π·λI)" if iso else "", g(R)),
         "Luftstoffwerte: %s, iapws.humidAir.Air(T=Tf, P=0.101325) bei der Filmtemperatur Tf" % IAPWS,
         "bei Anfangstemperatur: Ts = %s °C, Tf = %s K, ν = %s m²/s, k = %s W/(m·K), Pr = %s" % (
             g(Ts0 - T_NORM), g(i0["Tf"]), g(i0["nu"]), g(i0["k"]), g(i0["Pr"])),
@@ -336,8 +467,51 @@ def waerme(nr, kurz, titel, f, ad, wand, iso, qnorm, L, aussen, toleranz):
     teile = [rohrteil(L)]
     s = fluessigstrang(titel, f, ad, wand, 0.05, 3, qnorm, teile, iso=iso, waerme=True, aussen=aussen)
     return Fall(nr, kurz, titel, "dt", dt, toleranz,
-                "Handrechnung (Wand und Isolierung in Reihe, Churchill–Bernstein/Churchill–Chu, Strahlung) mit "
-                "Luftstoffwerten von " + IAPWS, rechnung), [s], teile
+                "Handrechnung (innerer Übergang nach Gnielinski, Wand und Isolierung in Reihe, "
+                "Churchill–Bernstein/Churchill–Chu, Strahlung) mit Stoffwerten von " + IAPWS, rechnung), [s], teile
+
+
+def waerme_gas(nr, kurz, titel, gas, ad, wand, prel, qnorm, t, L, toleranz):
+    """A bare compressed-air line outdoors: the inner film of the gas matters as much as the outer
+    one. Air properties inside and outside by Lemmon et al. 2000 (iapws)."""
+    assert gas.datei == "Luft.GAS"
+    D, Ad = (ad - 2 * wand) / 1000, ad / 1000
+    lam_r, w_luft, Ta = 50.0, 5.0, -20.0 + T_NORM
+    P1 = prel * 1e5 + P_NORM
+    m = qnorm * gas.rho_n / 3600
+    cp = gas.cp * 1000
+    G = m / (math.pi / 4 * D * D)
+
+    def innen(T):
+        a = Air(T=T, P=P1 / 1e6)
+        Re = G * D / a.mu
+        Pr = a.cp * 1000 * a.mu / a.k
+        Nu = nusselt_innen(Re, Pr)
+        return Nu * a.k / D, dict(k=a.k, mu=a.mu, Re=Re, Pr=Pr, Nu=Nu)
+    ai0, ii0 = innen(t + T_NORM)
+    q0, Ts0, R, Ra0, al0, i0 = waermestrom(t + T_NORM, Ta, D, Ad, 0, lam_r, 0, w_luft, ai0)
+    n = 20
+    fx = lambda T: -waermestrom(T, Ta, D, Ad, 0, lam_r, 0, w_luft, innen(T)[0])[0] / (m * cp)  # noqa: E731
+    dt = t + T_NORM - runge_kutta(fx, t + T_NORM, L / n, n)
+    rechnung = [
+        "Medium %s, Anfang %s °C bei %s bar Überdruck, cp = %s kJ/(kg·K) der Mediendatei; ṁ = %s kg/s" % (
+            gas.datei, g(t), g(prel), g(gas.cp), g(m)),
+        "blankes Rohr D = %s m, Ad = %s m, λ Rohr = %s W/(m·K); Luft außen −20 °C, 5 m/s, Emissionsgrad 0,9" % (
+            g(D), g(Ad), g(lam_r)),
+        "innen bei Anfangstemperatur: %s, humidAir.Air(T, P=p1): η = %s Pa·s, λ = %s W/(m·K); Re = %s, "
+        "Pr = %s, Nu = %s (Gnielinski 1976), α_i = %s W/(m²·K)" % (
+            IAPWS, g(ii0["mu"]), g(ii0["k"]), g(ii0["Re"]), g(ii0["Pr"]), g(ii0["Nu"]), g(ai0)),
+        "außen: Ts = %s °C, Nu_F = %s, Nu_N = %s, α = %s W/(m²·K) (Churchill–Bernstein, Churchill–Chu, "
+        "Strahlung)" % (g(Ts0 - T_NORM), g(i0["Nu_F"]), g(i0["Nu_N"]), g(al0)),
+        "q' = (Tm − Ta)/(1/(π·D·α_i) + ln(Ad/D)/(2π·λR) + 1/(π·Ad·α)) = %s W/m" % g(q0),
+        "dT/dx = −q'(T)/(ṁ·cp) über L = %s m, Runge-Kutta 4. Ordnung in %d Schritten" % (g(L), n),
+        "ΔT = %s K" % g(dt, 8),
+    ]
+    teile = [rohrteil(L)]
+    s = gasstrang(titel, gas, ad, wand, 0.05, prel, qnorm, teile, t=t, waerme=True)
+    return Fall(nr, kurz, titel, "dt", dt, toleranz,
+                "Handrechnung (innerer Übergang nach Gnielinski mit Luftstoffwerten nach Lemmon, Rohrwand, "
+                "Churchill–Bernstein/Churchill–Chu, Strahlung) mit " + IAPWS, rechnung), [s], teile
 
 
 # --- pump and NPSH ---------------------------------------------------------------------------
@@ -419,6 +593,16 @@ def main():
         tstueck_rohr(18, "tstueck_zulauf", "T-Stück T3 führt zu, Rohr dahinter", w20, 114.3, 3.6, 0.05, 30, 3,
                      60.3, 2.9, 12, 50, "zu"),
         tstueck_t5(19, "tstueck_t5", "T-Stück T5, Zetawert", w20, 114.3, 3.6, 40, 60.3, 2.9, 10),
+        tstueck_crane(24, "tstueck_crane_t1", "T-Stück T1 nach Crane, Abzweig 45°", w20, 114.3, 3.6, 40, 1, 45,
+                      88.9, 3.2, 15),
+        tstueck_crane(25, "tstueck_crane_t2", "T-Stück T2 nach Crane, Druckrückgewinn", w20, 114.3, 3.6, 40, 2,
+                      90, 114.3, 3.6, 36),
+        tstueck_crane(26, "tstueck_crane_t3", "T-Stück T3 nach Crane, Zulauf", w20, 114.3, 3.6, 30, 3, 90,
+                      60.3, 2.9, 12),
+        tstueck_crane(27, "tstueck_crane_t4", "T-Stück T4 nach Crane, gerader Zulauf", w20, 114.3, 3.6, 40, 4,
+                      90, 88.9, 3.2, 25),
+        waerme_gas(28, "waerme_gas_blank", "Wärmeverlust Druckluft 80 °C, blankes Rohr", luft, 60.3, 2.9, 6,
+                   1000, 80, 10, 3),
         waerme(20, "waerme_aussen_isoliert", "Wärmeverlust außen, isoliert", w80, 114.3, 3.6, 50, 10, 200, True, 2),
         waerme(21, "waerme_aussen_blank", "Wärmeverlust außen, blankes Rohr", w60, 60.3, 2.9, 0, 3, 50, True, 2),
         waerme(22, "waerme_innen_isoliert", "Wärmeverlust innen, isoliert", w80, 114.3, 3.6, 50, 10, 200, False, 2),

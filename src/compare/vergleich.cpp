@@ -20,7 +20,7 @@ heute::Strangergebnis Heute_Berechnen(const Projekt& P, heute::Beobachter* beoba
     const StrangRecord& r = P.Akt();
     const heute::Strang s = heute::Strang_aus_Projekt(
         r, P.Teile[P.Akt_Strang].begin(), std::clamp(r.Anz_Teile, 0, Max_Teile), P.Akt_Fluessigkeit,
-        static_cast<double>(P.Emissionsgrad));
+        static_cast<double>(P.Emissionsgrad), &P.Akt_Gas);
     return heute::Strang_Berechnen(s, beobachter);
 }
 
@@ -34,7 +34,7 @@ void anfangswerte_heute(Projekt& P)
     StrangRecord& r = P.Akt();
     const heute::Strang s =
         heute::Strang_aus_Projekt(r, P.Teile[P.Akt_Strang].begin(), 0, P.Akt_Fluessigkeit,
-                                  static_cast<double>(P.Emissionsgrad));
+                                  static_cast<double>(P.Emissionsgrad), &P.Akt_Gas);
     heute::Stoffwerte st;
     const double A = std::numbers::pi * s.rohr.D * s.rohr.D / 4;
     if (!heute::Stoffwerte_Bei(s.medium, s.anfang, st, nullptr) || A <= 0 || st.rho <= 0)

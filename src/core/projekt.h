@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 using Real = long double;
 
@@ -203,6 +204,11 @@ struct MediumFrecord {
     Tabelle<Real, Max_Tabellenzeilen> Viskositaet;
     Tabelle<Real, Max_Tabellenzeilen> Dichte;
     Real cp = 0;
+    // From the file's trailing section [Flusszehrung], which the classic program never reads:
+    // the thermal conductivity per table row, W/(m K) (empty: none), and the lines of the
+    // section that the program does not know, kept as they are.
+    std::vector<Real> Waermeleitfaehigkeit;
+    QStringList Zusatz{};
 
     bool operator==(const MediumFrecord&) const = default;
 };
@@ -214,6 +220,12 @@ struct MediumGrecord {
     Real c = 0;
     Real VNorm = 0;
     Real cp = 0;
+    // From the trailing section [Flusszehrung]: critical temperature (K), critical pressure
+    // (bar absolute) and acentric factor, all three or none; the section's other lines as
+    // they are.
+    bool Kritisch = false;
+    Real Tkrit = 0, pkrit = 0, omega = 0;
+    QStringList Zusatz{};
 
     bool operator==(const MediumGrecord&) const = default;
 };

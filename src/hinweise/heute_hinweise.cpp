@@ -27,6 +27,7 @@ void Heutige_Hinweise::schritt(const heute::Schritt& s)
     if (s.teil < 1 || std::size_t(s.teil) >= teile_.size())
         return;
     Teilmerker& m = teile_[std::size_t(s.teil)];
+    ende_ = s.z;
     if (P_.Teile[strang_][s.teil].Typ == Typ_Rohr && m.Re_Uebergang < 0 &&
         heute::Im_Uebergang(s.Re))
         m.Re_Uebergang = s.Re;
@@ -45,6 +46,14 @@ void Heutige_Hinweise::schritt(const heute::Schritt& s)
     }
 }
 
+void Heutige_Hinweise::teil(int nr, const heute::Teilergebnis& e)
+{
+    if (nr < 1 || std::size_t(nr) >= teile_.size())
+        return;
+    teile_[std::size_t(nr)].dp = e.dp;
+    teile_[std::size_t(nr)].dp_turbulent = e.dp_turbulent;
+}
+
 std::vector<Hinweis> Heutige_Hinweise::Ergebnis() const
 {
     using S = Hinweisstufe;
@@ -56,7 +65,16 @@ std::vector<Hinweis> Heutige_Hinweise::Ergebnis() const
         const int teil = int(i);
         if (m.Re_Uebergang >= 0)
             h.push_back(hinweis(teil, Hinweisart::Uebergang, S::Hinweis,
-                                Tx::Uebergang(m.Re_Uebergang), m.Re_Uebergang));
+                                m.dp > 0 && m.dp_turbulent > 0
+                                    ? Tx::Uebergang_Turbulent(m.Re_Uebergang,
+                                                              m.dp_turbulent / heute::Pa_je_bar,
+                                                              m.dp_turbulent / m.dp - 1)
+                                    : Tx::Uebergang(m.Re_Uebergang),
+                                m.Re_Uebergang));
+        const int typ = P_.Teile[strang_][teil].Typ;
+        if (typ == 5 || typ == 6)
+            h.push_back(
+                hinweis(teil, Hinweisart::Formel, S::Hinweis, Tx::TStueck_Alte_Formel(typ), typ));
         if (m.Mach_max > double(Hinweisschwelle::Mach_Hinweis))
             h.push_back(hinweis(teil, Hinweisart::Mach,
                                 m.Mach_max > double(Hinweisschwelle::Mach_Warnung) ? S::Warnung
@@ -72,6 +90,17 @@ std::vector<Hinweis> Heutige_Hinweise::Ergebnis() const
         if (m.p_Dampf >= 0)
             h.push_back(hinweis(teil, Hinweisart::Dampfdruck, S::Warnung,
                                 Tx::Dampfdruck(m.p_Dampf, m.T_Dampf, m.ps_Dampf), m.p_Dampf));
+    }
+    const StrangRecord& r = P_.Straenge[strang_];
+    const heute::Strang s =
+        heute::Strang_aus_Projekt(r, nullptr, 0, P_.Akt_Fluessigkeit, 0, &P_.Akt_Gas);
+    if (r.Waerme_berechnen && !gas_ && !heute::Hat_Waermeleitfaehigkeit(s.medium, s.waerme.cp))
+        h.push_back(hinweis(0, Hinweisart::Formel, S::Hinweis,
+                            Tx::Ohne_Innenfilm(P_.Akt_Fluessigkeit.Mediumname.str()), 0));
+    if (s.medium.realgas && ende_.p > 0) {
+        const double Z = heute::Realgasfaktor(s.medium, s.anfang.p, s.anfang.T);
+        h.push_back(hinweis(0, Hinweisart::Formel, S::Hinweis,
+                            Tx::Realgas(Z, heute::Realgasfaktor(s.medium, ende_.p, ende_.T)), Z));
     }
     for (Hinweis& e : Eingabehinweise(P_, strang_, Hinweisverfahren::Heute))
         h.push_back(std::move(e));

@@ -14,6 +14,7 @@ class Heutige_Hinweise final : public heute::Beobachter {
     Heutige_Hinweise(const Projekt& P, const Hinweisgrenzen& grenzen);
 
     void schritt(const heute::Schritt& s) override;
+    void teil(int nr, const heute::Teilergebnis& e) override;
 
     std::vector<Hinweis> Ergebnis() const;
 
@@ -23,13 +24,15 @@ class Heutige_Hinweise final : public heute::Beobachter {
         double w_max = 0, Mach_max = 0;
         double w_abzweig_max = 0;                       // in a T-piece's branch
         double p_Dampf = -1, T_Dampf = 0, ps_Dampf = 0; // bar absolute, °C, bar
+        double dp = 0, dp_turbulent = 0;                // Pa, as the part's result has them
     };
 
     const Projekt& P_;
     int strang_;
     Hinweisgrenzen grenzen_;
     bool gas_, wasser_;
-    double ps_schranke_; // bar; above this pressure the water cannot boil
+    double ps_schranke_;  // bar; above this pressure the water cannot boil
+    heute::Zustand ende_; // the last sub-step's state
     std::vector<Teilmerker> teile_;
 };
 

@@ -23,6 +23,7 @@ QString Hinweisart_Name(Hinweisart art)
     case Hinweisart::Konvergenz: return QStringLiteral("konvergenz");
     case Hinweisart::Abzweig: return QStringLiteral("abzweig");
     case Hinweisart::Eingabe: return QStringLiteral("eingabe");
+    case Hinweisart::Formel: return QStringLiteral("formel");
     case Hinweisart::Verfahren: return QStringLiteral("verfahren");
     }
     return {};
@@ -135,6 +136,39 @@ QString Uebergang(Real Re)
     return QStringLiteral("Strömung im Umschlagbereich zwischen laminar und turbulent (Re = %1, "
                           "zwischen 2320 und 4000): die Rohrreibungszahl ist unsicher.")
         .arg(z(Re, 0));
+}
+
+QString Uebergang_Turbulent(Real Re, Real dp_turbulent, Real mehr)
+{
+    return Uebergang(Re) +
+           QStringLiteral(" Bei turbulenter Strömung (Colebrook-White bei gleichem Re) betrüge der "
+                          "Druckverlust des Teils %1 bar, %2 % mehr.")
+               .arg(g(dp_turbulent), z(mehr * 100, 0));
+}
+
+QString TStueck_Alte_Formel(int typ)
+{
+    return QStringLiteral(
+               "Für das T-Stück T%1 (der Strom teilt oder vereinigt sich im Abzweig) "
+               "enthält das Handbuch (Crane) keine Gleichung: sein Zetawert ist nach der "
+               "Formel des klassischen Verfahrens gerechnet.")
+        .arg(typ);
+}
+
+QString Ohne_Innenfilm(const QString& medium)
+{
+    return QStringLiteral("Die Mediendatei von „%1“ gibt keine Wärmeleitfähigkeit an: der "
+                          "Wärmeübergang innen ist nicht berechnet, der Wärmeverlust fällt dadurch "
+                          "etwas zu groß aus. Die Werte je Tabellenzeile gehören in den Abschnitt "
+                          "[Flusszehrung] der Mediendatei (Waermeleitfaehigkeit=).")
+        .arg(medium);
+}
+
+QString Realgas(Real Z_anfang, Real Z_ende)
+{
+    return QStringLiteral("Realgas nach Peng-Robinson (kritische Daten aus der Mediendatei): "
+                          "Realgasfaktor Z = %1 am Anfang und %2 am Ende des Strangs.")
+        .arg(z(Z_anfang, 4), z(Z_ende, 4));
 }
 
 QString Regimegrenze(Real Re, Real grenze, int faktor)

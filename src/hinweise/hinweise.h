@@ -22,6 +22,7 @@ enum class Hinweisart {
     Konvergenz,
     Abzweig, // a T-piece's branch flow that the run cannot give or take
     Eingabe, // an input that switches a part of the calculation off
+    Formel,  // which formula today's method took where the data decide it
     Verfahren,
 };
 
@@ -87,6 +88,15 @@ constexpr Real Verfahren_dT_min = 1e-3; // K
 // Texts, one per kind; numbers are written the German way.
 namespace Hinweistext {
 QString Uebergang(Real Re);
+// The same with the pressure loss of the part had the flow been turbulent (bar) and how much
+// larger that is than the one calculated.
+QString Uebergang_Turbulent(Real Re, Real dp_turbulent, Real mehr);
+// A T-piece of type 5 or 6 by the classic formula (the handbook has none).
+QString TStueck_Alte_Formel(int typ);
+// A liquid without thermal conductivity: the heat loss leaves the inner film out.
+QString Ohne_Innenfilm(const QString& medium);
+// A real gas: its compressibility factor at the run's start and end.
+QString Realgas(Real Z_anfang, Real Z_ende);
 QString Regimegrenze(Real Re, Real grenze, int faktor);
 QString Gas_Druckverlust_Teil(Real anteil);
 QString Gas_Druckverlust_Strang(Real anteil);

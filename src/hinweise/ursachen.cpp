@@ -66,6 +66,8 @@ QString text(const Ursachen& u, const Mengeneinheit& e, bool hinweis)
                  .arg(zahl((Faktor_Technische_Einheiten - 1) * 100, 0));
     if (u.hat(Ursache_Reibung))
         t << QStringLiteral("Reibungszahl: Bereichsgrenze");
+    if (u.hat(Ursache_Handbuch))
+        t << QStringLiteral("Beiwert nach dem Handbuch (Crane)");
     if (u.hat(Ursache_Kompressibel))
         t << QStringLiteral("Gas: kompressibel");
     if (u.hat(Ursache_Waerme))
@@ -126,7 +128,7 @@ Ursachen Teilursachen(const Teilvergleich& v, bool gas, bool waerme_ursache)
     }
     const double gesamt = std::log(verhaeltnis);
     const double einheiten = Faktor_Technische_Einheiten;
-    double menge = 1, reibung = 1;
+    double menge = 1, reibung = 1, beiwert = 1;
     if (strom) {
         const double q = k.m / h.m;
         menge = q * q;
@@ -140,22 +142,29 @@ Ursachen Teilursachen(const Teilvergleich& v, bool gas, bool waerme_ursache)
         }
         break;
     case Teilart::TStueck:
-        if (strom && k.zeta != 0 && h.zeta != 0)
+    case Teilart::Element:
+        if (k.zeta == 0 || h.zeta == 0)
+            break;
+        // The same formula with other flows, or the handbook's K against the classic zeta.
+        if (v.handbuch)
+            beiwert = k.zeta / h.zeta;
+        else if (strom)
             menge *= k.zeta / h.zeta;
         break;
-    case Teilart::Element:
     case Teilart::Leer: break;
     }
     // The density at the inlet (for a gas the classic state conventions: 1 bar for the
     // atmosphere, 273 K) is named as no cause of its own; it stays out of what remains.
     const double dichte = k.rho > 0 && h.rho > 0 ? h.rho / k.rho : 1;
-    const double rest = verhaeltnis / (einheiten * menge * reibung * dichte);
+    const double rest = verhaeltnis / (einheiten * menge * reibung * beiwert * dichte);
     if (strom && anteil(menge, gesamt))
         u.arten |= Ursache_Strom;
     if (anteil(einheiten, gesamt))
         u.arten |= Ursache_Einheiten;
     if (v.art == Teilart::Rohr && anteil(reibung, gesamt) && an_bereichsgrenze(k.Re, v.D_durch_k))
         u.arten |= Ursache_Reibung;
+    if (v.handbuch && anteil(beiwert, gesamt))
+        u.arten |= Ursache_Handbuch;
     if (gas && anteil(rest, gesamt))
         u.arten |= Ursache_Kompressibel;
     if (!u.hat(Ursache_Strom))
@@ -282,22 +291,19 @@ Vergleichswerte Vergleichswerte_Sammeln(const Projekt& klassisch, const heute::S
                 : t.Typ == Typ_Element       ? Teilart::Element
                 : (t.Typ >= 1 && t.Typ <= 6) ? Teilart::TStueck
                                              : Teilart::Leer;
+        const bool beiwert = v.art == Teilart::TStueck || v.art == Teilart::Element;
         // The classic density at the inlet from its velocity there.
         const double A = std::numbers::pi / 4 * double(r.D / 1000) * double(r.D / 1000);
         const double rho_klassisch =
             t.Einlass.w > 0 && A > 0 ? m_klassisch / (3600 * A * double(t.Einlass.w)) : 0;
-        v.klassisch = {double(t.dp_Teil),    double(t.dt_Teil),
-                       m_klassisch,          double(t.Einlass.Re),
-                       double(t.Einlass.La), v.art == Teilart::TStueck ? double(t.Zeta) : 0.0,
+        v.klassisch = {double(t.dp_Teil),    double(t.dt_Teil),    m_klassisch,
+                       double(t.Einlass.Re), double(t.Einlass.La), beiwert ? double(t.Zeta) : 0.0,
                        rho_klassisch};
         // A T-piece's loss refers to the larger of the flows that arrive and leave.
-        v.heute = {e.dp / heute::Pa_je_bar,
-                   e.dT,
-                   std::max(e.m, e.m_hinter) * 3600,
-                   e.Re,
-                   e.lambda,
-                   v.art == Teilart::TStueck ? e.zeta : 0.0,
-                   e.rho};
+        v.heute = {e.dp / heute::Pa_je_bar, e.dT, std::max(e.m, e.m_hinter) * 3600, e.Re, e.lambda,
+                   beiwert ? e.zeta : 0.0,  e.rho};
+        v.handbuch = (v.art == Teilart::TStueck && t.Typ <= 4) ||
+                     (v.art == Teilart::Element && e.zeta != double(t.Zeta));
         if (v.art == Teilart::Rohr && t.Einlass.Re > 0 && r.D > 0) {
             v.lambda_heute_bei_Re_klassisch =
                 heute::Reibungszahl(double(t.Einlass.Re), double(r.k / r.D));

@@ -10,6 +10,7 @@
 //   branch off or adds it (through a pipe with the change of its friction factor, through a
 //   T-piece with the change of its zeta value);
 // - the friction factor: the classic rules against today's at the classic Reynolds number;
+// - the loss coefficient of a T-piece or element where today's method takes the handbook's K;
 // - the density at the inlet, named as no cause of its own;
 // - what remains, which for a gas is the compressible integration against the classic gas
 //   formula.
@@ -28,6 +29,7 @@ enum Ursache : unsigned {
     Ursache_Reibung = 4,       // "Reibungszahl: Bereichsgrenze"
     Ursache_Waerme = 8,        // "Wärme: freie Konvektion und Strahlung"
     Ursache_Kompressibel = 16, // "Gas: kompressibel"
+    Ursache_Handbuch = 32,     // "Beiwert nach dem Handbuch (Crane)"
 };
 
 struct Ursachen {
@@ -52,7 +54,7 @@ struct Teilrechnung {
     double m = 0;      // kg/h through the part; a T-piece: the flow its loss refers to
     double Re = 0;     // at the inlet
     double lambda = 0; // pipe: friction factor at the inlet
-    double zeta = 0;   // T-piece: its zeta value
+    double zeta = 0;   // T-piece, element: its zeta value (today's: K if from the handbook)
     double rho = 0;    // density at the inlet, kg/m³
 };
 
@@ -63,6 +65,8 @@ struct Teilvergleich {
     // regime bounds 65 D/k and 1300 D/k.
     double lambda_heute_bei_Re_klassisch = 0;
     double D_durch_k = 0;
+    // Today's method took the handbook's K for this T-piece or element.
+    bool handbuch = false;
 };
 
 // The heat loss of the run by both methods, and the outer heat-transfer coefficients at its start

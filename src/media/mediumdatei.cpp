@@ -8,7 +8,10 @@
 #include "textdatei.h"
 #include "zahlen.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,6 +20,42 @@ const QString Schreibfehler = QStringLiteral("Fehler beim Schreiben der Mediumsd
 
 // The first row whose temperature is above 500 ends what a file holds of the table.
 constexpr Real Tabellengrenze = 500;
+
+// The section after a medium file's last classic line with what only this program reads; the
+// classic readers stop before it.
+const QString Abschnitt = QStringLiteral("[Flusszehrung]");
+
+// "Schluessel=Wert" of a section line: the key and the value, or false.
+bool schluessel_wert(const QString& zeile, QString& schluessel, QString& wert)
+{
+    const qsizetype i = zeile.indexOf(u'=');
+    if (i <= 0)
+        return false;
+    schluessel = zeile.left(i).trimmed();
+    wert = zeile.mid(i + 1).trimmed();
+    return true;
+}
+
+// A number of the section: a point as decimal separator.
+bool abschnittszahl(const QString& text, Real& x)
+{
+    bool ok = false;
+    x = text.toDouble(&ok);
+    return ok && std::isfinite(double(x));
+}
+
+QString abschnittstext(Real x)
+{
+    return QString::number(double(x), 'g', 12);
+}
+
+// The section's lines: the known keys first, then the others as read.
+QStringList abschnitt_schreiben(const QStringList& bekannt, const QStringList& zusatz)
+{
+    if (bekannt.isEmpty() && zusatz.isEmpty())
+        return {};
+    return QStringList{Abschnitt} + bekannt + zusatz;
+}
 
 // Walks the lines of a medium file; a failure carries the line and the text found there.
 class Zeilenleser {
@@ -45,6 +84,20 @@ class Zeilenleser {
         return true;
     }
     void fehler(const QString& grund) { grund_ = grund; }
+    // The lines after the trailing section's title, if the file has one after what was read.
+    QStringList abschnitt()
+    {
+        QStringList zeilen;
+        QStringView z;
+        bool drin = false;
+        while (zeilen_.naechste(z)) {
+            if (drin)
+                zeilen << z.toString();
+            else
+                drin = z.trimmed() == Abschnitt;
+        }
+        return zeilen;
+    }
     const QString& grund() const { return grund_; }
 
   private:
@@ -134,6 +187,31 @@ bool Fluessigkeit_Dekodieren(const QByteArray& inhalt, const QString& name, Medi
         grund = z.grund();
         return false;
     }
+    neu.Waermeleitfaehigkeit.clear();
+    neu.Zusatz.clear();
+    int zeilen = 0;
+    while (zeilen < Max_Tabellenzeilen && neu.Temperatur[zeilen + 1] <= Tabellengrenze)
+        ++zeilen;
+    for (const QString& zeile : z.abschnitt()) {
+        QString schluessel, wert;
+        if (schluessel_wert(zeile, schluessel, wert) &&
+            schluessel == QStringLiteral("Waermeleitfaehigkeit")) {
+            // One value per table row; a line that does not fit the table is kept unread.
+            std::vector<Real> werte;
+            for (const QString& t :
+                 wert.split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts)) {
+                Real x;
+                if (!abschnittszahl(t, x) || !(x > 0))
+                    break;
+                werte.push_back(x);
+            }
+            if (int(werte.size()) == zeilen && neu.Waermeleitfaehigkeit.empty()) {
+                neu.Waermeleitfaehigkeit = std::move(werte);
+                continue;
+            }
+        }
+        neu.Zusatz << zeile;
+    }
     M = std::move(neu);
     return true;
 }
@@ -150,6 +228,31 @@ bool Gas_Dekodieren(const QByteArray& inhalt, const QString& name, MediumGrecord
         return false;
     }
     neu.Mediumname = mediumname;
+    neu.Zusatz.clear();
+    Real werte[3];
+    bool da[3] = {false, false, false};
+    const QString namen[3] = {QStringLiteral("Tkrit"), QStringLiteral("pkrit"),
+                              QStringLiteral("omega")};
+    const QStringList abschnitt = z.abschnitt();
+    for (const QString& zeile : abschnitt) {
+        QString schluessel, wert;
+        if (schluessel_wert(zeile, schluessel, wert)) {
+            const int i =
+                int(std::find(std::begin(namen), std::end(namen), schluessel) - std::begin(namen));
+            if (i < 3 && !da[i] && abschnittszahl(wert, werte[i])) {
+                da[i] = true;
+                continue;
+            }
+        }
+        neu.Zusatz << zeile;
+    }
+    // Only all three make the real gas; else the lines stay as they were.
+    neu.Kritisch = da[0] && da[1] && da[2] && werte[0] > 0 && werte[1] > 0;
+    neu.Tkrit = neu.Kritisch ? werte[0] : 0;
+    neu.pkrit = neu.Kritisch ? werte[1] : 0;
+    neu.omega = neu.Kritisch ? werte[2] : 0;
+    if (!neu.Kritisch)
+        neu.Zusatz = abschnitt;
     M = std::move(neu);
     return true;
 }
@@ -170,7 +273,14 @@ bool Fluessigkeit_Kodieren(const MediumFrecord& M, QByteArray& inhalt, QString& 
                                      "(Endmarke 99999 fehlt).");
         return false;
     }
-    inhalt = Zeilen_Kodieren(zeilen);
+    QStringList bekannt;
+    if (!M.Waermeleitfaehigkeit.empty()) {
+        QStringList werte;
+        for (Real x : M.Waermeleitfaehigkeit)
+            werte << abschnittstext(x);
+        bekannt << QStringLiteral("Waermeleitfaehigkeit=") + werte.join(QStringLiteral("; "));
+    }
+    inhalt = Zeilen_Kodieren(zeilen + abschnitt_schreiben(bekannt, M.Zusatz));
     return true;
 }
 
@@ -181,7 +291,12 @@ bool Gas_Kodieren(const MediumGrecord& M, QByteArray& inhalt, QString& grund)
         grund = QStringLiteral("Ein Wert des Gases ist keine gültige Zahl.");
         return false;
     }
-    inhalt = Zeilen_Kodieren(zeilen);
+    QStringList bekannt;
+    if (M.Kritisch)
+        bekannt << QStringLiteral("Tkrit=") + abschnittstext(M.Tkrit)
+                << QStringLiteral("pkrit=") + abschnittstext(M.pkrit)
+                << QStringLiteral("omega=") + abschnittstext(M.omega);
+    inhalt = Zeilen_Kodieren(zeilen + abschnitt_schreiben(bekannt, M.Zusatz));
     return true;
 }
 

@@ -11,6 +11,8 @@ bool Stoffwerte_Bei(const Medium& m, Zustand z, Stoffwerte& aus, QString* meldun
 {
     if (m.gas) {
         aus.rho = m.rho_N * (z.p / p_Norm) * (T_Norm / z.T); // ideal gas law
+        if (m.realgas)
+            aus.rho *= Realgasfaktor(m, p_Norm, T_Norm) / Realgasfaktor(m, z.p, z.T);
         // Sutherland 1893: eta = eta_N (T/T_N)^1.5 (T_N + C) / (T + C)
         aus.eta = m.eta_N * std::pow(z.T / T_Norm, 1.5) * (T_Norm + m.C) / (z.T + m.C);
         return true;

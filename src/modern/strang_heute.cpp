@@ -54,8 +54,32 @@ struct Lage {
     {
         return fehler(QStringLiteral("Der Druckverlust ist größer als der vorhandene Druck."));
     }
-    // p / rho of the gas at T.
-    double RT(double T) const { return p_Norm * T / (s.medium.rho_N * T_Norm); }
+    // Inner heat-transfer coefficient at T (0: the medium has no conductivity).
+    double alpha_innen(double T) const
+    {
+        Stoffwerte st;
+        const Zustand z{ein.p, T};
+        if (!Stoffwerte_Bei(s.medium, z, st, nullptr))
+            return 0;
+        const auto lambda = Waermeleitfaehigkeit(s.medium, z, st, s.waerme.cp);
+        return lambda ? Alpha_Innen(m / A(), s.rohr.D, st.eta, s.waerme.cp, *lambda) : 0;
+    }
+    // p / rho of the gas at (p, T): Z R T.
+    double RT(double p, double T) const
+    {
+        const double ideal = p_Norm * T / (s.medium.rho_N * T_Norm);
+        if (!s.medium.realgas)
+            return ideal;
+        return ideal * Realgasfaktor(s.medium, p, T) / Realgasfaktor(s.medium, p_Norm, T_Norm);
+    }
+    // Outlet pressure of the isothermal flow through resistance K from p at T. A real gas takes
+    // Z at the mean pressure, found by one correction from the inlet's.
+    bool austritt(double p, double T, double G, double K, double& pb) const
+    {
+        if (!Isotherm_Austritt(p, G, RT(p, T), K, pb))
+            return false;
+        return !s.medium.realgas || Isotherm_Austritt(p, G, RT(0.5 * (p + pb), T), K, pb);
+    }
     // Hands a sub-step's end to the observer: z at x, mass flux G through the run's pipe, and
     // the velocity in a T-piece's branch.
     void melden(double x, Zustand z, double G, double w_abzweig = 0) const
@@ -89,7 +113,7 @@ double temperatur_nach(const Lage& l, double T, double h)
         const double d = t - T_luft;
         if (d == 0)
             return 0.0;
-        const double U = Waermestrom(l.s.waerme, l.s.rohr.D, t) / d;
+        const double U = Waermestrom(l.s.waerme, l.s.rohr.D, t, l.alpha_innen(t)) / d;
         return std::isfinite(U) && U > 0 ? U : 0.0;
     };
     const double d0 = T - T_luft;
@@ -107,8 +131,10 @@ struct Lauf {
     bool unsicher = false;
 };
 
-// A pipe of length L in N equal sub-steps.
-bool rohr_in_schritten(const Lage& l, double L, int N, bool beobachten, Lauf& lauf)
+// A pipe of length L in N equal sub-steps; `turbulent` takes Colebrook-White in the transition
+// band in place of the blend.
+bool rohr_in_schritten(const Lage& l, double L, int N, bool beobachten, Lauf& lauf,
+                       bool turbulent = false)
 {
     const double D = l.s.rohr.D;
     const double eD = l.s.rohr.k / D;
@@ -121,8 +147,9 @@ bool rohr_in_schritten(const Lage& l, double L, int N, bool beobachten, Lauf& la
     // Darcy-Weisbach per metre: dp/dx = lambda / D * rho w² / 2 = lambda / D * G² / (2 rho)
     auto gefaelle = [&](const Stoffwerte& st, double& lambda) {
         const double Re = G * D / st.eta;
-        lambda = Reibungszahl(Re, eD);
-        lauf.unsicher = lauf.unsicher || Im_Uebergang(Re);
+        const bool uebergang = Im_Uebergang(Re);
+        lambda = turbulent && uebergang ? Colebrook(Re, eD) : Reibungszahl(Re, eD);
+        lauf.unsicher = lauf.unsicher || uebergang;
         return lambda / D * G * G / (2 * st.rho);
     };
     for (int j = 1; j <= N; ++j) {
@@ -154,21 +181,22 @@ bool rohr_in_schritten(const Lage& l, double L, int N, bool beobachten, Lauf& la
             if (!(pb > 0))
                 return l.druck_aufgebraucht();
         } else {
-            if (!Isotherm_Austritt(p, G, l.RT(Tm), lambda * dx / D, pb))
+            if (!l.austritt(p, Tm, G, lambda * dx / D, pb))
                 return l.gedrosselt();
             if (Tb != T) {
                 // The velocity change that the temperature change causes, taken at the middle
                 // of the sub-step: dp (1 - G² RT / p²) = -G² R dT / p
                 const double pm = 0.5 * (p + pb);
-                const double R = l.RT(1);
-                pb -= G * G * R * (Tb - T) / (pm * (1 - G * G * l.RT(Tm) / (pm * pm)));
-                if (!(pb > G * std::sqrt(l.RT(Tb))))
+                const double R = l.RT(pm, Tm) / Tm;
+                pb -= G * G * R * (Tb - T) / (pm * (1 - G * G * l.RT(pm, Tm) / (pm * pm)));
+                if (!(pb > G * std::sqrt(l.RT(pb, Tb))))
                     return l.gedrosselt();
             }
             if (dz != 0) { // with the density in the middle of the sub-step
-                statisch = 0.5 * (p + pb) / l.RT(Tm) * g * dz;
+                const double pm = 0.5 * (p + pb);
+                statisch = pm / l.RT(pm, Tm) * g * dz;
                 pb -= statisch;
-                if (!(pb > G * std::sqrt(l.RT(Tb))))
+                if (!(pb > G * std::sqrt(l.RT(pb, Tb))))
                     return l.druck_aufgebraucht();
             }
         }
@@ -215,9 +243,10 @@ bool rohr(const Lage& l, const Teil& t, Teilergebnis& e)
                 std::clamp(std::ceil(2 * t.L * steigung / abstand), 1.0, double(Max_Schritte)));
     }
     Lauf lauf;
-    // Without heat exchange one isothermal (gas) or constant-property (liquid) step is exact,
-    // unless a gas rises: its density then changes along the pipe.
-    const bool verfeinern = l.waerme() || (l.gas() && l.dz != 0);
+    // Without heat exchange one isothermal step of an ideal gas or a constant-property step of a
+    // liquid is exact; a real gas's Z changes along the pipe, and so does the density of a gas
+    // that rises.
+    const bool verfeinern = l.waerme() || l.s.medium.realgas || (l.gas() && l.dz != 0);
     // A coarse integration may leave the medium's table or reach the sound speed where a finer
     // one would not: refine before giving up.
     while (!rohr_in_schritten(l, t.L, N, false, lauf)) {
@@ -245,6 +274,9 @@ bool rohr(const Lage& l, const Teil& t, Teilergebnis& e)
     e.dp_statisch = lauf.dp_statisch;
     e.zeta = lauf.zeta_summe / N;
     e.unsicher = lauf.unsicher;
+    Lauf turbulent;
+    if (e.unsicher && rohr_in_schritten(l, t.L, N, false, turbulent, true))
+        e.dp_turbulent = l.ein.p - turbulent.aus.p;
     return true;
 }
 
@@ -258,7 +290,7 @@ bool widerstand(const Lage& l, double K, double G, const Stoffwerte& st, double&
         pb = l.ein.p - K * G * G / (2 * st.rho); // dp = zeta rho w² / 2
         if (!(pb > 0))
             return l.druck_aufgebraucht();
-    } else if (!Isotherm_Austritt(l.ein.p, G, l.RT(l.ein.T), K, pb)) {
+    } else if (!l.austritt(l.ein.p, l.ein.T, G, K, pb)) {
         return l.gedrosselt();
     }
     pb -= st.rho * g * l.dz; // a fitting has no length: the density at its inlet
@@ -271,8 +303,8 @@ bool widerstand(const Lage& l, double K, double G, const Stoffwerte& st, double&
 
 bool element(const Lage& l, const Teil& t, const Stoffwerte& st, Teilergebnis& e)
 {
-    e.zeta = t.zeta;
-    return widerstand(l, t.n * t.zeta, l.m / l.A(), st, e.dp);
+    e.zeta = t.n_ft > 0 ? t.n_ft * Ft_Crane(l.s.rohr.D) : t.zeta;
+    return widerstand(l, t.n * e.zeta, l.m / l.A(), st, e.dp);
 }
 
 // Which arrangements divide and which combine follows the pictures of the parts page: in T1 and
@@ -318,13 +350,27 @@ bool tstueck(const Lage& l, const Teil& t, const Stoffwerte& st, bool letztes, T
                                        "weitere Teile."));
     const double A = l.A();
     const double A2 = Pi / 4 * t.d2 * t.d2;
-    const double Q = m_ges / st.rho * 3600;
-    const double Q2o = m2 / st.rho * 3600;
-    try {
-        const Real w = Real(Q) / A / 3600;
-        e.zeta = static_cast<double>(TStueck_Zeta(t.Typ, t.Winkel, w, Q, Q2o, A, A2));
-    } catch (const Rechenfehler&) {
-        return l.fehler(QStringLiteral("Der Zetawert des T-Stücks kann nicht berechnet werden."));
+    if (t.Typ >= 1 && t.Typ <= 4) {
+        // The handbook's legs: the branch carries Q2 in T1 and T3, the rest of the combined
+        // flow in T2 and T4, where Q2 is the straight leg's.
+        const bool abzweig = t.Typ == 1 || t.Typ == 3;
+        const double m_abzweig = abzweig ? m2 : m_ges - m2;
+        e.zeta = TStueck_K_Crane(t.Typ, t.Winkel, l.s.rohr.D, t.d2, m_ges - m_abzweig, m_abzweig);
+        if (!std::isfinite(e.zeta))
+            return l.fehler(
+                QStringLiteral("Der Zetawert des T-Stücks kann nicht berechnet werden."));
+    } else {
+        // T5 and T6, where the flow divides or joins through the stem, have no equation in the
+        // handbook: the formula both methods share.
+        const double Q = m_ges / st.rho * 3600;
+        const double Q2o = m2 / st.rho * 3600;
+        try {
+            const Real w = Real(Q) / A / 3600;
+            e.zeta = static_cast<double>(TStueck_Zeta(t.Typ, t.Winkel, w, Q, Q2o, A, A2));
+        } catch (const Rechenfehler&) {
+            return l.fehler(
+                QStringLiteral("Der Zetawert des T-Stücks kann nicht berechnet werden."));
+        }
     }
     e.m2 = m2;
     e.m_hinter = m_hinter;
@@ -398,6 +444,8 @@ Strangergebnis Strang_Berechnen(const Strang& s, Beobachter* beobachter)
         z.p -= e.dp;
         z.T -= e.dT;
         m = e.m_hinter;
+        if (beobachter)
+            beobachter->teil(i, e);
         r.teile.push_back(e);
     }
     r.meldung.clear(); // a coarse integration that was refined may have left a text
@@ -409,7 +457,8 @@ Strangergebnis Strang_Berechnen(const Strang& s, Beobachter* beobachter)
 }
 
 Strang Strang_aus_Projekt(const StrangRecord& r, const TeilRecord* teile, int anzahl,
-                          const MediumFrecord& fluessigkeit, double emissionsgrad)
+                          const MediumFrecord& fluessigkeit, double emissionsgrad,
+                          const MediumGrecord* gas)
 {
     auto d = [](Real x) { return static_cast<double>(x); };
     Strang s;
@@ -418,6 +467,12 @@ Strang Strang_aus_Projekt(const StrangRecord& r, const TeilRecord* teile, int an
     if (s.medium.gas) {
         s.medium.eta_N = d(r.VdynNorm) * 1e-3; // cP
         s.medium.C = d(r.c);
+        if (gas && gas->Kritisch) {
+            s.medium.realgas = true;
+            s.medium.Tkrit = d(gas->Tkrit);
+            s.medium.pkrit = d(gas->pkrit) * Pa_je_bar;
+            s.medium.omega = d(gas->omega);
+        }
     } else {
         for (int i = 1; i <= Max_Tabellenzeilen && fluessigkeit.Temperatur[i] != Tabellenende;
              ++i) {
@@ -425,6 +480,10 @@ Strang Strang_aus_Projekt(const StrangRecord& r, const TeilRecord* teile, int an
             s.medium.rho.push_back(d(fluessigkeit.Dichte[i]));
             s.medium.nu.push_back(d(fluessigkeit.Viskositaet[i]) * 1e-6); // cSt
         }
+        s.medium.wasser = Ist_Wasser(fluessigkeit.Mediumname.str());
+        if (fluessigkeit.Waermeleitfaehigkeit.size() == s.medium.T.size())
+            for (Real x : fluessigkeit.Waermeleitfaehigkeit)
+                s.medium.lambda.push_back(d(x));
     }
     s.rohr = {d(r.D) / 1000, d(r.k) / 1000};
     s.waerme.berechnen = r.Waerme_berechnen;
@@ -447,8 +506,13 @@ Strang Strang_aus_Projekt(const StrangRecord& r, const TeilRecord* teile, int an
         } else if (t.Typ == Typ_Element) {
             u.art = Art::Element;
             u.n = d(t.Stueck);
-            u.zeta = d(Zeta_Aus_Angabe(t.Zusatz, r.D).value_or(t.Zeta));
+            // An entry (Kv, orifice, change of size) gives the zeta value; a list entry the
+            // handbook covers takes K = n f_T.
+            const std::optional<Real> zeta_angabe = Zeta_Aus_Angabe(t.Zusatz, r.D);
+            u.zeta = d(zeta_angabe.value_or(t.Zeta));
             u.fehler = Angabefehler(t.Zusatz, r.D);
+            if (!zeta_angabe)
+                u.n_ft = Element_n_Crane(t.Benennung.str(), u.zeta, s.rohr.D).value_or(0);
         } else if (t.Typ >= 1 && t.Typ <= 6) {
             u.art = Art::TStueck;
             u.n = d(t.Stueck);

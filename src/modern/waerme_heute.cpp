@@ -57,13 +57,14 @@ double Alpha_Aussen(double Da, double Ts, double T_luft, double w_luft, double e
     return alpha_k + alpha_s;
 }
 
-double Waermestrom(const Waerme& w, double D, double Tm)
+double Waermestrom(const Waerme& w, double D, double Tm, double alpha_innen)
 {
     const double Ta = w.T_luft;
     if (Tm == Ta || !(w.Ad > 0) || !(D > 0))
         return 0;
-    // Conduction through the pipe wall and the insulation in series (cylindrical layers).
-    double R = 0; // K m / W
+    // The inner film, conduction through the pipe wall and the insulation in series
+    // (cylindrical layers).
+    double R = alpha_innen > 0 ? 1 / (Pi * D * alpha_innen) : 0; // K m / W
     if (w.Ad > D) {
         if (!(w.lambda_rohr > 0))
             return 0;

@@ -19,6 +19,7 @@ QString Hinweisart_Titel(Hinweisart art)
     case Hinweisart::Konvergenz: return QStringLiteral("Schleifenzahl");
     case Hinweisart::Abzweig: return QStringLiteral("Abzweigmenge");
     case Hinweisart::Eingabe: return QStringLiteral("Eingabe");
+    case Hinweisart::Formel: return QStringLiteral("Formel");
     case Hinweisart::Verfahren: return QStringLiteral("Verfahrensvergleich");
     }
     return {};

@@ -88,6 +88,17 @@ std::vector<Fall> faelle()
              teile_setzen(P, {tstueck(3, 90, 100, 18 * PI, 1), element(0.1L)});
          },
          A::Geschwindigkeit, V::Heute, 1},
+        // The handbook has equations for T1 to T4 only: T5 keeps the classic formula and says so.
+        {"heute T5 mit der klassischen Formel", false, H,
+         [](Projekt& P, Hinweisgrenzen&) {
+             teile_setzen(P, {tstueck(5, 90, 56, 18 * PI / 4, 1), element(0.1L)});
+         },
+         A::Formel, V::Heute, 1},
+        {"heute T1 nach dem Handbuch", false, H,
+         [](Projekt& P, Hinweisgrenzen&) {
+             teile_setzen(P, {tstueck(1, 90, 56, 18 * PI / 4, 1), element(0.1L)});
+         },
+         A::Formel, V::Heute, -1},
         // A quarter of the flow through a 40 mm branch: 3.1 m/s there, 1.5 m/s in the run.
         {"heute Abzweig 3,1 m/s", false, H,
          [](Projekt& P, Hinweisgrenzen&) {
@@ -127,6 +138,26 @@ std::vector<Fall> faelle()
              P.Akt().waermeleitfaehigkeit_Isolierung = 0.04L;
          },
          A::Eingabe, V::Klassisch, -1},
+        // A liquid whose file gives no conductivity loses its heat without the inner film.
+        {"heute Öl ohne Wärmeleitfähigkeit", false, H,
+         [](Projekt& P, Hinweisgrenzen&) {
+             P.Akt().Waerme_berechnen = true;
+             P.Akt_Fluessigkeit.Mediumname = QStringLiteral("Heizöl");
+         },
+         A::Formel, V::Heute, 0},
+        {"heute Wasser mit Innenfilm", false, H,
+         [](Projekt& P, Hinweisgrenzen&) { P.Akt().Waerme_berechnen = true; }, A::Formel, V::Heute,
+         -1},
+        // A gas file with critical data makes a real gas, and the note gives its Z.
+        {"heute Luft als Realgas", true, H,
+         [](Projekt& P, Hinweisgrenzen&) {
+             P.Akt_Gas.Kritisch = true;
+             P.Akt_Gas.Tkrit = 132.5306L;
+             P.Akt_Gas.pkrit = 37.86L;
+             P.Akt_Gas.omega = 0.0335L;
+         },
+         A::Formel, V::Heute, 0},
+        {"heute Luft als ideales Gas", true, H, nichts, A::Formel, V::Heute, -1},
         // Laminar: 64/Re in both, only the classic technical units (+4 %) between them.
         {"Verfahren: laminares Rohr", false, K,
          [](Projekt& P, Hinweisgrenzen&) {
@@ -154,6 +185,28 @@ TEST_P(HinweiseBeiderVerfahren, KommtGenauDann)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, HinweiseBeiderVerfahren, ::testing::ValuesIn(faelle()),
                          Fallname());
+
+// The band note of today's method gives the pipe's loss by Colebrook-White and how much larger
+// it is than the blend's.
+TEST(HinweiseBeiderVerfahren, UmschlagNenntDenTurbulentenDruckverlust)
+{
+    Hinweisgrenzen g;
+    auto P = wasser([](Projekt& P, Hinweisgrenzen&) { zaehigkeit(P, nu_fuer(3000)); }, g);
+    P->Verfahren = Rechenverfahren::Heute;
+    Meldungen_Sammeln stumm;
+    std::vector<Hinweis> hinweise;
+    heute::Strangergebnis h;
+    ASSERT_TRUE(Strang_Rechnen_Mit_Hinweisen(*P, g, hinweise, false, &h));
+    const auto n = std::find_if(hinweise.begin(), hinweise.end(), [](const Hinweis& x) {
+        return x.Art == Hinweisart::Uebergang && x.Verfahren == V::Heute;
+    });
+    ASSERT_NE(n, hinweise.end());
+    const double dp = h.teile[0].dp, dp_t = h.teile[0].dp_turbulent;
+    ASSERT_GT(dp_t, dp);
+    EXPECT_EQ(n->Text, Hinweistext::Uebergang_Turbulent(n->Wert, dp_t / 1e5, dp_t / dp - 1));
+    EXPECT_TRUE(n->Text.contains(QStringLiteral("Colebrook-White bei gleichem Re")))
+        << n->Text.toStdString();
+}
 
 // Each method alone gives only its own notes, and the project's method gives the results: the
 // run calculated with both methods' notes holds exactly what the plain calculation gives.

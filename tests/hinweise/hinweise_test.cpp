@@ -83,7 +83,7 @@ TEST(HinweiseJson, JedeArtHatIhrenNamen)
         namen << Hinweisart_Name(static_cast<Hinweisart>(a));
     EXPECT_EQ(namen, (QStringList{"uebergang", "regimegrenze", "gas_druckverlust", "mach",
                                   "geschwindigkeit", "tabelle", "dampfdruck", "konvergenz",
-                                  "abzweig", "eingabe", "verfahren"}));
+                                  "abzweig", "eingabe", "formel", "verfahren"}));
 }
 
 TEST(HinweiseOrdnen, NachTeilDerStrangZuletztDannNachArt)

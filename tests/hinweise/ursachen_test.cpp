@@ -194,12 +194,15 @@ TEST(Ursachen, Beispiele)
         unsigned strang;
     };
     const unsigned S = Ursache_Strom, U = Ursache_Einheiten, R = Ursache_Reibung,
-                   W = Ursache_Waerme;
+                   W = Ursache_Waerme, H = Ursache_Handbuch;
     const B beispiele[] = {
-        // T1 takes 60 Nm³/h off before part 4, T3 adds 100 in part 6, T2 carries 250 on.
-        {"Druckluftleitung.Pro", {0, U | R, 0, S, S, S, S, S, S, S, S}, S | U | R},
+        // T1 takes 60 Nm³/h off before part 4, T3 adds 100 in part 6, T2 carries 250 on; the
+        // T-pieces and the list's valves and bends take the handbook's K today.
+        {"Druckluftleitung.Pro",
+         {H, U | R, 0, S, S | H, H, U | H, S, S | H, S, S | H},
+         S | U | R | H},
         // T1 takes 4 Nm³/h off in part 5; the pipes lose more heat today.
-        {"Heizungsleitung.Pro", {0, 0, 0, 0, 0, S | W, S, S, S | W, S}, S | W},
+        {"Heizungsleitung.Pro", {H, 0, 0, H, 0, S | W, S | H, S, S | W, S | H}, S | W | H},
     };
     for (const B& b : beispiele) {
         SCOPED_TRACE(b.datei);

@@ -275,6 +275,61 @@ QByteArray zeile_ersetzen(int nr, const QByteArray& text)
     return z.join('\n');
 }
 
+// The trailing section [Flusszehrung]: read only by this program, written back with the keys it
+// does not know, and never where a file had none.
+TEST_F(Mediumdatei, AbschnittFlusszehrung)
+{
+    auto gs = deutsch();
+    const QByteArray klassisch_gas = "Methan\r\n0,7175\r\n164\r\n0,01026\r\n2,165\r\n";
+    schreiben(QStringLiteral("m.GAS"), klassisch_gas + "Notiz\r\n[Flusszehrung]\r\nTkrit=190.564"
+                                                       "\r\nFarbe=blau\r\npkrit=45.992\r\n"
+                                                       "omega=0.01142\r\n");
+    MediumGrecord G;
+    ASSERT_TRUE(Gas_Lesen(ordner, QStringLiteral("m.GAS"), G));
+    EXPECT_EQ(G.cp, 2.165L);
+    EXPECT_TRUE(G.Kritisch);
+    EXPECT_EQ(G.Tkrit, Real(190.564));
+    EXPECT_EQ(G.pkrit, Real(45.992));
+    EXPECT_EQ(G.omega, Real(0.01142));
+    EXPECT_EQ(G.Zusatz, QStringList{QStringLiteral("Farbe=blau")});
+    ASSERT_TRUE(Gas_Schreiben(ordner, QStringLiteral("m2.GAS"), G));
+    EXPECT_EQ(datei_lesen(pfad(QStringLiteral("m2.GAS"))),
+              klassisch_gas + "[Flusszehrung]\r\nTkrit=190.564\r\npkrit=45.992\r\n"
+                              "omega=0.01142\r\nFarbe=blau\r\n");
+    // Two of the three make no real gas and stay in the file as they were.
+    schreiben(QStringLiteral("halb.GAS"), klassisch_gas + "[Flusszehrung]\r\nTkrit=190.564\r\n"
+                                                          "omega=0.01142\r\n");
+    ASSERT_TRUE(Gas_Lesen(ordner, QStringLiteral("halb.GAS"), G));
+    EXPECT_FALSE(G.Kritisch);
+    ASSERT_TRUE(Gas_Schreiben(ordner, QStringLiteral("halb2.GAS"), G));
+    EXPECT_EQ(datei_lesen(pfad(QStringLiteral("halb2.GAS"))),
+              datei_lesen(pfad(QStringLiteral("halb.GAS"))));
+
+    // A liquid: one conductivity per table row (10 and 20 °C); a count that does not fit the
+    // table is kept as a line of its own.
+    schreiben(QStringLiteral("w.FLU"),
+              gueltig() + "[Flusszehrung]\r\nWaermeleitfaehigkeit=0.58; 0.598\r\n");
+    MediumFrecord F;
+    ASSERT_TRUE(Fluessigkeit_Lesen(ordner, QStringLiteral("w.FLU"), F));
+    EXPECT_EQ(F.cp, 4.19L);
+    EXPECT_EQ(F.Waermeleitfaehigkeit, (std::vector<Real>{Real(0.58), Real(0.598)}));
+    ASSERT_TRUE(Fluessigkeit_Schreiben(ordner, QStringLiteral("w2.FLU"), F));
+    EXPECT_EQ(datei_lesen(pfad(QStringLiteral("w2.FLU"))),
+              datei_lesen(pfad(QStringLiteral("w.FLU"))));
+    schreiben(QStringLiteral("drei.FLU"),
+              gueltig() + "[Flusszehrung]\r\nWaermeleitfaehigkeit=0.58 0.598 0.61\r\n");
+    ASSERT_TRUE(Fluessigkeit_Lesen(ordner, QStringLiteral("drei.FLU"), F));
+    EXPECT_TRUE(F.Waermeleitfaehigkeit.empty());
+    EXPECT_EQ(F.Zusatz, QStringList{QStringLiteral("Waermeleitfaehigkeit=0.58 0.598 0.61")});
+
+    // Without the section nothing is added.
+    schreiben(QStringLiteral("ohne.FLU"), gueltig());
+    ASSERT_TRUE(Fluessigkeit_Lesen(ordner, QStringLiteral("ohne.FLU"), F));
+    ASSERT_TRUE(Fluessigkeit_Schreiben(ordner, QStringLiteral("ohne2.FLU"), F));
+    EXPECT_EQ(datei_lesen(pfad(QStringLiteral("ohne2.FLU"))), gueltig());
+    EXPECT_TRUE(sammler.meldungen.empty());
+}
+
 TEST_F(Mediumdatei, FailedLiquidReadLeavesTheRecordAndSaysWhy)
 {
     QByteArray ohne_ende = "Wasser\r\n998\r\n";

@@ -2,12 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "heute.h"
-#include "testhilfen.h"
+#include "projekt.h"
+#include "referenzwerte.h"
 
-#include <QFile>
-#include <QTextStream>
 #include <cmath>
-#include <map>
 #include <numbers>
 
 using namespace heute;
@@ -15,42 +13,6 @@ using namespace heute;
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-// The rows of the reference file (written offline by scripts/referenz_heute.py with fluids),
-// by their first word.
-std::multimap<QString, std::vector<double>> referenzwerte()
-{
-    std::multimap<QString, std::vector<double>> werte;
-    QFile f(testdaten() + QStringLiteral("/heute_referenz.txt"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QStringList teile = in.readLine().split(u' ', Qt::SkipEmptyParts);
-        if (teile.isEmpty() || teile[0].startsWith(u'#'))
-            continue;
-        std::vector<double> zahlen;
-        for (int i = 1; i < teile.size(); ++i)
-            zahlen.push_back(teile[i].toDouble());
-        werte.emplace(teile[0], zahlen);
-    }
-    return werte;
-}
-
-std::vector<std::vector<double>> zeilen(const QString& art)
-{
-    static const auto alle = referenzwerte();
-    std::vector<std::vector<double>> z;
-    auto [von, bis] = alle.equal_range(art);
-    for (auto it = von; it != bis; ++it)
-        z.push_back(it->second);
-    EXPECT_FALSE(z.empty()) << art.toStdString();
-    return z;
-}
-
-double relativ(double ist, double soll)
-{
-    return std::abs(ist - soll) / std::abs(soll);
-}
 
 // A liquid whose table has exactly rho and nu at T (and neighbours 10 K either side).
 Medium fluessigkeit(double T, double rho, double nu)
@@ -153,6 +115,28 @@ TEST(Fluessigkeit, RohreStimmenMitDarcyWeisbachUeberein)
         EXPECT_LT(relativ(e.dp, soll), 1e-3) << "D " << D << " L " << L;
         EXPECT_NEAR(e.teile[0].w, w, 1e-12 * w);
         EXPECT_DOUBLE_EQ(e.teile[0].zeta, e.teile[0].lambda / D);
+    }
+}
+
+// In the transition band the pipe also gives its loss with Colebrook-White at the same Re;
+// elsewhere that stays 0.
+TEST(Fluessigkeit, ImUmschlagbereichAuchDerTurbulenteDruckverlust)
+{
+    const double w = 2 / 998.2 / (Pi / 4 * 0.0545 * 0.0545);
+    for (const double Re : {1500.0, 3000.0, 3900.0, 10000.0}) {
+        Strang s = wasserstrang({rohr(20)});
+        const double nu = w * 0.0545 / Re;
+        s.medium = fluessigkeit(293.15, 998.2, nu);
+        const Strangergebnis e = Strang_Berechnen(s);
+        ASSERT_TRUE(e.berechnet);
+        const Teilergebnis& t = e.teile[0];
+        if (!Im_Uebergang(Re)) {
+            EXPECT_EQ(t.dp_turbulent, 0) << Re;
+            continue;
+        }
+        const double soll = Colebrook(Re, 0.05e-3 / 0.0545) * 20 / 0.0545 * 998.2 * w * w / 2;
+        EXPECT_LT(relativ(t.dp_turbulent, soll), 1e-9) << Re;
+        EXPECT_GT(t.dp_turbulent, t.dp) << Re;
     }
 }
 
@@ -297,6 +281,21 @@ Strang warmwasser(std::vector<Teil> teile)
     return s;
 }
 
+// Water has its inner film by IAPWS and Gnielinski; it takes a few per cent off a bare pipe's
+// loss, and the result still does not depend on how the pipe is divided.
+TEST(Waerme, InnenfilmDesWassers)
+{
+    Strang ohne = warmwasser({rohr(500)});
+    Strang mit = ohne;
+    mit.medium.wasser = true;
+    const Strangergebnis a = Strang_Berechnen(ohne), b = Strang_Berechnen(mit);
+    ASSERT_TRUE(a.berechnet && b.berechnet);
+    EXPECT_LT(b.dT, a.dT);
+    EXPECT_GT(b.dT, 0.9 * a.dT);
+    mit.teile = {rohr(100), rohr(400)};
+    EXPECT_LT(relativ(Strang_Berechnen(mit).dT, b.dT), 1e-6);
+}
+
 TEST(Waerme, DasErgebnisHaengtNichtVonDerTeilungDesRohresAb)
 {
     const Strangergebnis ganz = Strang_Berechnen(warmwasser({rohr(500)}));
@@ -381,6 +380,55 @@ TEST(TStueck, DruckverlustMitDemZetawertDerGemeinsamenFormel)
     EXPECT_NEAR(e.teile[0].zeta, 1.3, 1e-12);
     const double w = 2 / 998.2 / (Pi / 4 * 0.0545 * 0.0545);
     EXPECT_NEAR(e.dp, 1.3 * 998.2 * w * w / 2, 1e-9 * e.dp);
+}
+
+// T1-T4 take the handbook's K for their legs; a dividing straight leg of the run's width that
+// carries most of the flow on recovers pressure.
+TEST(TStueck, TypenEinsBisVierNachDemHandbuch)
+{
+    struct Fall {
+        int Typ;
+        double m_gerade, m_abzweig; // kg/s through the legs for Q2 = 0.5 kg/s arriving with 2
+    };
+    for (const Fall& f :
+         {Fall{1, 1.5, 0.5}, Fall{2, 0.5, 1.5}, Fall{3, 2.0, 0.5}, Fall{4, 0.5, 1.5}}) {
+        const Strangergebnis e =
+            Strang_Berechnen(wasserstrang({tstueck(f.Typ, 0.0285, 1800), rohr(10)}));
+        ASSERT_TRUE(e.berechnet) << f.Typ;
+        EXPECT_DOUBLE_EQ(e.teile[0].zeta,
+                         TStueck_K_Crane(f.Typ, 90, 0.0545, 0.0285, f.m_gerade, f.m_abzweig))
+            << f.Typ;
+    }
+    const Strangergebnis e = Strang_Berechnen(wasserstrang({tstueck(2, 0.0545, 6480)}));
+    ASSERT_TRUE(e.berechnet);
+    EXPECT_LT(e.teile[0].zeta, 0);
+    EXPECT_LT(e.dp, 0);
+}
+
+TEST(Element, ListeneintragMitKAusDemHandbuchEigenesMitZeta)
+{
+    Teil schieber = element(0.5, 2), eigener = element(0.5, 2);
+    schieber.n_ft = 8;
+    const Strangergebnis e = Strang_Berechnen(wasserstrang({schieber, eigener}));
+    ASSERT_TRUE(e.berechnet);
+    const double w = 2 / 998.2 / (Pi / 4 * 0.0545 * 0.0545);
+    EXPECT_DOUBLE_EQ(e.teile[0].zeta, 8 * Ft_Crane(0.0545));
+    EXPECT_NEAR(e.teile[0].dp, 2 * 8 * Ft_Crane(0.0545) * 998.2 * w * w / 2, 1e-9);
+    EXPECT_EQ(e.teile[1].zeta, 0.5);
+    // The project's parts: the list writes name and zeta, the user's own element only its zeta.
+    StrangRecord r;
+    r.D = 54.5;
+    TeilRecord teile[2];
+    for (TeilRecord& t : teile) {
+        t.Typ = Typ_Element;
+        t.Stueck = 1;
+        t.Zeta = 0.5L;
+    }
+    teile[0].Benennung = QStringLiteral("Schieber");
+    teile[1].Benennung = QStringLiteral("Absperrorgan");
+    const Strang s = Strang_aus_Projekt(r, teile, 2, MediumFrecord{}, 0.9);
+    EXPECT_EQ(s.teile[0].n_ft, 8);
+    EXPECT_EQ(s.teile[1].n_ft, 0);
 }
 
 TEST(TStueck, FehlerhafteAbzweigeWerdenGemeldet)

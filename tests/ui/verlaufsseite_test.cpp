@@ -307,7 +307,8 @@ TEST_F(Verlaufsseite_Test, VergleichZeigtMengeUndUrsache)
     EXPECT_EQ(g->horizontalHeaderItem(2)->text(), QStringLiteral("Menge [Nm³/h]"));
     EXPECT_EQ(g->horizontalHeaderItem(9)->text(), QStringLiteral("Ursache"));
     EXPECT_FALSE(g->item(0, 2)->text().contains(u'/'));
-    EXPECT_EQ(g->item(0, 9)->text(), QString());
+    // Part 1, a valve of the list, takes the handbook's K today.
+    EXPECT_EQ(g->item(0, 9)->text(), QStringLiteral("Beiwert nach dem Handbuch (Crane)"));
     EXPECT_TRUE(g->item(5, 2)->text().contains(QStringLiteral(" / ")));
     EXPECT_EQ(g->item(5, 9)->text(),
               QStringLiteral("Strom hinter T-Stück geändert (klassisch 20,0 / heute 16,0 Nm³/h); "
