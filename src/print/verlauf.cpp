@@ -198,7 +198,8 @@ void Verlauf_Zweites_Verfahren(Verlauf& v, const Projekt& P, int s, const Strang
     if (!(heute ? c.heute_berechnet : c.klassisch_berechnet) || n < 1 || int(d.size()) != n)
         return;
     for (Verlaufsreihe& r : v.reihen)
-        r.name = reihenname(r.achse, Verfahrensname(P.Verfahren));
+        if (r.achse != Verlaufsachse::Hoehe) // the heights are entered, not calculated
+            r.name = reihenname(r.achse, Verfahrensname(P.Verfahren));
     const StrangRecord& r = P.Straenge[s];
     Verlaufsreihe druck{reihenname(Verlaufsachse::Druck, Verfahrensname(anderes)),
                         Verlaufsachse::Druck,
