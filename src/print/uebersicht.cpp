@@ -217,15 +217,16 @@ void Uebersicht::tabelle()
     const int n = P.Straenge[s].Anz_Teile;
     if (n == 0)
         return;
-    // The columns this run shows; wider than the page between its margins, they and their text
-    // shrink to fit.
+    // The columns this run shows; wider than the page up to a right margin of 10 mm, they and
+    // their text shrink to fit.
+    constexpr int Rand_Rechts = 1000;
     const int links = Linker_Rand - 1500;
     std::vector<int> breite(Anzahl_Ergebnisspalten, 0);
     int summe = 0;
     for (int k = 0; k < Anzahl_Ergebnisspalten; ++k)
         if (Ergebnisspalte_Zeigen(P, s, Ergebnisspalte(k)))
             summe += breite[std::size_t(k)] = Ergebnisspalte_Angabe(Ergebnisspalte(k)).druckbreite;
-    const double faktor = std::min(1.0, double(R.Seitenbreite - 2 * links) / summe);
+    const double faktor = std::min(1.0, double(R.Seitenbreite - links - Rand_Rechts) / summe);
     tabellenschrift = Real(2.5 * faktor);
     std::vector<int> x{links};
     for (int b : breite)

@@ -408,7 +408,7 @@ TEST_F(Kommandozeile, LesbareTabelle)
     ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
     for (const char* text :
          {"Vorlauf Halle 3", "Druckluft", "Wasser", "p Anfang [bar]", "T Anfang [°C]", "Δp [bar]",
-          "ΔT [K]", "Massenstrom [kg/h]", "w Austritt [m/s]", "Absperrklappe", "0.1274"})
+          "ΔT [K]", "Massenstrom [kg/h]", "w aus [m/s]", "Absperrklappe", "0.1274"})
         EXPECT_TRUE(lauf.aus.contains(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(lauf.aus.trimmed().startsWith(u'{'));
 }

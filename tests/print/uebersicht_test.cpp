@@ -48,10 +48,11 @@ TEST(Uebersicht, HundertTeileUeberMehrereSeitenMitKopfAufJederSeite)
                 EXPECT_GT(t.text.size(), 10) << t;
             }
         }
-        // The number column of the table: every part once, in order.
+        // The number column of the table (the first, which may have shrunk to fit the page):
+        // every part once, in order.
         for (const Aufruf& t : a.rec.texte(s))
-            if (t.punkte == 7 && t.text.toInt() > 0 &&
-                rechter_rand(a.rec, t) == Linker_Rand - 1500 + 450)
+            if (t.punkte <= 7 && t.text.toInt() > 0 &&
+                rechter_rand(a.rec, t) <= Linker_Rand - 1500 + 450)
                 nummern << t.text.toInt();
     }
     EXPECT_TRUE(text_auf(a.rec, seiten - 1, QStringLiteral("p Anfang"))); // header repeated
