@@ -99,15 +99,15 @@ TEST_P(Ergebnisstand_Test, VonDerBerechnungUeberDieDateiBisZurAenderung)
         P->Straenge[1].Strangname = QStringLiteral("Umbenannt");
         P->Teile[1][1].Benennung = QStringLiteral("Umbenannt");
         EXPECT_EQ(lage(), Ergebnislage::Aus_Datei);
-        const Projekt vorher = *P;
+        const auto vorher = std::make_unique<Projekt>(*P); // too large for Windows' stack
         P->Teile[1][1].Stueck += 1;
         EXPECT_EQ(lage(), Ergebnislage::Geaendert);
         EXPECT_FALSE(Ergebnis_Pruefen(*P, 1).gilt());
-        *P = vorher;
+        *P = *vorher;
         P->Verfahren =
             v == Rechenverfahren::Heute ? Rechenverfahren::Klassisch : Rechenverfahren::Heute;
         EXPECT_EQ(lage(), Ergebnislage::Anderes_Verfahren);
-        *P = vorher;
+        *P = *vorher;
         EXPECT_EQ(lage(), Ergebnislage::Aus_Datei);
 
         // The medium file's bytes count: one changed digit makes the results stale.

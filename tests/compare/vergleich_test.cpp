@@ -33,12 +33,12 @@ class Beispiele : public ::testing::TestWithParam<const char*> {};
 TEST_P(Beispiele, VergleichLaesstDasProjektUnveraendertUndRechnetBeide)
 {
     auto P = beispiel(QString::fromUtf8(GetParam()));
-    const Projekt vorher = *P;
+    const auto vorher = std::make_unique<Projekt>(*P); // too large for Windows' stack
     Meldungen_Sammeln sammler;
     const Strangvergleich v = Strang_Vergleichen(*P);
     EXPECT_TRUE(sammler.meldungen.empty());
-    EXPECT_EQ(P->Teile, vorher.Teile);
-    EXPECT_EQ(P->Straenge, vorher.Straenge);
+    EXPECT_EQ(P->Teile, vorher->Teile);
+    EXPECT_EQ(P->Straenge, vorher->Straenge);
     ASSERT_TRUE(v.klassisch_berechnet) << v.meldung_klassisch.toStdString();
     ASSERT_TRUE(v.heute_berechnet) << v.meldung_heute.toStdString();
 
@@ -102,7 +102,7 @@ TEST(HeuteFehler, MeldetDasTeilUndAendertNichts)
     P->Verfahren = Rechenverfahren::Heute;
     P->Teil(2).Typ = Typ_Rohr;
     P->Teil(2).Stueck = 1e7; // far beyond what the pressure can push the gas through
-    const Projekt vorher = *P;
+    const auto vorher = std::make_unique<Projekt>(*P); // too large for Windows' stack
     Meldungen_Sammeln sammler;
     EXPECT_FALSE(Strang_Rechnen(*P));
     // One message as the classic calculation gives it: the part, then the reason on a line of
@@ -112,8 +112,8 @@ TEST(HeuteFehler, MeldetDasTeilUndAendertNichts)
         QStringLiteral("Berechnungsfehler bei Teil Nr.:2\rTeil Nr. 2: ")))
         << sammler.meldungen[0].text.toStdString();
     EXPECT_EQ(sammler.meldungen[0].art, Meldungsart::Fehler);
-    EXPECT_EQ(P->Teile, vorher.Teile);
-    EXPECT_EQ(P->Straenge, vorher.Straenge);
+    EXPECT_EQ(P->Teile, vorher->Teile);
+    EXPECT_EQ(P->Straenge, vorher->Straenge);
 }
 
 // The flow through each part and the velocity at its outlet, by both methods, on a gas run that
