@@ -29,12 +29,8 @@ namespace {
 // The run's velocity, Reynolds number, friction factor and regime at its start as today's
 // method finds them, for the run data page and the reports (the regime bounds of the pipe
 // flow: laminar below 2320, smooth below Re k/D = 65, rough above 1300, else in between).
-void anfangswerte_heute(Projekt& P)
+void anfangswerte_heute(StrangRecord& r, const heute::Strang& s)
 {
-    StrangRecord& r = P.Akt();
-    const heute::Strang s =
-        heute::Strang_aus_Projekt(r, P.Teile[P.Akt_Strang].begin(), 0, P.Akt_Fluessigkeit,
-                                  static_cast<double>(P.Emissionsgrad), &P.Akt_Gas);
     heute::Stoffwerte st;
     const double A = std::numbers::pi * s.rohr.D * s.rohr.D / 4;
     if (!heute::Stoffwerte_Bei(s.medium, s.anfang, st, nullptr) || A <= 0 || st.rho <= 0)
@@ -72,9 +68,10 @@ bool heute_uebernehmen(Projekt& P, const heute::Strangergebnis& e)
     }
     const int n = static_cast<int>(e.teile.size());
     const Real rho_N = P.Akt().DichteNorm;
+    // The run without its parts: its medium (with a real gas's data) and pipe.
     const heute::Strang lauf =
         heute::Strang_aus_Projekt(P.Akt(), P.Teile[P.Akt_Strang].begin(), 0, P.Akt_Fluessigkeit,
-                                  static_cast<double>(P.Emissionsgrad));
+                                  static_cast<double>(P.Emissionsgrad), &P.Akt_Gas);
     const double A = std::numbers::pi * lauf.rohr.D * lauf.rohr.D / 4;
     for (int i = 1; i <= n; ++i) {
         const heute::Teilergebnis& h = e.teile[static_cast<std::size_t>(i - 1)];
@@ -106,7 +103,7 @@ bool heute_uebernehmen(Projekt& P, const heute::Strangergebnis& e)
         P.Teil(n + 1).P_Anfang = heute::bar_Ueberdruck(e.ende.p);
     }
     StrangRecord& r = P.Akt();
-    anfangswerte_heute(P);
+    anfangswerte_heute(r, lauf);
     r.Tende = heute::Grad_C(e.ende.T);
     r.Pende = heute::bar_Ueberdruck(e.ende.p);
     r.dt = r.Trel - r.Tende;

@@ -121,10 +121,19 @@ TEST(HeuteFehler, MeldetDasTeilUndAendertNichts)
 // branch off; the gas speeds up along every pipe, and a part's outlet is the next one's inlet.
 TEST(Teilstroemung, DurchflussUndAustrittsgeschwindigkeit)
 {
-    for (const Rechenverfahren verfahren : {Rechenverfahren::Klassisch, Rechenverfahren::Heute}) {
-        SCOPED_TRACE(Verfahrensname(verfahren).toStdString());
+    // Today's method also with the air as a real gas: the outlet's density is the real one too.
+    for (const auto& [verfahren, realgas] :
+         {std::pair{Rechenverfahren::Klassisch, false}, std::pair{Rechenverfahren::Heute, false},
+          std::pair{Rechenverfahren::Heute, true}}) {
+        SCOPED_TRACE(Verfahrensname(verfahren).toStdString() + (realgas ? " real" : ""));
         auto P = luftstrang();
         P->Anz_Schleifen = 20;
+        if (realgas) {
+            P->Akt_Gas.Kritisch = true;
+            P->Akt_Gas.Tkrit = 132.5L;
+            P->Akt_Gas.pkrit = 37.86L;
+            P->Akt_Gas.omega = 0.0335L;
+        }
         P->Akt().QNorm = 1500;
         teile_setzen(*P, {rohr(100), tstueck(1, 90, 50, 400, Einheit_Kg), rohr(100), element(3)});
         P->Verfahren = verfahren;
