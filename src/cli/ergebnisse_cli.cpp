@@ -15,6 +15,11 @@ QJsonValue json_wert(std::optional<Real> x)
     return x ? QJsonValue(double(*x)) : QJsonValue();
 }
 
+QJsonValue text_oder_null(const QString& text)
+{
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
 } // namespace
 
 void Teilwerte_Json(QJsonObject& teil, const TeilRecord& t, int nr)
@@ -26,6 +31,8 @@ void Teilwerte_Json(QJsonObject& teil, const TeilRecord& t, int nr)
             teil.insert(schluessel, nr);
         else if (spalte == Ergebnisspalte::Benennung)
             teil.insert(schluessel, t.Benennung.str());
+        else if (Ergebnisspalte_Angabe(spalte).text) // empty: the part has none
+            teil.insert(schluessel, text_oder_null(Ergebnistext(t, nr, spalte, 0)));
         else
             teil.insert(schluessel, json_wert(Ergebniswert(t, nr, spalte)));
     }
@@ -67,7 +74,7 @@ QString Ergebnistabelle_Text(const Projekt& P, int s)
         QString zeile = QStringLiteral(" ");
         for (int k = 0; k < Anzahl_Ergebnisspalten; ++k) {
             // Texts stand left, numbers right, as in the window's table.
-            const bool text = Ergebnisspalte(k) == Ergebnisspalte::Benennung;
+            const bool text = Ergebnisspalte_Angabe(Ergebnisspalte(k)).text;
             const int b = breite[std::size_t(k)];
             if (b < 0)
                 continue;

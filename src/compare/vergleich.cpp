@@ -92,6 +92,18 @@ bool heute_uebernehmen(Projekt& P, const heute::Strangergebnis& e)
             t.Zeta = h.zeta;
         else if (const auto zeta_angabe = Zeta_Aus_Angabe(t.Zusatz, P.Akt().D))
             t.Zeta = *zeta_angabe; // an element given by Kv, an orifice or a change of size
+        if (t.Typ == Typ_Element) {
+            const Kquelle angabe = Angabequelle(t.Zusatz, P.Akt().D);
+            t.Einlass.K_Quelle = angabe != Kquelle::Keine ? angabe
+                                 : h.n_ft > 0             ? Kquelle::Handbuch
+                                                          : Kquelle::Zeta;
+        } else if (t.Typ >= 1 && t.Typ <= 6) {
+            t.Einlass.K_Quelle = t.Typ <= 4 ? Kquelle::Crane : Kquelle::Formel;
+        }
+        if (t.Einlass.K_Quelle != Kquelle::Keine) {
+            t.Einlass.K = h.zeta;
+            t.Einlass.K_n = h.n_ft;
+        }
         if (t.Typ >= 1 && t.Typ <= 6) {
             t.Q2_Kg = h.m2 * 3600;
             t.Q2_Norm = rho_N > 0 ? t.Q2_Kg / rho_N : 0;

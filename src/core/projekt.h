@@ -136,6 +136,19 @@ struct StrangRecord {
     bool operator==(const StrangRecord&) const = default;
 };
 
+// Where the resistance coefficient of a fitting came from.
+enum class Kquelle : std::uint8_t {
+    Keine,       // a pipe, or no calculation by today's method
+    Zeta,        // the zeta value of the list or the user's own
+    Handbuch,    // K = n f_T of the run's pipe size
+    Kv,          // the valve's Kv
+    Cv,          // the valve's Cv
+    Blende,      // an orifice plate's bore
+    Querschnitt, // a change of size
+    Crane,       // a T-piece by Crane's equations
+    Formel,      // a T-piece by the classic formula
+};
+
 // One part of a run. The field order is the order of the part block in the project file.
 struct TeilRecord {
     Real Stueck = 0;
@@ -165,6 +178,10 @@ struct TeilRecord {
         bool bekannt = false;
         Real w_Aus = 0, m = 0;
         Real dp_statisch = 0; // the share of the height in dp_Teil, bar
+        // Today's method: the resistance coefficient K (zeta) the fitting was calculated with,
+        // where it came from, and for a handbook fitting its multiple of f_T.
+        Real K = 0, K_n = 0;
+        Kquelle K_Quelle = Kquelle::Keine;
         bool operator==(const Einlasswerte&) const = default;
     };
     Einlasswerte Einlass;

@@ -52,8 +52,8 @@ QByteArray Ergebnisse_Csv(const Projekt& P, const std::vector<int>& straenge, QC
             QStringList zeile = {QString::number(s), textfeld(r.Strangname.str(), trenner)};
             for (int k = 0; k < Anzahl_Ergebnisspalten; ++k) {
                 const auto spalte = Ergebnisspalte(k);
-                if (spalte == Ergebnisspalte::Benennung) {
-                    zeile << textfeld(t.Benennung.str(), trenner);
+                if (Ergebnisspalte_Angabe(spalte).text) {
+                    zeile << textfeld(Ergebnistext(t, i, spalte, 0), trenner);
                 } else if (spalte == Ergebnisspalte::Nr) {
                     zeile << QString::number(i);
                 } else {

@@ -4,6 +4,7 @@
 #include "zahlen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,16 +20,28 @@ const Spaltenangabe& Ergebnisspalte_Angabe(Ergebnisspalte s)
     // name, unit, short name, JSON key per part and per run, entered, decimals, printed width
     static const Spaltenangabe angaben[Anzahl_Ergebnisspalten] = {
         {q(u"Nr."), {}, q(u"Nr."), q(u"nr"), {}, true, 0, 550},
-        {q(u"Benennung"), {}, q(u"Benennung"), q(u"Benennung"), {}, true, -1, 2400},
+        {q(u"Benennung"),
+         {},
+         q(u"Benennung"),
+         q(u"Benennung"),
+         {},
+         true,
+         -1,
+         2400,
+         Sichtbar::Immer,
+         true},
         {q(u"Stück / Länge"), q(u"m"), q(u"Stk./Länge"), q(u"Stueck"), q(u"Rohrlaenge"), true, -1,
          1300},
-        {q(u"Höhenänderung"), q(u"m"), q(u"Δz"), q(u"dz"), q(u"Hoehe"), true, -1, 1100, true},
+        {q(u"Höhenänderung"), q(u"m"), q(u"Δz"), q(u"dz"), q(u"Hoehe"), true, -1, 1100,
+         Sichtbar::Mit_Hoehen},
         {q(u"Zetawert"), {}, q(u"Zeta"), q(u"Zeta"), {}, false, -1, 1100},
+        {q(u"K verwendet"), {}, q(u"K"), q(u"K"), {}, false, -1, 1100, Sichtbar::Heute},
+        {q(u"K nach"), {}, q(u"K nach"), q(u"K_nach"), {}, false, -1, 1200, Sichtbar::Heute, true},
         {q(u"Anfangsdruck"), q(u"bar"), q(u"p Anfang"), q(u"P_Anfang"), {}, false, -1, 1400},
         {q(u"Anfangstemperatur"), q(u"°C"), q(u"T Anfang"), q(u"T_Anfang"), {}, false, -1, 1400},
         {q(u"Differenzdruck"), q(u"bar"), q(u"Δp"), q(u"dp_Teil"), q(u"dp"), false, -1, 1350},
         {q(u"statisch"), q(u"bar"), q(u"Δp stat."), q(u"dp_statisch"), q(u"dp_statisch"), false, -1,
-         1500, true},
+         1500, Sichtbar::Mit_Hoehen},
         {q(u"Differenztemperatur"), q(u"K"), q(u"ΔT"), q(u"dt_Teil"), q(u"dt"), false, -1, 1300},
         {q(u"Massenstrom"), q(u"kg/h"), q(u"Massenstrom"), q(u"m"), q(u"m"), false, -1, 1900},
         {q(u"Geschwindigkeit Eintritt"), q(u"m/s"), q(u"w ein"), q(u"w"), q(u"w"), false, -1, 1250},
@@ -51,7 +64,16 @@ bool Strang_Hat_Hoehen(const Projekt& P, int s)
 
 bool Ergebnisspalte_Zeigen(const Projekt& P, int s, Ergebnisspalte spalte)
 {
-    return !Ergebnisspalte_Angabe(spalte).nur_mit_hoehen || Strang_Hat_Hoehen(P, s);
+    switch (Ergebnisspalte_Angabe(spalte).sichtbar) {
+    case Sichtbar::Immer: return true;
+    case Sichtbar::Mit_Hoehen: return Strang_Hat_Hoehen(P, s);
+    case Sichtbar::Heute: {
+        const Ergebnisstand& e = P.Straenge[s].Ergebnis;
+        return e.verfahren == Rechenverfahren::Heute &&
+               (e.art == Ergebnisstand::Art::Berechnet || e.art == Ergebnisstand::Art::Datei);
+    }
+    }
+    return true;
 }
 
 const QStringList& Ergebnisspalten_Titel()
@@ -74,10 +96,13 @@ std::optional<Real> Ergebniswert(const TeilRecord& t, int nr, Ergebnisspalte s)
     };
     switch (s) {
     case Ergebnisspalte::Nr: return Real(nr);
-    case Ergebnisspalte::Benennung: return std::nullopt;
+    case Ergebnisspalte::Benennung:
+    case Ergebnisspalte::K_Quelle: return std::nullopt;
     case Ergebnisspalte::Stueck: return t.Stueck;
     case Ergebnisspalte::Hoehe: return t.Zusatz.Hoehe;
     case Ergebnisspalte::Zeta: return t.Zeta;
+    case Ergebnisspalte::K:
+        return t.Einlass.K_Quelle == Kquelle::Keine ? std::nullopt : berechnet(t.Einlass.K);
     case Ergebnisspalte::P_Anfang: return t.P_Anfang;
     case Ergebnisspalte::T_Anfang: return t.T_Anfang;
     case Ergebnisspalte::dp: return t.dp_Teil;
@@ -125,6 +150,8 @@ QString Ergebnistext(const TeilRecord& t, int nr, Ergebnisspalte s, int nachkomm
 {
     if (s == Ergebnisspalte::Benennung)
         return t.Benennung.str();
+    if (s == Ergebnisspalte::K_Quelle)
+        return Kquelle_Text(t.Einlass);
     if (s == Ergebnisspalte::Nr)
         return QString::number(nr);
     if (s == Ergebnisspalte::Zeta && t.Zeta == -1)
@@ -134,6 +161,23 @@ QString Ergebnistext(const TeilRecord& t, int nr, Ergebnisspalte s, int nachkomm
         return QStringLiteral("-");
     const int stellen = Ergebnisspalte_Angabe(s).nachkommastellen;
     return Anzeigezahl(*x, stellen >= 0 ? stellen : nachkommastellen);
+}
+
+QString Kquelle_Text(const TeilRecord::Einlasswerte& e)
+{
+    switch (e.K_Quelle) {
+    case Kquelle::Keine: return {};
+    case Kquelle::Zeta: return q(u"ζ");
+    case Kquelle::Handbuch:
+        return Textzahl(std::round(e.K_n * 10) / 10, 4, 'g') + QStringLiteral("·f_T");
+    case Kquelle::Kv: return QStringLiteral("Kv");
+    case Kquelle::Cv: return QStringLiteral("Cv");
+    case Kquelle::Blende: return QStringLiteral("Blende");
+    case Kquelle::Querschnitt: return QStringLiteral("Querschnitt");
+    case Kquelle::Crane: return QStringLiteral("Crane");
+    case Kquelle::Formel: return QStringLiteral("Formel");
+    }
+    return {};
 }
 
 std::vector<Real> Teilpositionen(const Projekt& P, int s)

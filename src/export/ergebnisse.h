@@ -19,6 +19,8 @@ enum class Ergebnisspalte {
     Stueck,
     Hoehe,
     Zeta,
+    K,
+    K_Quelle,
     P_Anfang,
     T_Anfang,
     dp,
@@ -32,6 +34,13 @@ enum class Ergebnisspalte {
 };
 constexpr int Anzahl_Ergebnisspalten = int(Ergebnisspalte::Lambda) + 1;
 
+// Which runs a column is shown for (the exported files have every column).
+enum class Sichtbar : std::uint8_t {
+    Immer,
+    Mit_Hoehen, // a run whose parts rise or fall
+    Heute,      // a run whose results are by today's method
+};
+
 // What a column is: its heading and unit, the short heading of narrow printed columns, its keys in
 // the JSON output (per part, per run; empty where it has none) and its printed width.
 struct Spaltenangabe {
@@ -40,10 +49,11 @@ struct Spaltenangabe {
     QString kurzname;
     QString schluessel_teil;
     QString schluessel_strang;
-    bool eingabe = false;        // entered by the user, known without a calculation
-    int nachkommastellen = -1;   // -1: the project's
-    int druckbreite = 0;         // 0.01 mm
-    bool nur_mit_hoehen = false; // shown only for a run whose parts rise or fall
+    bool eingabe = false;      // entered by the user, known without a calculation
+    int nachkommastellen = -1; // -1: the project's
+    int druckbreite = 0;       // 0.01 mm
+    Sichtbar sichtbar = Sichtbar::Immer;
+    bool text = false; // a text, left-aligned; else a number
 };
 const Spaltenangabe& Ergebnisspalte_Angabe(Ergebnisspalte s);
 
@@ -66,6 +76,10 @@ std::optional<Real> Strangwert(const Projekt& P, int s, Ergebnisspalte spalte);
 // The display text of a cell with the project's decimals ("-" for an unknown value or a part
 // without zeta value).
 QString Ergebnistext(const TeilRecord& t, int nr, Ergebnisspalte s, int nachkommastellen);
+
+// Where today's method took a fitting's K from: "ζ", "8·f_T", "Kv", "Crane", …; empty for a pipe
+// or without such a calculation.
+QString Kquelle_Text(const TeilRecord::Einlasswerte& e);
 
 // Distance of each part's inlet from the start of the run in metres (pipes count by their
 // length, fittings have none): element i - 1 for part i, element n for the run's end.

@@ -67,6 +67,16 @@ std::optional<Real> Zeta_Aus_Angabe(const TeilRecord::Zusatzwerte& z, Real D_mm)
     return std::nullopt;
 }
 
+Kquelle Angabequelle(const TeilRecord::Zusatzwerte& z, Real D_mm)
+{
+    if (!Zeta_Aus_Angabe(z, D_mm))
+        return Kquelle::Keine;
+    return z.Kv > 0       ? Kquelle::Kv
+           : z.Cv > 0     ? Kquelle::Cv
+           : z.Blende > 0 ? Kquelle::Blende
+                          : Kquelle::Querschnitt;
+}
+
 QString Angabefehler(const TeilRecord::Zusatzwerte& z, Real D_mm)
 {
     if (z.Kv <= 0 && z.Cv <= 0 && z.Blende > 0 && z.Blende >= D_mm)

@@ -37,6 +37,10 @@ Real Zeta_Querschnitt(Real D1_mm, Real D2_mm, Real winkel_grad);
 // be (a bore not smaller than the pipe).
 std::optional<Real> Zeta_Aus_Angabe(const TeilRecord::Zusatzwerte& z, Real D_mm);
 
+// Which entry gives a special element's zeta value (the order of Zeta_Aus_Angabe); Keine when
+// Zeta_Aus_Angabe gives none.
+Kquelle Angabequelle(const TeilRecord::Zusatzwerte& z, Real D_mm);
+
 // Why a special element's entry gives no zeta value in a run of inner diameter D; empty when it
 // gives one or when there is none.
 QString Angabefehler(const TeilRecord::Zusatzwerte& z, Real D_mm);

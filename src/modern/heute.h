@@ -110,6 +110,7 @@ struct Teilergebnis {
     double dp = 0;       // Pa; negative when the pressure rises (a T-piece can recover pressure)
     double dT = 0;       // K; negative when the medium warms up
     double zeta = 0;     // pipe: mean lambda / D in 1/m; element: its zeta; T-piece: computed zeta
+    double n_ft = 0;     // element the handbook covers: zeta = n_ft f_T (else 0)
     double m = 0;        // mass flow through the part, kg/s (a T-piece: the flow arriving)
     double m_hinter = 0; // mass flow leaving the part into the run, kg/s
     double m2 = 0;       // T-piece: branch flow as entered, kg/s

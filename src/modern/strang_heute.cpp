@@ -304,6 +304,7 @@ bool widerstand(const Lage& l, double K, double G, const Stoffwerte& st, double&
 bool element(const Lage& l, const Teil& t, const Stoffwerte& st, Teilergebnis& e)
 {
     e.zeta = t.n_ft > 0 ? t.n_ft * Ft_Crane(l.s.rohr.D) : t.zeta;
+    e.n_ft = t.n_ft;
     return widerstand(l, t.n * e.zeta, l.m / l.A(), st, e.dp);
 }
 

@@ -197,7 +197,7 @@ void Uebersicht::tabellenkopf(const std::vector<int>& x)
         if (x[std::size_t(k) + 1] == x[std::size_t(k)])
             continue; // not shown for this run
         const Spaltenangabe& a = Ergebnisspalte_Angabe(Ergebnisspalte(k));
-        const bool text = Ergebnisspalte(k) == Ergebnisspalte::Benennung;
+        const bool text = Ergebnisspalte_Angabe(Ergebnisspalte(k)).text;
         const auto schreiben = [&](int y, const QString& t) {
             if (text)
                 R.Text(x[std::size_t(k)], y, t);
@@ -246,7 +246,7 @@ void Uebersicht::tabelle()
                 continue;
             const auto spalte = Ergebnisspalte(k);
             const QString text = Ergebnistext(t, i, spalte, P.Nachkommastellen);
-            if (spalte == Ergebnisspalte::Benennung) {
+            if (Ergebnisspalte_Angabe(spalte).text) {
                 R.Text(x[std::size_t(k)], R.Zeile_Y,
                        R.Passend(text, x[std::size_t(k) + 1] - x[std::size_t(k)] - 150));
             } else {

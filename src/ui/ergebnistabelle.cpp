@@ -46,7 +46,7 @@ QVariant Ergebnismodell::data(const QModelIndex& index, int rolle) const
         return {};
     const Zeile& z = zeilen_[std::size_t(index.row())];
     const auto k = std::size_t(index.column());
-    const bool text = Ergebnisspalte(index.column()) == Ergebnisspalte::Benennung;
+    const bool text = Ergebnisspalte_Angabe(Ergebnisspalte(index.column())).text;
     switch (rolle) {
     case Qt::DisplayRole: return z.text[k];
     case Qt::UserRole:

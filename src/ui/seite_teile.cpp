@@ -3,6 +3,8 @@
 
 #include "seite_teile.h"
 
+#include "ergebnisse.h"
+
 #include "eingabepruefung.h"
 #include "elemente.h"
 #include "listen.h"
@@ -13,6 +15,8 @@
 #include "zahlen.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -220,20 +224,24 @@ Seite_Teile::Seite_Teile(Projekt& projekt, const Eingabepruefung& pruefung,
     auto* gb_sonder = new QGroupBox(QStringLiteral("Sonderelemente"));
     auto* sonder = new QGridLayout(gb_sonder);
     eng(sonder);
-    sonder->addWidget(new QLabel(QStringLiteral("Name:")), 0, 0);
-    sonder->addWidget(E_Name_Element = new QLineEdit, 0, 1);
+    sonder->addWidget(new QLabel(QStringLiteral("Vorlage:")), 0, 0);
+    sonder->addWidget(CB_Vorlage = new QComboBox, 0, 1);
+    CB_Vorlage->setToolTip(QStringLiteral("Ein- und Ausläufe und die eigenen Elemente der Datei "
+                                          "Elemente.ELE im Datenordner"));
+    sonder->addWidget(new QLabel(QStringLiteral("Name:")), 1, 0);
+    sonder->addWidget(E_Name_Element = new QLineEdit, 1, 1);
     Nur_Dateizeichen(E_Name_Element);
-    sonder->addWidget(new QLabel(QStringLiteral("Zetawert:")), 1, 0);
-    sonder->addWidget(E_Zetawert = new QLineEdit(QStringLiteral("0")), 1, 1);
-    sonder->addWidget(new QLabel(QStringLiteral("Stück:")), 2, 0);
-    sonder->addWidget(E_Stk_Sonderteil = new QLineEdit(QStringLiteral("1")), 2, 1);
-    sonder->addWidget(B_Sonderelement = ok_knopf(QStringLiteral("OK")), 3, 0, 1, 2, Qt::AlignRight);
+    sonder->addWidget(new QLabel(QStringLiteral("Zetawert:")), 2, 0);
+    sonder->addWidget(E_Zetawert = new QLineEdit(QStringLiteral("0")), 2, 1);
+    sonder->addWidget(new QLabel(QStringLiteral("Stück:")), 3, 0);
+    sonder->addWidget(E_Stk_Sonderteil = new QLineEdit(QStringLiteral("1")), 3, 1);
+    sonder->addWidget(B_Sonderelement = ok_knopf(QStringLiteral("OK")), 4, 0, 1, 2, Qt::AlignRight);
     auto* formteile = new QHBoxLayout;
     formteile->addWidget(B_Erweiterung =
                              new TEImage(QStringLiteral("Erweiterung"), Symbol::Haken, {140, 50}));
     formteile->addWidget(B_Verengung =
                              new TEImage(QStringLiteral("Verengung"), Symbol::Haken, {140, 50}));
-    sonder->addLayout(formteile, 4, 0, 1, 2);
+    sonder->addLayout(formteile, 5, 0, 1, 2);
     spalte0->addWidget(gb_sonder);
     haupt->addLayout(spalte0, 1, 0);
 
@@ -382,6 +390,7 @@ Seite_Teile::Seite_Teile(Projekt& projekt, const Eingabepruefung& pruefung,
     connect(B_Bogen90, &TEImage::clicked, this, &Seite_Teile::B_Bogen90Click);
     connect(B_Bogen45, &TEImage::clicked, this, &Seite_Teile::B_Bogen45Click);
     connect(B_Sonderelement, &TEImage::clicked, this, &Seite_Teile::B_SonderelementClick);
+    connect(CB_Vorlage, &QComboBox::activated, this, &Seite_Teile::Vorlage_Waehlen);
     connect(B_Erweiterung, &TEImage::clicked, this, &Seite_Teile::B_ErweiterungClick);
     connect(B_Verengung, &TEImage::clicked, this, &Seite_Teile::B_VerengungClick);
     connect(CB_Dabzweig, &QComboBox::currentTextChanged, this, &Seite_Teile::CB_DabzweigChange);
@@ -410,6 +419,7 @@ Seite_Teile::Seite_Teile(Projekt& projekt, const Eingabepruefung& pruefung,
 
 void Seite_Teile::Aktualisieren()
 {
+    Vorlagen_Laden();
     L_Strang_3->setText(P.Akt().Strangname);
     const int s = P.Akt_Strang;
     const int n = P.Straenge[s].Anz_Teile;
@@ -419,6 +429,13 @@ void Seite_Teile::Aktualisieren()
         Teilspalten_Setzen(SG_Teile, i - 1, t, P.Nachkommastellen);
         Zelle_Setzen(SG_Teile, i - 1, Spalte_Hoehe,
                      Anzeigezahl(t.Zusatz.Hoehe, P.Nachkommastellen));
+        // The K today's method calculated the fitting with, which may differ from the list's.
+        if (QTableWidgetItem* zeta = SG_Teile->item(i - 1, 2))
+            zeta->setToolTip(
+                t.Einlass.K_Quelle == Kquelle::Keine
+                    ? QString()
+                    : QStringLiteral("Nach heutigem Stand gerechnet mit K = %1 (%2)")
+                          .arg(Textzahl(t.Einlass.K, 4, 'g'), Kquelle_Text(t.Einlass)));
     }
 }
 
@@ -555,7 +572,64 @@ void Seite_Teile::B_SonderelementClick()
         return;
     }
     t->Benennung = E_Name_Element->text();
+    // A valve of the library given by its Kv keeps it, so that its zeta value follows the pipe.
+    if (const Bibliothekselement* v = Gewaehlte_Vorlage(); v && v->kv) {
+        t->Zusatz.Kv = v->Wert_Fuer(double(P.Akt().D));
+        t->Zeta = Zeta_Aus_Angabe(t->Zusatz, P.Akt().D).value_or(t->Zeta);
+    }
     Dialog_Strangdaten_Schreiben();
+}
+
+void Seite_Teile::Vorlagen_Laden()
+{
+    const QString datei = Elementbibliothek_Datei(P.Datenordner);
+    const QFileInfo info(datei);
+    const QString stand = datei + u'|' +
+                          (info.exists() ? info.lastModified().toString(Qt::ISODateWithMs) + u'|' +
+                                               QString::number(info.size())
+                                         : QString());
+    if (stand == Vorlagen_Stand)
+        return;
+    Vorlagen_Stand = stand;
+    QStringList fehler;
+    Vorlagen = Ein_und_Auslaeufe();
+    for (Bibliothekselement& e : Elementbibliothek_Lesen(datei, fehler))
+        Vorlagen.push_back(std::move(e));
+    const QSignalBlocker still(CB_Vorlage);
+    CB_Vorlage->clear();
+    CB_Vorlage->addItem(QStringLiteral("(keine)"));
+    for (const Bibliothekselement& e : Vorlagen)
+        CB_Vorlage->addItem(e.name);
+    if (!fehler.isEmpty())
+        Meldung_Zeigen(QStringLiteral("Einige Zeilen der Elementbibliothek wurden nicht "
+                                      "übernommen:\r") +
+                           fehler.join(u'\r'),
+                       Meldungsart::Warnung);
+}
+
+const Bibliothekselement* Seite_Teile::Gewaehlte_Vorlage() const
+{
+    const int i = CB_Vorlage->currentIndex() - 1;
+    if (i < 0 || i >= int(Vorlagen.size()))
+        return nullptr;
+    const Bibliothekselement& v = Vorlagen[std::size_t(i)];
+    return v.name == E_Name_Element->text() ? &v : nullptr;
+}
+
+void Seite_Teile::Vorlage_Waehlen(int index)
+{
+    if (index < 1 || index > int(Vorlagen.size()))
+        return;
+    const Bibliothekselement& v = Vorlagen[std::size_t(index - 1)];
+    E_Name_Element->setText(v.name);
+    const Real D = P.Akt().D;
+    Real zeta = v.Wert_Fuer(double(D));
+    if (v.kv) {
+        TeilRecord::Zusatzwerte z;
+        z.Kv = zeta;
+        zeta = Zeta_Aus_Angabe(z, D).value_or(0);
+    }
+    E_Zetawert->setText(Zahl_Formatieren(zeta, 15, 4));
 }
 
 void Seite_Teile::Formteil_Anhaengen(const QString& name, Real zeta)

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "eimage.h"
+#include "elementbibliothek.h"
 #include "seite.h"
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 class Eingabepruefung;
 class QComboBox;
@@ -78,6 +80,7 @@ class Seite_Teile : public Seite {
     QToolButton* B_T4;
     QToolButton* B_T5;
     QToolButton* B_T6;
+    QComboBox* CB_Vorlage; // entrances, exits and the element library
     QLineEdit* E_Name_Element;
     QLineEdit* E_Zetawert;
     QLineEdit* E_Stk_Sonderteil;
@@ -109,6 +112,14 @@ class Seite_Teile : public Seite {
     void Listenelement_Anhaengen(const QListWidget* liste, QLineEdit* stueck,
                                  const std::function<std::pair<QString, Real>(int)>& element);
     void Formteil_Anhaengen(const QString& name, Real zeta);
+    // The entries of CB_Vorlage: entrances and exits, then the data folder's element library,
+    // read anew when its file changed (its unreadable lines are named once).
+    void Vorlagen_Laden();
+    void Vorlage_Waehlen(int index);
+    // The chosen entry when the name field still names it.
+    const Bibliothekselement* Gewaehlte_Vorlage() const;
+    std::vector<Bibliothekselement> Vorlagen;
+    QString Vorlagen_Stand;
     int Gewaehlter_Teil() const;
     // Why a rise typed for part t cannot be taken (empty when it can; dz then holds it).
     QString Hoehe_Lesen(const TeilRecord& t, const QString& text, Real& dz) const;

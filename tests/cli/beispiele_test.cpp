@@ -177,8 +177,13 @@ TEST(Beispielprojekte, CsvMatchesTheJsonFieldByField)
                     EXPECT_EQ(c[3], t.value("Benennung").toString());
                     // Every numeric column under its key, the same number.
                     for (int k = int(Ergebnisspalte::Stueck); k < Anzahl_Ergebnisspalten; ++k) {
-                        const QString& schluessel =
-                            Ergebnisspalte_Angabe(Ergebnisspalte(k)).schluessel_teil;
+                        const Spaltenangabe& a = Ergebnisspalte_Angabe(Ergebnisspalte(k));
+                        const QString& schluessel = a.schluessel_teil;
+                        if (a.sichtbar == Sichtbar::Heute) { // none by the classic method
+                            EXPECT_TRUE(t.value(schluessel).isNull());
+                            EXPECT_TRUE(c[2 + k].isEmpty());
+                            continue;
+                        }
                         ASSERT_TRUE(t.value(schluessel).isDouble()) << schluessel.toStdString();
                         EXPECT_EQ(zahl(c[2 + k]), t.value(schluessel).toDouble())
                             << schluessel.toStdString();

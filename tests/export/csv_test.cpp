@@ -48,7 +48,8 @@ TEST(Csv, DeutscheTabelleMitSemikolonUndKomma)
     EXPECT_EQ(z[0],
               QStringLiteral(
                   "Strang;Strangname;Nr.;Benennung;Stück / Länge [m];Höhenänderung [m];Zetawert;"
-                  "Anfangsdruck [bar];Anfangstemperatur [°C];Differenzdruck [bar];statisch [bar];"
+                  "K verwendet;K nach;Anfangsdruck [bar];Anfangstemperatur [°C];Differenzdruck "
+                  "[bar];statisch [bar];"
                   "Differenztemperatur [K];Massenstrom [kg/h];Geschwindigkeit Eintritt [m/s];"
                   "Geschwindigkeit Austritt [m/s];Re;λ;Ergebnisstand"));
     // Quotes around a text with separator or quote; a leading "=" cannot become a formula.
@@ -59,14 +60,16 @@ TEST(Csv, DeutscheTabelleMitSemikolonUndKomma)
     EXPECT_EQ(f.size(), 2 + Anzahl_Ergebnisspalten + 1 + 1); // and the state
     EXPECT_EQ(f[6], QStringLiteral("0"));                    // a level part
     EXPECT_EQ(f[7], QStringLiteral("6"));
-    EXPECT_EQ(f[8], QStringLiteral("2"));
+    EXPECT_EQ(f[8], QString()); // no K of today's method
+    EXPECT_EQ(f[9], QString());
+    EXPECT_EQ(f[10], QStringLiteral("2"));
     const auto zahl = [](QString t) { return t.replace(u',', u'.').toDouble(); };
-    EXPECT_EQ(zahl(f[10]), double(P->Teil(1).dp_Teil)); // shortest text, read back exactly
-    EXPECT_TRUE(f[10].startsWith(QStringLiteral("0,127")));
-    EXPECT_EQ(f[11], QStringLiteral("0"));
-    EXPECT_EQ(zahl(f[13]), double(P->Teil(1).Einlass.m));
-    EXPECT_EQ(zahl(f[14]), double(P->Teil(1).Einlass.w));
-    EXPECT_EQ(zahl(f[15]), double(P->Teil(1).Einlass.w_Aus));
+    EXPECT_EQ(zahl(f[12]), double(P->Teil(1).dp_Teil)); // shortest text, read back exactly
+    EXPECT_TRUE(f[12].startsWith(QStringLiteral("0,127")));
+    EXPECT_EQ(f[13], QStringLiteral("0"));
+    EXPECT_EQ(zahl(f[15]), double(P->Teil(1).Einlass.m));
+    EXPECT_EQ(zahl(f[16]), double(P->Teil(1).Einlass.w));
+    EXPECT_EQ(zahl(f[17]), double(P->Teil(1).Einlass.w_Aus));
     EXPECT_EQ(z[3].section(u';', 0, 2), QStringLiteral("2;Rücklauf;1"));
     // Unknown flow, velocities, Re, λ stay empty; the last field says what the run's results are.
     EXPECT_TRUE(z[3].endsWith(QStringLiteral(";;;;;;aus der Datei, nicht geprüft")))

@@ -2,10 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "calc/rechenhilfen.h"
+#include "elemente.h"
 #include "ergebnisse.h"
 #include "ergebnisstand.h"
+#include "heute.h"
+#include "hinweisgrenzen.h"
 #include "pruefhilfen.h"
 #include "strang.h"
+#include "vergleich.h"
+
+#include <cmath>
 
 namespace {
 
@@ -105,6 +111,53 @@ TEST(Ergebnisse, Stroemungssaetze)
               "Die Strömung ist im hydraulischen Übergangsbereich.");
     EXPECT_EQ(Stroemungssatz(Bereich_Leer), "Die Berechnung der Stroemung ist unmöglich");
     EXPECT_TRUE(Stroemungssatz(6).isEmpty());
+}
+
+// Today's method names the K it calculated each fitting with and where it came from; a pipe has
+// none, and the classic method names none.
+TEST(Ergebnisse, KDesHeutigenVerfahrens)
+{
+    const auto de = deutsch();
+    auto P = wasserstrang();
+    TeilRecord schieber = element(0.5L);
+    schieber.Benennung = QStringLiteral("Schieber");
+    TeilRecord eigenes = element(0.5L);
+    eigenes.Benennung = QStringLiteral("Mein Ventil");
+    TeilRecord kv = element(99);
+    kv.Zusatz.Kv = 40;
+    teile_setzen(*P, {rohr(10), schieber, eigenes, kv, tstueck(1, 90, 50, 5000, Einheit_Kg),
+                      tstueck(5, 90, 50, 5000, Einheit_Kg)});
+    P->Verfahren = Rechenverfahren::Heute;
+    std::vector<Hinweis> hinweise;
+    const auto rechnen = [&] {
+        return Strang_Rechnen_Wie_Programm(*P, Projekt_Hinweisgrenzen(*P), hinweise);
+    };
+    ASSERT_TRUE(rechnen());
+    struct Fall {
+        int teil;
+        QString nach;
+        double K; // NaN: to be given by the T-piece's own value
+    } faelle[] = {
+        {1, "", 0},        {2, "8·f_T", 8 * heute::Ft_Crane(0.1)},
+        {3, "ζ", 0.5},     {4, "Kv", double(Zeta_Aus_Kv(40, 100))},
+        {5, "Crane", NAN}, {6, "Formel", NAN},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.teil);
+        const TeilRecord& t = P->Teil(f.teil);
+        EXPECT_EQ(Ergebnistext(t, f.teil, Ergebnisspalte::K_Quelle, 2), f.nach);
+        const std::optional<Real> K = Ergebniswert(t, f.teil, Ergebnisspalte::K);
+        ASSERT_EQ(K.has_value(), f.teil > 1);
+        if (f.teil > 1) {
+            EXPECT_NEAR(double(*K), std::isnan(f.K) ? double(t.Zeta) : f.K, 1e-12);
+        }
+    }
+    EXPECT_TRUE(Ergebnisspalte_Zeigen(*P, P->Akt_Strang, Ergebnisspalte::K));
+    P->Verfahren = Rechenverfahren::Klassisch;
+    teile_setzen(*P, {rohr(10), schieber});
+    ASSERT_TRUE(rechnen());
+    EXPECT_FALSE(Ergebniswert(P->Teil(2), 2, Ergebnisspalte::K));
+    EXPECT_FALSE(Ergebnisspalte_Zeigen(*P, P->Akt_Strang, Ergebnisspalte::K));
 }
 
 } // namespace

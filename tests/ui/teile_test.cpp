@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "calc/rechenhilfen.h"
+#include "elementbibliothek.h"
+#include "elemente.h"
 #include "hauptfenster.h"
 #include "meldungen.h"
 #include "pruefhilfen.h"
 #include "seite_teile.h"
+#include "textdatei.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -243,6 +246,41 @@ TEST_F(Teile, SonderelementMitNameZetaUndStueck)
     EXPECT_EQ(teil(1).Typ, Typ_Element);
     EXPECT_EQ(zelle(0, 2), QStringLiteral("2,5000"));
     EXPECT_TRUE(sammler.toene.empty());
+}
+
+// A template fills name and zeta value; a valve of the library given by its Kv keeps it, so that
+// its zeta value follows the pipe; a name changed by hand is the user's own element.
+TEST_F(Teile, SonderelementAusVorlageUndElementbibliothek)
+{
+    Zeilen_Schreiben(Elementbibliothek_Datei(ordner.path()),
+                     {QStringLiteral("Regulierventil; Kv; DN80=40; DN100=63")});
+    r().D = 100;
+    w->Dialog_Strangdaten_Schreiben(); // reads the library anew
+    Seite_Teile& s = *w->TabSheet3;
+    const auto waehlen = [&](const QString& name) {
+        const int i = s.CB_Vorlage->findText(name);
+        ASSERT_GT(i, 0) << name.toStdString();
+        s.CB_Vorlage->setCurrentIndex(i);
+        Q_EMIT s.CB_Vorlage->activated(i);
+    };
+    waehlen(QStringLiteral("Auslauf in Behälter"));
+    EXPECT_EQ(s.E_Name_Element->text(), QStringLiteral("Auslauf in Behälter"));
+    klicken(s.B_Sonderelement);
+    waehlen(QStringLiteral("Regulierventil"));
+    klicken(s.B_Sonderelement);
+    waehlen(QStringLiteral("Regulierventil"));
+    s.E_Name_Element->setText(QStringLiteral("Mein Ventil"));
+    klicken(s.B_Sonderelement);
+
+    ASSERT_EQ(r().Anz_Teile, 3);
+    EXPECT_EQ(teil(1).Zeta, 1.0L);
+    EXPECT_EQ(teil(1).Zusatz, TeilRecord::Zusatzwerte{});
+    EXPECT_EQ(teil(2).Benennung.str(), QStringLiteral("Regulierventil"));
+    EXPECT_EQ(teil(2).Zusatz.Kv, 63);
+    EXPECT_NEAR(double(teil(2).Zeta), double(Zeta_Aus_Kv(63, 100)), 1e-12);
+    EXPECT_EQ(teil(3).Zusatz.Kv, 0);
+    EXPECT_NEAR(double(teil(3).Zeta), double(Zeta_Aus_Kv(63, 100)), 1e-4); // as shown
+    EXPECT_TRUE(sammler.meldungen.empty());
 }
 
 TEST_F(Teile, SonderelementNameWirdAuf60ZeichenGekuerzt)

@@ -134,13 +134,13 @@ TEST_F(Verlaufsseite_Test, SortiertNachZahlenUndKopiertAlsTabulatortext)
 
     const QStringList zeilen = t->Als_Text().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), n + 1);
-    // A level run leaves out the columns of the height.
+    // A level run leaves out the columns of the height, a classic one those of the K used.
     QStringList titel = Ergebnisspalten_Titel();
-    titel.removeAll(QStringLiteral("Höhenänderung [m]"));
-    titel.removeAll(QStringLiteral("statisch [bar]"));
+    for (const char16_t* t : {u"Höhenänderung [m]", u"statisch [bar]", u"K verwendet", u"K nach"})
+        titel.removeAll(QString::fromUtf16(t));
     EXPECT_EQ(zeilen[0], titel.join(u'\t'));
     EXPECT_TRUE(zeilen[1].startsWith(QString::number(teil) + u'\t'));
-    EXPECT_EQ(zeilen[1].split(u'\t').size(), Anzahl_Ergebnisspalten - 2);
+    EXPECT_EQ(zeilen[1].split(u'\t').size(), Anzahl_Ergebnisspalten - 4);
 
     // Chosen rows only, in the order shown; Strg+C puts them on the clipboard.
     t->selectRow(2);
@@ -151,8 +151,9 @@ TEST_F(Verlaufsseite_Test, SortiertNachZahlenUndKopiertAlsTabulatortext)
     t->sortByColumn(0, Qt::AscendingOrder);
     EXPECT_EQ(t->model()->index(0, 0).data().toString(), QStringLiteral("1"));
 
-    // A run that rises shows them.
+    // A run that rises shows them; today's method shows the K it used.
     P->Teil(n).Zusatz.Hoehe = 0.5L;
+    P->Verfahren = Rechenverfahren::Heute;
     berechnen();
     EXPECT_EQ(t->Als_Text().section(u'\n', 0, 0), Ergebnisspalten_Titel().join(u'\t'));
 }
