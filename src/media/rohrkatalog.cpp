@@ -149,21 +149,55 @@ QString groessenzeile(const Rohrkatalog::Zeile& z)
 
 } // namespace
 
+namespace {
+
+// A line of the catalogue as a size of series `reihe`, when the series has it.
+std::optional<Katalogrohr> katalogrohr(const Rohrkatalog::Zeile& z, int reihe)
+{
+    const auto r = std::size_t(reihe);
+    if (!z.ist_groesse() || reihe < 0 || r >= z.s.size() || !(z.s[r] > 0))
+        return std::nullopt;
+    const double pn = z.pn.size() == z.s.size() ? z.pn[r] : z.pn.size() == 1 ? z.pn[0] : 0;
+    return Katalogrohr{z.nennweite, z.da, z.s[r], z.k_neu, z.k_gebraucht, z.lambda, pn};
+}
+
+// The lines that are sizes, smallest outside diameter first, equal ones in the file's order.
+std::vector<const Rohrkatalog::Zeile*> groessen_nach_da(const Rohrkatalog& k)
+{
+    std::vector<const Rohrkatalog::Zeile*> zeilen;
+    for (const Rohrkatalog::Zeile& z : k.zeilen)
+        if (z.ist_groesse())
+            zeilen.push_back(&z);
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [](const auto* a, const auto* b) { return a->da < b->da; });
+    return zeilen;
+}
+
+} // namespace
+
 std::vector<Katalogrohr> Rohrkatalog::Groessen(int reihe) const
 {
     std::vector<Katalogrohr> groessen;
-    if (reihe < 0 || reihe >= reihen.size())
-        return groessen;
-    const auto r = std::size_t(reihe);
-    for (const Zeile& z : zeilen) {
-        if (!z.ist_groesse() || r >= z.s.size() || !(z.s[r] > 0))
-            continue;
-        const double pn = z.pn.size() == z.s.size() ? z.pn[r] : z.pn.size() == 1 ? z.pn[0] : 0;
-        groessen.push_back({z.nennweite, z.da, z.s[r], z.k_neu, z.k_gebraucht, z.lambda, pn});
-    }
-    std::stable_sort(groessen.begin(), groessen.end(),
-                     [](const Katalogrohr& a, const Katalogrohr& b) { return a.da < b.da; });
+    for (const Zeile* z : groessen_nach_da(*this))
+        if (auto rohr = katalogrohr(*z, reihe))
+            groessen.push_back(std::move(*rohr));
     return groessen;
+}
+
+std::optional<Katalogrohr> Rohrkatalog::Groesse(const QString& nennweite, int reihe) const
+{
+    for (const Zeile& z : zeilen)
+        if (z.nennweite == nennweite)
+            return katalogrohr(z, reihe);
+    return std::nullopt;
+}
+
+QStringList Rohrkatalog::Nennweiten() const
+{
+    QStringList namen;
+    for (const Zeile* z : groessen_nach_da(*this))
+        namen << z->nennweite;
+    return namen;
 }
 
 int Rohrkatalog::Reihe(const QString& name) const

@@ -58,6 +58,10 @@ struct Rohrkatalog {
     std::vector<Katalogrohr> Groessen(int reihe) const;
     // The index of the series named `name`, or -1.
     int Reihe(const QString& name) const;
+    // The size named `nennweite` in series `reihe`, when that series has it.
+    std::optional<Katalogrohr> Groesse(const QString& nennweite, int reihe) const;
+    // The names of all sizes of any series, smallest outside diameter first.
+    QStringList Nennweiten() const;
 
     bool operator==(const Rohrkatalog&) const = default;
 };
