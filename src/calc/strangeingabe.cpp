@@ -64,6 +64,19 @@ void Aussendurchmesser_Setzen(Projekt& P, Real Ad, int index)
     Wanddicke_Setzen(P, Wanddicke_aus_Reihe(P.Wanddickenreihe, index));
 }
 
+void Katalogrohr_Setzen(Projekt& P, const Rohrkatalog& katalog, int reihe, const Katalogrohr& rohr,
+                        bool gebraucht)
+{
+    StrangRecord& r = P.Akt();
+    r.k = gebraucht ? rohr.k_gebraucht : rohr.k_neu;
+    if (!katalog.material.isEmpty())
+        r.Rohrmaterial = katalog.material;
+    r.waermeleitfaehigkeit_Rohr = rohr.lambda;
+    r.Ad = rohr.da;
+    Wanddicke_Setzen(P, rohr.s);
+    r.Zusatz = {katalog.name, rohr.nennweite, katalog.reihen.value(reihe), gebraucht};
+}
+
 namespace {
 
 // A flow of 0 empties all three flows: the conversions need a flow to work from and would

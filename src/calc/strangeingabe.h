@@ -2,6 +2,7 @@
 #pragma once
 
 #include "projekt.h"
+#include "rohrkatalog.h"
 
 // What follows an entry of the current run: the same steps for the window's fields, the
 // preparation of a loaded run and the command-line tool. None of them shows anything.
@@ -51,6 +52,13 @@ void Wanddicke_Setzen(Projekt& P, Real s);
 // A new outer diameter, with the wall thickness of the project's series for the diameter in
 // row `index` of the size list (-1: none of the list).
 void Aussendurchmesser_Setzen(Projekt& P, Real Ad, int index);
+
+// A size of a pipe catalogue for the current run: its outer diameter and wall with the geometry,
+// the velocity and the regime anew, the roughness of a new or a used pipe, the catalogue's
+// material and the pipe's thermal conductivity. The run keeps the choice (catalogue, size,
+// series, new or used); every value stays open to typing.
+void Katalogrohr_Setzen(Projekt& P, const Rohrkatalog& katalog, int reihe, const Katalogrohr& rohr,
+                        bool gebraucht);
 
 // A new norm flow, operating flow or mass flow: the other two flows follow, then the velocity
 // and the regime. A flow of 0 empties all three. The mass flow returns false when the norm flow

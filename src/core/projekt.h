@@ -132,6 +132,20 @@ struct StrangRecord {
     // Kept in memory and in the file's own section: what the results belong to.
     Ergebnisstand Ergebnis;
 
+    // The run's pipe from a catalogue, which the classic run block has no field for: in memory
+    // with the run, so that inserting, deleting, copying and moving runs carries it, and in the
+    // file's own section as "Katalog.S=", "Nennweite.S=", "Reihe.S=" and
+    // "Rohrzustand.S=gebraucht". Empty: none. The pipe's values themselves stay in Ad,
+    // Wanddicke, k and waermeleitfaehigkeit_Rohr.
+    struct Zusatzwerte {
+        QString Katalog;        // the catalogue's file name without extension
+        QString Nennweite;      // the size as the catalogue names it; empty when none is chosen
+        QString Reihe;          // the series' name
+        bool gebraucht = false; // the roughness of a used pipe
+        bool operator==(const Zusatzwerte&) const = default;
+    };
+    Zusatzwerte Zusatz;
+
     bool ist_Gas() const { return Aggregatzustand == Gasfoermig; }
     bool operator==(const StrangRecord&) const = default;
 };

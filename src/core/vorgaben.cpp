@@ -43,6 +43,7 @@ void Strang_Initialisieren(Projekt& P, int s)
     r.Waerme_berechnen = true;
     r.Fehlerteil = 0;
     r.Ergebnis = {};
+    r.Zusatz = {};
 
     Strangtexte_Fuellen(P, s);
 

@@ -348,6 +348,62 @@ std::optional<bool> teilzeile_lesen(Leser& l, QStringView name, QStringView wert
     return true;
 }
 
+// The run's pipe from a catalogue: "Key.S=text" for run S, written only where it is not empty,
+// and "Rohrzustand.S=gebraucht" for the roughness of a used pipe.
+const std::pair<QStringView, QString StrangRecord::Zusatzwerte::*> Strangangaben[] = {
+    {u"Katalog", &StrangRecord::Zusatzwerte::Katalog},
+    {u"Nennweite", &StrangRecord::Zusatzwerte::Nennweite},
+    {u"Reihe", &StrangRecord::Zusatzwerte::Reihe},
+};
+constexpr QStringView Rohrzustand = u"Rohrzustand";
+constexpr QStringView Gebraucht = u"gebraucht";
+constexpr QStringView Neu = u"neu";
+
+QStringList strangzeilen(const Projekt& P)
+{
+    QStringList zeilen;
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s) {
+        const StrangRecord::Zusatzwerte& z = P.Straenge[s].Zusatz;
+        for (const auto& [schluessel, feld] : Strangangaben)
+            if (!(z.*feld).isEmpty())
+                zeilen << QStringLiteral("%1.%2=%3").arg(schluessel).arg(s).arg(z.*feld);
+        if (z.gebraucht)
+            zeilen << QStringLiteral("%1.%2=%3").arg(Rohrzustand).arg(s).arg(Gebraucht);
+    }
+    return zeilen;
+}
+
+// Reads "Key.S=text" into run S. Nothing when the name is none of these keys; false for a pipe
+// state that is neither "neu" nor "gebraucht" (the file is refused); true for a line that names
+// no run of the file, which is then kept as not understood.
+std::optional<bool> strangzeile_lesen(Leser& l, QStringView name, QStringView wert,
+                                      std::vector<StrangRecord>& straenge, bool& verstanden)
+{
+    const QList<QStringView> stuecke = name.split(u'.');
+    if (stuecke.size() != 2)
+        return std::nullopt;
+    QString StrangRecord::Zusatzwerte::*feld = nullptr;
+    for (const auto& [schluessel, f] : Strangangaben)
+        if (stuecke[0] == schluessel)
+            feld = f;
+    if (!feld && stuecke[0] != Rohrzustand)
+        return std::nullopt;
+    if (!feld && wert != Gebraucht && wert != Neu)
+        return l.fehler(
+            QStringLiteral("„%1“ ist kein Rohrzustand (neu oder gebraucht).").arg(Zitat(wert)));
+    bool ok = false;
+    const int s = stuecke[1].toInt(&ok);
+    if (!ok || s < 1 || s > int(straenge.size()))
+        return true;
+    StrangRecord::Zusatzwerte& z = straenge[std::size_t(s - 1)].Zusatz;
+    if (feld)
+        z.*feld = wert.toString();
+    else
+        z.gebraucht = wert == Gebraucht;
+    verstanden = true;
+    return true;
+}
+
 // The words of the methods in the section, for the method and for each run's results.
 QString verfahrenswort(Rechenverfahren v)
 {
@@ -414,9 +470,10 @@ void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
     zeilen << P.Fremde_Zeilen;
     auto geaendert = [&P](const Einstellung& e) { return P.*e.feld != e.vorgabe; };
     const QStringList ergebnisse = ergebniszeilen(P);
+    const QStringList straenge = strangzeilen(P);
     const QStringList teile = teilzeilen(P);
     if (P.Verfahren == Rechenverfahren::Klassisch && P.Abschnitt_Unbekannt.isEmpty() &&
-        ergebnisse.isEmpty() && teile.isEmpty() &&
+        ergebnisse.isEmpty() && straenge.isEmpty() && teile.isEmpty() &&
         std::none_of(std::begin(Einstellungen), std::end(Einstellungen), geaendert))
         return;
     zeilen << Abschnitt;
@@ -425,6 +482,7 @@ void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
         if (&e == &Einstellungen[0] || geaendert(e))
             // A point whatever the locale, as in every such key=value section.
             zeilen << e.schluessel.toString() + u'=' + abschnittszahl(P.*e.feld);
+    zeilen << straenge;
     zeilen << teile;
     zeilen << ergebnisse;
     zeilen << P.Abschnitt_Unbekannt;
@@ -469,6 +527,9 @@ bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte
         const QStringView wert = gleich < 0 ? QStringView() : z.mid(gleich + 1).trimmed();
         bool verstanden = ergebniszeile_lesen(name, wert, straenge);
         if (const auto gelesen = teilzeile_lesen(l, name, wert, straenge, teile, verstanden);
+            gelesen && !*gelesen)
+            return false;
+        if (const auto gelesen = strangzeile_lesen(l, name, wert, straenge, verstanden);
             gelesen && !*gelesen)
             return false;
         if (name == u"Rechenverfahren") {
@@ -585,6 +646,7 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
         StrangRecord& r = straenge[s - 1];
         r.Fehlerteil = 0;
         r.Ergebnis = {}; // what the file's section says, or unchecked
+        r.Zusatz = {};   // what the file's section says
         if (!strang_lesen(l, r))
             return melden(l.grund);
         if (r.Anz_Teile < 0 || r.Anz_Teile > Max_Teile)

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "rohrkatalog.h"
 #include "rohrmasse.h"
+#include "testhilfen.h"
+
+#include <QDir>
 
 namespace {
 
@@ -56,6 +60,30 @@ TEST(Rohrmasse, FuenfReihenMitIhrenTiteln)
                                   "Reihe 4 - Nach DIN 2448 ehemals Reihe 2",
                                   "Reihe 5 - Nach DIN 2448 ehemals Reihe 3"};
     EXPECT_EQ(Wanddickenreihen(), erwartet);
+}
+
+// The shipped steel catalogues have the twenty outer diameters and the five wall series of the
+// options, so that a size from them is the size of the classic lists.
+TEST(Rohrmasse, StahlkatalogeHabenDieReihenDerOptionen)
+{
+    for (const char* name : {"Stahlrohr_nahtlos", "Stahlrohr_geschweisst"}) {
+        SCOPED_TRACE(name);
+        QStringList fehler;
+        const auto k = Rohrkatalog_Lesen(
+            QDir(daten_pfad()).filePath(QStringLiteral("Rohre/") + name + Rohrkatalog_Endung),
+            fehler);
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k->reihen, Wanddickenreihen());
+        for (int reihe = 1; reihe <= 5; ++reihe) {
+            const std::vector<Katalogrohr> g = k->Groessen(reihe - 1);
+            ASSERT_EQ(g.size(), 20u);
+            for (int i = 0; i < 20; ++i) {
+                EXPECT_EQ(QString::number(g[i].da).replace(u'.', u','), Durchmesserliste()[i]);
+                EXPECT_EQ(Real(g[i].s), Real(double(Wanddicke_aus_Reihe(reihe, i))))
+                    << reihe << " " << i;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -175,3 +175,37 @@ TEST_F(Strangeingabe, WaermeUndAussen)
         EXPECT_EQ(r().Taussen, f.Taussen);
     }
 }
+
+// A catalogue size does what typing its outer diameter, wall, roughness and conductivity does,
+// and the run keeps the choice; the used pipe takes the used roughness.
+TEST_F(Strangeingabe, KatalogrohrWieGetippt)
+{
+    Rohrkatalog katalog;
+    katalog.name = QStringLiteral("Probe");
+    katalog.material = QStringLiteral("Probestahl");
+    katalog.reihen = {QStringLiteral("leicht"), QStringLiteral("schwer")};
+    const Katalogrohr rohr{QStringLiteral("DN 100"), 114.3, 3.6, 0.05, 0.4, 45, 16};
+    for (bool gebraucht : {false, true}) {
+        SCOPED_TRACE(gebraucht);
+        auto getippt = wasserstrang();
+        Aussendurchmesser_Setzen(*getippt, 114.3, -1);
+        Wanddicke_Setzen(*getippt, 3.6);
+        getippt->Akt().k = gebraucht ? 0.4 : 0.05;
+        Geschwindigkeit_und_Bereich(*getippt);
+        getippt->Akt().waermeleitfaehigkeit_Rohr = 45;
+        getippt->Akt().Rohrmaterial = QStringLiteral("Probestahl");
+        getippt->Akt().Zusatz = {QStringLiteral("Probe"), QStringLiteral("DN 100"),
+                                 QStringLiteral("schwer"), gebraucht};
+
+        Katalogrohr_Setzen(*P, katalog, 1, rohr, gebraucht);
+        EXPECT_EQ(r(), getippt->Akt());
+        EXPECT_NEAR(r().D, 107.1, 1e-12);
+        EXPECT_GT(r().W, 0);
+    }
+    // A catalogue without a material keeps the run's.
+    katalog.material.clear();
+    r().Rohrmaterial = QStringLiteral("eigenes");
+    Katalogrohr_Setzen(*P, katalog, 0, rohr, false);
+    EXPECT_EQ(r().Rohrmaterial, QStringLiteral("eigenes"));
+    EXPECT_EQ(r().Zusatz.Reihe, QStringLiteral("leicht"));
+}

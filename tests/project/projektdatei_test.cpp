@@ -622,6 +622,61 @@ TEST_F(Projektdatei, PartInputsTravelWithTheirParts)
     EXPECT_EQ(L->Teil(4).Zusatz.Kv, 25);
 }
 
+// The run's pipe from a catalogue stands in the section under the run's number, only what is
+// set; it travels with its run when a run before it is deleted or the run is copied, and a
+// classic file clears it.
+TEST_F(Projektdatei, PipeCatalogueChoiceStandsInTheSectionAndTravelsWithItsRun)
+{
+    const QByteArray klassisch = beispieldatei();
+    auto gs = deutsch();
+    auto P = beispielprojekt();
+    const StrangRecord::Zusatzwerte pe{QStringLiteral("PE100"), QStringLiteral("d 110"),
+                                       QStringLiteral("SDR 11"), true};
+    const StrangRecord::Zusatzwerte kupfer{QStringLiteral("Kupferrohr"), QString(),
+                                           QStringLiteral("EN 1057"), false};
+    P->Straenge[2].Zusatz = pe;
+    P->Straenge[3].Zusatz = kupfer;
+    const QByteArray datei = speichern(*P);
+    EXPECT_EQ(datei, klassisch + "[Flusszehrung]\r\nRechenverfahren=klassisch\r\n"
+                                 "Emissionsgrad=0.9\r\nKatalog.2=PE100\r\nNennweite.2=d 110\r\n"
+                                 "Reihe.2=SDR 11\r\nRohrzustand.2=gebraucht\r\n"
+                                 "Katalog.3=Kupferrohr\r\nReihe.3=EN 1057\r\n");
+
+    auto L = neues_projekt();
+    L->Straenge[1].Zusatz = pe; // from a project loaded before
+    ASSERT_TRUE(Projekt_Dekodieren(*L, datei));
+    EXPECT_EQ(L->Straenge[1].Zusatz, StrangRecord::Zusatzwerte{});
+    EXPECT_EQ(L->Straenge[2].Zusatz, pe);
+    EXPECT_EQ(L->Straenge[3].Zusatz, kupfer);
+    EXPECT_EQ(speichern(*L, QStringLiteral("wieder.Pro")), datei);
+
+    // Run 1 goes: the choices move up with their runs, in memory and in the file.
+    L->Akt_Strang = 1;
+    ASSERT_TRUE(Strang_Loeschen(*L));
+    speichern(*L, QStringLiteral("kuerzer.Pro"));
+    auto K = neues_projekt();
+    K->Projektdateiname = L->Projektdateiname;
+    ASSERT_TRUE(Projekt_Laden(*K));
+    ASSERT_EQ(K->Anzahl_Straenge, 2);
+    EXPECT_EQ(K->Straenge[1].Zusatz, pe);
+    EXPECT_EQ(K->Straenge[2].Zusatz, kupfer);
+    K->Akt_Strang = 1;
+    EXPECT_EQ(K->Straenge[Strang_Kopieren(*K)].Zusatz, pe);
+
+    // A classic file clears them; "neu" is the default and is not written back.
+    ASSERT_TRUE(Projekt_Dekodieren(*K, klassisch));
+    EXPECT_EQ(K->Straenge[1].Zusatz, StrangRecord::Zusatzwerte{});
+    ASSERT_TRUE(Projekt_Dekodieren(
+        *K, klassisch + "[Flusszehrung]\r\nKatalog.1=Stahl\r\nRohrzustand.1=neu\r\n"
+                        "Katalog.9=Stahl\r\n"));
+    EXPECT_EQ(K->Straenge[1].Zusatz.Katalog, QStringLiteral("Stahl"));
+    EXPECT_FALSE(K->Straenge[1].Zusatz.gebraucht);
+    // A line naming a run the file does not have is kept as not understood.
+    ASSERT_EQ(sammler.meldungen.size(), 1u);
+    EXPECT_TRUE(speichern(*K, QStringLiteral("k.Pro"))
+                    .endsWith("Emissionsgrad=0.9\r\nKatalog.1=Stahl\r\nKatalog.9=Stahl\r\n"));
+}
+
 // The section's header in any letter case, more than once; a line of it that this version does
 // not understand is named with its line number on loading and written back unchanged, as are
 // the lines of somebody else's section.
@@ -797,7 +852,7 @@ TEST_F(Kaputte_Projektdatei, BadSettingsAreRefused)
         }
 }
 
-TEST_F(Kaputte_Projektdatei, BadPartInputsAreRefused)
+TEST_F(Kaputte_Projektdatei, BadRunAndPartInputsAreRefused)
 {
     const QByteArray datei = beispieldatei();
     struct Fall {
@@ -809,6 +864,7 @@ TEST_F(Kaputte_Projektdatei, BadPartInputsAreRefused)
         {"Kv.3.1=0", "„0“ ist kein Kv-Wert größer als 0 m³/h."},
         {"Blende.3.1=-5", "„-5“ ist kein Bohrungsdurchmesser einer Blende größer als 0 mm."},
         {"Winkel.3.1=200", "„200“ ist kein Winkel über 0° bis 180°."},
+        {"Rohrzustand.2=alt", "„alt“ ist kein Rohrzustand (neu oder gebraucht)."},
     };
     for (const Fall& f : faelle) {
         const QByteArray inhalt = datei + "[Flusszehrung]\r\n" + f.zeile + "\r\n";
