@@ -70,7 +70,9 @@ struct Rohrkatalog {
 // `fehler` (the file still loads with the good lines; a file without any good line or without a
 // header gives nullopt, with the reason in `fehler`).
 std::optional<Rohrkatalog> Rohrkatalog_Lesen(const QString& datei, QStringList& fehler);
-bool Rohrkatalog_Schreiben(const Rohrkatalog& k, const QString& datei); // round-trips what it read
+// Writes the header first, then every line as read; a failed write leaves the old file and gives
+// the German reason in `grund`.
+bool Rohrkatalog_Schreiben(const Rohrkatalog& k, const QString& datei, QString* grund = nullptr);
 // Every catalogue of the data folder's subfolder "Rohre", sorted by name.
 std::vector<Rohrkatalog> Rohrkataloge_Lesen(const QString& datenordner, QStringList& fehler);
 
