@@ -10,8 +10,8 @@
 // Pipe catalogues: the files "*.ROH" in the data folder's subfolder "Rohre", one per material and
 // standard, Windows-1252 with CR LF like the medium files. A file holds
 //   - comment lines starting with "#" and empty lines, kept as they stand;
-//   - the header, "Schluessel=Wert": "Katalog=" (the title), "Material=" and "Reihen=" (the
-//     series, separated by ";"), all three before the first size;
+//   - the header, "Schluessel=Wert" before the first size: "Katalog=" (the title) and "Reihen="
+//     (the series, separated by ";"), and "Material=" where the catalogue names one;
 //   - one line per size, fields separated by ";", numbers with a comma or a point:
 //       Nennweite; da; s for each series; k neu; k gebraucht; lambda[; PN]
 //     da and s in mm ("-" for a size the series does not have), the roughness new and used in
