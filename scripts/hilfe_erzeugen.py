@@ -407,6 +407,77 @@ def seiten():
           "kinematische Viskosität bei der Anfangstemperatur aus der Tabelle der Datei "
           "genommen, dazu cp. Bei einem **Gas** werden Normdichte, Viskosität im Normzustand, "
           "Sutherlandkonstante und cp übernommen."),
+        U("Rohr aus dem Katalog"),
+        T("Statt Aussendurchmesser, Wanddicke, Rauhigkeit und Wärmeleitfähigkeit der Rohrwand "
+          "einzeln einzugeben, können Sie ein Rohr aus einem Rohrkatalog wählen: erst den "
+          "Katalog, dann die Nennweite, dann die Reihe."),
+        F("Katalog", "Die Rohrkataloge im Ordner *Rohre* des Datenordners. „(kein Katalog)“ "
+          "löst die Wahl; die Werte des Stranges bleiben, wie sie sind."),
+        F("Nennweite", "Alle Größen des Katalogs, vom kleinsten Aussendurchmesser an. Die Wahl "
+          "übernimmt Aussendurchmesser, Wanddicke, Rauhigkeit, Rohrmaterial und "
+          "Wärmeleitfähigkeit der Rohrwand, und alles, was aus ihnen folgt, wird neu berechnet. "
+          "Hat die gewählte Reihe die Größe nicht, gilt die erste Reihe, die sie hat. Der "
+          "Tooltip nennt den Innendurchmesser und die Druckstufe."),
+        F("Reihe", "Die Wanddickenreihen oder SDR-Reihen des Katalogs. Reihen ohne die gewählte "
+          "Größe sind grau."),
+        F("gebraucht", "Angekreuzt gilt die Rauhigkeit eines gebrauchten Rohres (leichter Rost "
+          "oder Ablagerungen) statt der eines neuen."),
+        T("Alle übernommenen Werte bleiben änderbar. Tippen Sie einen anderen Aussendurchmesser "
+          "oder eine andere Wanddicke ein, ist das Rohr keine Größe des Katalogs mehr: die "
+          "Nennweite wird leer, Katalog und Reihe bleiben. Die Wahl gehört zum Strang: Kopieren, "
+          "Löschen und Speichern nehmen sie mit (im Abschnitt [Flusszehrung] am Ende der "
+          "Projektdatei); die klassischen Felder der Projektdatei behalten ihre Bedeutung, ältere "
+          "Programmversionen lesen das Projekt wie bisher."),
+        T("Mitgeliefert werden diese Kataloge (k: Rauhigkeit neu / gebraucht; λ: "
+          "Wärmeleitfähigkeit der Rohrwand):"),
+        F("Stahlrohr_nahtlos", "EN 10220, DN 10 bis DN 600 mit den fünf Wanddickenreihen der "
+          "Optionen; k 0,04 / 0,15 mm; λ 50 W/(m·K)."),
+        F("Stahlrohr_geschweisst", "Dieselben Maße; k 0,07 / 0,15 mm; λ 50 W/(m·K)."),
+        F("Gewinderohr", "EN 10255, DN 6 bis DN 150, mittelschwer und schwer, verzinkt; "
+          "k 0,15 / 0,4 mm; λ 50 W/(m·K)."),
+        F("Edelstahlrohr", "EN ISO 1127, DN 10 bis DN 300, zwei übliche Wanddicken; "
+          "k 0,015 / 0,05 mm; λ 15 W/(m·K)."),
+        F("Kupferrohr", "EN 1057, 10 x 1 bis 159 x 3; k 0,0015 / 0,01 mm; λ 305 W/(m·K)."),
+        F("PE100", "EN 12201-2, d 20 bis d 630 in SDR 17, 11 und 7,4 mit PN 10, 16 und 25 bar; "
+          "k 0,007 / 0,02 mm; λ 0,4 W/(m·K)."),
+        F("PP-R", "ISO 4065, d 16 bis d 160 in SDR 11, 7,4 und 6 mit PN 12,8, 20 und 25,6 bar; "
+          "k 0,007 / 0,02 mm; λ 0,24 W/(m·K)."),
+        T("Die Maße sind die der genannten Normen. Rauhigkeit und Wärmeleitfähigkeit sind "
+          "typische Werte des Werkstoffs: Rauhigkeiten nach dem VDI-Wärmeatlas und den Tabellen "
+          "der Lehrbücher (Bohl/Elmendorf, *Technische Strömungslehre*; Wagner, *Strömung und "
+          "Druckverlust*), Wärmeleitfähigkeiten nach VDI-Wärmeatlas, EN 10088-1, Deutschem "
+          "Kupferinstitut und Herstellerangaben. Die Druckstufe der Kunststoffrohre gilt für "
+          "Wasser bei 20 °C und 50 Jahren: PN = 20 · MRS / (C · (SDR − 1)) mit MRS in MPa "
+          "(PE 100: 10, PP-R: 8) und C = 1,25; bei höherer Temperatur ist sie geringer. Die Normen "
+          "der Stahl- und Kupferrohre nennen keine Druckstufe. Alle Quellen stehen in der Datei "
+          "QUELLEN.md des Datenordners."),
+        U("Eigene Rohrkataloge"),
+        T("Ein Rohrkatalog ist eine Textdatei *NAME.ROH* im Ordner *Rohre* des Datenordners, "
+          "geschrieben wie die Mediendateien (Windows-1252). Sie wird beim Programmstart "
+          "gelesen. Am einfachsten kopieren Sie einen mitgelieferten Katalog unter neuem Namen "
+          "und ändern ihn."),
+        L("Zeilen mit # am Anfang und leere Zeilen sind Kommentare.",
+          "Der Kopf steht vor der ersten Größe: **Katalog=** der Titel in der Auswahl, "
+          "**Material=** der Rohrwerkstoff für das Feld *Rohrmaterial* (darf fehlen), "
+          "**Reihen=** die Namen der Reihen, durch Semikolon getrennt.",
+          "Eine Zeile je Größe, die Felder durch Semikolon getrennt: Nennweite; "
+          "Aussendurchmesser [mm]; eine Wanddicke je Reihe [mm]; Rauhigkeit neu [mm]; "
+          "Rauhigkeit gebraucht [mm]; Wärmeleitfähigkeit [W/(m·K)]; Druckstufe [bar]. Die "
+          "Druckstufe darf fehlen, einmal für alle Reihen oder einmal je Reihe stehen. „-“ "
+          "steht für eine Größe, die es in einer Reihe nicht gibt, oder eine fehlende "
+          "Druckstufe. Dezimalzeichen Komma oder Punkt."),
+        M("Reihen=leicht; schwer",
+          "DN 50; 60,3; 2,9; 4,5; 0,04; 0,15; 50",
+          "DN 80; 88,9; -; 5,6; 0,04; 0,15; 50; -; 40"),
+        T("Eine Zeile, die nicht passt – zu wenige oder zu viele Felder, ein Wert, der keine "
+          "Zahl ist, eine Wanddicke ab dem halben Aussendurchmesser, eine negative Rauhigkeit, "
+          "eine gebrauchte Rauhigkeit unter der neuen, eine Nennweite zum zweiten Mal –, fehlt in "
+          "der Auswahl. Bei der ersten Wahl eines Katalogs nennt das Programm jede solche Zeile "
+          "mit Datei, Zeilennummer und Grund. Eine Datei ohne Kopf oder ohne eine gültige Größe "
+          "fehlt ganz."),
+        H("Ändern Sie einen mitgelieferten Katalog, bleibt Ihre Fassung auch bei einer neuen "
+          "Programmversion erhalten. Eigene Größen stehen besser in einer eigenen Datei; dann "
+          "bekommen Sie Verbesserungen der mitgelieferten Kataloge mit."),
         U("Eingabe der Strangdaten"),
         F("Aussendurchmesser [mm]", "Wählen Sie eine der 20 Normgrößen von 17,2 bis 610 mm; "
           "die Wanddicke wird dann aus der Wanddickenreihe der Optionen vorgeschlagen. Sie "

@@ -4,6 +4,7 @@
 #include "nachschlagen.h"
 #include "rohrmasse.h"
 #include "strang.h"
+#include "zahlen.h"
 #include "zustand.h"
 
 void Rohrgeometrie(Projekt& P)
@@ -64,16 +65,29 @@ void Aussendurchmesser_Setzen(Projekt& P, Real Ad, int index)
     Wanddicke_Setzen(P, Wanddicke_aus_Reihe(P.Wanddickenreihe, index));
 }
 
+namespace {
+
+// A catalogue's number as the run holds a typed one: the decimal text read into a Real, so that
+// a size from the catalogue calculates as the same size typed or loaded from a file.
+Real katalogwert(double x)
+{
+    Real v = 0;
+    Dateizahl_Lesen(QString::number(x, 'g', 15), v);
+    return v;
+}
+
+} // namespace
+
 void Katalogrohr_Setzen(Projekt& P, const Rohrkatalog& katalog, int reihe, const Katalogrohr& rohr,
                         bool gebraucht)
 {
     StrangRecord& r = P.Akt();
-    r.k = gebraucht ? rohr.k_gebraucht : rohr.k_neu;
+    r.k = katalogwert(gebraucht ? rohr.k_gebraucht : rohr.k_neu);
     if (!katalog.material.isEmpty())
         r.Rohrmaterial = katalog.material;
-    r.waermeleitfaehigkeit_Rohr = rohr.lambda;
-    r.Ad = rohr.da;
-    Wanddicke_Setzen(P, rohr.s);
+    r.waermeleitfaehigkeit_Rohr = katalogwert(rohr.lambda);
+    r.Ad = katalogwert(rohr.da);
+    Wanddicke_Setzen(P, katalogwert(rohr.s));
     r.Zusatz = {katalog.name, rohr.nennweite, katalog.reihen.value(reihe), gebraucht};
 }
 

@@ -317,12 +317,14 @@ std::optional<Rohrkatalog> Rohrkatalog_Lesen(const QString& datei, QStringList& 
     return Rohrkatalog_Dekodieren(inhalt, QFileInfo(datei).completeBaseName(), fehler);
 }
 
-bool Rohrkatalog_Schreiben(const Rohrkatalog& k, const QString& datei)
+bool Rohrkatalog_Schreiben(const Rohrkatalog& k, const QString& datei, QString* grund)
 {
     try {
         Datei_Schreiben(datei, Rohrkatalog_Kodieren(k));
         return true;
-    } catch (const Fehler&) {
+    } catch (const Fehler& f) {
+        if (grund)
+            *grund = f.text();
         return false;
     }
 }

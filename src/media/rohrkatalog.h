@@ -10,8 +10,8 @@
 // Pipe catalogues: the files "*.ROH" in the data folder's subfolder "Rohre", one per material and
 // standard, Windows-1252 with CR LF like the medium files. A file holds
 //   - comment lines starting with "#" and empty lines, kept as they stand;
-//   - the header, "Schluessel=Wert": "Katalog=" (the title), "Material=" and "Reihen=" (the
-//     series, separated by ";"), all three before the first size;
+//   - the header, "Schluessel=Wert" before the first size: "Katalog=" (the title) and "Reihen="
+//     (the series, separated by ";"), and "Material=" where the catalogue names one;
 //   - one line per size, fields separated by ";", numbers with a comma or a point:
 //       Nennweite; da; s for each series; k neu; k gebraucht; lambda[; PN]
 //     da and s in mm ("-" for a size the series does not have), the roughness new and used in
@@ -70,7 +70,9 @@ struct Rohrkatalog {
 // `fehler` (the file still loads with the good lines; a file without any good line or without a
 // header gives nullopt, with the reason in `fehler`).
 std::optional<Rohrkatalog> Rohrkatalog_Lesen(const QString& datei, QStringList& fehler);
-bool Rohrkatalog_Schreiben(const Rohrkatalog& k, const QString& datei); // round-trips what it read
+// Writes the header first, then every line as read; a failed write leaves the old file and gives
+// the German reason in `grund`.
+bool Rohrkatalog_Schreiben(const Rohrkatalog& k, const QString& datei, QString* grund = nullptr);
 // Every catalogue of the data folder's subfolder "Rohre", sorted by name.
 std::vector<Rohrkatalog> Rohrkataloge_Lesen(const QString& datenordner, QStringList& fehler);
 

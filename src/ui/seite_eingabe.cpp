@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -92,6 +93,34 @@ Seite_Eingabe::Seite_Eingabe(Projekt& projekt, const QString& datendir,
     medium->addWidget(B_Medium1, 1, 2, Qt::AlignCenter);
     medium->addWidget(LB_Medium_1, 2, 0, 1, 3);
     links->addWidget(gb_medium, 1);
+
+    // The pipe from a catalogue
+    Kataloge = Rohrkataloge_Lesen(Datendir, Katalogfehler);
+    GB_Katalog = new QGroupBox(QStringLiteral("Rohr aus dem Katalog"));
+    auto* katalog = new QGridLayout(GB_Katalog);
+    CB_Katalog = new QComboBox;
+    CB_Katalog->setToolTip(QStringLiteral("Die Rohrkataloge im Ordner „Rohre“ des Datenordners"));
+    CB_Nennweite = new QComboBox;
+    CB_Nennweite->setMaxVisibleItems(20);
+    CB_Reihe = new QComboBox;
+    CBOX_Gebraucht = new QCheckBox(QStringLiteral("gebraucht"));
+    CBOX_Gebraucht->setToolTip(
+        QStringLiteral("Die Rauhigkeit eines gebrauchten Rohres statt der eines neuen"));
+    // The long names of catalogues and series do not widen the page; the lists show them whole.
+    for (QComboBox* cb : {CB_Katalog, CB_Nennweite, CB_Reihe}) {
+        cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cb->setMinimumContentsLength(3);
+    }
+    katalog->setVerticalSpacing(2);
+    katalog->addWidget(new QLabel(QStringLiteral("Katalog")), 0, 0);
+    katalog->addWidget(CB_Katalog, 0, 1, 1, 2);
+    katalog->addWidget(new QLabel(QStringLiteral("Nennweite")), 1, 0);
+    katalog->addWidget(CB_Nennweite, 1, 1);
+    katalog->addWidget(CBOX_Gebraucht, 1, 2);
+    katalog->addWidget(new QLabel(QStringLiteral("Reihe")), 2, 0);
+    katalog->addWidget(CB_Reihe, 2, 1, 1, 2);
+    katalog->setColumnStretch(1, 1);
+    links->addWidget(GB_Katalog);
     haupt->addLayout(links, 3);
 
     // The run's entries
@@ -189,6 +218,10 @@ Seite_Eingabe::Seite_Eingabe(Projekt& projekt, const QString& datendir,
     connect(LB_Medium_1, &QListWidget::itemDoubleClicked, this,
             &Seite_Eingabe::LB_Medium_1DblClick);
     connect(B_Medium1, &TEImage::clicked, this, &Seite_Eingabe::B_Medium1Click);
+    connect(CB_Katalog, &QComboBox::activated, this, &Seite_Eingabe::CB_KatalogClick);
+    connect(CB_Nennweite, &QComboBox::activated, this, &Seite_Eingabe::CB_NennweiteClick);
+    connect(CB_Reihe, &QComboBox::activated, this, &Seite_Eingabe::CB_ReiheClick);
+    connect(CBOX_Gebraucht, &QCheckBox::clicked, this, &Seite_Eingabe::CBOX_GebrauchtClick);
     connect(CBOX_Berechnen, &QCheckBox::toggled, this, &Seite_Eingabe::CBOX_BerechnenClick);
     // Only the user's click sets the pair of presets: showing a run keeps the values it has.
     connect(CBOX_Aussen, &QCheckBox::clicked, this, &Seite_Eingabe::CBOX_AussenClick);
@@ -236,6 +269,7 @@ void Seite_Eingabe::Aktualisieren()
     durchmesser_geaendert_ = false;
     E_Wanddicke->setText(t.Wanddicke);
     E_Isolierdicke->setText(t.Isolierdicke);
+    Katalogwahl_Zeigen();
     schreibt_ = false;
 
     CBOX_Aussen->setChecked(r.Aussen);
@@ -308,20 +342,144 @@ void Seite_Eingabe::CB_DurchmesserExit()
     if (!durchmesser_geaendert_ || schreibt_)
         return;
     durchmesser_geaendert_ = false;
-    Real Ad = P.Akt().Ad;
+    const StrangRecord& r = P.Akt();
+    const Real Ad_vorher = r.Ad, s_vorher = r.Wanddicke;
+    Real Ad = r.Ad;
     QString text = CB_Durchmesser->currentText();
     if (!::Zahl_Lesen(P, text, Ad))
         CB_Durchmesser->setEditText(text);
     Aussendurchmesser_Setzen(P, Ad, durchmesser_index_);
+    Katalogrohr_Verlassen(Ad_vorher, s_vorher);
     Dialog_Strangdaten_Schreiben();
 }
 
 void Seite_Eingabe::E_WanddickeExit()
 {
-    Real s = P.Akt().Wanddicke;
+    const StrangRecord& r = P.Akt();
+    const Real Ad_vorher = r.Ad, s_vorher = r.Wanddicke;
+    Real s = r.Wanddicke;
     Pruefung.Zahl_Lesen(E_Wanddicke, s);
     Wanddicke_Setzen(P, s);
+    Katalogrohr_Verlassen(Ad_vorher, s_vorher);
     Dialog_Strangdaten_Schreiben();
+}
+
+void Seite_Eingabe::Katalogrohr_Verlassen(Real Ad_vorher, Real s_vorher)
+{
+    StrangRecord& r = P.Akt();
+    if (r.Ad != Ad_vorher || r.Wanddicke != s_vorher)
+        r.Zusatz.Nennweite.clear();
+}
+
+const Rohrkatalog* Seite_Eingabe::Akt_Katalog() const
+{
+    return Rohrkatalog_Finden(Kataloge, P.Akt().Zusatz.Katalog);
+}
+
+void Seite_Eingabe::Katalogwahl_Zeigen()
+{
+    const StrangRecord::Zusatzwerte& z = P.Akt().Zusatz;
+    CB_Katalog->clear();
+    CB_Katalog->addItem(QStringLiteral("(kein Katalog)"), QString());
+    for (const Rohrkatalog& k : Kataloge)
+        CB_Katalog->addItem(k.titel, k.name);
+    int i = CB_Katalog->findData(z.Katalog);
+    if (i < 0) {
+        // A catalogue the data folder no longer has stays named with the run.
+        CB_Katalog->addItem(QStringLiteral("%1 (nicht gefunden)").arg(z.Katalog), z.Katalog);
+        i = CB_Katalog->count() - 1;
+    }
+    CB_Katalog->setCurrentIndex(i);
+
+    const Rohrkatalog* k = Akt_Katalog();
+    CB_Nennweite->clear();
+    CB_Reihe->clear();
+    if (k) {
+        CB_Nennweite->addItems(k->Nennweiten());
+        CB_Reihe->addItems(k->reihen);
+    }
+    CB_Nennweite->setCurrentIndex(CB_Nennweite->findText(z.Nennweite));
+    const int reihe = k ? k->Reihe(z.Reihe) : -1;
+    CB_Reihe->setCurrentIndex(reihe);
+    // A series without the chosen size cannot be chosen.
+    auto* modell = qobject_cast<QStandardItemModel*>(CB_Reihe->model());
+    for (int r = 0; k && modell && r < CB_Reihe->count(); ++r)
+        modell->item(r)->setEnabled(z.Nennweite.isEmpty() || k->Groesse(z.Nennweite, r));
+    for (QWidget* w : {static_cast<QWidget*>(CB_Nennweite), static_cast<QWidget*>(CB_Reihe),
+                       static_cast<QWidget*>(CBOX_Gebraucht)})
+        w->setEnabled(k != nullptr);
+    CBOX_Gebraucht->setChecked(z.gebraucht);
+
+    const auto rohr = k ? k->Groesse(z.Nennweite, reihe) : std::nullopt;
+    // The inner diameter and the pressure rating of the size as the size's tooltip.
+    CB_Nennweite->setToolTip(
+        !rohr ? QString()
+              : QStringLiteral("di = %1 mm, %2")
+                    .arg(Textzahl(rohr->Innendurchmesser(), 6, 'g'),
+                         rohr->pn > 0 ? QStringLiteral("PN %1 bar").arg(Textzahl(rohr->pn, 3, 'g'))
+                                      : QStringLiteral("ohne Druckstufe")));
+}
+
+void Seite_Eingabe::Katalogrohr_Uebernehmen(const Rohrkatalog& k, const QString& nennweite,
+                                            int reihe)
+{
+    if (const auto rohr = k.Groesse(nennweite, reihe))
+        Katalogrohr_Setzen(P, k, reihe, *rohr, P.Akt().Zusatz.gebraucht);
+    Dialog_Strangdaten_Schreiben();
+}
+
+void Seite_Eingabe::CB_KatalogClick(int index)
+{
+    if (!Katalogfehler.isEmpty()) {
+        Meldung_Zeigen(QStringLiteral("Einige Zeilen der Rohrkataloge wurden nicht verstanden und "
+                                      "fehlen in der Auswahl."),
+                       Meldungsart::Warnung, Katalogfehler.join(u'\n'));
+        Katalogfehler.clear();
+    }
+    StrangRecord::Zusatzwerte& z = P.Akt().Zusatz;
+    const QString name = CB_Katalog->itemData(index).toString();
+    if (name == z.Katalog)
+        return;
+    // The series goes along when the new catalogue has one of that name.
+    if (const Rohrkatalog* k = Rohrkatalog_Finden(Kataloge, name))
+        z = {name, QString(), k->reihen.contains(z.Reihe) ? z.Reihe : k->reihen.value(0),
+             z.gebraucht};
+    else
+        z = {};
+    Dialog_Strangdaten_Schreiben();
+}
+
+void Seite_Eingabe::CB_NennweiteClick(int index)
+{
+    const Rohrkatalog* k = Akt_Katalog();
+    if (!k)
+        return;
+    const QString nennweite = CB_Nennweite->itemText(index);
+    // The run's series when it has the size, else the first that has it.
+    int reihe = k->Reihe(P.Akt().Zusatz.Reihe);
+    for (int r = 0; !k->Groesse(nennweite, reihe) && r < k->reihen.size(); ++r)
+        reihe = r;
+    Katalogrohr_Uebernehmen(*k, nennweite, reihe);
+}
+
+void Seite_Eingabe::CB_ReiheClick(int index)
+{
+    const Rohrkatalog* k = Akt_Katalog();
+    if (!k)
+        return;
+    StrangRecord::Zusatzwerte& z = P.Akt().Zusatz;
+    z.Reihe = k->reihen.value(index);
+    Katalogrohr_Uebernehmen(*k, z.Nennweite, index);
+}
+
+void Seite_Eingabe::CBOX_GebrauchtClick()
+{
+    StrangRecord::Zusatzwerte& z = P.Akt().Zusatz;
+    z.gebraucht = CBOX_Gebraucht->isChecked();
+    if (const Rohrkatalog* k = Akt_Katalog())
+        Katalogrohr_Uebernehmen(*k, z.Nennweite, k->Reihe(z.Reihe));
+    else
+        Dialog_Strangdaten_Schreiben();
 }
 
 void Seite_Eingabe::Menge_Lesen(QLineEdit* feld, Real StrangRecord::*menge,

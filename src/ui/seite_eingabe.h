@@ -2,9 +2,11 @@
 #pragma once
 
 #include "eimage.h"
+#include "rohrkatalog.h"
 #include "seite.h"
 
 #include <functional>
+#include <vector>
 
 class Eingabepruefung;
 class QCheckBox;
@@ -58,6 +60,11 @@ class Seite_Eingabe : public Seite {
     void E_Waermeleitfaehigkeit_RohrExit();
     void CBOX_BerechnenClick();
     void CBOX_AussenClick();
+    // The pipe from a catalogue: catalogue, then size, then series, and new or used.
+    void CB_KatalogClick(int index);
+    void CB_NennweiteClick(int index);
+    void CB_ReiheClick(int index);
+    void CBOX_GebrauchtClick();
 
     QLineEdit* E_Strang_1;
     QListWidget* LB_Strang_1;
@@ -70,6 +77,11 @@ class Seite_Eingabe : public Seite {
     QRadioButton* RB_Gase_1;
     TEImage* B_Medium1;
     QListWidget* LB_Medium_1;
+    QGroupBox* GB_Katalog;
+    QComboBox* CB_Katalog;
+    QComboBox* CB_Nennweite;
+    QComboBox* CB_Reihe;
+    QCheckBox* CBOX_Gebraucht;
     QComboBox* CB_Durchmesser;
     QLineEdit* E_Wanddicke;
     QLabel* L_Menge_Norm;
@@ -108,6 +120,19 @@ class Seite_Eingabe : public Seite {
     // Reads a heat conductivity: a number above 0, else refused like a wrong entry.
     bool Leitfaehigkeit_Lesen(QLineEdit* feld, Real& v);
     bool Platz_Fuer_Strang();
+    // The run's catalogue choice in the catalogue's controls.
+    void Katalogwahl_Zeigen();
+    const Rohrkatalog* Akt_Katalog() const;
+    // Takes size `nennweite` of series `reihe` of the run's catalogue into the run.
+    void Katalogrohr_Uebernehmen(const Rohrkatalog& k, const QString& nennweite, int reihe);
+    // A typed outer diameter or wall that differs from before leaves the catalogue's size (the
+    // catalogue and the series stay the run's).
+    void Katalogrohr_Verlassen(Real Ad_vorher, Real s_vorher);
+
+    // The pipe catalogues of the data folder, read once; the lines they refused are shown once,
+    // at the first choice of a catalogue.
+    std::vector<Rohrkatalog> Kataloge;
+    QStringList Katalogfehler;
 
     const QString Datendir;
     const Eingabepruefung& Pruefung;

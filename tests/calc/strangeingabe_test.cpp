@@ -177,7 +177,7 @@ TEST_F(Strangeingabe, WaermeUndAussen)
 }
 
 // A catalogue size does what typing its outer diameter, wall, roughness and conductivity does,
-// and the run keeps the choice; the used pipe takes the used roughness.
+// to the last bit, and the run keeps the choice; the used pipe takes the used roughness.
 TEST_F(Strangeingabe, KatalogrohrWieGetippt)
 {
     Rohrkatalog katalog;
@@ -188,9 +188,9 @@ TEST_F(Strangeingabe, KatalogrohrWieGetippt)
     for (bool gebraucht : {false, true}) {
         SCOPED_TRACE(gebraucht);
         auto getippt = wasserstrang();
-        Aussendurchmesser_Setzen(*getippt, 114.3, -1);
-        Wanddicke_Setzen(*getippt, 3.6);
-        getippt->Akt().k = gebraucht ? 0.4 : 0.05;
+        Aussendurchmesser_Setzen(*getippt, 114.3L, -1);
+        Wanddicke_Setzen(*getippt, 3.6L);
+        getippt->Akt().k = gebraucht ? 0.4L : 0.05L;
         Geschwindigkeit_und_Bereich(*getippt);
         getippt->Akt().waermeleitfaehigkeit_Rohr = 45;
         getippt->Akt().Rohrmaterial = QStringLiteral("Probestahl");

@@ -85,6 +85,10 @@ TEST(Rohrkatalog, WritingAndReadingGivesTheSameCatalogueInEitherLocale)
         EXPECT_EQ(nochmal.size(), 1);
         EXPECT_TRUE(*zurueck == *k);
     }
+    // A folder in the way: false with the reason, nothing thrown.
+    QString grund;
+    EXPECT_FALSE(Rohrkatalog_Schreiben(Rohrkatalog{}, ordner.path(), &grund));
+    EXPECT_FALSE(grund.isEmpty());
 }
 
 TEST(Rohrkatalog, RefusesABadLineWithItsNumberAndReasonAndKeepsTheGoodOnes)

@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -112,6 +113,7 @@ class Hauptfenster : public ::testing::Test {
     {
         QApplication::setQuitOnLastWindowClosed(false);
         medien_schreiben();
+        rohrkatalog_schreiben();
         w = std::make_unique<TMainform>(*P, ordner.path());
         w->show();
         w->activateWindow();
@@ -146,6 +148,18 @@ class Hauptfenster : public ::testing::Test {
         luft.VNorm = 0.0171L;
         luft.cp = 1.005L;
         ASSERT_TRUE(Gas_Schreiben(ordner.path(), QStringLiteral("Luft.GAS"), luft));
+    }
+
+    // A pipe catalogue of two series; DN 80 only in the second; one line it refuses.
+    void rohrkatalog_schreiben()
+    {
+        QDir(ordner.path()).mkdir(QStringLiteral("Rohre"));
+        datei_schreiben(pfad(QStringLiteral("Rohre/Probe.ROH")),
+                        "Katalog=Probestahl, Norm 1\r\nMaterial=Probestahl\r\n"
+                        "Reihen=leicht; schwer\r\n"
+                        "DN 50; 60,3; 2,9; 4,5; 0,05; 0,15; 50\r\n"
+                        "DN 80; 88,9; -; 5,6; 0,05; 0,15; 50; 63\r\n"
+                        "DN 100; 114,3; dick; 6,3; 0,05; 0,15; 50\r\n");
     }
 
     QString pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
@@ -731,6 +745,79 @@ TEST_P(NeuerStrang, AusDreiWerdenVier)
 }
 
 INSTANTIATE_TEST_SUITE_P(Aktuell, NeuerStrang, ::testing::Values(Neufall{1, 2}, Neufall{3, 4}));
+
+// Catalogue, size, series and "gebraucht" fill the pipe's entries; a series without the size
+// cannot be chosen; a typed wall leaves the size but keeps the catalogue; the refused lines of
+// the catalogues are named once, at the first choice.
+TEST_F(Hauptfenster, RohrAusDemKatalog)
+{
+    Seite_Eingabe& s = *w->Eingabe_Strangdaten;
+    auto waehlen = [](QComboBox* cb, const QString& text) {
+        const int i = cb->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        cb->setCurrentIndex(i);
+        cb->activated(i);
+    };
+    EXPECT_EQ(s.CB_Katalog->currentText(), QStringLiteral("(kein Katalog)"));
+    EXPECT_FALSE(s.CB_Nennweite->isEnabled());
+
+    waehlen(s.CB_Katalog, QStringLiteral("Probestahl, Norm 1"));
+    ASSERT_EQ(sammler.meldungen.size(), 1u);
+    EXPECT_TRUE(sammler.meldungen[0].details.contains(QStringLiteral("Zeile 6")));
+    EXPECT_EQ(r().Zusatz.Katalog, QStringLiteral("Probe"));
+    EXPECT_EQ(r().Zusatz.Reihe, QStringLiteral("leicht"));
+    EXPECT_EQ(r().Ad, 0) << "a catalogue alone fills nothing";
+    ASSERT_TRUE(s.CB_Nennweite->isEnabled());
+    EXPECT_EQ(s.CB_Nennweite->count(), 2);
+
+    // DN 80 has no light wall: its series is the heavy one.
+    waehlen(s.CB_Nennweite, QStringLiteral("DN 80"));
+    EXPECT_NEAR(r().Ad, 88.9, 1e-12);
+    EXPECT_NEAR(r().Wanddicke, 5.6, 1e-12);
+    EXPECT_NEAR(r().D, 77.7, 1e-12);
+    EXPECT_NEAR(r().k, 0.05, 1e-15);
+    EXPECT_EQ(r().Rohrmaterial, QStringLiteral("Probestahl"));
+    EXPECT_EQ(r().Zusatz.Reihe, QStringLiteral("schwer"));
+    EXPECT_EQ(s.CB_Durchmesser->currentText(), QStringLiteral("88,9000"));
+    EXPECT_EQ(s.E_Wanddicke->text(), QStringLiteral("5,6000"));
+    EXPECT_EQ(s.E_Rohrmaterial->text(), QStringLiteral("Probestahl"));
+    EXPECT_EQ(s.CB_Reihe->currentText(), QStringLiteral("schwer"));
+    EXPECT_EQ(s.CB_Nennweite->toolTip(), QStringLiteral("di = 77,7 mm, PN 63 bar"));
+    const auto* modell = qobject_cast<QStandardItemModel*>(s.CB_Reihe->model());
+    ASSERT_NE(modell, nullptr);
+    EXPECT_FALSE(modell->item(0)->isEnabled());
+
+    // The series stays with the next size, and another series changes the wall.
+    waehlen(s.CB_Nennweite, QStringLiteral("DN 50"));
+    EXPECT_NEAR(r().Wanddicke, 4.5, 1e-12);
+    EXPECT_TRUE(modell->item(0)->isEnabled());
+    waehlen(s.CB_Reihe, QStringLiteral("leicht"));
+    EXPECT_NEAR(r().Wanddicke, 2.9, 1e-12);
+    EXPECT_EQ(s.CB_Nennweite->toolTip(), QStringLiteral("di = 54,5 mm, ohne Druckstufe"));
+
+    s.CBOX_Gebraucht->click();
+    EXPECT_NEAR(r().k, 0.15, 1e-15);
+    EXPECT_EQ(s.E_Rauhigkeitsfaktor->text(), QStringLiteral("0,1500"));
+    EXPECT_EQ(r().Zusatz,
+              (StrangRecord::Zusatzwerte{QStringLiteral("Probe"), QStringLiteral("DN 50"),
+                                         QStringLiteral("leicht"), true}));
+
+    // Typing the same wall keeps the size, another wall leaves it.
+    eingeben(s.E_Wanddicke, QStringLiteral("2,9"));
+    EXPECT_EQ(r().Zusatz.Nennweite, QStringLiteral("DN 50"));
+    eingeben(s.E_Wanddicke, QStringLiteral("3,2"));
+    EXPECT_NEAR(r().Wanddicke, 3.2, 1e-12);
+    EXPECT_TRUE(r().Zusatz.Nennweite.isEmpty());
+    EXPECT_EQ(r().Zusatz.Katalog, QStringLiteral("Probe"));
+    EXPECT_EQ(s.CB_Nennweite->currentIndex(), -1);
+    EXPECT_TRUE(s.CB_Nennweite->toolTip().isEmpty());
+
+    waehlen(s.CB_Katalog, QStringLiteral("(kein Katalog)"));
+    EXPECT_EQ(r().Zusatz, StrangRecord::Zusatzwerte{});
+    EXPECT_NEAR(r().Wanddicke, 3.2, 1e-12) << "the values stay";
+    EXPECT_FALSE(s.CB_Reihe->isEnabled());
+    EXPECT_EQ(sammler.meldungen.size(), 1u);
+}
 
 TEST_F(Hauptfenster, HoechstensFuenfzigStraenge)
 {
