@@ -6,9 +6,9 @@
 #include "hinweisgrenzen.h"
 #include "meldungen.h"
 #include "rohrmasse.h"
+#include "straenge.h"
 #include "strang.h"
 #include "strangeingabe.h"
-#include "straenge.h"
 #include "vergleich.h"
 #include "zahlen.h"
 
@@ -136,9 +136,7 @@ Durchflussergebnis Durchfluss_Ermitteln(const Projekt& P, int s, const QString& 
     double q = a.strang().QKg > 0 ? double(a.strang().QKg) : 1000.0;
     auto w = a.rechnen(q);
     std::optional<Durchflusspunkt> lo, hi;
-    const auto abweichung = [&](const Arbeitsstrang::Auswertung& x) {
-        return x.enddruck - e.ziel;
-    };
+    const auto abweichung = [&](const Arbeitsstrang::Auswertung& x) { return x.enddruck - e.ziel; };
     if (w.berechnet && std::abs(abweichung(w)) <= toleranz) {
         e.gefunden = true;
         e.punkt = {q, w.enddruck};
@@ -146,60 +144,31 @@ Durchflussergebnis Durchfluss_Ermitteln(const Projekt& P, int s, const QString& 
     }
     double q_fehler = 0; // the smallest flow known to fail
     QString fehler_grund;
+    // Calculates a flow and sorts it: too little, too much, or failed.
+    const auto einordnen = [&](double menge) {
+        w = a.rechnen(menge);
+        if (!w.berechnet) {
+            q_fehler = menge;
+            fehler_grund = w.meldung;
+        } else if (abweichung(w) > 0) {
+            lo = Durchflusspunkt{menge, w.enddruck};
+        } else {
+            hi = Durchflusspunkt{menge, w.enddruck};
+        }
+    };
     if (w.berechnet && abweichung(w) > 0) {
         lo = Durchflusspunkt{q, w.enddruck};
-        for (int i = 0; i < 80 && !hi && q_fehler == 0; ++i) {
-            q *= 2;
-            w = a.rechnen(q);
-            if (!w.berechnet) {
-                q_fehler = q;
-                fehler_grund = w.meldung;
-            } else if (abweichung(w) > 0) {
-                lo = Durchflusspunkt{q, w.enddruck};
-            } else {
-                hi = Durchflusspunkt{q, w.enddruck};
-            }
-        }
-        // Between the last flow that went and the first that failed: the most the run carries.
-        while (!hi && q_fehler > 0 && q_fehler - lo->qkg > 1e-6 * q_fehler &&
-               a.rechnungen < Hoechstens_Rechnungen) {
-            q = (lo->qkg + q_fehler) / 2;
-            w = a.rechnen(q);
-            if (!w.berechnet) {
-                q_fehler = q;
-                fehler_grund = w.meldung;
-            } else if (abweichung(w) > 0) {
-                lo = Durchflusspunkt{q, w.enddruck};
-            } else {
-                hi = Durchflusspunkt{q, w.enddruck};
-            }
-        }
-        if (!hi) {
-            e.grenze = lo;
-            return fertig(q_fehler > 0
-                              ? QStringLiteral("Der Strang trägt höchstens %1 %2; der Enddruck "
-                                               "sinkt dabei nur auf %3 bar. Bei mehr Durchfluss: "
-                                               "%4")
-                                    .arg(Mengentext(lo->qkg, e.einheit), e.einheit.name,
-                                         z(lo->enddruck, 6), fehler_grund)
-                              : QStringLiteral("Auch bei sehr großem Durchfluss bleibt der "
-                                               "Enddruck über dem geforderten."));
-        }
+        for (int i = 0; i < 80 && !hi && q_fehler == 0; ++i)
+            einordnen(q *= 2);
     } else {
-        if (w.berechnet)
+        if (w.berechnet) {
             hi = Durchflusspunkt{q, w.enddruck};
-        else
+        } else {
+            q_fehler = q;
             fehler_grund = w.meldung;
-        for (int i = 0; i < 80 && !lo; ++i) {
-            q /= 2;
-            w = a.rechnen(q);
-            if (!w.berechnet)
-                fehler_grund = w.meldung;
-            else if (abweichung(w) > 0)
-                lo = Durchflusspunkt{q, w.enddruck};
-            else
-                hi = Durchflusspunkt{q, w.enddruck};
         }
+        for (int i = 0; i < 80 && !lo; ++i)
+            einordnen(q /= 2);
         if (!lo)
             return fertig(hi ? QStringLiteral("Schon bei sehr kleinem Durchfluss liegt der "
                                               "Enddruck mit %1 bar unter dem geforderten; die "
@@ -208,25 +177,35 @@ Durchflussergebnis Durchfluss_Ermitteln(const Projekt& P, int s, const QString& 
                              : QStringLiteral("Der Strang lässt sich mit keinem Durchfluss "
                                               "berechnen: %1")
                                    .arg(fehler_grund));
-        if (!hi) {
-            // Every larger flow failed: the search above finds the limit from lo.
-            return Durchfluss_Ermitteln(P, s, ordner, vorgabe);
-        }
     }
-
+    // Between the last flow that went and the first that failed: the most the run carries.
+    while (!hi && q_fehler > 0 && q_fehler - lo->qkg > 1e-6 * q_fehler &&
+           a.rechnungen < Hoechstens_Rechnungen)
+        einordnen((lo->qkg + q_fehler) / 2);
+    if (!hi) {
+        e.grenze = lo;
+        return fertig(q_fehler > 0
+                          ? QStringLiteral("Der Strang trägt höchstens %1 %2; der Enddruck "
+                                           "sinkt dabei nur auf %3 bar. Bei mehr Durchfluss: "
+                                           "%4")
+                                .arg(Mengentext(lo->qkg, e.einheit), e.einheit.name,
+                                     z(lo->enddruck, 6), fehler_grund)
+                          : QStringLiteral("Auch bei sehr großem Durchfluss bleibt der "
+                                           "Enddruck über dem geforderten."));
+    }
     // Regula falsi with the Illinois step, bisection where it stalls or a flow fails.
     double f_lo = lo->enddruck - e.ziel, f_hi = hi->enddruck - e.ziel;
     int seite = 0;
     while (a.rechnungen < Hoechstens_Rechnungen) {
         if (hi->qkg - lo->qkg <= 1e-12 * hi->qkg) {
             e.sprung = std::pair{*lo, *hi};
-            return fertig(QStringLiteral(
-                "Der geforderte Enddruck liegt im Sprung der Reibungszahl an einer "
-                "Bereichsgrenze des klassischen Verfahrens: %1 %3 ergeben %2 bar, %4 %3 "
-                "ergeben %5 bar.")
-                              .arg(Mengentext(lo->qkg, e.einheit), z(lo->enddruck, 6),
-                                   e.einheit.name, Mengentext(hi->qkg, e.einheit),
-                                   z(hi->enddruck, 6)));
+            return fertig(
+                QStringLiteral(
+                    "Der geforderte Enddruck liegt im Sprung der Reibungszahl an einer "
+                    "Bereichsgrenze des klassischen Verfahrens: %1 %3 ergeben %2 bar, %4 %3 "
+                    "ergeben %5 bar.")
+                    .arg(Mengentext(lo->qkg, e.einheit), z(lo->enddruck, 6), e.einheit.name,
+                         Mengentext(hi->qkg, e.einheit), z(hi->enddruck, 6)));
         }
         q = (f_lo - f_hi) != 0 ? hi->qkg - f_hi * (hi->qkg - lo->qkg) / (f_hi - f_lo) : NAN;
         const double rand = 1e-3 * (hi->qkg - lo->qkg);
@@ -346,11 +325,10 @@ Groessentabelle Nennweite_Ermitteln(const Projekt& P, int s, const QString& ordn
             K->Straenge[j] = original;
             K->Teile[j] = P.Teile[s];
             K->Akt_Strang = j;
-            Groesse_Uebernehmen(*K, katalog, reihe, groessen[von + std::size_t(j - 1)],
-                                gebraucht);
+            Groesse_Uebernehmen(*K, katalog, reihe, groessen[von + std::size_t(j - 1)], gebraucht);
         }
-        const std::vector<Strangberechnung> rechnungen = Straenge_Berechnen(
-            *K, ordner, 1, n, arbeiter, [&](Projekt& W, int) {
+        const std::vector<Strangberechnung> rechnungen =
+            Straenge_Berechnen(*K, ordner, 1, n, arbeiter, [&](Projekt& W, int) {
                 std::vector<Hinweis> hinweise;
                 return Strang_Rechnen_Wie_Programm(W, hinweisgrenzen, hinweise,
                                                    Nur_Eigenes_Verfahren);

@@ -30,9 +30,9 @@ struct Durchflusspunkt {
 
 struct Durchflussergebnis {
     bool gefunden = false;
-    Durchflusspunkt punkt;   // the flow found and its end pressure
-    double ziel = 0;         // the end pressure asked for, bar gauge
-    Mengeneinheit einheit;   // the run's flow unit
+    Durchflusspunkt punkt; // the flow found and its end pressure
+    double ziel = 0;       // the end pressure asked for, bar gauge
+    Mengeneinheit einheit; // the run's flow unit
     // The target lies beyond the most the run can carry: the last flow that could be calculated
     // and why more cannot (a gas reaching the speed of sound, the pressure used up).
     std::optional<Durchflusspunkt> grenze;
@@ -78,9 +78,9 @@ struct Groessenzeile {
     QString grund; // why the run could not be calculated with this size
     double D = 0;  // inner diameter, mm
     double w_max = 0, R_max = 0, dp = 0, enddruck = 0;
-    double waerme = 0;        // heat lost by the medium, W
-    double inhalt_je_m = 0;   // l/m
-    double inhalt = 0;        // l, of the run's pipes
+    double waerme = 0;              // heat lost by the medium, W
+    double inhalt_je_m = 0;         // l/m
+    double inhalt = 0;              // l, of the run's pipes
     std::optional<bool> druckstufe; // whether the rating holds; nothing when none is given
     bool w_ok = true, R_ok = true, enddruck_ok = true, dp_ok = true;
     bool kleiner_als_abzweig = false; // smaller than a T-piece's branch

@@ -44,7 +44,8 @@ void pruefen(const Projekt& P, const Durchflussvorgabe& v)
     const double p0 = double(P.Straenge[1].Prel);
     const double ziel = v.art == Durchflussvorgabe::Art::Enddruck ? v.wert : p0 - v.wert;
     EXPECT_EQ(e.ziel, ziel);
-    auto K = nachrechnen(P, [&](Projekt& W) { ASSERT_TRUE(Durchfluss_Uebernehmen(W, e.punkt.qkg)); });
+    auto K =
+        nachrechnen(P, [&](Projekt& W) { ASSERT_TRUE(Durchfluss_Uebernehmen(W, e.punkt.qkg)); });
     EXPECT_NEAR(double(K->Akt().Pende), ziel, 1e-6 * std::abs(p0 - ziel));
     EXPECT_DOUBLE_EQ(double(K->Akt().Pende), e.punkt.enddruck);
     EXPECT_LT(e.rechnungen, 60);
@@ -79,7 +80,8 @@ TEST(Durchfluss, GasBisZurGrenzeUndKnappDarunter)
     EXPECT_FALSE(grenze.grund.isEmpty());
     EXPECT_GT(grenze.grenze->qkg, 517.2 * 5);
     // Just below the limit the end pressure falls steeply, and the search still finds it.
-    auto K = nachrechnen(*P, [&](Projekt& W) { Durchfluss_Uebernehmen(W, 0.98 * grenze.grenze->qkg); });
+    auto K =
+        nachrechnen(*P, [&](Projekt& W) { Durchfluss_Uebernehmen(W, 0.98 * grenze.grenze->qkg); });
     pruefen(*P, {Durchflussvorgabe::Art::Enddruck, double(K->Akt().Pende)});
 }
 
@@ -98,13 +100,12 @@ TEST(Durchfluss, KeinErgebnisMitGrund)
 Rohrkatalog testkatalog()
 {
     QStringList fehler;
-    const auto k = Rohrkatalog_Dekodieren(
-        "Katalog=Test\r\nMaterial=Stahl\r\nReihen=A\r\n"
-        "DN 65; 76,1; 2,9; 0,05; 0,1; 50; 16\r\n"
-        "DN 80; 88,9; 3,2; 0,05; 0,1; 50; 16\r\n"
-        "DN 100; 114,3; 3,6; 0,05; 0,1; 50; 2,5\r\n"
-        "DN 125; 139,7; 4; 0,05; 0,1; 50; 16\r\n",
-        QStringLiteral("Test"), fehler);
+    const auto k = Rohrkatalog_Dekodieren("Katalog=Test\r\nMaterial=Stahl\r\nReihen=A\r\n"
+                                          "DN 65; 76,1; 2,9; 0,05; 0,1; 50; 16\r\n"
+                                          "DN 80; 88,9; 3,2; 0,05; 0,1; 50; 16\r\n"
+                                          "DN 100; 114,3; 3,6; 0,05; 0,1; 50; 2,5\r\n"
+                                          "DN 125; 139,7; 4; 0,05; 0,1; 50; 16\r\n",
+                                          QStringLiteral("Test"), fehler);
     EXPECT_TRUE(k && fehler.isEmpty()) << fehler.join(u'\n').toStdString();
     return *k;
 }
@@ -130,7 +131,8 @@ TEST(Nennweite, TabelleWieDieRechnungJeGroesseUndDieKleinsteDieAllesErfuellt)
             EXPECT_EQ(z.druckstufe, pn[i]);
             EXPECT_EQ(z.Erfuellt(), erfuellt[i]);
             // The numbers are those of the run calculated with the size.
-            auto K = nachrechnen(*P, [&](Projekt& W) { Groesse_Uebernehmen(W, k, 0, z.rohr, true); });
+            auto K =
+                nachrechnen(*P, [&](Projekt& W) { Groesse_Uebernehmen(W, k, 0, z.rohr, true); });
             EXPECT_EQ(z.dp, double(K->Akt().dp));
             EXPECT_EQ(z.enddruck, double(K->Akt().Pende));
             EXPECT_EQ(K->Akt().k, 0.1L);
