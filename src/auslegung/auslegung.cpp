@@ -283,6 +283,36 @@ Rohrkatalog Klassischer_Katalog(int wanddickenreihe, double k, double lambda)
     return katalog;
 }
 
+Katalogwahl Katalog_Waehlen(const Projekt& P, int s, const QString& ordner, const QString& name,
+                            const QString& reihe)
+{
+    Katalogwahl w;
+    const StrangRecord& r = P.Straenge[s];
+    const QString katalog = name.isEmpty() ? r.Zusatz.Katalog : name;
+    if (katalog.isEmpty()) {
+        w.katalog = Klassischer_Katalog(P.Wanddickenreihe, double(r.k),
+                                        double(r.waermeleitfaehigkeit_Rohr));
+        return w;
+    }
+    QStringList fehler;
+    const std::vector<Rohrkatalog> kataloge = Rohrkataloge_Lesen(ordner, fehler);
+    const Rohrkatalog* k = Rohrkatalog_Finden(kataloge, katalog);
+    if (!k) {
+        w.fehler =
+            QStringLiteral("Den Rohrkatalog „%1“ gibt es im Datenordner nicht.").arg(katalog);
+        return w;
+    }
+    w.katalog = *k;
+    const QString gewuenscht = reihe.isEmpty() && name.isEmpty() ? r.Zusatz.Reihe : reihe;
+    if (!gewuenscht.isEmpty()) {
+        w.reihe = k->Reihe(gewuenscht);
+        if (w.reihe < 0)
+            w.fehler = QStringLiteral("Der Rohrkatalog „%1“ hat keine Reihe „%2“; er hat: %3.")
+                           .arg(katalog, gewuenscht, k->reihen.join(QStringLiteral(", ")));
+    }
+    return w;
+}
+
 void Groesse_Uebernehmen(Projekt& P, const Rohrkatalog& katalog, int reihe, const Katalogrohr& rohr,
                          bool gebraucht)
 {

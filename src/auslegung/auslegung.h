@@ -108,6 +108,17 @@ Groessentabelle Nennweite_Ermitteln(const Projekt& P, int s, const QString& ordn
                                     const Rohrkatalog& katalog, int reihe, bool gebraucht,
                                     const Auslegungsgrenzen& grenzen, int arbeiter);
 
+// The catalogue and series of a size table: those named (a catalogue as its file in Daten/Rohre
+// is named, without ".ROH"; a series by its name), else the run's own choice, else the size list
+// with the options' wall series. `fehler` names a catalogue or series that does not exist.
+struct Katalogwahl {
+    Rohrkatalog katalog;
+    int reihe = 0;
+    QString fehler;
+};
+Katalogwahl Katalog_Waehlen(const Projekt& P, int s, const QString& ordner, const QString& name,
+                            const QString& reihe);
+
 // Takes a size into the current run: a catalogue's with its roughness and conductivity, the
 // classic one as a choice from the size list.
 void Groesse_Uebernehmen(Projekt& P, const Rohrkatalog& katalog, int reihe, const Katalogrohr& rohr,

@@ -27,6 +27,14 @@ struct Optionen {
     bool berechnen = false; // drucken: calculate the runs before printing
     // The calculation method: the project's own, one of the two, or both side by side.
     enum class Verfahren { Projekt, Klassisch, Heute, Beide } verfahren = Verfahren::Projekt;
+    // auslegen: the flow for an end pressure or an available loss, or the size table.
+    struct Auslegung {
+        std::optional<double> enddruck, druckverlust;
+        bool nennweite = false;
+        QString katalog, reihe;
+        bool gebraucht = false;
+        std::optional<double> w_max, R_max, enddruck_min, dp_max;
+    } auslegung;
 };
 
 // A command of flusszehrung-cli: its name, the routine that carries it out and what it needs.
@@ -80,3 +88,4 @@ std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P,
 int Berechnen(const Optionen& o);
 int Drucken(const Optionen& o);
 int Pruefen(const Optionen& o);
+int Auslegen(const Optionen& o);

@@ -36,6 +36,7 @@ const std::vector<Befehl>& Befehle()
         {QStringLiteral("berechnen"), Berechnen},
         {QStringLiteral("drucken"), Drucken, true, true},
         {QStringLiteral("pruefen"), Pruefen, false, true},
+        {QStringLiteral("auslegen"), Auslegen, true, true},
     };
     return liste;
 }

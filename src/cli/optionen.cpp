@@ -6,6 +6,8 @@
 #include "programminfo.h"
 
 #include <QCommandLineParser>
+#include <QLocale>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -21,6 +23,11 @@ const char* const Aufruf =
     "                   [--berichte uebersicht,strangdaten,teile,mediendaten,summen,vergleich]\n"
     "                   [--verfahren klassisch|heute] [--daten ORDNER]\n"
     "  flusszehrung-cli pruefen [--daten ORDNER] [-o Pruefbericht.pdf] [--json]\n"
+    "  flusszehrung-cli auslegen EINGABE.Pro [--strang N] --enddruck P | --druckverlust DP\n"
+    "                   [--json] [-o BERICHT.pdf] [--verfahren klassisch|heute] [--daten ORDNER]\n"
+    "  flusszehrung-cli auslegen EINGABE.Pro [--strang N] --nennweite [--katalog NAME]\n"
+    "                   [--reihe SERIE] [--gebraucht] [--v-max M/S] [--r-max PA/M]\n"
+    "                   [--enddruck-min BAR] [--dp-max BAR] [-j N] [--json] [-o BERICHT.pdf]\n"
     "  flusszehrung-cli --help | --version\n"
     "\n"
     "berechnen: berechnet die Stränge eines Projekts wie der Befehl \"Strang berechnen\" des "
@@ -51,6 +58,14 @@ const char* const Aufruf =
     "  zeigt je Fall Quelle, Sollwert, Ergebnisse, Abweichungen und Urteil (--json als JSON);\n"
     "  -o schreibt den Prüfbericht als PDF. Rückgabewert 0, wenn jeder Fall nach heutigem Stand\n"
     "  besteht, 1, wenn einer nicht besteht, 2, wenn die Sammlung nicht lesbar ist.\n"
+    "auslegen: ermittelt für einen Strang (Vorgabe: Strang 1) nach dem Verfahren des Projekts\n"
+    "  den Durchfluss, der den Enddruck P [bar Überdruck] ergibt oder den Druckverlust DP [bar]\n"
+    "  aufbraucht, oder rechnet den Strang mit jeder Nennweite eines Rohrkatalogs (--katalog\n"
+    "  wie die Datei in Daten/Rohre ohne .ROH; Vorgabe: der Katalog des Strangs, sonst die\n"
+    "  Größenliste mit der Wanddickenreihe der Optionen) und markiert die kleinste, die jede\n"
+    "  Grenze einhält (ohne Grenze: 1 m/s für Flüssigkeiten, 20 m/s für Gase);\n"
+    "  -o schreibt den Bericht \"Auslegung\" als PDF. Rückgabewert 1, wenn kein Durchfluss\n"
+    "  gefunden wird oder keine Nennweite jede Grenze einhält.\n"
     "-h, --help: zeigt diese Hilfe; --version: zeigt Version und Lizenz.\n"
     "Rückgabewert: 0 alles erledigt, 1 mindestens ein Strang fehlgeschlagen bzw. Medium nicht\n"
     "lesbar, 2 falscher Aufruf oder Projektdatei nicht lesbar.\n";
@@ -88,6 +103,23 @@ struct Angabe {
     std::function<bool(const QString& wert, Optionen& o)> setzen;
 };
 
+// A number of the design task (a point or a comma as decimal separator).
+Angabe zahlangabe(const QString& name, const QString& wert, const QString& fehlt,
+                  std::optional<double> Optionen::Auslegung::*feld)
+{
+    return {QCommandLineOption(name, QString(), wert),
+            {QStringLiteral("auslegen")},
+            fehlt,
+            [feld](const QString& w, Optionen& o) {
+                bool ok = false;
+                const double x = QLocale::c().toDouble(QString(w).replace(u',', u'.'), &ok);
+                if (!ok || !std::isfinite(x))
+                    return false;
+                o.auslegung.*feld = x;
+                return true;
+            }};
+}
+
 const std::vector<Angabe>& angaben()
 {
     static const std::vector<Angabe> liste = {
@@ -114,7 +146,7 @@ const std::vector<Angabe>& angaben()
              return ok;
          }},
         {QCommandLineOption(QStringLiteral("j"), QString(), QStringLiteral("N")),
-         {QStringLiteral("berechnen")},
+         {QStringLiteral("berechnen"), QStringLiteral("auslegen")},
          QStringLiteral("Nach -j folgt die Anzahl der Stränge, die gleichzeitig berechnet werden "
                         "(mindestens 1)."),
          [](const QString& w, Optionen& o) {
@@ -123,7 +155,7 @@ const std::vector<Angabe>& angaben()
              return ok && *o.arbeiter >= 1;
          }},
         {QCommandLineOption(QStringLiteral("json")),
-         {QStringLiteral("berechnen"), QStringLiteral("pruefen")},
+         {QStringLiteral("berechnen"), QStringLiteral("pruefen"), QStringLiteral("auslegen")},
          {},
          [](const QString&, Optionen& o) {
              o.json = true;
@@ -157,7 +189,7 @@ const std::vector<Angabe>& angaben()
              return !w.isEmpty();
          }},
         {QCommandLineOption(QStringLiteral("verfahren"), QString(), QStringLiteral("VERFAHREN")),
-         {QStringLiteral("berechnen"), QStringLiteral("drucken")},
+         {QStringLiteral("berechnen"), QStringLiteral("drucken"), QStringLiteral("auslegen")},
          QStringLiteral(
              "Nach --verfahren folgt klassisch, heute oder beide (beide nur bei berechnen)."),
          [](const QString& w, Optionen& o) {
@@ -171,6 +203,54 @@ const std::vector<Angabe>& angaben()
              else
                  return false;
              return true;
+         }},
+        zahlangabe(QStringLiteral("enddruck"), QStringLiteral("P"),
+                   QStringLiteral("Nach --enddruck folgt der geforderte Enddruck in bar "
+                                  "(Überdruck)."),
+                   &Optionen::Auslegung::enddruck),
+        zahlangabe(QStringLiteral("druckverlust"), QStringLiteral("DP"),
+                   QStringLiteral("Nach --druckverlust folgt der verfügbare Druckverlust in bar."),
+                   &Optionen::Auslegung::druckverlust),
+        zahlangabe(QStringLiteral("v-max"), QStringLiteral("M/S"),
+                   QStringLiteral("Nach --v-max folgt die höchste Geschwindigkeit in m/s."),
+                   &Optionen::Auslegung::w_max),
+        zahlangabe(QStringLiteral("r-max"), QStringLiteral("PA/M"),
+                   QStringLiteral("Nach --r-max folgt das höchste Druckgefälle in Pa/m."),
+                   &Optionen::Auslegung::R_max),
+        zahlangabe(QStringLiteral("enddruck-min"), QStringLiteral("BAR"),
+                   QStringLiteral("Nach --enddruck-min folgt der kleinste Enddruck in bar "
+                                  "(Überdruck)."),
+                   &Optionen::Auslegung::enddruck_min),
+        zahlangabe(QStringLiteral("dp-max"), QStringLiteral("BAR"),
+                   QStringLiteral("Nach --dp-max folgt der höchste Druckverlust in bar."),
+                   &Optionen::Auslegung::dp_max),
+        {QCommandLineOption(QStringLiteral("nennweite")),
+         {QStringLiteral("auslegen")},
+         {},
+         [](const QString&, Optionen& o) {
+             o.auslegung.nennweite = true;
+             return true;
+         }},
+        {QCommandLineOption(QStringLiteral("gebraucht")),
+         {QStringLiteral("auslegen")},
+         {},
+         [](const QString&, Optionen& o) {
+             o.auslegung.gebraucht = true;
+             return true;
+         }},
+        {QCommandLineOption(QStringLiteral("katalog"), QString(), QStringLiteral("NAME")),
+         {QStringLiteral("auslegen")},
+         QStringLiteral("Nach --katalog fehlt der Name des Rohrkatalogs."),
+         [](const QString& w, Optionen& o) {
+             o.auslegung.katalog = w;
+             return !w.isEmpty();
+         }},
+        {QCommandLineOption(QStringLiteral("reihe"), QString(), QStringLiteral("SERIE")),
+         {QStringLiteral("auslegen")},
+         QStringLiteral("Nach --reihe fehlt die Reihe des Rohrkatalogs."),
+         [](const QString& w, Optionen& o) {
+             o.auslegung.reihe = w;
+             return !w.isEmpty();
          }},
         {QCommandLineOption(QStringLiteral("csv-trenner"), QString(), QStringLiteral("ZEICHEN")),
          {QStringLiteral("berechnen")},

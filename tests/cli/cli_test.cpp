@@ -653,3 +653,73 @@ TEST_F(Kommandozeile, VollerDatentraegerAufDeutsch)
 #endif
 
 } // namespace
+
+namespace {
+
+QJsonObject json_objekt(const Lauf& lauf)
+{
+    QJsonParseError fehler;
+    const QJsonDocument doc = QJsonDocument::fromJson(lauf.aus.toUtf8(), &fehler);
+    EXPECT_EQ(fehler.error, QJsonParseError::NoError) << lauf.aus.toStdString();
+    return doc.object();
+}
+
+// auslegen: the flow for an end pressure (found, or a German reason and exit 1), the size table
+// with the smallest size that meets every limit, and calls it refuses.
+TEST_F(Kommandozeile, AuslegenDurchflussUndNennweite)
+{
+    const QString datei = speichern();
+    const QStringList basis{"auslegen", datei, "--daten", ordner.path(), "--json"};
+    Lauf lauf = starten(basis + QStringList{"--enddruck", "0,5"});
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    QJsonObject j = json_objekt(lauf);
+    EXPECT_TRUE(j.value("gefunden").toBool());
+    EXPECT_GT(j.value("qkg").toDouble(), 0);
+    EXPECT_NEAR(j.value("enddruck").toDouble(), 0.5, 1e-6 * (double(P->Akt().Prel) - 0.5));
+    EXPECT_TRUE(j.value("meldungen").toArray().isEmpty());
+
+    // Gas down to a vacuum: not to be had, and the reason says why.
+    lauf = starten(basis + QStringList{"--strang", "2", "--druckverlust", "1000"});
+    EXPECT_EQ(lauf.code, 1);
+    j = json_objekt(lauf);
+    EXPECT_FALSE(j.value("gefunden").toBool());
+    EXPECT_TRUE(j.value("qkg").isNull());
+    ASSERT_EQ(j.value("meldungen").toArray().size(), 1);
+    EXPECT_FALSE(j.value("meldungen").toArray()[0].toString().isEmpty());
+
+    lauf = starten(basis + QStringList{"--nennweite", "--v-max", "1.5"});
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    j = json_objekt(lauf);
+    const QJsonArray groessen = j.value("groessen").toArray();
+    ASSERT_EQ(groessen.size(), 20); // the size list
+    ASSERT_TRUE(j.value("gewaehlt").isDouble());
+    const int gewaehlt = j.value("gewaehlt").toInt();
+    for (int i = 0; i < groessen.size(); ++i) {
+        const QJsonObject g = groessen[i].toObject();
+        EXPECT_GT(g.value("da").toDouble(), 0);
+        EXPECT_GT(g.value("s").toDouble(), 0);
+        if (!g.value("berechnet").toBool())
+            continue;
+        EXPECT_EQ(g.value("erfuellt").toBool(), g.value("w_max").toDouble() <= 1.5) << i;
+        EXPECT_EQ(i >= gewaehlt, g.value("erfuellt").toBool()) << i;
+        EXPECT_TRUE(g.value("dp").isDouble());
+    }
+
+    struct Falsch {
+        QStringList angaben;
+        const char* grund;
+    } falsch[] = {
+        {{}, "genau eine Aufgabe"},
+        {{"--enddruck", "1", "--nennweite"}, "genau eine Aufgabe"},
+        {{"--enddruck", "x"}, "Nach --enddruck folgt"},
+        {{"--enddruck", "1", "--v-max", "2"}, "nur mit --nennweite"},
+        {{"--nennweite", "--katalog", "Gibtsnicht"}, "„Gibtsnicht“"},
+    };
+    for (const Falsch& f : falsch) {
+        lauf = starten(QStringList{"auslegen", datei, "--daten", ordner.path()} + f.angaben);
+        EXPECT_EQ(lauf.code, 2) << f.grund;
+        EXPECT_TRUE(lauf.fehler.contains(QString::fromUtf8(f.grund))) << lauf.fehler.toStdString();
+    }
+}
+
+} // namespace
