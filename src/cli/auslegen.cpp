@@ -2,8 +2,13 @@
 // flusszehrung-cli auslegen: the flow for an end pressure, or the size table of a run.
 
 #include "auslegung.h"
+#include "auslegung_bericht.h"
 #include "cli.h"
+#include "dateien.h"
 #include "ergebnisstand.h"
+#include "fehler.h"
+#include "meldungen.h"
+#include "strang.h"
 #include "zahlen.h"
 
 #include <QJsonArray>
@@ -23,18 +28,35 @@ QJsonObject punkt_json(const Durchflusspunkt& p)
     return {{"qkg", p.qkg}, {"enddruck", p.enddruck}};
 }
 
+// Writes the report "Auslegung" when -o names a file; an exit code when that fails.
+template <typename Ergebnis>
+std::optional<int> bericht(const Optionen& o, Projekt& P, const Ergebnis& e)
+{
+    if (o.ausgabe.isEmpty())
+        return std::nullopt;
+    try {
+        Datei_Schreiben(o.ausgabe, Auslegung_Pdf(P, e));
+    } catch (const Fehler& f) {
+        Fehlerausgabe() << f.text() << "\n";
+        return 2;
+    }
+    return std::nullopt;
+}
+
 QString z(double x, int stellen = 4)
 {
     return Textzahl(x, stellen);
 }
 
-int durchfluss(const Optionen& o, const Projekt& P, int s, const QString& ordner)
+int durchfluss(const Optionen& o, Projekt& P, int s, const QString& ordner)
 {
     const Optionen::Auslegung& a = o.auslegung;
     const Durchflussvorgabe v =
         a.enddruck ? Durchflussvorgabe{Durchflussvorgabe::Art::Enddruck, *a.enddruck}
                    : Durchflussvorgabe{Durchflussvorgabe::Art::Druckverlust, *a.druckverlust};
     const Durchflussergebnis e = Durchfluss_Ermitteln(P, s, ordner, v);
+    if (auto code = bericht(o, P, e))
+        return *code;
     QTextStream aus(stdout);
     if (o.json) {
         QJsonObject j{{"strang", s},
@@ -48,7 +70,7 @@ int durchfluss(const Optionen& o, const Projekt& P, int s, const QString& ordner
         j.insert("enddruck", e.gefunden ? QJsonValue(e.punkt.enddruck) : QJsonValue());
         j.insert("grenze", e.grenze ? QJsonValue(punkt_json(*e.grenze)) : QJsonValue());
         j.insert("sprung", e.sprung ? QJsonValue(QJsonArray{punkt_json(e.sprung->first),
-                                                             punkt_json(e.sprung->second)})
+                                                            punkt_json(e.sprung->second)})
                                     : QJsonValue());
         j.insert("meldungen", e.grund.isEmpty() ? QJsonArray() : QJsonArray{e.grund});
         aus << QJsonDocument(j).toJson(QJsonDocument::Indented);
@@ -69,28 +91,7 @@ int durchfluss(const Optionen& o, const Projekt& P, int s, const QString& ordner
     return e.gefunden ? 0 : 1;
 }
 
-QString grenzen_text(const Groessenzeile& z)
-{
-    if (!z.berechnet)
-        return QStringLiteral("nicht berechnet: ") + z.grund;
-    QStringList nicht;
-    if (!z.w_ok)
-        nicht << QStringLiteral("w");
-    if (!z.R_ok)
-        nicht << QStringLiteral("R");
-    if (!z.enddruck_ok)
-        nicht << QStringLiteral("p Ende");
-    if (!z.dp_ok)
-        nicht << QStringLiteral("Δp");
-    if (z.druckstufe == false)
-        nicht << QStringLiteral("PN");
-    QString t = nicht.isEmpty() ? QStringLiteral("ja") : QStringLiteral("nein: ") + nicht.join(u',');
-    if (z.kleiner_als_abzweig)
-        t += QStringLiteral(" (kleiner als ein Abzweig)");
-    return t;
-}
-
-int nennweite(const Optionen& o, const Projekt& P, int s, const QString& ordner)
+int nennweite(const Optionen& o, Projekt& P, int s, const QString& ordner)
 {
     const Optionen::Auslegung& a = o.auslegung;
     const Katalogwahl wahl = Katalog_Waehlen(P, s, ordner, a.katalog, a.reihe);
@@ -99,9 +100,11 @@ int nennweite(const Optionen& o, const Projekt& P, int s, const QString& ordner)
     Auslegungsgrenzen g{a.w_max, a.R_max, a.enddruck_min, a.dp_max};
     if (!g.w_max && !g.R_max && !g.enddruck_min && !g.dp_max)
         g.w_max = Geschwindigkeit_Vorgabe(P.Straenge[s].ist_Gas());
-    const Groessentabelle t = Nennweite_Ermitteln(P, s, ordner, wahl.katalog, wahl.reihe,
-                                                  a.gebraucht, g,
-                                                  o.arbeiter.value_or(Arbeiter_Vorgabe()));
+    const Groessentabelle t =
+        Nennweite_Ermitteln(P, s, ordner, wahl.katalog, wahl.reihe, a.gebraucht, g,
+                            o.arbeiter.value_or(Arbeiter_Vorgabe()));
+    if (auto code = bericht(o, P, t))
+        return *code;
     QTextStream aus(stdout);
     if (o.json) {
         QJsonArray groessen;
@@ -143,8 +146,7 @@ int nennweite(const Optionen& o, const Projekt& P, int s, const QString& ordner)
     } else {
         aus << QStringLiteral("Strang %1: %2\n").arg(s).arg(P.Straenge[s].Strangname.str());
         aus << QStringLiteral("  Nennweite aus %1, %2%3 (%4)\n")
-                   .arg(t.katalog, t.reihe,
-                        t.gebraucht ? QStringLiteral(", gebraucht") : QString(),
+                   .arg(t.katalog, t.reihe, t.gebraucht ? QStringLiteral(", gebraucht") : QString(),
                         Verfahrensname(P.Verfahren));
         QStringList grenzen;
         if (g.w_max)
@@ -171,7 +173,7 @@ int nennweite(const Optionen& o, const Projekt& P, int s, const QString& ordner)
                        .arg(b ? z(zeile.enddruck, 4) : QStringLiteral("-"), 13)
                        .arg(b ? z(zeile.waerme, 0) : QStringLiteral("-"), 10)
                        .arg(z(zeile.inhalt_je_m, 3), 13)
-                       .arg(grenzen_text(zeile));
+                       .arg(Groesse_Grenzentext(zeile));
         }
         if (t.gewaehlt)
             aus << QStringLiteral("  * die kleinste Nennweite, die jede Grenze einhält; "
@@ -204,5 +206,10 @@ int Auslegen(const Optionen& o)
     P->Datenordner = ordner;
     Verfahren_Uebernehmen(o, *P);
     const int s = o.strang.value_or(1);
+    // The report's title block names the run and its state as the program shows it.
+    {
+        Meldungen_Sammeln sammler;
+        Strang_Vorbereiten(*P, ordner, s);
+    }
     return a.nennweite ? nennweite(o, *P, s, ordner) : durchfluss(o, *P, s, ordner);
 }
