@@ -227,7 +227,10 @@ def seiten():
           "mit beiden Rechenverfahren und zeigt sie nebeneinander (siehe *Optionendialog*)."),
         F("Berechnen", "**Strang berechnen** (F9) rechnet den gewählten Strang, **Alle Stränge "
           "berechnen** (Umschalt+F9) alle Stränge des Projekts, von jeder Seite aus (siehe "
-          "*Flusszehrungberechnung*)."),
+          "*Flusszehrungberechnung*); **Durchfluss ermitteln…** sucht den Durchfluss, den der "
+          "Strang bei einem geforderten Enddruck trägt (siehe *Durchfluss ermitteln*), "
+          "**Nennweite ermitteln…** rechnet den Strang mit jeder Nennweite eines Rohrkatalogs "
+          "(siehe *Nennweite ermitteln*)."),
         F("Optionen", "Wanddickenreihe, Anzahl der Berechnungsschleifen, Rechenverfahren, "
           "Emissionsgrad und übliche Strömungsgeschwindigkeiten."),
         F("Hilfe", "**Hilfe zur Seite** (F1) zeigt die Hilfe zur Seite, die vorn liegt; "
@@ -1487,6 +1490,97 @@ def seiten():
           "2, wenn die Sammlung nicht gelesen werden kann."),
         H("Ändern Sie Sollwerte nicht von Hand. Das Skript scripts/pruefung_erzeugen.py des "
           "Quelltexts schreibt die Sammlung mit den Bibliotheken neu."),
+    ))
+
+    s.append(seite(
+        "Durchfluss ermitteln",
+        T("**Berechnen → Durchfluss ermitteln…** beantwortet die Frage andersherum: Wie viel "
+          "trägt der gewählte Strang, wenn an seinem Ende ein bestimmter Druck bleiben soll "
+          "oder ein bestimmter Druckverlust zur Verfügung steht? Das Programm rechnet dazu den "
+          "ganzen Strang so, wie **Strang berechnen** es tut – mit allen Teilen, Höhen und dem "
+          "Wärmeverlust, nach dem Rechenverfahren des Projekts – für immer neue Durchflüsse, "
+          "bis der Druckverlust auf ein Millionstel genau dem geforderten entspricht."),
+        F("Enddruck [bar Überdruck]", "Der Druck, der am Ende des Stranges bleiben soll."),
+        F("Verfügbarer Druckverlust [bar]", "Der Druckverlust, den der Strang aufbrauchen "
+          "darf; der Enddruck ist dann der Anfangsdruck weniger diesem Wert."),
+        F("Ermitteln", "Sucht den Durchfluss und zeigt ihn in der Mengeneinheit des Stranges "
+          "(Nm³/h, Bm³/h oder kg/h wie die Abzweigmengen seiner T-Stücke), dazu den "
+          "Massestrom, den Enddruck und den Druckverlust, die er ergibt."),
+        F("In den Strang übernehmen", "Trägt den gefundenen Durchfluss als Massestrom in den "
+          "Strang ein; Norm- und Betriebsmenge folgen wie bei der Eingabe."),
+        F("Drucken…", "Druckt den Bericht „Auslegung“ mit der Vorgabe, dem Verfahren und dem "
+          "Ergebnis."),
+        U("Was die Suche beachtet"),
+        L("Die Abzweigmengen der T-Stücke behalten ihren Anteil am Durchfluss des Stranges: "
+          "führt ein Abzweig bei 20 m³/h 5 m³/h ab, so führt er bei 30 m³/h 7,5 m³/h ab.",
+          "Ein Gas kann höchstens so viel durch den Strang schieben, bis die Strömung die "
+          "Schallgeschwindigkeit erreicht oder der Druck aufgebraucht ist. Liegt der "
+          "geforderte Enddruck jenseits davon, nennt das Programm die größte Menge, die sich "
+          "noch rechnen lässt, und warum mehr nicht geht.",
+          "Das klassische Verfahren wechselt die Rohrreibungszahl an den Grenzen seiner "
+          "Strömungsbereiche sprunghaft. Liegt der geforderte Enddruck genau in einem solchen "
+          "Sprung, gibt es keinen Durchfluss, der ihn trifft: das Programm nennt die Mengen "
+          "und Enddrücke auf beiden Seiten des Sprungs.",
+          "Zehren die Höhen des Stranges schon ohne Durchfluss mehr Druck, als der Anfang "
+          "hergibt, gibt es keine Lösung; das Programm sagt es."),
+        U("Kommandozeile"),
+        M("flusszehrung-cli auslegen X.Pro --strang N --enddruck P [--json] [-o BERICHT.pdf]",
+          "flusszehrung-cli auslegen X.Pro --strang N --druckverlust DP [--json]"),
+        T("Die JSON-Ausgabe nennt unter \"qkg\" den gefundenen Massestrom in kg/h und unter "
+          "\"enddruck\" den Enddruck in bar Überdruck; ohne Ergebnis ist der Rückgabewert 1, "
+          "und \"meldungen\" nennt den Grund."),
+    ))
+
+    s.append(seite(
+        "Nennweite ermitteln",
+        T("**Berechnen → Nennweite ermitteln…** rechnet den gewählten Strang mit seinem "
+          "Durchfluss und allen Teilen mit jeder Nennweite eines Rohrkatalogs, mehrere "
+          "gleichzeitig wie **Alle Stränge berechnen**, und markiert die kleinste Nennweite, "
+          "die jede gewählte Grenze einhält."),
+        F("Katalog, Reihe, gebraucht", "Der Rohrkatalog (Dateien im Ordner Rohre des "
+          "Datenordners, siehe *Eingeben der Strangdaten*) und seine Reihe; vorgewählt ist der "
+          "Katalog des Stranges. **Größenliste** nimmt die zwanzig Außendurchmesser der Liste "
+          "mit der Wanddickenreihe der Optionen und der Rauhigkeit und Wärmeleitfähigkeit des "
+          "Stranges. **gebraucht** rechnet mit der Rauhigkeit gebrauchter Rohre."),
+        F("Geschwindigkeit höchstens [m/s]", "Die größte Geschwindigkeit im Strang. Übliche "
+          "Richtwerte der Planungspraxis (Taschenbücher der Heizungs-, Sanitär- und "
+          "Drucklufttechnik; sie ersetzen nicht die Regeln Ihres Fachs): "
+          "0,5 m/s in Anbindeleitungen von Heizkörpern, 1 m/s für Flüssigkeiten in Gebäuden "
+          "(Vorgabe), 2 m/s für Trinkwasser-Verteilleitungen, 3 m/s für Flüssigkeiten in Industrieanlagen, 6 bis "
+          "10 m/s für Druckluft in Verteil- und Hauptleitungen, 20 m/s für Gase (Vorgabe), "
+          "30 m/s für Dampf und Gase in Anlagen."),
+        F("Druckgefälle R höchstens [Pa/m]", "Der Reibungsverlust je Meter Rohr ohne "
+          "Formstücke und Höhen, der größte über die Rohre des Stranges. Üblich für "
+          "Heizungsanlagen 100 Pa/m (Vorgabe für Flüssigkeiten), in Verteilleitungen 50 bis "
+          "200 Pa/m."),
+        F("Enddruck mindestens [bar]", "Der Druck, der am Ende des Stranges mindestens bleiben "
+          "soll."),
+        F("Druckverlust höchstens [bar]", "Der größte Druckverlust des ganzen Stranges."),
+        F("Berechnen", "Rechnet den Strang mit jeder Nennweite der Reihe."),
+        U("Die Tabelle"),
+        T("Je Nennweite von der kleinsten an: Innendurchmesser, größte Geschwindigkeit, "
+          "größtes Druckgefälle R, Druckverlust und Enddruck, der Wärmeverlust des Mediums, der "
+          "Wasserinhalt je Meter und der Rohre des Stranges (für das Ausdehnungsgefäß), die "
+          "Druckstufe PN des Katalogs und, welche Grenzen die Nennweite einhält. „PN“ unter "
+          "den nicht eingehaltenen heißt: der höchste Druck im Strang liegt über der "
+          "Druckstufe (bei Kunststoffrohren gilt die Druckstufe für 20 °C; bei wärmeren Medien "
+          "mindern die Normen sie). Eine Nennweite, die sich nicht rechnen lässt (der Druck "
+          "reicht nicht), nennt den Grund. „kleiner als ein Abzweig“ heißt: ein T-Stück des "
+          "Stranges hat einen größeren Abzweig; die Abzweige behalten ihre Durchmesser."),
+        T("Fett und grün ist die kleinste Nennweite, die jede Grenze einhält; eine größere, "
+          "die eine Grenze verletzt (etwa die Druckstufe), wird übersprungen. "
+          "**Gewählte Nennweite übernehmen** (oder ein Doppelklick auf eine Zeile) trägt die "
+          "gewählte Zeile mit Außendurchmesser, Wanddicke, Rauhigkeit und Wärmeleitfähigkeit "
+          "in den Strang ein. **Drucken…** druckt den Bericht „Auslegung“ mit den Grenzen und "
+          "der Tabelle."),
+        U("Kommandozeile"),
+        M("flusszehrung-cli auslegen X.Pro --strang N --nennweite [--katalog NAME] "
+          "[--reihe SERIE] [--gebraucht] [--v-max M/S] [--r-max PA/M] [--enddruck-min BAR] "
+          "[--dp-max BAR] [-j N] [--json] [-o BERICHT.pdf]"),
+        T("Ohne Grenze gilt 1 m/s für Flüssigkeiten und 20 m/s für Gase. Die JSON-Ausgabe "
+          "nennt unter \"groessen\" je Nennweite \"da\" und \"s\" in mm, \"dp\" in bar, "
+          "\"w_max\" in m/s und \"erfuellt\", unter \"gewaehlt\" die Nummer der markierten "
+          "Zeile (von 0 an) oder null."),
     ))
     return s
 

@@ -3,6 +3,7 @@
 // help.
 
 #include "bilder.h"
+#include "auslegung_dialoge.h"
 
 #include "anwendung.h"
 
@@ -18,6 +19,7 @@
 #include "ueber.h"
 #include "vergleichsansicht.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -59,6 +61,25 @@ void meldungen_abbilden(TMainform& w, const QString& ordner)
     dlg.grab().save(QDir(ordner).filePath(QStringLiteral("dateidialog.png")));
 }
 
+// The design dialogs on the example's first run: the flow for 3.5 bar at the end, and the sizes
+// of seamless steel pipe.
+void auslegung_abbilden(TMainform& w, const QString& ordner)
+{
+    Durchflussdialog durchfluss(
+        w.P, w.Datendir, [] {}, &w);
+    durchfluss.show();
+    durchfluss.E_Wert->setText(QStringLiteral("3,5"));
+    durchfluss.Ermitteln();
+    durchfluss.grab().save(QDir(ordner).filePath(QStringLiteral("durchfluss_ermitteln.png")));
+    Nennweitendialog nennweite(
+        w.P, w.Datendir, [] {}, &w);
+    nennweite.show();
+    nennweite.CB_Katalog->setCurrentIndex(
+        std::max(0, nennweite.CB_Katalog->findText(QStringLiteral("nahtlos"), Qt::MatchContains)));
+    nennweite.Berechnen();
+    nennweite.grab().save(QDir(ordner).filePath(QStringLiteral("nennweite_ermitteln.png")));
+}
+
 } // namespace
 
 void Fenster_Abbilden(TMainform& hauptfenster, const QString& ordner, const QStringList& argumente)
@@ -67,8 +88,10 @@ void Fenster_Abbilden(TMainform& hauptfenster, const QString& ordner, const QStr
     hauptfenster.FormActivate();
     hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("neu_"), false);
     if (!argumente.isEmpty() &&
-        hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.first())))
+        hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.first()))) {
         hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("beispiel_"), true);
+        auslegung_abbilden(hauptfenster, ordner);
+    }
     TMedienform& editor = *hauptfenster.Medienform;
     editor.show();
     editor.FormActivate();

@@ -47,7 +47,8 @@ void kopf(Druckrahmen& R, const QString& aufgabe)
     R.Stil(Schriftstil::Fett);
     zeile(R, QStringLiteral("Aufgabe:"), aufgabe);
     R.Stil(Schriftstil::Normal);
-    zeile(R, QStringLiteral("Strang:"), QStringLiteral("%1: %2").arg(R.P.Akt_Strang).arg(r.Strangname.str()));
+    zeile(R, QStringLiteral("Strang:"),
+          QStringLiteral("%1: %2").arg(R.P.Akt_Strang).arg(r.Strangname.str()));
     zeile(R, QStringLiteral("Medium:"), Mediumname_Anzeige(r.Mediumdatei.str()));
     zeile(R, QStringLiteral("Rechenverfahren:"), Verfahrensname(R.P.Verfahren));
     zeile(R, QStringLiteral("Anfangsdruck [bar]:"), z(double(r.Prel), 4));
@@ -126,8 +127,8 @@ void groessen(Druckrahmen& R, const Groessentabelle& t)
     beginnen(R);
     kopf(R, QStringLiteral("Nennweite ermitteln"));
     zeile(R, QStringLiteral("Rohrkatalog:"), t.katalog);
-    zeile(R, QStringLiteral("Reihe:"), t.reihe + (t.gebraucht ? QStringLiteral(", gebraucht")
-                                                              : QString()));
+    zeile(R, QStringLiteral("Reihe:"),
+          t.reihe + (t.gebraucht ? QStringLiteral(", gebraucht") : QString()));
     QStringList g;
     if (t.grenzen.w_max)
         g << QStringLiteral("w ≤ %1 m/s").arg(z(*t.grenzen.w_max, 2));
@@ -137,7 +138,8 @@ void groessen(Druckrahmen& R, const Groessentabelle& t)
         g << QStringLiteral("p Ende ≥ %1 bar").arg(z(*t.grenzen.enddruck_min, 3));
     if (t.grenzen.dp_max)
         g << QStringLiteral("Δp ≤ %1 bar").arg(z(*t.grenzen.dp_max, 3));
-    zeile(R, QStringLiteral("Grenzen:"), g.isEmpty() ? QStringLiteral("keine") : g.join(QStringLiteral(", ")));
+    zeile(R, QStringLiteral("Grenzen:"),
+          g.isEmpty() ? QStringLiteral("keine") : g.join(QStringLiteral(", ")));
     if (t.gewaehlt) {
         const Groessenzeile& w = t.zeilen[std::size_t(*t.gewaehlt)];
         R.Stil(Schriftstil::Fett);
@@ -147,7 +149,8 @@ void groessen(Druckrahmen& R, const Groessentabelle& t)
         zeile(R, QStringLiteral("Wasserinhalt des Strangs [l]:"), z(w.inhalt, 1));
     } else {
         R.Stil(Schriftstil::Fett);
-        zeile(R, QStringLiteral("Gewählte Nennweite:"), QStringLiteral("keine hält jede Grenze ein"));
+        zeile(R, QStringLiteral("Gewählte Nennweite:"),
+              QStringLiteral("keine hält jede Grenze ein"));
         R.Stil(Schriftstil::Normal);
     }
     R.Zeile_Y += Zeilenabstand;
@@ -213,7 +216,8 @@ QString Groesse_Grenzentext(const Groessenzeile& z)
         nicht << QStringLiteral("Δp");
     if (z.druckstufe == false)
         nicht << QStringLiteral("PN");
-    QString t = nicht.isEmpty() ? QStringLiteral("ja") : QStringLiteral("nein: ") + nicht.join(u',');
+    QString t =
+        nicht.isEmpty() ? QStringLiteral("ja") : QStringLiteral("nein: ") + nicht.join(u',');
     if (z.kleiner_als_abzweig)
         t += QStringLiteral(" (kleiner als ein Abzweig)");
     return t;

@@ -126,21 +126,35 @@ void TDruckdlg::CancelBtnClick()
     close();
 }
 
+namespace {
+
+void auf_drucker(QPrinter* p, const std::function<void(Druckflaeche&)>& auftrag)
+{
+    Malerflaeche flaeche(*p);
+    if (flaeche.aktiv())
+        auftrag(flaeche);
+    else
+        Meldung_Zeigen(Druckfehler, Meldungsart::Fehler);
+}
+
+} // namespace
+
 void Ohne_Dialog_Drucken(QWidget* eltern, const std::function<void(Druckflaeche&)>& auftrag)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setDocName(QStringLiteral("Flusszehrung für Windows"));
+        auf_drucker(&drucker, auftrag);
+        return;
+    }
+    Druckvorschau_Zeigen(eltern, auftrag);
+}
+
+void Druckvorschau_Zeigen(QWidget* eltern, const std::function<void(Druckflaeche&)>& auftrag)
 {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(QStringLiteral("Flusszehrung für Windows"));
-    auto drucken = [&auftrag](QPrinter* p) {
-        Malerflaeche flaeche(*p);
-        if (flaeche.aktiv())
-            auftrag(flaeche);
-        else
-            Meldung_Zeigen(Druckfehler, Meldungsart::Fehler);
-    };
-    if (!QPrinterInfo::defaultPrinter().isNull()) {
-        drucken(&drucker);
-        return;
-    }
+    const auto drucken = [&auftrag](QPrinter* p) { auf_drucker(p, auftrag); };
     QPrintPreviewDialog vorschau(&drucker, eltern);
     vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
     QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, drucken);

@@ -56,3 +56,5 @@ class Druckflaeche;
 // Prints a job on the default printer without asking; without any printer the job is shown in
 // the print preview, where it can still be printed to a PDF file.
 void Ohne_Dialog_Drucken(QWidget* eltern, const std::function<void(Druckflaeche&)>& auftrag);
+// Shows the job in the print preview, from which the user prints it.
+void Druckvorschau_Zeigen(QWidget* eltern, const std::function<void(Druckflaeche&)>& auftrag);

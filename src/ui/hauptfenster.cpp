@@ -173,6 +173,11 @@ void TMainform::Menue_Bauen()
     AlleStraengeberechnen1 = berechnen->addAction(QStringLiteral("Alle Stränge berechnen"), this,
                                                   &TMainform::Alle_Straenge_Berechnen1Click);
     AlleStraengeberechnen1->setShortcut(Qt::SHIFT | Qt::Key_F9);
+    berechnen->addSeparator();
+    Durchflussermitteln1 = berechnen->addAction(QStringLiteral("Durchfluss ermitteln…"), this,
+                                                &TMainform::Durchfluss_Ermitteln1Click);
+    Nennweiteermitteln1 = berechnen->addAction(QStringLiteral("Nennweite ermitteln…"), this,
+                                               &TMainform::Nennweite_Ermitteln1Click);
 
     Vergleich1 = bearbeiten->addAction(QStringLiteral("Vergleich der Verfahren"), this,
                                        &TMainform::Vergleich1Click);

@@ -89,6 +89,8 @@ class TMainform : public QMainWindow {
     QAction* Optionen1;
     QAction* Strangberechnen1;       // "Strang berechnen" (F9)
     QAction* AlleStraengeberechnen1; // "Alle Stränge berechnen" (Umschalt+F9)
+    QAction* Durchflussermitteln1;   // "Durchfluss ermitteln…"
+    QAction* Nennweiteermitteln1;    // "Nennweite ermitteln…"
     QAction* INFO01;                 // "Hilfe zur Seite" (F1)
     QAction* Pruefbericht1;          // the verification report of the data folder's set
     QAction* Ueber1;
@@ -115,6 +117,9 @@ class TMainform : public QMainWindow {
 
     void B_Berechnen_4Click();
     void Alle_Straenge_Berechnen1Click();
+    // The design dialogs for the current run; each may take its answer into the run.
+    void Durchfluss_Ermitteln1Click();
+    void Nennweite_Ermitteln1Click();
 
   protected:
     void closeEvent(QCloseEvent* e) override;

@@ -59,7 +59,9 @@ const QStringList& TF_Hilfe::Themen()
         QStringLiteral("Berechnen der Sutterlandkonstante"),
         QStringLiteral("Ansicht aller Ergebnisse"),
         QStringLiteral("Hinweise zur Berechnung"),
-        QStringLiteral("Prüfsammlung und Prüfbericht")};
+        QStringLiteral("Prüfsammlung und Prüfbericht"),
+        QStringLiteral("Durchfluss ermitteln"),
+        QStringLiteral("Nennweite ermitteln")};
     return themen;
 }
 

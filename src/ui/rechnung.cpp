@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rechnung.h"
+#include "auslegung_dialoge.h"
 
 #include "fortschritt.h"
 
@@ -85,6 +86,7 @@ bool Im_Hintergrund_Rechnen(QWidget* eltern, Rechenfortschritt& fortschritt,
 
 // The calculation commands of the main window.
 
+#include "auslegung_dialoge.h"
 #include "hauptfenster.h"
 #include "hinweisgrenzen.h"
 #include "meldungen.h"
@@ -210,4 +212,20 @@ void TMainform::Alle_Straenge_Berechnen1Click()
         Meldung_Zeigen(
             QStringLiteral("%1 von %2 Strängen konnten nicht berechnet werden:").arg(anzahl).arg(n),
             Meldungsart::Warnung, fehlgeschlagen.join(u'\n'));
+}
+
+void TMainform::Durchfluss_Ermitteln1Click()
+{
+    Eingabe_Uebernehmen();
+    Durchflussdialog d(
+        P, Datendir, [this] { Dialog_Strangdaten_Schreiben(); }, this);
+    d.exec();
+}
+
+void TMainform::Nennweite_Ermitteln1Click()
+{
+    Eingabe_Uebernehmen();
+    Nennweitendialog d(
+        P, Datendir, [this] { Dialog_Strangdaten_Schreiben(); }, this);
+    d.exec();
 }

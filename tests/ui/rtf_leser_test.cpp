@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "hilfe.h"
 #include "rtf_leser.h"
 #include "testhilfen.h"
 
@@ -354,7 +355,7 @@ TEST(Rtf_Lesen, ShippedHelpPages)
 {
     const QDir daten(daten_pfad());
     const QStringList seiten = daten.entryList({QStringLiteral("*.RTF")}, QDir::Files);
-    EXPECT_EQ(seiten.size(), 15);
+    EXPECT_EQ(seiten.size(), TF_Hilfe::Themen().size());
     for (const QString& seite : seiten) {
         SCOPED_TRACE(seite.toStdString());
         QFile datei(daten.filePath(seite));
