@@ -1564,7 +1564,8 @@ def seiten():
           "Druckstufe PN des Katalogs und, welche Grenzen die Nennweite einhält. „PN“ unter "
           "den nicht eingehaltenen heißt: der höchste Druck im Strang liegt über der "
           "Druckstufe (bei Kunststoffrohren gilt die Druckstufe für 20 °C; bei wärmeren Medien "
-          "mindern die Normen sie). Eine Nennweite, die sich nicht rechnen lässt (der Druck "
+          "mindern die Normen sie, und das Programm prüft sie nicht, sondern sagt „PN gilt bei "
+          "20 °C, nicht geprüft“). Eine Nennweite, die sich nicht rechnen lässt (der Druck "
           "reicht nicht), nennt den Grund. „kleiner als ein Abzweig“ heißt: ein T-Stück des "
           "Stranges hat einen größeren Abzweig; die Abzweige behalten ihre Durchmesser."),
         T("Fett und grün ist die kleinste Nennweite, die jede Grenze einhält; eine größere, "

@@ -346,6 +346,8 @@ Groessentabelle Nennweite_Ermitteln(const Projekt& P, int s, const QString& ordn
             rohrlaenge += double(teil.Stueck);
     }
     const Hinweisgrenzen hinweisgrenzen = Projekt_Hinweisgrenzen(P);
+    const bool kunststoff = katalog.material.contains(QStringLiteral("PE")) ||
+                            katalog.material.contains(QStringLiteral("PP"));
     // As many sizes at a time as a project holds runs, each a copy of run s.
     for (std::size_t von = 0; von < groessen.size(); von += Max_Straenge) {
         const int n = int(std::min<std::size_t>(Max_Straenge, groessen.size() - von));
@@ -391,7 +393,9 @@ Groessentabelle Nennweite_Ermitteln(const Projekt& P, int s, const QString& ordn
                     z.R_max = std::max(z.R_max, double(teil.dp_Teil - teil.Einlass.dp_statisch) *
                                                     Pa_je_bar / double(teil.Stueck));
             }
-            if (z.rohr.pn > 0)
+            const double T_max = std::max(double(r.Trel), double(r.Tende));
+            z.nur_20_grad = kunststoff && z.rohr.pn > 0 && T_max > 20;
+            if (z.rohr.pn > 0 && !z.nur_20_grad)
                 z.druckstufe = z.rohr.pn >= p_max;
             z.w_ok = !grenzen.w_max || z.w_max <= *grenzen.w_max;
             z.R_ok = !grenzen.R_max || z.R_max <= *grenzen.R_max;

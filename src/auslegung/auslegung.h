@@ -81,7 +81,10 @@ struct Groessenzeile {
     double waerme = 0;              // heat lost by the medium, W
     double inhalt_je_m = 0;         // l/m
     double inhalt = 0;              // l, of the run's pipes
-    std::optional<bool> druckstufe; // whether the rating holds; nothing when none is given
+    // Whether the rating holds; nothing when none is given, or for a plastic pipe above 20 °C,
+    // whose rating the standards give for 20 °C only (`nur_20_grad`).
+    std::optional<bool> druckstufe;
+    bool nur_20_grad = false;
     bool w_ok = true, R_ok = true, enddruck_ok = true, dp_ok = true;
     bool kleiner_als_abzweig = false; // smaller than a T-piece's branch
     // Calculated, within every limit, and the pressure rating (where given) holds.

@@ -89,17 +89,18 @@ struct Spalte {
     const char16_t* einheit;
     int rechts;
 };
-constexpr std::array<Spalte, 10> Spalten{{
+constexpr std::array<Spalte, 11> Spalten{{
     {u"Nennweite", u"", 0},
-    {u"di", u"mm", 3300},
-    {u"w max", u"m/s", 4700},
-    {u"R", u"Pa/m", 6100},
-    {u"Δp", u"bar", 7500},
-    {u"p Ende", u"bar", 8900},
-    {u"Wärme", u"W", 10300},
-    {u"Inhalt", u"l/m", 11700},
-    {u"PN", u"bar", 12900},
-    {u"Grenzen", u"", 13300},
+    {u"di", u"mm", 3000},
+    {u"w max", u"m/s", 4200},
+    {u"R", u"Pa/m", 5400},
+    {u"Δp", u"bar", 6700},
+    {u"p Ende", u"bar", 8000},
+    {u"Wärme", u"W", 9200},
+    {u"Inhalt", u"l/m", 10400},
+    {u"Inhalt", u"l", 11600},
+    {u"PN", u"bar", 12600},
+    {u"Grenzen", u"", 12900},
 }};
 
 void tabellenkopf(Druckrahmen& R)
@@ -165,20 +166,8 @@ void groessen(Druckrahmen& R, const Groessentabelle& t)
             tabellenkopf(R);
         }
         const Groessenzeile& s = t.zeilen[i];
-        const bool b = s.berechnet;
         R.Stil(t.gewaehlt == int(i) ? Schriftstil::Fett : Schriftstil::Normal);
-        const QString werte[] = {
-            s.rohr.nennweite,
-            z(s.D, 1),
-            b ? z(s.w_max, 2) : QStringLiteral("-"),
-            b ? z(s.R_max, 0) : QStringLiteral("-"),
-            b ? z(s.dp, 4) : QStringLiteral("-"),
-            b ? z(s.enddruck, 4) : QStringLiteral("-"),
-            b ? z(s.waerme, 0) : QStringLiteral("-"),
-            z(s.inhalt_je_m, 2),
-            s.rohr.pn > 0 ? z(s.rohr.pn, 1) : QStringLiteral("-"),
-            Groesse_Grenzentext(s),
-        };
+        const QStringList werte = Groesse_Zellen(s);
         for (std::size_t k = 0; k < Spalten.size(); ++k) {
             const int x = Linker_Rand + Spalten[k].rechts;
             if (k == 0)
@@ -201,6 +190,20 @@ void groessen(Druckrahmen& R, const Groessentabelle& t)
 
 } // namespace
 
+QStringList Groesse_Zellen(const Groessenzeile& s)
+{
+    const bool b = s.berechnet;
+    const auto wert = [b](double x, int stellen) {
+        return b ? z(x, stellen) : QStringLiteral("-");
+    };
+    return {s.rohr.nennweite,      z(s.D, 1),
+            wert(s.w_max, 2),      wert(s.R_max, 0),
+            wert(s.dp, 4),         wert(s.enddruck, 4),
+            wert(s.waerme, 0),     z(s.inhalt_je_m, 2),
+            z(s.inhalt, 1),        s.rohr.pn > 0 ? z(s.rohr.pn, 1) : QStringLiteral("-"),
+            Groesse_Grenzentext(s)};
+}
+
 QString Groesse_Grenzentext(const Groessenzeile& z)
 {
     if (!z.berechnet)
@@ -218,6 +221,8 @@ QString Groesse_Grenzentext(const Groessenzeile& z)
         nicht << QStringLiteral("PN");
     QString t =
         nicht.isEmpty() ? QStringLiteral("ja") : QStringLiteral("nein: ") + nicht.join(u',');
+    if (z.nur_20_grad)
+        t += QStringLiteral(" (PN gilt bei 20 °C, nicht geprüft)");
     if (z.kleiner_als_abzweig)
         t += QStringLiteral(" (kleiner als ein Abzweig)");
     return t;

@@ -15,6 +15,11 @@ void Auslegung_Drucken(Druckflaeche& F, Projekt& P, const Groessentabelle& t);
 QByteArray Auslegung_Pdf(Projekt& P, const Durchflussergebnis& e);
 QByteArray Auslegung_Pdf(Projekt& P, const Groessentabelle& t);
 
+// The cells of a size's row as the dialog and the report show them: size, inner diameter,
+// highest velocity, gradient, loss, end pressure, heat loss, content per metre and of the run,
+// pressure rating, the limits met.
+QStringList Groesse_Zellen(const Groessenzeile& z);
+
 // "ja", or "nein: " and the limits a size misses ("w", "R", "p Ende", "Δp", "PN"); for a size
 // that could not be calculated, why.
 QString Groesse_Grenzentext(const Groessenzeile& z);

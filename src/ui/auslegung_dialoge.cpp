@@ -85,11 +85,10 @@ Durchflussdialog::Durchflussdialog(Projekt& projekt, const QString& ordner,
     haupt->addWidget(new QLabel(strangzeile(P)));
     auto* ziel = new QGroupBox(QStringLiteral("Vorgabe"));
     auto* raster = new QGridLayout(ziel);
-    raster->addWidget(RB_Enddruck = new QRadioButton(QStringLiteral("Enddruck [bar Überdruck]")),
-                      0, 0);
-    raster->addWidget(RB_Druckverlust =
-                          new QRadioButton(QStringLiteral("Verfügbarer Druckverlust [bar]")),
-                      1, 0);
+    raster->addWidget(RB_Enddruck = new QRadioButton(QStringLiteral("Enddruck [bar Überdruck]")), 0,
+                      0);
+    raster->addWidget(
+        RB_Druckverlust = new QRadioButton(QStringLiteral("Verfügbarer Druckverlust [bar]")), 1, 0);
     RB_Enddruck->setChecked(true);
     raster->addWidget(E_Wert = new QLineEdit, 0, 1, 2, 1, Qt::AlignVCenter);
     raster->addWidget(B_Ermitteln = new QPushButton(QStringLiteral("Ermitteln")), 0, 2, 2, 1,
@@ -112,7 +111,8 @@ Durchflussdialog::Durchflussdialog(Projekt& projekt, const QString& ordner,
     connect(E_Wert, &QLineEdit::returnPressed, this, &Durchflussdialog::Ermitteln);
     connect(B_Uebernehmen, &QPushButton::clicked, this, &Durchflussdialog::Uebernehmen);
     connect(B_Drucken, &QPushButton::clicked, this, [this] {
-        Druckvorschau_Zeigen(this, [this](Druckflaeche& F) { Auslegung_Drucken(F, P, *ergebnis_); });
+        Druckvorschau_Zeigen(this,
+                             [this](Druckflaeche& F) { Auslegung_Drucken(F, P, *ergebnis_); });
     });
     resize(520, sizeHint().height());
 }
@@ -120,14 +120,15 @@ Durchflussdialog::Durchflussdialog(Projekt& projekt, const QString& ordner,
 void Durchflussdialog::Ermitteln()
 {
     const bool enddruck = RB_Enddruck->isChecked();
-    const std::optional<double> wert =
-        zahl(E_Wert->text(), enddruck ? QStringLiteral("Enddruck") : QStringLiteral("Druckverlust"));
+    const std::optional<double> wert = zahl(
+        E_Wert->text(), enddruck ? QStringLiteral("Enddruck") : QStringLiteral("Druckverlust"));
     if (!wert)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ergebnis_ = Durchfluss_Ermitteln(
         P, P.Akt_Strang, ordner_,
-        {enddruck ? Durchflussvorgabe::Art::Enddruck : Durchflussvorgabe::Art::Druckverlust, *wert});
+        {enddruck ? Durchflussvorgabe::Art::Enddruck : Durchflussvorgabe::Art::Druckverlust,
+         *wert});
     QApplication::restoreOverrideCursor();
     const Durchflussergebnis& e = *ergebnis_;
     if (e.gefunden) {
@@ -178,8 +179,8 @@ Nennweitendialog::Nennweitendialog(Projekt& projekt, const QString& ordner,
     rohr->addWidget(CB_Reihe = new QComboBox, 1);
     rohr->addWidget(CB_Gebraucht = new QCheckBox(QStringLiteral("gebraucht")));
     haupt->addLayout(rohr);
-    kataloge_.push_back(Klassischer_Katalog(P.Wanddickenreihe, double(r.k),
-                                            double(r.waermeleitfaehigkeit_Rohr)));
+    kataloge_.push_back(
+        Klassischer_Katalog(P.Wanddickenreihe, double(r.k), double(r.waermeleitfaehigkeit_Rohr)));
     CB_Katalog->addItem(QStringLiteral("Größenliste (Wanddickenreihe der Optionen)"));
     QStringList fehler;
     for (Rohrkatalog& k : Rohrkataloge_Lesen(ordner_, fehler)) {
@@ -282,21 +283,7 @@ void Nennweitendialog::Berechnen()
     const Groessentabelle& t = *tabelle_;
     SG_Groessen->setRowCount(int(t.zeilen.size()));
     for (int i = 0; i < int(t.zeilen.size()); ++i) {
-        const Groessenzeile& s = t.zeilen[std::size_t(i)];
-        const bool b = s.berechnet;
-        const QString werte[] = {
-            s.rohr.nennweite,
-            z(s.D, 1),
-            b ? z(s.w_max, 2) : QStringLiteral("-"),
-            b ? z(s.R_max, 0) : QStringLiteral("-"),
-            b ? z(s.dp, 4) : QStringLiteral("-"),
-            b ? z(s.enddruck, 4) : QStringLiteral("-"),
-            b ? z(s.waerme, 0) : QStringLiteral("-"),
-            z(s.inhalt_je_m, 2),
-            z(s.inhalt, 1),
-            s.rohr.pn > 0 ? z(s.rohr.pn, 1) : QStringLiteral("-"),
-            Groesse_Grenzentext(s),
-        };
+        const QStringList werte = Groesse_Zellen(t.zeilen[std::size_t(i)]);
         for (int k = 0; k < 11; ++k) {
             auto* zelle = new QTableWidgetItem(werte[k]);
             zelle->setTextAlignment(k == 0 || k == 10 ? Qt::AlignLeft | Qt::AlignVCenter

@@ -79,6 +79,6 @@ class Nennweitendialog : public QDialog {
     std::function<void()> uebernommen_;
     std::vector<Rohrkatalog> kataloge_; // the size list first
     std::optional<Groessentabelle> tabelle_;
-    Rohrkatalog gerechnet_;             // the catalogue of the table
+    Rohrkatalog gerechnet_; // the catalogue of the table
     int reihe_ = 0;
 };
