@@ -78,9 +78,9 @@ struct Groessenzeile {
     QString grund; // why the run could not be calculated with this size
     double D = 0;  // inner diameter, mm
     double w_max = 0, R_max = 0, dp = 0, enddruck = 0;
-    double waerme = 0;              // heat lost by the medium, W
-    double inhalt_je_m = 0;         // l/m
-    double inhalt = 0;              // l, of the run's pipes
+    double waerme = 0;      // heat lost by the medium, W
+    double inhalt_je_m = 0; // l/m
+    double inhalt = 0;      // l, of the run's pipes
     // Whether the rating holds; nothing when none is given, or for a plastic pipe above 20 °C,
     // whose rating the standards give for 20 °C only (`nur_20_grad`).
     std::optional<bool> druckstufe;

@@ -96,6 +96,33 @@ TEST(Durchfluss, KeinErgebnisMitGrund)
     EXPECT_TRUE(e.grund.contains(QStringLiteral("Höhen"))) << e.grund.toStdString();
 }
 
+// Where the classic friction factor jumps at Re = 2320 and the end pressure asked for lies in the
+// jump, no flow gives it: both sides are reported, next to each other.
+TEST(Durchfluss, SprungDerKlassischenReibungszahl)
+{
+    auto P = beispiel(QStringLiteral("Heizungsleitung.Pro"));
+    P->Verfahren = Rechenverfahren::Klassisch;
+    P->Straenge[1].Waerme_berechnen = false; // one viscosity, one Reynolds number throughout
+    auto K = nachrechnen(*P, [](Projekt&) {});
+    const double q_grenze = double(K->Akt().QKg * 2320 / K->Akt().Re);
+    const auto enddruck = [&](double q) {
+        return double(
+            nachrechnen(*P, [&](Projekt& W) { Durchfluss_Uebernehmen(W, q); })->Akt().Pende);
+    };
+    const double unten = enddruck(q_grenze * (1 - 1e-3)), oben = enddruck(q_grenze * (1 + 1e-3));
+    // A jump, far more than the flows' difference of 0.2 % explains.
+    ASSERT_GT(unten - oben, 0.02 * (double(P->Straenge[1].Prel) - oben));
+    const Durchflussergebnis e = Durchfluss_Ermitteln(
+        *P, 1, daten_pfad(), {Durchflussvorgabe::Art::Enddruck, (unten + oben) / 2});
+    EXPECT_FALSE(e.gefunden);
+    ASSERT_TRUE(e.sprung) << e.grund.toStdString();
+    EXPECT_NEAR(e.sprung->first.qkg, q_grenze, 1e-3 * q_grenze);
+    EXPECT_LE(e.sprung->second.qkg - e.sprung->first.qkg, 1e-9 * q_grenze);
+    EXPECT_GT(e.sprung->first.enddruck, (unten + oben) / 2);
+    EXPECT_LT(e.sprung->second.enddruck, (unten + oben) / 2);
+    EXPECT_TRUE(e.grund.contains(QStringLiteral("Sprung"))) << e.grund.toStdString();
+}
+
 // A catalogue of four sizes in which the third cannot hold the run's pressure.
 Rohrkatalog testkatalog()
 {
