@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pruefung.h"
 
+#include "auslegung.h"
 #include "druckflaeche.h"
 #include "fortschritt.h"
 #include "meldungen.h"
@@ -8,6 +9,7 @@
 #include "pumpe.h"
 #include "strang.h"
 #include "vergleich.h"
+#include "zahlen.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +44,15 @@ bool zahl_lesen(QString text, double& aus)
     bool ok = false;
     aus = text.trimmed().toDouble(&ok);
     return ok && std::isfinite(aus);
+}
+
+bool optionale_zahl(const QString& text, std::optional<double>& aus)
+{
+    double x = 0;
+    if (!zahl_lesen(text, x))
+        return false;
+    aus = x;
+    return true;
 }
 
 QStringList zeilen_lesen(const QString& pfad, QString& grund)
@@ -92,7 +103,7 @@ bool Prueffall_Lesen(const QString& pfad, Prueffall& fall, QString& grund)
         return false;
     fall = Prueffall{};
     fall.datei = QFileInfo(pfad).fileName();
-    bool rechnung = false, erwartet = false, toleranz = false;
+    bool rechnung = false, erwartet = false, toleranz = false, zahlen_ok = true;
     for (const QString& roh : zeilen) {
         const QString z = QString(roh).remove(u'\r');
         if (z.startsWith(u'#') || z.trimmed().isEmpty())
@@ -122,6 +133,16 @@ bool Prueffall_Lesen(const QString& pfad, Prueffall& fall, QString& grund)
             erwartet = zahl_lesen(wert, fall.erwartet) && fall.erwartet != 0;
         else if (schluessel == QStringLiteral("Toleranz"))
             toleranz = zahl_lesen(wert, fall.toleranz) && fall.toleranz > 0;
+        else if (schluessel == QStringLiteral("Enddruck"))
+            zahlen_ok &= optionale_zahl(wert, fall.enddruck);
+        else if (schluessel == QStringLiteral("Katalog"))
+            fall.katalog = wert;
+        else if (schluessel == QStringLiteral("Reihe"))
+            fall.reihe = wert;
+        else if (schluessel == QStringLiteral("Geschwindigkeit"))
+            zahlen_ok &= optionale_zahl(wert, fall.w_max);
+        else if (schluessel == QStringLiteral("Gefälle"))
+            zahlen_ok &= optionale_zahl(wert, fall.R_max);
         else if (schluessel == QStringLiteral("Größe")) {
             const QStringList w = wert.split(u' ', Qt::SkipEmptyParts);
             fall.groesse = w.value(0);
@@ -129,8 +150,9 @@ bool Prueffall_Lesen(const QString& pfad, Prueffall& fall, QString& grund)
             if (fall.groesse.endsWith(QStringLiteral("_Teil")))
                 fall.teil = w.value(1).toInt(&ok);
             if (!ok || (fall.groesse.endsWith(QStringLiteral("_Teil")) && fall.teil < 1) ||
-                !QStringList{"dp", "dt", "Pende", "Tende", "dp_Teil", "dt_Teil"}.contains(
-                    fall.groesse)) {
+                !QStringList{"dp", "dt", "Pende", "Tende", "dp_Teil", "dt_Teil", "Durchfluss",
+                             "Nennweite"}
+                     .contains(fall.groesse)) {
                 grund = QStringLiteral("%1: unbekannte Größe „%2“.").arg(fall.datei, wert);
                 return false;
             }
@@ -142,6 +164,13 @@ bool Prueffall_Lesen(const QString& pfad, Prueffall& fall, QString& grund)
             QStringLiteral(
                 "%1: Fall, Projekt, Größe, Erwartet, Toleranz und Quelle müssen angegeben sein.")
                 .arg(fall.datei);
+        return false;
+    }
+    if (!zahlen_ok || (fall.groesse == QStringLiteral("Durchfluss") && !fall.enddruck) ||
+        (fall.groesse == QStringLiteral("Nennweite") && fall.katalog.isEmpty())) {
+        grund = QStringLiteral("%1: ein Durchfluss braucht den Enddruck, eine Nennweite den "
+                               "Katalog, jeweils mit Zahlen.")
+                    .arg(fall.datei);
         return false;
     }
     if (fall.projekt.contains(u'/') || fall.projekt.contains(u'\\')) {
@@ -171,6 +200,30 @@ std::optional<double> groesse_aus(const Prueffall& f, const std::vector<Differen
     return f.groesse == QStringLiteral("dp_Teil") ? d.dp : d.dt;
 }
 
+// A design case by one method: the flow found, or the inner diameter of the size marked.
+std::optional<double> auslegung_rechnen(const Prueffall& f, const Projekt& P,
+                                        const QString& datenordner, QString& meldung)
+{
+    if (f.groesse == QStringLiteral("Durchfluss")) {
+        const Durchflussergebnis e = Durchfluss_Ermitteln(
+            P, 1, datenordner, {Durchflussvorgabe::Art::Enddruck, *f.enddruck});
+        meldung = e.grund;
+        return e.gefunden ? std::optional<double>(e.punkt.qkg) : std::nullopt;
+    }
+    const Katalogwahl wahl = Katalog_Waehlen(P, 1, datenordner, f.katalog, f.reihe);
+    if (!wahl.fehler.isEmpty()) {
+        meldung = wahl.fehler;
+        return std::nullopt;
+    }
+    const Groessentabelle t = Nennweite_Ermitteln(P, 1, datenordner, wahl.katalog, wahl.reihe,
+                                                  false, {f.w_max, f.R_max, {}, {}}, 1);
+    if (!t.gewaehlt) {
+        meldung = QStringLiteral("Keine Nennweite hält jede Grenze ein.");
+        return std::nullopt;
+    }
+    return t.zeilen[std::size_t(*t.gewaehlt)].D;
+}
+
 Pruefergebnis fall_rechnen(const Prueffall& f, const QString& pruefordner,
                            const QString& datenordner)
 {
@@ -189,6 +242,16 @@ Pruefergebnis fall_rechnen(const Prueffall& f, const QString& pruefordner,
                                               {"Pende", "p am Ende"}, {"Tende", "T am Ende"},
                                               {"dp_Teil", "Δp"},      {"dt_Teil", "ΔT"}};
     e.groesse = namen.value(f.groesse);
+    const bool auslegung =
+        f.groesse == QStringLiteral("Durchfluss") || f.groesse == QStringLiteral("Nennweite");
+    if (f.groesse == QStringLiteral("Durchfluss")) {
+        e.groesse =
+            QStringLiteral("Durchfluss bei %1 bar am Ende").arg(Textzahl(*f.enddruck, 4, 'g'));
+        e.einheit = QStringLiteral("kg/h");
+    } else if (f.groesse == QStringLiteral("Nennweite")) {
+        e.groesse = QStringLiteral("di der Nennweite");
+        e.einheit = QStringLiteral("mm");
+    }
     if (f.teil > 0)
         e.groesse += QStringLiteral(" von Teil %1").arg(f.teil);
     auto P = std::make_unique<Projekt>();
@@ -204,6 +267,16 @@ Pruefergebnis fall_rechnen(const Prueffall& f, const QString& pruefordner,
     if (!Strang_Vorbereiten(*P, datenordner, 1)) {
         e.meldung_klassisch = e.meldung_heute =
             QStringLiteral("Das Medium des Falls kann nicht gelesen werden.");
+        return e;
+    }
+    if (auslegung) {
+        for (const Rechenverfahren verfahren :
+             {Rechenverfahren::Klassisch, Rechenverfahren::Heute}) {
+            P->Verfahren = verfahren;
+            const bool heute = verfahren == Rechenverfahren::Heute;
+            (heute ? e.heute : e.klassisch) = auslegung_rechnen(
+                f, *P, datenordner, heute ? e.meldung_heute : e.meldung_klassisch);
+        }
         return e;
     }
     const Strangvergleich v = Strang_Vergleichen(*P);

@@ -17,8 +17,14 @@ struct Prueffall {
     QString datei; // name of the case file
     QString name;
     QString projekt; // project file beside the case file
-    QString groesse; // dp, dt, Pende, Tende, dp_Teil, dt_Teil (of run 1)
+    QString groesse; // dp, dt, Pende, Tende, dp_Teil, dt_Teil (of run 1), Durchfluss, Nennweite
     int teil = 0;    // with dp_Teil and dt_Teil
+    // Durchfluss: the flow (kg/h) that gives this end pressure (bar gauge).
+    std::optional<double> enddruck;
+    // Nennweite: the inner diameter (mm) of the smallest size of the catalogue's series that
+    // keeps to these limits.
+    QString katalog, reihe;
+    std::optional<double> w_max, R_max;
     double erwartet = 0;
     double toleranz = 0; // percent of the expected value
     QString quelle;
