@@ -59,7 +59,8 @@ const QStringList& TF_Hilfe::Themen()
         QStringLiteral("Berechnen der Sutterlandkonstante"),
         QStringLiteral("Ansicht aller Ergebnisse"),
         QStringLiteral("Hinweise zur Berechnung"),
-        QStringLiteral("Prüfsammlung und Prüfbericht")};
+        QStringLiteral("Prüfsammlung und Prüfbericht"),
+        QStringLiteral("Höhen und Formstücke nach Handbuch")};
     return themen;
 }
 

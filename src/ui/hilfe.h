@@ -16,7 +16,7 @@ class TF_Hilfe : public QWidget {
   public:
     TF_Hilfe(const QString& datenordner, QWidget* eltern = nullptr);
 
-    // The 15 topics in list order; the index is the topic number.
+    // The 16 topics in list order; the index is the topic number.
     static const QStringList& Themen();
     // The page file of a topic: data folder + topic text + ".RTF".
     QString Seitendatei(int thema) const;

@@ -109,7 +109,8 @@ TEST(Mitgelieferte_Daten, AHelpPageForEveryTopicWithAFile)
                             "Berechnen der Sutterlandkonstante",
                             "Ansicht aller Ergebnisse",
                             "Hinweise zur Berechnung",
-                            "Prüfsammlung und Prüfbericht"};
+                            "Prüfsammlung und Prüfbericht",
+                            "Höhen und Formstücke nach Handbuch"};
     for (const char* thema : themen) {
         SCOPED_TRACE(thema);
         QFile seite(QDir(datenordner()).filePath(QString::fromUtf8(thema) + ".RTF"));
@@ -118,7 +119,7 @@ TEST(Mitgelieferte_Daten, AHelpPageForEveryTopicWithAFile)
     }
     // A blank topic name has no page.
     EXPECT_FALSE(QFile::exists(QDir(datenordner()).filePath(QStringLiteral(" .RTF"))));
-    EXPECT_EQ(dateien("*.RTF").size(), 15);
+    EXPECT_EQ(dateien("*.RTF").size(), 16);
 }
 
 } // namespace

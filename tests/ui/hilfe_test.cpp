@@ -90,17 +90,18 @@ class Hilfeviewer : public ::testing::Test {
     bool aktiv = false;
 };
 
-TEST_F(Hilfeviewer, FifteenTopicsAndTheFileNameRule)
+TEST_F(Hilfeviewer, SixteenTopicsAndTheFileNameRule)
 {
     const QStringList& t = TF_Hilfe::Themen();
-    ASSERT_EQ(t.size(), 15);
+    ASSERT_EQ(t.size(), 16);
     EXPECT_EQ(t[0], QStringLiteral("Allgemeines über das Programm"));
     EXPECT_EQ(t[7], QStringLiteral("Optionendialog"));
     EXPECT_EQ(t[13], QStringLiteral("Hinweise zur Berechnung"));
     EXPECT_EQ(t[14], QStringLiteral("Prüfsammlung und Prüfbericht"));
+    EXPECT_EQ(t[15], QStringLiteral("Höhen und Formstücke nach Handbuch"));
     EXPECT_EQ(w->F_Hilfe->Seitendatei(7),
               QDir(ordner.path()).filePath(QStringLiteral("Optionendialog.RTF")));
-    EXPECT_EQ(w->F_Hilfe->LB_Hilfe->count(), 15);
+    EXPECT_EQ(w->F_Hilfe->LB_Hilfe->count(), 16);
 }
 
 TEST_F(Hilfeviewer, OptionsHelpButtonShowsTopicSeven)

@@ -354,7 +354,7 @@ TEST(Rtf_Lesen, ShippedHelpPages)
 {
     const QDir daten(daten_pfad());
     const QStringList seiten = daten.entryList({QStringLiteral("*.RTF")}, QDir::Files);
-    EXPECT_EQ(seiten.size(), 15);
+    EXPECT_EQ(seiten.size(), 16);
     for (const QString& seite : seiten) {
         SCOPED_TRACE(seite.toStdString());
         QFile datei(daten.filePath(seite));
