@@ -1111,7 +1111,8 @@ def seiten():
           "*Flüssigkeiten* und *Gase*. Solange er offen ist, warten die anderen Fenster. Auf "
           "dieser Seite legen Sie Flüssigkeitsdateien (.FLU) an und ändern sie. Eine "
           "Flüssigkeit ist eine Tabelle der kinematischen Viskosität und der Dichte über der "
-          "Temperatur, dazu ihre Wärmekapazität. Der Dialog beginnt bei jedem Öffnen leer; er "
+          "Temperatur, dazu ihre Wärmekapazität und, wenn bekannt, ihre Wärmeleitfähigkeit. Der "
+          "Dialog beginnt bei jedem Öffnen leer; er "
           "ändert die Medien der Stränge erst, wenn diese die Datei das nächste Mal lesen. Beim "
           "Schließen zeigt die Dateiliste des Hauptfensters neu gespeicherte Dateien."),
         U("Felder"),
@@ -1125,6 +1126,16 @@ def seiten():
           "Zeilen, nach steigender Temperatur. Die Tabelle **muss 20 °C enthalten** (daraus "
           "folgt die Normdichte) und alle Temperaturen überdecken, die das Medium im Betrieb "
           "erreicht, auch nach der Abkühlung entlang des Stranges."),
+        F("Wärmeleitfähigkeit [W/(m K)]", "Die vierte Spalte, freiwillig: die Wärmeleitfähigkeit "
+          "λ je Tabellenzeile, mit der das Verfahren nach heutigem Stand den inneren "
+          "Wärmeübergang rechnet (siehe *Höhen und Formstücke nach Handbuch*). Sie gilt nur mit "
+          "einem Wert über 0 in jeder Zeile; eine Lücke weist **Mediendatei Speichern** mit "
+          "einer Meldung ab. Bleibt die Spalte leer, schreibt der Dialog nichts dazu, und die "
+          "Datei bleibt so, wie das klassische Programm sie schreibt. Gespeichert wird sie als "
+          "Zeile Waermeleitfaehigkeit= im Abschnitt [Flusszehrung] nach der letzten Zeile der "
+          "Datei, den die klassischen Leser nicht lesen; andere Zeilen dieses Abschnitts bleiben "
+          "beim Speichern erhalten. **Sortieren** nimmt die Werte mit ihrer Zeile mit. Wasser "
+          "braucht sie nicht: seine Wärmeleitfähigkeit kommt aus IAPWS."),
         U("Tabelle füllen"),
         F("Temperaturen", "*Unterste Temperatur*, *Oberste Temperatur* und *Schrittweite* "
           "eingeben (Vorgabe 0, 100 und 5), dann **Füllen mit akt. Einstellungen**: die "
@@ -1170,8 +1181,9 @@ def seiten():
     s.append(seite(
         "Mediendialog für Gase",
         T("Auf der Seite *Gase* des Mediendialogs legen Sie Gasdateien (.GAS) an und ändern "
-          "sie. Ein Gas wird durch vier Werte beschrieben; das Programm rechnet es als ideales "
-          "Gas. Der Dialog beginnt bei jedem Öffnen leer."),
+          "sie. Ein Gas wird durch vier Werte beschrieben; das klassische Verfahren rechnet es als "
+          "ideales Gas, das Verfahren nach heutigem Stand als reales Gas, wenn die drei Werte "
+          "des kritischen Punktes angegeben sind. Der Dialog beginnt bei jedem Öffnen leer."),
         U("Felder"),
         F("Medium", "Name des Gases ohne Endung, höchstens 30 Zeichen; gespeichert wird als "
           "*Name.GAS* im Datenordner. Pfadangaben weist der Dialog ab."),
@@ -1185,6 +1197,15 @@ def seiten():
           "der Viskosität."),
         T("Ein Wert wird übernommen, wenn Sie das Feld verlassen; ein Text, der keine Zahl "
           "ist, wird durch den vorigen Wert ersetzt."),
+        F("Kritischer Punkt", "*Kritische Temperatur Tkrit [K]*, *Kritischer Druck pkrit [bar "
+          "abs.]* und *Azentrischer Faktor omega [-]*: mit allen drei rechnet das Verfahren nach "
+          "heutigem Stand die Dichte nach Peng–Robinson (siehe *Höhen und Formstücke nach "
+          "Handbuch*). Alle drei oder keiner: **Mediendatei Speichern** weist eine "
+          "unvollständige Angabe, einen Text ohne Zahl und einen Druck oder eine Temperatur "
+          "nicht über 0 mit einer Meldung ab. Leere Felder schreiben nichts, und das Gas bleibt "
+          "ideal. Gespeichert werden die Werte als Tkrit=, pkrit= und omega= im Abschnitt "
+          "[Flusszehrung] nach der letzten Zeile der Datei; andere Zeilen dieses Abschnitts "
+          "bleiben erhalten. Die mitgelieferten Gase haben die Werte (Quellen in QUELLEN.md)."),
         U("Wie das Programm die Werte verwendet"),
         M("Betriebsdichte:  ρ = p · 270 / (t + 273) · ρ_N   (p absolut in bar)",
           "Viskosität:  η = η_N · √(T / 273) · (1 + C / 273) / (1 + C / T),  T = t + 273",
