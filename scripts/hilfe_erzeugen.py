@@ -711,7 +711,9 @@ def seiten():
           "die Werte beim Teil. Sie wandern mit dem Teil, wenn es kopiert, eingefügt oder "
           "gelöscht wird, und stehen in der Projektdatei im Abschnitt [Flusszehrung] (etwa "
           "Hoehe.1.3=2.5 für Teil 3 von Strang 1, in m; Kv.1.4=40 in m³/h; Cv, Blende und "
-          "Querschnitt in US gpm und mm, Winkel in Grad)."),
+          "Querschnitt in US gpm und mm, Winkel in Grad). Wie beide Verfahren Höhen und "
+          "Kennwerte rechnen, steht zusammen auf der Seite *Höhen und Formstücke nach "
+          "Handbuch*."),
         F("Höhenänderung Δz [m]", "Um wie viel das Teil steigt (positiv) oder fällt (negativ). "
           "Ein Rohr steigt höchstens um seine Länge; Armaturen haben die Höhe 0, solange Sie "
           "keine eingeben. Beide Verfahren rechnen das Gewicht der Säule ρ · g · Δz in jedem "
@@ -910,6 +912,9 @@ def seiten():
           "ihn aus."),
         T("Dieser Druck wird nicht zur Strangflusszehrung addiert: steigt die Leitung, geht er "
           "zusätzlich verloren, fällt sie, wird er gewonnen."),
+        T("Hat der Strang Höhen je Teil, zeigt der Kasten stattdessen seine gesamte Steigung und "
+          "deren statischen Anteil, nur zum Lesen; die Flusszehrung enthält ihn dann schon "
+          "(siehe *Höhen und Formstücke nach Handbuch*)."),
         U("Weitere Knöpfe"),
         F("Ansicht aller Ergebnisse", "Tabelle der Anfangswerte und Verluste aller Stränge."),
         F("Drucken", "Der Druckdialog."),
@@ -1072,7 +1077,8 @@ def seiten():
           "eigene Sonderelemente und Listeneinträge mit geändertem Zetawert behalten ihr ζ. "
           "Für Ein- und Auslauf gelten nach demselben Handbuch K = 0,5 (scharfkantiger Einlauf "
           "aus einem Behälter, gerundet bis 0,04), 0,78 (hineinragendes Rohr) und 1,0 (Auslauf "
-          "in einen Behälter)."),
+          "in einen Behälter). Die Gleichungen der T-Stücke, alle Zahlen n und die Formeln "
+          "der Kennwerte stehen auf der Seite *Höhen und Formstücke nach Handbuch*."),
         F("Reibungszahl", "λ = 64 / Re unter Re = 2320; ab Re = 4000 Colebrook–White, exakt "
           "gelöst (Verfahren von Clamond 2009): 1/√λ = −2 · lg(2,51 / (Re · √λ) + k / (3,71 · D)). "
           "Dazwischen wird linear in Re zwischen beiden Gesetzen übergeblendet; dieser Bereich "
@@ -1179,7 +1185,8 @@ def seiten():
           "*Flüssigkeiten* und *Gase*. Solange er offen ist, warten die anderen Fenster. Auf "
           "dieser Seite legen Sie Flüssigkeitsdateien (.FLU) an und ändern sie. Eine "
           "Flüssigkeit ist eine Tabelle der kinematischen Viskosität und der Dichte über der "
-          "Temperatur, dazu ihre Wärmekapazität. Der Dialog beginnt bei jedem Öffnen leer; er "
+          "Temperatur, dazu ihre Wärmekapazität und, wenn bekannt, ihre Wärmeleitfähigkeit. Der "
+          "Dialog beginnt bei jedem Öffnen leer; er "
           "ändert die Medien der Stränge erst, wenn diese die Datei das nächste Mal lesen. Beim "
           "Schließen zeigt die Dateiliste des Hauptfensters neu gespeicherte Dateien."),
         U("Felder"),
@@ -1193,6 +1200,16 @@ def seiten():
           "Zeilen, nach steigender Temperatur. Die Tabelle **muss 20 °C enthalten** (daraus "
           "folgt die Normdichte) und alle Temperaturen überdecken, die das Medium im Betrieb "
           "erreicht, auch nach der Abkühlung entlang des Stranges."),
+        F("Wärmeleitfähigkeit [W/(m K)]", "Die vierte Spalte, freiwillig: die Wärmeleitfähigkeit "
+          "λ je Tabellenzeile, mit der das Verfahren nach heutigem Stand den inneren "
+          "Wärmeübergang rechnet (siehe *Höhen und Formstücke nach Handbuch*). Sie gilt nur mit "
+          "einem Wert über 0 in jeder Zeile; eine Lücke weist **Mediendatei Speichern** mit "
+          "einer Meldung ab. Bleibt die Spalte leer, schreibt der Dialog nichts dazu, und die "
+          "Datei bleibt so, wie das klassische Programm sie schreibt. Gespeichert wird sie als "
+          "Zeile Waermeleitfaehigkeit= im Abschnitt [Flusszehrung] nach der letzten Zeile der "
+          "Datei, den die klassischen Leser nicht lesen; andere Zeilen dieses Abschnitts bleiben "
+          "beim Speichern erhalten. **Sortieren** nimmt die Werte mit ihrer Zeile mit. Wasser "
+          "braucht sie nicht: seine Wärmeleitfähigkeit kommt aus IAPWS."),
         U("Tabelle füllen"),
         F("Temperaturen", "*Unterste Temperatur*, *Oberste Temperatur* und *Schrittweite* "
           "eingeben (Vorgabe 0, 100 und 5), dann **Füllen mit akt. Einstellungen**: die "
@@ -1238,8 +1255,9 @@ def seiten():
     s.append(seite(
         "Mediendialog für Gase",
         T("Auf der Seite *Gase* des Mediendialogs legen Sie Gasdateien (.GAS) an und ändern "
-          "sie. Ein Gas wird durch vier Werte beschrieben; das Programm rechnet es als ideales "
-          "Gas. Der Dialog beginnt bei jedem Öffnen leer."),
+          "sie. Ein Gas wird durch vier Werte beschrieben; das klassische Verfahren rechnet es als "
+          "ideales Gas, das Verfahren nach heutigem Stand als reales Gas, wenn die drei Werte "
+          "des kritischen Punktes angegeben sind. Der Dialog beginnt bei jedem Öffnen leer."),
         U("Felder"),
         F("Medium", "Name des Gases ohne Endung, höchstens 30 Zeichen; gespeichert wird als "
           "*Name.GAS* im Datenordner. Pfadangaben weist der Dialog ab."),
@@ -1253,6 +1271,15 @@ def seiten():
           "der Viskosität."),
         T("Ein Wert wird übernommen, wenn Sie das Feld verlassen; ein Text, der keine Zahl "
           "ist, wird durch den vorigen Wert ersetzt."),
+        F("Kritischer Punkt", "*Kritische Temperatur Tkrit [K]*, *Kritischer Druck pkrit [bar "
+          "abs.]* und *Azentrischer Faktor omega [-]*: mit allen drei rechnet das Verfahren nach "
+          "heutigem Stand die Dichte nach Peng–Robinson (siehe *Höhen und Formstücke nach "
+          "Handbuch*). Alle drei oder keiner: **Mediendatei Speichern** weist eine "
+          "unvollständige Angabe, einen Text ohne Zahl und einen Druck oder eine Temperatur "
+          "nicht über 0 mit einer Meldung ab. Leere Felder schreiben nichts, und das Gas bleibt "
+          "ideal. Gespeichert werden die Werte als Tkrit=, pkrit= und omega= im Abschnitt "
+          "[Flusszehrung] nach der letzten Zeile der Datei; andere Zeilen dieses Abschnitts "
+          "bleiben erhalten. Die mitgelieferten Gase haben die Werte (Quellen in QUELLEN.md)."),
         U("Wie das Programm die Werte verwendet"),
         M("Betriebsdichte:  ρ = p · 270 / (t + 273) · ρ_N   (p absolut in bar)",
           "Viskosität:  η = η_N · √(T / 273) · (1 + C / 273) / (1 + C / T),  T = t + 273",
@@ -1456,11 +1483,18 @@ def seiten():
           "Pumpenleistung und NPSH stehen mit Eingaben und Sollwerten in der Datei "
           "Pumpe_NPSH.txt."),
         U("Die Fälle"),
-        L("Rohre laminar, im Übergangsbereich, hydraulisch glatt und rauh (Flüssigkeiten),",
-          "Gasleitungen bei drei Druckverhältnissen p2/p1 (0,95, 0,7 und 0,3),",
-          "Armaturen mit festem Zetawert in Wasser und in Druckluft,",
-          "T-Stücke, die Menge abführen oder zuführen, und der Zetawert eines T-Stücks,",
-          "Wärmeverlust im Freien und in Räumen, isoliert und blank,",
+        L("Rohre laminar, im Übergangsbereich, hydraulisch glatt und rauh (Flüssigkeiten), "
+          "eines im Umschlagbereich zwischen Re = 2320 und 4000,",
+          "Wasser bei einer Temperatur zwischen zwei Zeilen seiner Tabelle, gegen IAPWS-95,",
+          "Gasleitungen bei drei Druckverhältnissen p2/p1 (0,95, 0,7 und 0,3), bei 0 °C, 20 °C "
+          "und 60 °C, eine nahe der Schallgrenze (98 % der größten Menge),",
+          "Steigleitungen für Wasser und Druckluft (Höhen je Teil),",
+          "Armaturen mit festem Zetawert in Wasser und in Druckluft, nach Handbuch (K = n · f_T) "
+          "und ein Ventil nach seinem Kv-Wert,",
+          "T-Stücke, die Menge abführen oder zuführen, der Zetawert eines T-Stücks und T1 bis T4 "
+          "nach Crane,",
+          "Wärmeverlust im Freien und in Räumen, isoliert und blank, mit innerem Übergang für "
+          "Wasser und für Druckluft,",
           "Wellen- und Motorleistung einer Pumpe und die NPSH der Anlage."),
         U("Woher die Sollwerte kommen"),
         T("Kein Sollwert stammt aus Flusszehrung selbst. Jeder ist entweder ein Wert der "
@@ -1582,6 +1616,175 @@ def seiten():
           "nennt unter \"groessen\" je Nennweite \"da\" und \"s\" in mm, \"dp\" in bar, "
           "\"w_max\" in m/s und \"erfuellt\", unter \"gewaehlt\" die Nummer der markierten "
           "Zeile (von 0 an) oder null."),
+    ))
+
+    s.append(seite(
+        "Höhen und Formstücke nach Handbuch",
+        T("Diese Seite fasst zusammen, wie Flusszehrung Höhen entlang eines Stranges rechnet und "
+          "wie das Verfahren nach heutigem Stand Formstücke, Armaturen mit Kennwerten, den "
+          "inneren Wärmeübergang und reale Gase behandelt. Die Eingaben stehen auf der Seite "
+          "*Eingeben der Teile* (Gruppe *Gewähltes Teil*), das Rechenverfahren wählen Sie im "
+          "*Optionendialog*."),
+        U("Höhen"),
+        F("Eingabe", "Jedes Teil hat eine Höhenänderung Δz in m, positiv aufwärts. Ein Rohr "
+          "steigt oder fällt höchstens um seine Länge (|Δz| ≤ L); Armaturen, Bögen und T-Stücke "
+          "haben Δz = 0, solange Sie nichts eingeben. In der Projektdatei steht je Teil mit "
+          "Höhe eine Zeile Hoehe.S.T=Δz im Abschnitt [Flusszehrung] (Strang S, Teil T, m, "
+          "Punkt als Dezimaltrennzeichen); ein Projekt ohne Höhen bleibt Zeile für Zeile, wie "
+          "es war."),
+        F("Nach heutigem Stand", "Der statische Anteil wird über die Teilschritte integriert: "
+          "Δp_stat = ∫ ρ(T, p) · g · dz mit g = 9,80665 m/s². Flüssigkeiten nehmen die Dichte "
+          "der Tabelle bei der örtlichen Temperatur, Gase die Dichte in der Mitte jedes "
+          "Teilschritts (als Realgas, wenn die Mediendatei die kritischen Daten hat), so dass "
+          "auch eine lange Gassteigleitung richtig gerechnet wird. Eine Armatur hat keine "
+          "Länge: sie nimmt die Dichte an ihrem Eintritt."),
+        F("Klassisch", "ρ · g · Δz je Teilschritt mit der örtlichen Betriebsdichte und dem "
+          "g = 9,81 m/s² des klassischen Verfahrens. Das ursprüngliche Programm kannte keine "
+          "Höhen je Teil: diese Eingabe ist neu. Ohne Höhen rechnet das klassische Verfahren "
+          "genau wie bisher."),
+        F("Differenzdruck", "Der Differenzdruck eines Teils ist die ganze Druckänderung über "
+          "das Teil, Reibung und Höhe zusammen; der Enddruck ist der Anfangsdruck minus der "
+          "Summe. Den Höhenanteil zeigt die Spalte **statisch [bar]** (Tabelle, CSV, JSON "
+          "dp_statisch, in den Berichten „Δp stat.“), je Teil und für den Strang. Ein fallendes "
+          "Teil kann Druck gewinnen: sein Differenzdruck ist dann negativ."),
+        F("Hydrostatischer Druck", "Der Kasten auf der Seite *Flusszehrungberechnung* rechnet "
+          "für einen Strang ohne Höhen wie bisher aus der Höhendifferenz des Projekts "
+          "(Δp = ρ_B · 9,81 · h, nicht zur Flusszehrung addiert). Hat der Strang Höhen, zeigt "
+          "er die gesamte Steigung des Stranges und ihren statischen Anteil, nur zum Lesen. Die "
+          "*Pumpenauslegung* nimmt dann diese Steigung als Höhe und nur die Reibung als "
+          "Verlust: keine Höhe zählt doppelt."),
+        U("T-Stücke nach Crane"),
+        T("Nach heutigem Stand rechnen T1 bis T4 mit den T-Stück-Gleichungen des Handbuchs "
+          "Crane, *Flow of Fluids Through Valves, Fittings, and Pipe* (TP-410, 2009), so wie "
+          "sie die Bibliothek fluids als K_branch_diverging_Crane, K_run_diverging_Crane, "
+          "K_branch_converging_Crane und K_run_converging_Crane führt (die Tests vergleichen "
+          "auf 1e-6). Darin ist q = Q_Abzweig / Q_gesamt, b = (d2 / D)² das Verhältnis der "
+          "Querschnitte und α der Abzweigwinkel. K bezieht sich wie das klassische ζ auf die "
+          "Geschwindigkeit der Gesamtmenge im Strangrohr; negative Werte sind erlaubt."),
+        F("T1 teilend, Abzweig", "K = G · (1 + H · (q/b)² − J · (q/b) · cos α); H = 1, J = 2 "
+          "bei α < 60° oder d2/D ≤ 2/3, sonst H = 0,3, J = 0. Für α < 75°: G = 1,1 − 0,7 · q "
+          "(q ≤ 0,4) bzw. 0,85 bei b ≤ 0,35, sonst G = 1 − 0,6 · q (q ≤ 0,6) bzw. 0,6; für "
+          "α ≥ 75°: G = 1 bei b ≤ 2/3, sonst 1 + 0,3 · q²."),
+        F("T2 teilend, Durchgang", "K = M · q² mit M = 0,4 bei b ≤ 0,4, sonst M = 2 · (2q − 1) "
+          "für q ≤ 0,5 und 0,3 · (2q − 1) darüber. Bei gleichem Durchmesser wird K für kleine "
+          "Abzweigmengen negativ: der Durchgang gewinnt Druck zurück."),
+        F("T3 vereinigend, Abzweig", "K = C · (1 + (q/b)² − 2 · (1 − q)² − F/b · q²) mit C = 1 "
+          "bei b ≤ 0,35, sonst 0,9 · (1 − q) für q ≤ 0,4 und 0,55 darüber; F = 1,74 (30°), "
+          "1,41 (45°), 1,0 (60°), 0 (90°), linear dazwischen."),
+        F("T4 vereinigend, Durchgang", "K = 1,55 · q − q² ab α = 75°, darunter "
+          "K = 1 − (1 − q)² − F/b · q² mit F wie bei T3."),
+        F("T5 und T6", "Hier teilt oder vereinigt sich der Strom im Abzweig; dafür hat das "
+          "Handbuch keine Gleichung, und eine belegte Korrelation für diese Anordnung liegt "
+          "nicht vor. Beide Verfahren rechnen deshalb die Formel des klassischen Programms, "
+          "T5: ζ = ((w/w2)² + 0,3) · (w2/w)², T6: ζ = ((1 + r²) · (Q/Q2)² + 3 · (1 − Q/Q2)) · "
+          "(w2/w)² mit r = A2/A; ein Hinweis „Formel“ sagt das."),
+        U("Armaturen und Bögen: K = n · f_T"),
+        T("Ein Eintrag der Listen *Armaturen* und *Bögen, Winkel*, den das Handbuch führt, "
+          "nimmt nach heutigem Stand K = n · f_T. f_T ist die Reibungszahl von sauberem "
+          "Stahlrohr in voll turbulenter Strömung für den Innendurchmesser des Stranges, wie "
+          "fluids' ft_Crane sie bestimmt (Colebrook–White bei Re = 7,5·10⁶ · D/m mit der "
+          "Rauhigkeit nach Farshad & Rieke 2006), etwa 0,022 bei D = 27 mm, 0,019 bei 55 mm, "
+          "0,016 bei 107 mm, 0,014 bei 207 mm und 0,013 bei 313 mm. Die Tabelle der Ergebnisse "
+          "zeigt bei diesen Teilen das gerechnete K."),
+        TAB((2800, 5300), [
+            ("Eintrag", "n = K / f_T", "im Handbuch"),
+            ("Geradesitzventil", "340", "Ventil, gerader Sitz"),
+            ("Schrägsitzventil", "55", "Y-Ventil"),
+            ("Eckventil", "150", "Eckventil"),
+            ("Hahn", "18", "Kükenhahn, Durchgang"),
+            ("Kugelhahn", "3", "Kugelhahn, voller Durchgang"),
+            ("Schieber", "8", "Keilschieber, voller Durchgang"),
+            ("Klappe", "45 / 35 / 25", "Absperrklappe: bis 8\", 10\"–14\", ab 16\""),
+            ("Rückschlagklappe", "100", "Rückschlagklappe"),
+            ("Rückschlagventil", "600", "Rückschlagventil, Ventilform"),
+            ("Bogen r = 1 x d", "14,6 (45°), 20 (90°)", "Bogen nach r/d"),
+            ("Bogen r = 1,5 x d", "10,0 (45°), 14,1 (90°)", "Bogen nach r/d"),
+            ("Bogen r = 3 x d", "7,9 (45°), 12,1 (90°)", "Bogen nach r/d"),
+            ("Bogen r = 5 x d", "9,5 (45°), 15,3 (90°)", "Bogen nach r/d"),
+            ("Bogen r = 10 x d", "18,6 (45°), 30 (90°)", "Bogen nach r/d"),
+            ("Winkel 45°, 90°", "15, 60", "Gehrung"),
+        ]),
+        T("Bögen: n des 90°-Bogens aus Cranes Tabelle über r/d (als glatte Kurve wie fluids' "
+          "bend_rounded_Crane), andere Winkel nach Cranes Formel für mehrere 90°-Bögen "
+          "K = (n − 1) · (0,25 · π · f_T · r/d + 0,5 · K90) + K90 mit n = Winkel / 90°. "
+          "Eckhahn, Schmutzfänger, eigene Sonderelemente und Listeneinträge, deren Zetawert Sie "
+          "geändert haben, behalten ihr ζ; das klassische Verfahren rechnet immer mit ζ."),
+        T("Welches K ein Formstück bekam, zeigen nach einer Berechnung nach heutigem Stand die "
+          "Spalten **K verwendet** und **K nach** der Ergebnistabelle, der Übersicht, der "
+          "CSV-Datei und des JSON (\"K\", \"K_nach\"): „8·f_T“ für ein Formstück nach "
+          "Handbuch, „ζ“ für den Zetawert der Liste oder den eigenen, „Kv“, „Cv“, „Blende“, "
+          "„Querschnitt“ für eine Angabe, „Crane“ und „Formel“ für T-Stücke. Auf der Seite "
+          "„Eingabe der Teile“ nennt der Tooltip der Zetawert-Zelle dasselbe."),
+        U("Armaturen nach Kennwert"),
+        T("Für Sonderelemente kann der Zetawert aus einer Angabe folgen; er wird bei jeder "
+          "Berechnung für das Rohr des Stranges neu bestimmt (bezogen auf die Geschwindigkeit "
+          "im Rohr) und gilt in beiden Verfahren. Die Angabe steht im Abschnitt [Flusszehrung] "
+          "der Projektdatei."),
+        F("Kv.S.T= [m³/h]", "ζ = 2 · 10⁵ / 1000 · (3600 · A)² / Kv², A der Rohrquerschnitt in "
+          "m²; gleichbedeutend mit Δp = (Q / Kv)² · ρ / 1000 bar."),
+        F("Cv.S.T= [US gpm]", "Kv = Cv · 0,2271247 / √0,06894757 = 0,865 · Cv."),
+        F("Blende.S.T= [mm]", "Bohrung d einer Normblende mit Eckentnahme, bleibender "
+          "Druckverlust nach ISO 5167: ζ = (√(1 − β⁴ · (1 − C²)) / (C · β²) − 1)², β = d / D, "
+          "C = 0,5961 + 0,0261 · β² − 0,216 · β⁸ (+ 0,011 · (0,75 − β) · (2,8 − D / 25,4 mm) "
+          "unter D = 71,12 mm) nach Reader-Harris/Gallagher bei großer Reynoldszahl. Bei "
+          "kleineren Reynoldszahlen ist C größer: bei Re = 1,3 · 10⁵ und β = 0,6 liegt der "
+          "Druckverlust so etwa 3 % über dem Wert mit C beim tatsächlichen Re (auf der sicheren "
+          "Seite)."),
+        F("Vorlage", "Die Liste **Vorlage** der Sonderelemente bietet die Ein- und Ausläufe "
+          "nach Crane (TP-410, A-29): Einlauf scharfkantig ζ = 0,5, Einlauf gerundet "
+          "(r/d ≥ 0,15) ζ = 0,04, Einlauf vorstehend ζ = 0,78, Auslauf in Behälter ζ = 1,0, "
+          "und danach die eigenen Elemente der Datei **Elemente.ELE** im Datenordner: eine "
+          "Zeile je Element, „Name; Zeta; 0.5“ oder „Name; Kv; 6.3“, je Nennweite „Name; Kv; "
+          "DN15=2.5; DN20=4“ (es gilt die Nennweite, die dem Innendurchmesser des Stranges am "
+          "nächsten liegt). So halten Sie die Werte Ihrer Hersteller bereit. Ein Element mit "
+          "Kv behält seinen Kv-Wert (Kv.S.T=), sein ζ folgt dem Rohr des Stranges."),
+        F("Querschnitt.S.T= [mm]", "Der zweite Innendurchmesser D2 einer Verengung oder "
+          "Erweiterung, mit Winkel.S.T= dem Kegelwinkel θ in Grad (ohne Winkel: plötzlich). "
+          "Nach Crane mit β = kleinerer / größerer Durchmesser, bezogen auf die Geschwindigkeit "
+          "vor dem Übergang: Verengung ζ = 0,8 · sin(θ/2) · (1 − β²) / β⁴ bis 45°, sonst "
+          "0,5 · √sin(θ/2) · (1 − β²) / β⁴; Erweiterung ζ = 2,6 · sin(θ/2) · (1 − β²)² bis 45°, "
+          "sonst (1 − β²)²."),
+        U("Innerer Wärmeübergang"),
+        T("Nach heutigem Stand liegt der Wärmeübergang vom Medium an die Rohrwand in Reihe mit "
+          "Rohrwand, Dämmung und äußerem Übergang: R' = 1/(π · D · α_i) + … mit α_i = Nu · λ / D."),
+        F("Nusselt-Zahl", "Nu = 3,66 bis Re = 2300 (ausgebildete laminare Strömung, konstante "
+          "Wandtemperatur); ab Re = 4000 Gnielinski (1976) mit der Reibungszahl nach Petukhov, "
+          "f = (0,790 · ln Re − 1,64)⁻², Nu = f/8 · (Re − 1000) · Pr / (1 + 12,7 · √(f/8) · "
+          "(Pr^(2/3) − 1)), gültig für 0,5 ≤ Pr ≤ 2000; dazwischen linear in Re (Gnielinski "
+          "2013)."),
+        F("Wärmeleitfähigkeit", "Wasser nach der IAPWS-Formulierung 2011 für die "
+          "Wärmeleitfähigkeit von gewöhnlichem Wasser (ohne den Anteil am kritischen Punkt, "
+          "bis 200 °C unter 0,3 %); Gase nach der modifizierten Eucken-Beziehung "
+          "λ = η · cv · (1,32 + 1,77 · R / cv), cv = cp − R, R aus der Molmasse der Normdichte; "
+          "andere Flüssigkeiten aus ihrer Mediendatei (Waermeleitfaehigkeit= mit einem Wert je "
+          "Tabellenzeile in W/(m·K), im Mediendialog die vierte Spalte), linear zwischen den "
+          "Zeilen. Ohne Werte entfällt der innere Übergang, und ein Hinweis sagt das."),
+        U("Reales Gas"),
+        T("Hat eine Gasdatei im Abschnitt [Flusszehrung] die kritische Temperatur Tkrit= (K), "
+          "den kritischen Druck pkrit= (bar absolut) und den azentrischen Faktor omega= (im "
+          "Mediendialog für Gase einzugeben), rechnet das Verfahren nach heutigem Stand die "
+          "Dichte nach Peng–Robinson (1976), oberhalb der kritischen Temperatur mit α nach "
+          "Boston–Mathias (1980): ρ = ρN · (p / 1,01325 bar) · (273,15 K / T) · "
+          "Z(1,01325 bar; 273,15 K) / Z(p; T). Ein Hinweis nennt Z am Anfang und am Ende des "
+          "Stranges. Ohne die drei Werte bleibt es beim idealen Gas."),
+        F("Genauigkeit", "Gegen die Referenzgleichungen (Luft nach Lemmon 2000, Methan nach "
+          "Setzmann & Wagner 1991, Stickstoff nach Span 2000, Kohlendioxid nach Span & Wagner "
+          "1996) liegt Z bis 100 bar innerhalb 1 %, wenn das Gas weit genug vom kritischen "
+          "Punkt ist: ab der 1,8-fachen kritischen Temperatur oder bis zum halben kritischen "
+          "Druck; Kohlendioxid ab 400 K überall. Kälteres Methan und kälterer Stickstoff bei "
+          "höherem Druck kommen zu dicht heraus (Z zu klein): Methan bei 250 K und 75 bar um "
+          "2,7 %, bei 10 °C und 40 bar um 1,4 %; der Druckverlust ist dann um etwa so viel zu "
+          "klein."),
+        U("Übergangsbereich"),
+        T("Zwischen Re = 2320 und 4000 blendet das Verfahren nach heutigem Stand λ linear in Re "
+          "von 64/Re zu Colebrook–White über. Das ist stetig, liegt aber im Mittel (Median) "
+          "rund 25 % unter Colebrook–White und damit nicht auf der sicheren Seite. Der Hinweis "
+          "„Umschlagbereich“ nennt deshalb den Druckverlust des Teils bei turbulenter Strömung "
+          "(Colebrook–White beim selben Re) und wie viel größer er ist: diesen Wert nehmen Sie "
+          "für eine Auslegung auf der sicheren Seite."),
+        H("Die Prüfsammlung (siehe *Prüfsammlung und Prüfbericht*) enthält Fälle zu Höhen, "
+          "T-Stücken nach Crane, Armaturen nach Handbuch und Kv, innerem Wärmeübergang und "
+          "Gasen bei anderen Temperaturen als 0 °C."),
     ))
     return s
 

@@ -6,6 +6,9 @@ commit its output:
 
     scripts/referenz_heute.py > tests/data/heute_referenz.txt
 
+The reference equations of state of methane, nitrogen and carbon dioxide are evaluated here
+from their papers' coefficients (no library has them offline).
+
 Neither the program nor its tests need them; the tests read only the file written here."""
 
 import math
@@ -16,6 +19,7 @@ from fluids import compressible, core, fittings, friction
 from iapws import IAPWS95
 from iapws._iapws import _ThCond
 from iapws.humidAir import Air
+from scipy import optimize
 
 P_NORM = 101325.0
 T_NORM = 273.15
@@ -115,6 +119,7 @@ def main():
     handbuch()
     waerme_innen()
     realgas()
+    realgas_stoffe()
 
 
 def realgas():
@@ -127,6 +132,144 @@ def realgas():
         for p in (1e5, 10e5, 40e5, 70e5, 100e5):
             a = Air(T=t, P=p / 1e6)
             print(fmt("luftz", t, p, p * 0.02896546 / (a.rho * 8.314462618 * t)))
+
+
+# Reference equations of state in the reduced Helmholtz energy, residual part only: what Z needs.
+# Terms: power n d^d t^t exp(-d^l) (l = 0: no exponential), Gaussian bell-shaped
+# n d^d t^t exp(-eta (d - eps)^2 - beta (t - gamma)^2), and the non-analytic terms of Span and
+# Wagner near the critical point. Coefficients as published in the papers named with each gas.
+def _alphar(g, delta, tau):
+    a = 0.0
+    for n, d, t, l in g["potenz"]:
+        a += n * delta**d * tau**t * (math.exp(-(delta**l)) if l else 1.0)
+    for n, d, t, eta, beta, gamma, eps in g["gauss"]:
+        a += n * delta**d * tau**t * math.exp(-eta * (delta - eps) ** 2 - beta * (tau - gamma) ** 2)
+    for n, a_, b_, beta, A, B, C, D in g.get("nichtanalytisch", ()):
+        theta = (1 - tau) + A * ((delta - 1) ** 2) ** (1 / (2 * beta))
+        Delta = theta**2 + B * ((delta - 1) ** 2) ** a_
+        psi = math.exp(-C * (delta - 1) ** 2 - D * (tau - 1) ** 2)
+        a += n * Delta**b_ * delta * psi
+    return a
+
+
+def _z(g, T, rho_mol):
+    """Z = 1 + delta * d(alphar)/d(delta), the derivative by a central difference."""
+    delta, tau = rho_mol / g["rhoc"], g["Tc"] / T
+    h = 1e-6 * delta
+    return 1 + delta * (_alphar(g, delta + h, tau) - _alphar(g, delta - h, tau)) / (2 * h)
+
+
+def _dichte(g, T, p):
+    """The gas-side root of p = rho R T Z: from the ideal gas upward to the first sign change."""
+    f = lambda rho: rho * g["R"] * T * _z(g, T, rho) - p
+    rho = 0.5 * p / (g["R"] * T)
+    schritt = 0.02 * p / (g["R"] * T)
+    while f(rho + schritt) < 0:
+        rho += schritt
+    return optimize.brentq(f, rho, rho + schritt, xtol=1e-14, rtol=1e-14)
+
+
+def _potenz(n, d, t, l):
+    return list(zip(n, d, t, l))
+
+
+# Setzmann, Wagner: J. Phys. Chem. Ref. Data 20 (1991) 1061.
+METHAN = {
+    "Tc": 190.564, "rhoc": 10139.128, "pc": 45.992e5, "R": 8.31451, "M": 0.0160428,
+    "omega": 0.01142,
+    "potenz": _potenz(
+        [0.04367901028, 0.6709236199, -1.765577859, 0.8582330241, -1.206513052, 0.512046722,
+         -0.0004000010791, -0.01247842423, 0.03100269701, 0.001754748522, -3.171921605e-06,
+         -2.24034684e-06, 2.947056156e-07, 0.1830487909, 0.1511883679, -0.4289363877,
+         0.06894002446, -0.01408313996, -0.0306305483, -0.02969906708, -0.01932040831,
+         -0.1105739959, 0.09952548995, 0.008548437825, -0.06150555662, -0.04291792423,
+         -0.0181320729, 0.0344590476, -0.00238591945, -0.01159094939, 0.06641693602,
+         -0.0237154959, -0.03961624905, -0.01387292044, 0.03389489599, -0.002927378753],
+        [1, 1, 1, 2, 2, 2, 2, 3, 4, 4, 8, 9, 10, 1, 1, 1, 2, 4, 5, 6, 1, 2, 3, 4, 4, 3, 5, 5, 8,
+         2, 3, 4, 4, 4, 5, 6],
+        [-0.5, 0.5, 1, 0.5, 1, 1.5, 4.5, 0, 1, 3, 1, 3, 3, 0, 1, 2, 0, 0, 2, 2, 5, 5, 5, 2, 4, 12,
+         8, 10, 10, 10, 14, 12, 18, 22, 18, 14],
+        [0] * 13 + [1] * 7 + [2] * 5 + [3] * 4 + [4] * 7),
+    "gauss": [(9.324799946e-05, 2, 2, 20, 200, 1.07, 1), (-6.287171518, 0, 0, 40, 250, 1.11, 1),
+              (12.71069467, 0, 1, 40, 250, 1.11, 1), (-6.423953466, 0, 2, 40, 250, 1.11, 1)],
+    # a state the paper's equation gives (T K, rho mol/m3, p Pa), to check this evaluation
+    "probe": (209.6204, 9125.2152, 7085356.490582595),
+}
+
+# Span, Lemmon, Jacobsen, Wagner, Yokozeki: J. Phys. Chem. Ref. Data 29 (2000) 1361.
+STICKSTOFF = {
+    "Tc": 126.192, "rhoc": 11183.9, "pc": 33.958e5, "R": 8.31451, "M": 0.02801348,
+    "omega": 0.0372,
+    "potenz": _potenz(
+        [0.924803575275, -0.492448489428, 0.661883336938, -1.92902649201, -0.0622469309629,
+         0.349943957581, 0.564857472498, -1.61720005987, -0.481395031883, 0.421150636384,
+         -0.0161962230825, 0.172100994165, 0.00735448924933, 0.0168077305479,
+         -0.00107626664179, -0.0137318088513, 0.000635466899859, 0.00304432279419,
+         -0.0435762336045, -0.0723174889316, 0.0389644315272, -0.021220136391,
+         0.00408822981509, -5.51990017984e-05, -0.0462016716479, -0.00300311716011,
+         0.0368825891208, -0.0025585684622, 0.00896915264558, -0.0044151337035,
+         0.00133722924858, 0.000264832491957],
+        [1, 1, 2, 2, 3, 3, 1, 1, 1, 3, 3, 4, 6, 6, 7, 7, 8, 8, 1, 2, 3, 4, 5, 8, 4, 5, 5, 8, 3, 5,
+         6, 9],
+        [0.25, 0.875, 0.5, 0.875, 0.375, 0.75, 0.5, 0.75, 2, 1.25, 3.5, 1, 0.5, 3, 0, 2.75, 0.75,
+         2.5, 4, 6, 6, 3, 3, 6, 16, 11, 15, 12, 12, 7, 4, 16],
+        [0] * 6 + [1] * 12 + [2] * 6 + [3] * 4 + [4] * 4),
+    "gauss": [(19.6688194015, 1, 0, 20, 325, 1.16, 1), (-20.911560073, 1, 1, 20, 325, 1.16, 1),
+              (0.0167788306989, 3, 2, 15, 300, 1.13, 1), (2627.67566274, 2, 3, 25, 275, 1.25, 1)],
+    "probe": (63.151, 24.069587548073116, 12519.79537858119),
+}
+
+# Span, Wagner: J. Phys. Chem. Ref. Data 25 (1996) 1509.
+KOHLENDIOXID = {
+    "Tc": 304.1282, "rhoc": 10624.9063, "pc": 73.773e5, "R": 8.31451, "M": 0.0440098,
+    "omega": 0.22394,
+    "potenz": _potenz(
+        [0.388568232032, 2.93854759427, -5.5867188535, -0.767531995925, 0.317290055804,
+         0.548033158978, 0.122794112203, 2.16589615432, 1.58417351097, -0.231327054055,
+         0.0581169164314, -0.553691372054, 0.489466159094, -0.0242757398435, 0.0624947905017,
+         -0.121758602252, -0.370556852701, -0.0167758797004, -0.11960736638, -0.0456193625088,
+         0.0356127892703, -0.00744277271321, -0.00173957049024, -0.0218101212895,
+         0.0243321665592, -0.0374401334235, 0.143387157569, -0.134919690833, -0.0231512250535,
+         0.0123631254929, 0.00210583219729, -0.000339585190264, 0.00559936517716,
+         -0.000303351180556],
+        [1, 1, 1, 1, 2, 2, 3, 1, 2, 4, 5, 5, 5, 6, 6, 6, 1, 1, 4, 4, 4, 7, 8, 2, 3, 3, 5, 5, 6, 7,
+         8, 10, 4, 8],
+        [0, 0.75, 1, 2, 0.75, 2, 0.75, 1.5, 1.5, 2.5, 0, 1.5, 2, 0, 1, 2, 3, 6, 3, 6, 8, 6, 0, 7,
+         12, 16, 22, 24, 16, 24, 8, 2, 28, 14],
+        [0] * 7 + [1] * 9 + [2] * 7 + [3] * 3 + [4] * 6 + [5, 6]),
+    "gauss": [(-213.654886883, 2, 1, 25, 325, 1.16, 1), (26641.5691493, 2, 0, 25, 300, 1.19, 1),
+              (-24027.2122046, 2, 1, 25, 300, 1.19, 1), (-283.41603424, 3, 3, 15, 275, 1.25, 1),
+              (212.472844002, 3, 3, 20, 275, 1.22, 1)],
+    "nichtanalytisch": [(-0.666422765408, 3.5, 0.875, 0.3, 0.7, 0.3, 10, 275),
+                        (0.726086323499, 3.5, 0.925, 0.3, 0.7, 0.3, 10, 275),
+                        (0.0550686686128, 3, 0.875, 0.3, 0.7, 1, 12.5, 275)],
+    "probe": (216.592, 312.6777588871105, 517964.36480694986),
+}
+
+
+def realgas_stoffe():
+    """Methane, nitrogen and carbon dioxide by their reference equations of state (the ones the
+    NIST Webbook gives), evaluated here from the papers' coefficients; Peng-Robinson is held
+    against them with the critical data of the shipped gas files."""
+    stoffe = (("methan", METHAN, "Setzmann, Wagner, J. Phys. Chem. Ref. Data 20 (1991) 1061",
+               (250.0, 300.0, 350.0, 400.0)),
+              ("stickstoff", STICKSTOFF, "Span et al., J. Phys. Chem. Ref. Data 29 (2000) 1361",
+               (200.0, 250.0, 300.0, 400.0)),
+              ("kohlendioxid", KOHLENDIOXID, "Span, Wagner, J. Phys. Chem. Ref. Data 25 (1996) 1509",
+               (400.0, 450.0, 500.0)))
+    print("# realkrit Stoff Tc pc omega  (K, Pa) and realz Stoff T p Z: Z = p / (rho R T) of the")
+    print("# reference equation named above each gas; the check against a state of the equation's")
+    print("# own paper must agree to 1e-6 before a value is written.")
+    for name, g, quelle, temperaturen in stoffe:
+        T, rho, p = g["probe"]
+        pruef = rho * g["R"] * T * _z(g, T, rho)
+        assert abs(pruef / p - 1) < 1e-6, (name, pruef, p)
+        print(f"# {name}: {quelle}")
+        print(fmt("realkrit", name, g["Tc"], g["pc"], g["omega"]))
+        for t in temperaturen:
+            for p in (1e5, 10e5, 25e5, 50e5, 75e5, 100e5):
+                rho = _dichte(g, t, p)
+                print(fmt("realz", name, t, p, p / (rho * g["R"] * t)))
 
 
 def waerme_innen():

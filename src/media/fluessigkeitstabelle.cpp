@@ -29,6 +29,9 @@ void Nach_Temperatur_Ordnen(MediumFrecord& F, int zeilen)
                 std::swap(F.Temperatur[i], F.Temperatur[j]);
                 std::swap(F.Viskositaet[i], F.Viskositaet[j]);
                 std::swap(F.Dichte[i], F.Dichte[j]);
+                if (std::size_t(j) <= F.Waermeleitfaehigkeit.size())
+                    std::swap(F.Waermeleitfaehigkeit[std::size_t(i - 1)],
+                              F.Waermeleitfaehigkeit[std::size_t(j - 1)]);
             }
 }
 

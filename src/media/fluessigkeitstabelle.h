@@ -11,7 +11,8 @@
 // Marks row k as gone: the end mark as temperature, -1 as viscosity and density.
 void Zeile_Streichen(MediumFrecord& F, int k);
 
-// Orders rows 1 .. zeilen by ascending temperature, each row's values with its temperature.
+// Orders rows 1 .. zeilen by ascending temperature, each row's values (its thermal conductivity
+// too, where the table has one for it) with its temperature.
 void Nach_Temperatur_Ordnen(MediumFrecord& F, int zeilen);
 
 // A temperature that appears twice keeps its first row; the later ones are marked as gone.

@@ -300,6 +300,27 @@ bool Gas_Kodieren(const MediumGrecord& M, QByteArray& inhalt, QString& grund)
     return true;
 }
 
+QString Abschnittswert(const QStringList& zeilen, const QString& schluessel)
+{
+    for (const QString& zeile : zeilen) {
+        QString s, wert;
+        if (schluessel_wert(zeile, s, wert) && s == schluessel)
+            return wert;
+    }
+    return {};
+}
+
+QStringList Abschnitt_Ohne(const QStringList& zeilen, const QStringList& schluessel)
+{
+    QStringList bleiben;
+    for (const QString& zeile : zeilen) {
+        QString s, wert;
+        if (!schluessel_wert(zeile, s, wert) || !schluessel.contains(s))
+            bleiben << zeile;
+    }
+    return bleiben;
+}
+
 bool Fluessigkeit_Lesen(const QString& ordner, const QString& name, MediumFrecord& M)
 {
     QByteArray inhalt;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Medium files in the data folder: liquids ".FLU", gases ".GAS", one value per line.
 // `name` is a bare file name inside `ordner`. A read that fails reports why and leaves the
@@ -22,3 +23,8 @@ bool Gas_Dekodieren(const QByteArray& inhalt, const QString& name, MediumGrecord
                     QString& grund);
 bool Fluessigkeit_Kodieren(const MediumFrecord& M, QByteArray& inhalt, QString& grund);
 bool Gas_Kodieren(const MediumGrecord& M, QByteArray& inhalt, QString& grund);
+
+// The trailing section's lines as the records keep them (`Zusatz`): the value text of the first
+// line "schluessel=..." (empty when there is none), and the lines without those of the keys.
+QString Abschnittswert(const QStringList& zeilen, const QString& schluessel);
+QStringList Abschnitt_Ohne(const QStringList& zeilen, const QStringList& schluessel);

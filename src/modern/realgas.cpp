@@ -10,8 +10,11 @@ double Peng_Robinson_Z(double T, double p, double Tkrit, double pkrit, double om
 {
     // Peng & Robinson 1976, Ind. Eng. Chem. Fundam. 15, 59: a = 0.45724 R² Tc² / pc alpha(T),
     // b = 0.07780 R Tc / pc. Above the critical temperature alpha follows Boston & Mathias
-    // 1980 (Proc. 2nd Int. Conf. Phase Equilibria, Berlin, 823), which keeps the gas within
-    // 1 % of the reference equations up to 100 bar where Peng-Robinson's own alpha does not.
+    // 1980 (Proc. 2nd Int. Conf. Phase Equilibria, Berlin, 823), which keeps air within 1 % of
+    // its reference equation up to 100 bar where Peng-Robinson's own alpha does not. So are
+    // methane, nitrogen and carbon dioxide from a reduced temperature of 1.8 or up to half their
+    // critical pressure; closer to the critical point Z comes out too small, for methane by up
+    // to 2.7 % (250 K, 75 bar), for nitrogen 1.5 % (200 K, 50 bar).
     const double m = 0.37464 + 1.54226 * omega - 0.26992 * omega * omega;
     const double Tr = T / Tkrit;
     double alpha;

@@ -60,6 +60,7 @@ const QStringList& TF_Hilfe::Themen()
         QStringLiteral("Ansicht aller Ergebnisse"),
         QStringLiteral("Hinweise zur Berechnung"),
         QStringLiteral("Prüfsammlung und Prüfbericht"),
+        QStringLiteral("Höhen und Formstücke nach Handbuch"),
         QStringLiteral("Durchfluss ermitteln"),
         QStringLiteral("Nennweite ermitteln")};
     return themen;

@@ -110,6 +110,7 @@ TEST(Mitgelieferte_Daten, AHelpPageForEveryTopicWithAFile)
                             "Ansicht aller Ergebnisse",
                             "Hinweise zur Berechnung",
                             "Prüfsammlung und Prüfbericht",
+                            "Höhen und Formstücke nach Handbuch",
                             "Durchfluss ermitteln",
                             "Nennweite ermitteln"};
     for (const char* thema : themen) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real gas by Peng-Robinson against Lemmon's air (tests/data/heute_referenz.txt).
+// The real gas by Peng-Robinson against Lemmon's air and the reference equations of methane,
+// nitrogen and carbon dioxide (tests/data/heute_referenz.txt names each source).
 #include <gtest/gtest.h>
 
 #include "heute.h"
@@ -20,6 +21,34 @@ TEST(Realgas, LuftInnerhalbEinesProzentsBis100Bar)
     }
     // The ideal gas is off by up to 3 % in the same range: the real gas must do better.
     EXPECT_LT(groesste, 0.0085);
+}
+
+// Methane, nitrogen and carbon dioxide with the critical data of the shipped gas files, 1 to
+// 100 bar. Within 1 % where the gas is far enough from its critical point: a reduced temperature
+// of at least 1.8, or a reduced pressure up to 0.5. Colder methane and nitrogen at higher
+// pressure come out denser by Peng-Robinson than they are (Z too small, by up to 2.7 % for
+// methane at 250 K and 75 bar): the bound there keeps that known deviation from growing.
+TEST(Realgas, MethanStickstoffKohlendioxidGegenIhreReferenzgleichungen)
+{
+    std::map<QString, std::vector<double>> krit;
+    for (const QStringList& z : textzeilen(QStringLiteral("realkrit")))
+        krit[z[0]] = {z[1].toDouble(), z[2].toDouble(), z[3].toDouble()};
+    // The largest deviation per gas, near and far from the critical point.
+    std::map<QString, double> groesste_nah, groesste_fern;
+    for (const QStringList& z : textzeilen(QStringLiteral("realz"))) {
+        const auto& k = krit.at(z[0]);
+        const double T = z[1].toDouble(), p = z[2].toDouble(), Z_ref = z[3].toDouble();
+        const double abw = relativ(Peng_Robinson_Z(T, p, k[0], k[1], k[2]), Z_ref);
+        const bool fern = T / k[0] >= 1.8 || p / k[1] <= 0.5;
+        EXPECT_LT(abw, fern ? 0.01 : 0.03)
+            << z[0].toStdString() << " " << T << " K " << p / 1e5 << " bar";
+        double& groesste = (fern ? groesste_fern : groesste_nah)[z[0]];
+        groesste = std::max(groesste, abw);
+    }
+    EXPECT_EQ(groesste_fern.size(), 3u);
+    EXPECT_EQ(groesste_nah.size(), 3u);
+    // Carbon dioxide from 400 K stays within 1 % throughout.
+    EXPECT_LT(groesste_nah[QStringLiteral("kohlendioxid")], 0.01);
 }
 
 // The density follows Z and keeps the norm density at the norm state; without critical data the

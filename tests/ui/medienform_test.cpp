@@ -823,6 +823,216 @@ INSTANTIATE_TEST_SUITE_P(Namen, NameMitPfad,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
+// The trailing section: conductivity per row, critical point, keys the program does not know
+
+// Classic medium files as the editor writes them in German: the name line is the file name, the
+// numbers have a decimal comma; `abschnitt` is appended.
+QByteArray oel_datei(const char* abschnitt)
+{
+    return QByteArray("Dick.FLU\r\n0\r\n20\r\n50\r\n900\r\n80\r\n10\r\n860\r\n99999\r\n0\r\n0\r\n"
+                      "1,9\r\n") +
+           abschnitt;
+}
+
+QByteArray gas_datei(const char* abschnitt)
+{
+    return QByteArray("Erdgas.GAS\r\n0,7175\r\n174\r\n0,0102\r\n2,16\r\n") + abschnitt;
+}
+
+struct Rundlauf {
+    const char* name;
+    bool gas;
+    const char* abschnitt;
+};
+
+class Unveraendert : public Medienform, public ::testing::WithParamInterface<Rundlauf> {};
+
+// Loading and saving without an edit gives the file back byte for byte, with or without the
+// section, its unknown keys included.
+TEST_P(Unveraendert, LadenUndSpeichernGibtDieDateiZurueck)
+{
+    const Rundlauf& f = GetParam();
+    const QString name = f.gas ? QStringLiteral("Erdgas.GAS") : QStringLiteral("Dick.FLU");
+    const QByteArray inhalt = f.gas ? gas_datei(f.abschnitt) : oel_datei(f.abschnitt);
+    datei_schreiben(pfad(name), inhalt);
+    w->FormActivate();
+    if (f.gas)
+        gasseite();
+    eintrag_anklicken(f.gas ? w->LB_Medium_1 : w->LB_Medium_2, name);
+    ASSERT_TRUE(QFile::remove(pfad(name)));
+    klicken(f.gas ? w->B_Gase_Speichern : w->B_FLU_Speichern);
+    EXPECT_TRUE(sammler.meldungen.empty()) << sammler.texte().join(u'|').toStdString();
+    EXPECT_EQ(datei_lesen(pfad(name)), inhalt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateien, Unveraendert,
+    ::testing::Values(Rundlauf{"FluessigkeitOhneAbschnitt", false, ""},
+                      Rundlauf{"FluessigkeitMitAbschnitt", false,
+                               "[Flusszehrung]\r\nWaermeleitfaehigkeit=0.13; 0.125\r\n"
+                               "Hersteller=Muster & Sohn\r\n"},
+                      // A line that does not fit the table is kept as it was.
+                      Rundlauf{"FluessigkeitZeileOhneTabelle", false,
+                               "[Flusszehrung]\r\nWaermeleitfaehigkeit=0.13\r\n"},
+                      Rundlauf{"GasOhneAbschnitt", true, ""},
+                      Rundlauf{"GasMitAbschnitt", true,
+                               "[Flusszehrung]\r\nTkrit=190.564\r\npkrit=45.992\r\n"
+                               "omega=0.01142\r\nQuelle=NIST Webbook\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Medienform, WaermeleitfaehigkeitSpeichernUndLaden)
+{
+    datei_schreiben(pfad(QStringLiteral("Dick.FLU")),
+                    oel_datei("[Flusszehrung]\r\nWaermeleitfaehigkeit=0.2; 0.2\r\n"
+                              "Hersteller=Muster\r\n"));
+    w->FormActivate();
+    eintrag_anklicken(w->LB_Medium_2, QStringLiteral("Dick.FLU"));
+    EXPECT_EQ(w->SG_Medien->horizontalHeaderItem(3)->text(),
+              QStringLiteral("Wärmeleitfähigkeit [W/(m K)]"));
+    EXPECT_EQ(zelle(1, 3), QStringLiteral("0,2"));
+    zelle_setzen(1, 3, QStringLiteral("0,135"));
+    zelle_setzen(2, 3, QStringLiteral("0.1275"));
+    klicken(w->B_FLU_Speichern);
+    EXPECT_TRUE(sammler.meldungen.empty()) << sammler.texte().join(u'|').toStdString();
+    EXPECT_TRUE(datei_lesen(pfad(QStringLiteral("Dick.FLU")))
+                    .endsWith("1,9\r\n[Flusszehrung]\r\nWaermeleitfaehigkeit=0.135; 0.1275\r\n"
+                              "Hersteller=Muster\r\n"));
+
+    // Emptied, the column writes no line; the unknown key stays.
+    w->PageControl1Enter();
+    eintrag_anklicken(w->LB_Medium_2, QStringLiteral("Dick.FLU"));
+    EXPECT_EQ(F().Waermeleitfaehigkeit, (std::vector<Real>{0.135, 0.1275}));
+    EXPECT_EQ(zelle(2, 3), QStringLiteral("0,1275"));
+    zelle_setzen(1, 3, QString());
+    zelle_setzen(2, 3, QStringLiteral(" "));
+    klicken(w->B_FLU_Speichern);
+    EXPECT_TRUE(sammler.meldungen.empty()) << sammler.texte().join(u'|').toStdString();
+    EXPECT_EQ(datei_lesen(pfad(QStringLiteral("Dick.FLU"))),
+              oel_datei("[Flusszehrung]\r\nHersteller=Muster\r\n"));
+}
+
+TEST_F(Medienform, SortierenNimmtDieWaermeleitfaehigkeitMit)
+{
+    tabelle_zeigen({{60, 2, 890}, {20, 5, 910}, {40, 3, 900}});
+    zelle_setzen(1, 3, QStringLiteral("0,11"));
+    zelle_setzen(2, 3, QStringLiteral("0,13"));
+    zelle_setzen(3, 3, QStringLiteral("0,12"));
+    klicken(w->B_Sort);
+    EXPECT_EQ(gezeigte_temperaturen(), (QStringList{"20,0000", "40,0000", "60,0000"}));
+    EXPECT_EQ((QStringList{zelle(1, 3), zelle(2, 3), zelle(3, 3)}),
+              (QStringList{"0,13", "0,12", "0,11"}));
+}
+
+struct Lueckenfall {
+    const char* name;
+    const char *zeile1, *zeile2;
+    int zeile; // the row the message names
+};
+
+class WaermeleitfaehigkeitLuecke : public Medienform,
+                                   public ::testing::WithParamInterface<Lueckenfall> {};
+
+// A conductivity holds for every row or for none: a gap is refused and the file stays.
+TEST_P(WaermeleitfaehigkeitLuecke, WirdAbgewiesen)
+{
+    const Lueckenfall& f = GetParam();
+    const QByteArray vorher = datei_lesen(pfad(QStringLiteral("Oel.FLU")));
+    eintrag_anklicken(w->LB_Medium_2, QStringLiteral("Oel.FLU"));
+    zelle_setzen(1, 3, QString::fromUtf8(f.zeile1));
+    zelle_setzen(2, 3, QString::fromUtf8(f.zeile2));
+    klicken(w->B_FLU_Speichern);
+    ASSERT_EQ(sammler.meldungen.size(), 2u) << sammler.texte().join(u'|').toStdString();
+    EXPECT_TRUE(sammler.meldungen[0].text.startsWith(
+        QStringLiteral("Die Wärmeleitfähigkeit in Zeile %1 fehlt").arg(f.zeile)))
+        << sammler.meldungen[0].text.toStdString();
+    EXPECT_EQ(sammler.meldungen[1].text, QStringLiteral("Das Speichern ist fehlgeschlagen"));
+    EXPECT_EQ(datei_lesen(pfad(QStringLiteral("Oel.FLU"))), vorher);
+    EXPECT_EQ(F().Mediumname, QStringLiteral("Oel.FLU"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, WaermeleitfaehigkeitLuecke,
+                         ::testing::Values(Lueckenfall{"ZweiteLeer", "0,13", "", 2},
+                                           Lueckenfall{"ErsteLeer", "", "0,13", 1},
+                                           Lueckenfall{"Null", "0", "0,13", 1},
+                                           Lueckenfall{"Negativ", "0,13", "-0,1", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Gasseite, KritischerPunktSpeichernUndLaden)
+{
+    datei_schreiben(pfad(QStringLiteral("Erdgas.GAS")),
+                    gas_datei("[Flusszehrung]\r\nQuelle=Messung 2019\r\n"));
+    w->FormActivate();
+    eintrag_anklicken(w->LB_Medium_1, QStringLiteral("Erdgas.GAS"));
+    for (QLineEdit* e : {w->E_Tkrit, w->E_pkrit, w->E_omega})
+        EXPECT_EQ(e->text(), QString());
+    tippen(w->E_Tkrit, QStringLiteral("190,564"));
+    tippen(w->E_pkrit, QStringLiteral("45.992"));
+    tippen(w->E_omega, QStringLiteral("0,01142"));
+    // What was typed survives a change of page.
+    w->PageControl1->setCurrentWidget(w->TabSheet1);
+    gasseite();
+    EXPECT_EQ(w->E_pkrit->text(), QStringLiteral("45,992"));
+    klicken(w->B_Gase_Speichern);
+    EXPECT_TRUE(sammler.meldungen.empty()) << sammler.texte().join(u'|').toStdString();
+    EXPECT_EQ(datei_lesen(pfad(QStringLiteral("Erdgas.GAS"))),
+              gas_datei("[Flusszehrung]\r\nTkrit=190.564\r\npkrit=45.992\r\nomega=0.01142\r\n"
+                        "Quelle=Messung 2019\r\n"));
+
+    w->PageControl1Enter();
+    gasseite();
+    eintrag_anklicken(w->LB_Medium_1, QStringLiteral("Erdgas.GAS"));
+    EXPECT_TRUE(G().Kritisch);
+    EXPECT_EQ(G().Tkrit, Real(190.564));
+    EXPECT_EQ(w->E_omega->text(), QStringLiteral("0,01142"));
+
+    // Three empty fields: the ideal gas again, the unknown key stays.
+    for (QLineEdit* e : {w->E_Tkrit, w->E_pkrit, w->E_omega}) {
+        tippen(e, QString());
+        QTest::keyClick(e, Qt::Key_Delete);
+    }
+    klicken(w->B_Gase_Speichern);
+    EXPECT_TRUE(sammler.meldungen.empty()) << sammler.texte().join(u'|').toStdString();
+    EXPECT_EQ(datei_lesen(pfad(QStringLiteral("Erdgas.GAS"))),
+              gas_datei("[Flusszehrung]\r\nQuelle=Messung 2019\r\n"));
+}
+
+// A file with only some of the three shows them; saving them as they are is refused, and so is
+// a value that is no number.
+struct Kritischfall {
+    const char* name;
+    const char *Tkrit, *pkrit, *omega;
+    const char* meldung;
+};
+
+class KritischAbgewiesen : public Gasseite, public ::testing::WithParamInterface<Kritischfall> {};
+
+TEST_P(KritischAbgewiesen, MeldetUndLaesstDieDatei)
+{
+    const Kritischfall& f = GetParam();
+    const QByteArray vorher = gas_datei("[Flusszehrung]\r\nTkrit=190.564\r\nQuelle=X\r\n");
+    datei_schreiben(pfad(QStringLiteral("Erdgas.GAS")), vorher);
+    w->FormActivate();
+    eintrag_anklicken(w->LB_Medium_1, QStringLiteral("Erdgas.GAS"));
+    EXPECT_FALSE(G().Kritisch);
+    EXPECT_EQ(w->E_Tkrit->text(), QStringLiteral("190,564"));
+    EXPECT_EQ(w->E_pkrit->text(), QString());
+    texte({{w->E_Tkrit, f.Tkrit}, {w->E_pkrit, f.pkrit}, {w->E_omega, f.omega}});
+    klicken(w->B_Gase_Speichern);
+    EXPECT_EQ(sammler.texte(), QStringList{QString::fromUtf8(f.meldung)});
+    EXPECT_EQ(datei_lesen(pfad(QStringLiteral("Erdgas.GAS"))), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KritischAbgewiesen,
+    ::testing::Values(
+        Kritischfall{"WieGelesen", "190,564", "", "",
+                     "Tkrit, pkrit und omega gelten nur zusammen: bitte alle drei "
+                     "eingeben oder alle drei Felder leeren."},
+        Kritischfall{"KeineZahl", "190,564", "45,99", "klein", "Der Wert für omega ist ungültig !"},
+        Kritischfall{"DruckNull", "190,564", "0", "0,01", "Der Wert für pkrit ist ungültig !"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
 // Calculators
 
 TEST_F(Gasseite, SutterlandkonstanteUebernehmen)

@@ -41,6 +41,19 @@ const QString Maske_FLU = QStringLiteral("*.FLU");
 const QString Maske_GAS = QStringLiteral("*.GAS");
 
 constexpr int Spaltenbreite = 225;
+// The optional fourth column, the thermal conductivity per row for today's inner film.
+constexpr int Spalte_Lambda = 3;
+constexpr int Spaltenbreite_Lambda = 200;
+
+const QString Schluessel_Lambda = QStringLiteral("Waermeleitfaehigkeit");
+const QStringList Schluessel_Kritisch = {QStringLiteral("Tkrit"), QStringLiteral("pkrit"),
+                                         QStringLiteral("omega")};
+
+// The newer values show all their digits, so that showing and saving again changes nothing.
+QString Zusatzzahl(Real x)
+{
+    return Textzahl(x, 12, 'g');
+}
 
 // A grid cell or fill field that is no number stops the operation, as the platform's
 // conversion does.
@@ -92,7 +105,7 @@ TMedienform::TMedienform(Projekt& projekt, const QString& datenordner, QWidget* 
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(4, 4, 4, 4);
     haupt->addWidget(PageControl1);
-    setFixedSize(1134, 702);
+    setFixedSize(1334, 702);
 
     C_Form = new TC_Form(P, this);
     F_Ausdehnung_FLU = new TF_Ausdehnung_FLU(P, this);
@@ -135,7 +148,7 @@ QWidget* TMedienform::Seite_Fluessigkeiten_Bauen()
     waerme->addStretch();
     werte->addLayout(waerme);
 
-    SG_Medien = new QTableWidget(Max_Tabellenzeilen, 3);
+    SG_Medien = new QTableWidget(Max_Tabellenzeilen, 4);
     SG_Medien->verticalHeader()->setVisible(false);
     SG_Medien->verticalHeader()->setDefaultSectionSize(20);
     SG_Medien->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -147,7 +160,8 @@ QWidget* TMedienform::Seite_Fluessigkeiten_Bauen()
         QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     for (int s = 0; s < 3; ++s)
         SG_Medien->setColumnWidth(s, Spaltenbreite);
-    SG_Medien->setFixedWidth(3 * Spaltenbreite +
+    SG_Medien->setColumnWidth(Spalte_Lambda, Spaltenbreite_Lambda);
+    SG_Medien->setFixedWidth(3 * Spaltenbreite + Spaltenbreite_Lambda +
                              SG_Medien->verticalScrollBar()->sizeHint().width() +
                              2 * SG_Medien->frameWidth());
     SG_Medien->setCurrentCell(0, 0);
@@ -231,6 +245,17 @@ QWidget* TMedienform::Seite_Gase_Bauen()
     daten->addRow(QString(), Berechnen = knopf(QStringLiteral("Berechnen der Sutterlandkonstante"),
                                                Symbol::Rechner, 210));
     mitte->addWidget(Panel1);
+    GB_Kritisch =
+        new QGroupBox(QStringLiteral("Kritischer Punkt (reales Gas, nach heutigem Stand)"));
+    auto* kritisch = new QFormLayout(GB_Kritisch);
+    kritisch->addRow(QStringLiteral("Kritische Temperatur Tkrit [K]"), E_Tkrit = feld());
+    kritisch->addRow(QStringLiteral("Kritischer Druck pkrit [bar abs.]"), E_pkrit = feld());
+    kritisch->addRow(QStringLiteral("Azentrischer Faktor omega [-]"), E_omega = feld());
+    auto* leer = new QLabel(QStringLiteral("Alle drei Werte oder keinen: leere Felder rechnen das "
+                                           "Gas als ideales Gas."));
+    leer->setWordWrap(true);
+    kritisch->addRow(leer);
+    mitte->addWidget(GB_Kritisch);
     mitte->addStretch();
     haupt->addLayout(mitte, 1);
 
@@ -261,7 +286,10 @@ void TMedienform::Verbinden()
         {E_Dichte_Norm, &TMedienform::E_Dichte_NormExit},
         {E_Visk_Norm, &TMedienform::E_Visk_NormExit},
         {E_Sutterlandkonstante, &TMedienform::E_SutterlandkonstanteExit},
-        {E_Spez_Waermeinhalt, &TMedienform::E_Spez_WaermeinhaltExit}};
+        {E_Spez_Waermeinhalt, &TMedienform::E_Spez_WaermeinhaltExit},
+        {E_Tkrit, &TMedienform::E_KritischExit},
+        {E_pkrit, &TMedienform::E_KritischExit},
+        {E_omega, &TMedienform::E_KritischExit}};
     for (const auto& [e, handler] : felder)
         Beim_Verlassen(e, this, [this, handler] { (this->*handler)(); });
     connect(LB_Medium_2, &QListWidget::itemClicked, this, &TMedienform::LB_Medium_2Click);
@@ -334,10 +362,13 @@ void TMedienform::PageControl1Enter()
 {
     MediumGrecord& G = P.Editor_Gas;
     G.Mediumname = Keines;
-    G.DichteNorm = G.c = G.VNorm = G.cp = 0;
+    G = MediumGrecord{};
+    G.Mediumname = Keines;
     MediumFrecord& F = P.Editor_Fluessigkeit;
     F.Mediumname = Keines;
     F.cp = 0;
+    F.Waermeleitfaehigkeit.clear();
+    F.Zusatz.clear();
     for (int k = 1; k <= Max_Tabellenzeilen; ++k) {
         F.Temperatur[k] = k == 1 ? 0 : Tabellenende;
         F.Viskositaet[k] = 0;
@@ -363,6 +394,16 @@ void TMedienform::Dialog_Schreiben()
     E_Visk_Norm->setText(Anzeigezahl(G.VNorm, n));
     E_Spez_Waermeinhalt->setText(Anzeigezahl(G.cp, n));
     E_Medium_1->setText(Anzeigename(G.Mediumname));
+    // Without all three the fields show what the file's section holds of them.
+    const Real kritisch[] = {G.Tkrit, G.pkrit, G.omega};
+    QLineEdit* const kritische_felder[] = {E_Tkrit, E_pkrit, E_omega};
+    for (int i = 0; i < 3; ++i) {
+        Real x = 0;
+        QString text = Abschnittswert(G.Zusatz, Schluessel_Kritisch[i]);
+        if (G.Kritisch || Dateizahl_Lesen(text, x))
+            text = Zusatzzahl(G.Kritisch ? kritisch[i] : x);
+        kritische_felder[i]->setText(text);
+    }
 
     const MediumFrecord& F = P.Editor_Fluessigkeit;
     E_Medium_2->setText(Anzeigename(F.Mediumname));
@@ -408,13 +449,16 @@ void TMedienform::Zeile_Schreiben(int k)
     Zelle_Schreiben(k, 0, Anzeigezahl(F.Temperatur[k], n));
     Zelle_Schreiben(k, 1, Anzeigezahl(F.Viskositaet[k], n));
     Zelle_Schreiben(k, 2, Anzeigezahl(F.Dichte[k], n));
+    const std::size_t i = std::size_t(k - 1);
+    const bool lambda = i < F.Waermeleitfaehigkeit.size() && F.Waermeleitfaehigkeit[i] > 0;
+    Zelle_Schreiben(k, Spalte_Lambda, lambda ? Zusatzzahl(F.Waermeleitfaehigkeit[i]) : QString());
 }
 
 void TMedienform::Kopf_Schreiben()
 {
-    SG_Medien->setHorizontalHeaderLabels({QStringLiteral("Temperatur [°C]"),
-                                          QStringLiteral("Kin. Viskosität [cStoke]"),
-                                          QStringLiteral("Dichte [kg/m³]")});
+    SG_Medien->setHorizontalHeaderLabels(
+        {QStringLiteral("Temperatur [°C]"), QStringLiteral("Kin. Viskosität [cStoke]"),
+         QStringLiteral("Dichte [kg/m³]"), QStringLiteral("Wärmeleitfähigkeit [W/(m K)]")});
 }
 
 // Rows that are no longer shown keep their texts: they are hidden, not removed.
@@ -436,6 +480,62 @@ void TMedienform::Gitter_zu_Array()
     }
     if (bis < Max_Tabellenzeilen)
         F.Temperatur[bis + 1] = Tabellenende;
+    // The conductivity of the shown rows; an empty cell holds 0 (none) until the save checks.
+    std::vector<Real> lambda;
+    bool eine = false;
+    for (int r = 1; r <= std::min(R_ - 1, Max_Tabellenzeilen); ++r) {
+        const QString text = Zelle(r, Spalte_Lambda).trimmed();
+        lambda.push_back(text.isEmpty() ? 0 : umwandeln(text));
+        eine = eine || !text.isEmpty();
+    }
+    F.Waermeleitfaehigkeit = eine ? std::move(lambda) : std::vector<Real>{};
+}
+
+// The file keeps a conductivity for every row or for none.
+bool TMedienform::Waermeleitfaehigkeit_Pruefen()
+{
+    const std::vector<Real>& lambda = P.Editor_Fluessigkeit.Waermeleitfaehigkeit;
+    for (std::size_t i = 0; i < lambda.size(); ++i)
+        if (!(lambda[i] > 0)) {
+            Meldung_Zeigen(
+                QStringLiteral("Die Wärmeleitfähigkeit in Zeile %1 fehlt oder ist nicht größer "
+                               "als 0. Sie gilt nur mit einem Wert in jeder Zeile; ohne "
+                               "Wärmeleitfähigkeit bleibt die Spalte ganz leer.")
+                    .arg(i + 1),
+                Meldungsart::Fehler);
+            return false;
+        }
+    return true;
+}
+
+// The three fields of the critical point: all three numbers or all three empty; else false with
+// the reason, and the record stays as it was.
+bool TMedienform::Kritische_Werte_Lesen(QString& grund)
+{
+    Real werte[3] = {0, 0, 0};
+    int da = 0;
+    const QLineEdit* const felder[] = {E_Tkrit, E_pkrit, E_omega};
+    for (int i = 0; i < 3; ++i) {
+        const QString text = felder[i]->text().trimmed();
+        if (text.isEmpty())
+            continue;
+        if (!Text_Umwandeln(text, werte[i]) || (i < 2 && !(werte[i] > 0))) {
+            grund = QStringLiteral("Der Wert für %1 ist ungültig !").arg(Schluessel_Kritisch[i]);
+            return false;
+        }
+        ++da;
+    }
+    if (da == 1 || da == 2) {
+        grund = QStringLiteral("Tkrit, pkrit und omega gelten nur zusammen: bitte alle drei "
+                               "eingeben oder alle drei Felder leeren.");
+        return false;
+    }
+    MediumGrecord& G = P.Editor_Gas;
+    G.Kritisch = da == 3;
+    G.Tkrit = werte[0];
+    G.pkrit = werte[1];
+    G.omega = werte[2];
+    return true;
 }
 
 void TMedienform::Dateiliste_Lesen(QListWidget* liste, const QString& maske)
@@ -510,7 +610,12 @@ void TMedienform::B_FLU_SpeichernClick()
     bool gespeichert = false;
     try {
         Gitter_zu_Array();
-        gespeichert = Fluessigkeit_Schreiben(Datendir, name, F);
+        if (Waermeleitfaehigkeit_Pruefen()) {
+            // A filled column replaces whatever line of the key the file's section had kept.
+            if (!F.Waermeleitfaehigkeit.empty())
+                F.Zusatz = Abschnitt_Ohne(F.Zusatz, {Schluessel_Lambda});
+            gespeichert = Fluessigkeit_Schreiben(Datendir, name, F);
+        }
     } catch (...) {
         F.Mediumname = alt;
         throw;
@@ -655,6 +760,8 @@ void TMedienform::B_Zuruecksetzen_FluessiigkeitenClick()
     E_cp->setText(QStringLiteral("0"));
     F.cp = 0;
     F.DichteNorm = 0;
+    F.Waermeleitfaehigkeit.clear();
+    F.Zusatz.clear();
     Kopf_Schreiben();
     for (int k = 1; k <= Max_Tabellenzeilen; ++k) {
         F.Temperatur[k] = F.Viskositaet[k] = F.Dichte[k] = 0;
@@ -707,6 +814,13 @@ void TMedienform::E_Spez_WaermeinhaltExit()
     Feld_Lesen(P, E_Spez_Waermeinhalt, P.Editor_Gas.cp);
 }
 
+// A complete or empty set goes into the record at once, so that it survives a change of page.
+void TMedienform::E_KritischExit()
+{
+    QString grund;
+    Kritische_Werte_Lesen(grund);
+}
+
 void TMedienform::LB_Medium_1Click()
 {
     if (!Auswahl_Laden(LB_Medium_1, Gas_Lesen, P.Editor_Gas, E_Medium_1))
@@ -739,7 +853,11 @@ void TMedienform::B_Gase_SpeichernClick()
     if (!cp_gueltig)
         Meldung_Zeigen(QStringLiteral("Der Wert für den Spez_Waermeinhalt ist ungültig !"),
                        Meldungsart::Fehler);
-    if (!c_gueltig || !cp_gueltig)
+    QString grund;
+    const bool kritisch_gueltig = Kritische_Werte_Lesen(grund);
+    if (!kritisch_gueltig)
+        Meldung_Zeigen(grund, Meldungsart::Fehler);
+    if (!c_gueltig || !cp_gueltig || !kritisch_gueltig)
         return;
 
     MediumGrecord& G = P.Editor_Gas;
@@ -751,6 +869,8 @@ void TMedienform::B_Gase_SpeichernClick()
     const QString name = (E_Medium_1->text() + QStringLiteral(".GAS")).left(40);
     const QString alt = G.Mediumname;
     G.Mediumname = name;
+    // The fields are what the file keeps of the three keys.
+    G.Zusatz = Abschnitt_Ohne(G.Zusatz, Schluessel_Kritisch);
     if (!Gas_Schreiben(Datendir, name, G)) {
         Meldung_Zeigen(QStringLiteral("Das Speichern ist fehlgeschlagen !"), Meldungsart::Fehler);
         G.Mediumname = alt;
@@ -764,10 +884,12 @@ void TMedienform::B_Gase_SpeichernClick()
 void TMedienform::B_Zuruecksetzen_GaeClick()
 {
     MediumGrecord& G = P.Editor_Gas;
-    G.DichteNorm = G.c = G.VNorm = G.cp = 0;
+    G = MediumGrecord{};
     G.Mediumname = Keines;
     for (QLineEdit* e : {E_Dichte_Norm, E_Sutterlandkonstante, E_Visk_Norm, E_Spez_Waermeinhalt})
         e->setText(Anzeigezahl(0, P.Nachkommastellen));
+    for (QLineEdit* e : {E_Tkrit, E_pkrit, E_omega})
+        e->clear();
     E_Ausdehnungszahl->setText(QStringLiteral("0"));
     E_Medium_1->setText(Keines);
 }

@@ -86,6 +86,11 @@ class TMedienform : public QDialog {
     QLineEdit* E_Spez_Waermeinhalt;
     QLineEdit* E_Sutterlandkonstante;
     TEImage* Berechnen;
+    // The critical point for today's method's real gas: all three or none.
+    QGroupBox* GB_Kritisch;
+    QLineEdit* E_Tkrit;
+    QLineEdit* E_pkrit;
+    QLineEdit* E_omega;
     TEImage* B_Gase_Speichern;
     TEImage* B_Zuruecksetzen_Gae;
     TEImage* B_G_Mediendaten_drucken;
@@ -131,6 +136,7 @@ class TMedienform : public QDialog {
     void E_Visk_NormExit();
     void E_SutterlandkonstanteExit();
     void E_Spez_WaermeinhaltExit();
+    void E_KritischExit();
     void LB_Medium_1Click();
     void BerechnenClick();
     void B_Gase_SpeichernClick();
@@ -156,6 +162,8 @@ class TMedienform : public QDialog {
     void Dateiliste_Lesen(QListWidget* liste, const QString& maske);
     void Einfuellen(Tabelle<Real, Max_Tabellenzeilen>& spalte);
     bool Name_Zulaessig(const QString& name);
+    bool Kritische_Werte_Lesen(QString& grund);
+    bool Waermeleitfaehigkeit_Pruefen();
     template <typename Record>
     bool Auswahl_Laden(QListWidget* liste, bool (*lesen)(const QString&, const QString&, Record&),
                        Record& M, QLineEdit* E_Medium);
