@@ -50,16 +50,17 @@ def de(x, n=6):
 
 
 class Fall:
-    def __init__(self, nr, kurz, name, groesse, erwartet, toleranz, quelle, rechnung):
+    def __init__(self, nr, kurz, name, groesse, erwartet, toleranz, quelle, rechnung, angaben=()):
         self.datei = "%02d_%s" % (nr, kurz)
         self.name, self.groesse, self.erwartet = name, groesse, erwartet
         self.toleranz, self.quelle, self.rechnung = toleranz, quelle, rechnung
+        self.angaben = list(angaben)  # the design task's lines ("Enddruck: 2.5", …)
 
     def schreiben(self, ordner):
         zeilen = ["# Prüffall der Prüfsammlung; erzeugt von scripts/pruefung_erzeugen.py",
                   "Fall: " + self.name,
                   "Projekt: " + self.datei + ".Pro",
-                  "Größe: " + self.groesse,
+                  "Größe: " + self.groesse] + self.angaben + [
                   "Erwartet: " + g(self.erwartet, 10),
                   "Toleranz: " + g(self.toleranz) + " %",
                   "Quelle: " + self.quelle,
@@ -773,6 +774,99 @@ def pumpe_npsh(ordner):
         f.write("\n".join(z))
 
 
+# --- design tasks ------------------------------------------------------------------------------
+
+def durchfluss_wasser(nr, kurz, titel, f, ad, wand, k, L, prel, dp_bar):
+    """The flow that uses an available pressure loss: Darcy-Weisbach with Colebrook solved for w."""
+    D = (ad - 2 * wand) / 1000
+    A = math.pi / 4 * D * D
+
+    def dp_bei(w):
+        Re = w * D / f.nu
+        return friction_factor(Re=Re, eD=k / 1000 / D, Method="Colebrook") * L / D * f.rho * w * w / 2
+
+    lo, hi = 0.01, 20.0
+    for _ in range(200):
+        mitte = (lo + hi) / 2
+        lo, hi = (mitte, hi) if dp_bei(mitte) < dp_bar * 1e5 else (lo, mitte)
+    w = (lo + hi) / 2
+    Re = w * D / f.nu
+    fd = friction_factor(Re=Re, eD=k / 1000 / D, Method="Colebrook")
+    qkg = f.rho * w * A * 3600
+    quelle = ("Darcy-Weisbach, nach w aufgelöst; %s: friction_factor(Re=%s, eD=%s, Method='Colebrook') = %s"
+              % (FLUIDS, g(Re, 10), g(k / 1000 / D, 10), g(fd, 10)))
+    rechnung = [
+        "Medium %s bei %s °C: ρ = %s kg/m³, ν = %s mm²/s; D = %s m, A = %s m², k = %s mm, L = %s m"
+        % (f.datei, g(f.t), g(f.rho), g(f.nu * 1e6), g(D), g(A), g(k), g(L)),
+        "gesucht w mit λ(Re)·L/D·ρ·w²/2 = %s bar (Enddruck %s bar bei %s bar am Anfang), Intervallhalbierung"
+        % (g(dp_bar), g(prel - dp_bar), g(prel)),
+        "w = %s m/s, Re = %s, λ = %s" % (g(w, 8), g(Re), g(fd, 8)),
+        "ṁ = ρ·w·A = %s kg/h" % g(qkg, 8),
+    ]
+    teile = [rohrteil(L)]
+    s = fluessigstrang(titel, f, ad, wand, k, prel, 10, teile)
+    return Fall(nr, kurz, titel, "Durchfluss", qkg, 0.1, quelle, rechnung,
+                ["Enddruck: %s" % g(prel - dp_bar, 10)]), [s], teile
+
+
+def durchfluss_luft_crane(nr, kurz, titel, gas):
+    """Crane TP-410, example 7-22: air at 19.3 psig and 100 °F through 10 ft of 1/2" schedule 80
+    pipe into the atmosphere; the book gives 3762 standard ft³/h (60 °F, 14.7 psia)."""
+    inch, fuss, psi = 0.0254, 0.3048, 6894.757
+    ad, wand = 0.840 * inch * 1000, 0.147 * inch * 1000
+    k = 0.0018 * inch * 1000
+    prel = 19.3 * psi / 1e5
+    t = (100 - 32) / 1.8
+    L = 10 * fuss
+    M, R = 28.9586e-3, 8.314462618
+    rho_std = 14.696 * psi * M / (R * (60 + 459.67) / 1.8)
+    qkg = 3762 * fuss ** 3 * rho_std
+    quelle = "Crane TP-410, Beispiel 7-22: 3762 Standard-ft³/h (60 °F, 14,7 psia); fluids rechnet 3774"
+    rechnung = [
+        "Luft mit 19,3 psig = %s bar Überdruck und 100 °F = %s °C, 10 ft = %s m Rohr 1/2\" Schedule 80 "
+        "(da %s mm, s %s mm), k = 0,0018 in = %s mm, Auslauf ins Freie (ζ = 1), Enddruck 0 bar"
+        % (g(prel), g(t), g(L), g(ad), g(wand), g(k)),
+        "Standarddichte: p·M/(R·T) = 101325 Pa · 0,0289586 kg/mol / (8,314462 J/(mol·K) · 288,706 K) = %s kg/m³"
+        % g(rho_std),
+        "ṁ = 3762 ft³/h · 0,0283168 m³/ft³ · %s kg/m³ = %s kg/h" % (g(rho_std), g(qkg, 8)),
+    ]
+    teile = [rohrteil(L), teil(1, "Auslauf in Behälter", 1.0)]
+    s = gasstrang(titel, gas, ad, wand, k, prel, 50, teile, t=t)
+    return Fall(nr, kurz, titel, "Durchfluss", qkg, 3, quelle, rechnung, ["Enddruck: 0"]), [s], teile
+
+
+def nennweite_wasser(nr, kurz, titel, f, daten, qnorm, w_max):
+    """The smallest seamless steel pipe of series 1 that keeps water below w_max, by hand."""
+    katalog = os.path.join(daten, "Rohre", "Stahlrohr_nahtlos.ROH")
+    groessen = []
+    with open(katalog, encoding="cp1252") as datei:
+        for zeile in datei:
+            if zeile.startswith("DN"):
+                felder = [x.strip() for x in zeile.split(";")]
+                da, s1 = float(felder[1].replace(",", ".")), felder[2].replace(",", ".")
+                if s1 != "-":
+                    groessen.append((felder[0], da, float(s1)))
+    Q = qnorm * f.rho_n / f.rho / 3600
+    rechnung = ["Medium %s bei %s °C: Q = %s m³/h · %s/%s = %s m³/s; Grenze w ≤ %s m/s"
+                % (f.datei, g(f.t), g(qnorm), g(f.rho_n), g(f.rho), g(Q), g(w_max))]
+    di = None
+    for name, da, s1 in sorted(groessen, key=lambda x: x[1]):
+        D = (da - 2 * s1) / 1000
+        w = Q / (math.pi / 4 * D * D)
+        if D > 0.05:
+            rechnung.append("%s: di = %s − 2·%s = %s mm, w = Q/A = %s m/s" % (name, g(da), g(s1), g(D * 1000), g(w)))
+        if w <= w_max:
+            di = D * 1000
+            rechnung.append("die kleinste Nennweite mit w ≤ %s m/s: %s" % (g(w_max), name))
+            break
+    quelle = "Handrechnung w = Q/A über die Nennweiten von Stahlrohr_nahtlos.ROH, Reihe 1 (EN 10220 / ISO 4200)"
+    teile = [rohrteil(50)]
+    s = fluessigstrang(titel, f, 114.3, 3.6, 0.045, 3, qnorm, teile)
+    return Fall(nr, kurz, titel, "Nennweite", di, 0.1, quelle, rechnung,
+                ["Katalog: Stahlrohr_nahtlos", "Reihe: Reihe 1 - Nach ISO 4200",
+                 "Geschwindigkeit: %s" % g(w_max)]), [s], teile
+
+
 def main():
     daten = sys.argv[1] if len(sys.argv) > 1 else "Daten"
     ordner = os.path.join(daten, "Pruefung")
@@ -840,10 +934,15 @@ def main():
         gasleitung(32, "gas_warm", "Luftleitung 60 °C, p2/p1 ≈ 0,8", luft, 60.3, 2.9, 0.05, 6, 60, 300,
                    qnorm=450),
     ]
-    # Held back until today's method meets them (each fails its tolerance):
-    # - an orifice plate, blende(nr, "blende", "Blende β 0,6, Wasser", w20, 114.3, 3.6, 40, 64.26):
-    #   today's method takes C of Reader-Harris/Gallagher at an infinite Reynolds number; at the
-    #   case's Re 1.3e5 C is 0.6095, not 0.6019, and the permanent loss is 3.1 % above ISO 5167;
+    faelle += [
+        blende(36, "blende", "Blende β 0,6, Wasser", w20, 114.3, 3.6, 40, 64.26),
+        durchfluss_wasser(37, "durchfluss_wasser", "Durchfluss für 0,5 bar Druckverlust, Wasser", w20,
+                          60.3, 2.9, 0.045, 100, 3.0, 0.5),
+        durchfluss_luft_crane(38, "durchfluss_luft_crane", "Durchfluss Druckluft ins Freie (Crane 7-22)",
+                              luft),
+        nennweite_wasser(39, "nennweite_wasser", "Nennweite für 1 m/s, Wasser 21 m³/h", w20, daten, 21, 1.0),
+    ]
+    # Held back until today's method meets it (it fails its tolerance):
     # - methane at 40 bar, gasleitung(nr, "methan_40bar", "Erdgasleitung (Methan) 40 bar, 10 °C",
     #   methan, 114.3, 3.6, 0.05, 40 - P_NORM / 1e5, 10, 5000, qnorm=10000): Peng-Robinson makes
     #   methane at 10 °C and 40 bar 1.4 % denser than Setzmann-Wagner, the loss 1.5 % too small.

@@ -29,11 +29,16 @@ Real Kv_Aus_Cv(Real Cv)
     return Cv * 0.2271247L / std::sqrt(0.06894757L);
 }
 
-Real Zeta_Blende(Real d_mm, Real D_mm)
+Real Zeta_Blende(Real d_mm, Real D_mm, Real Re)
 {
     const Real b = d_mm / D_mm;
     const Real b2 = b * b, b4 = b2 * b2;
     Real C = 0.5961L + 0.0261L * b2 - 0.216L * b4 * b4;
+    if (Re > 0 && std::isfinite(Re)) {
+        const Real A = std::pow(19000 * b / Re, 0.8L);
+        C += 0.000521L * std::pow(1e6L * b / Re, 0.7L) +
+             (0.0188L + 0.0063L * A) * std::pow(b, 3.5L) * std::pow(1e6L / Re, 0.3L);
+    }
     if (D_mm < 71.12L)
         C += 0.011L * (0.75L - b) * (2.8L - D_mm / 25.4L);
     const Real x = std::sqrt(1 - b4 * (1 - C * C)) / (C * b2) - 1;

@@ -20,10 +20,12 @@ Real Kv_Aus_Cv(Real Cv);
 
 // The permanent pressure loss of an orifice plate with bore d in a pipe of diameter D:
 //   zeta = (√(1 − β⁴ (1 − C²)) / (C β²) − 1)², β = d / D,
-// with the discharge coefficient C of the Reader-Harris/Gallagher equation for corner tappings at
-// a large Reynolds number (ISO 5167-2): C = 0.5961 + 0.0261 β² − 0.216 β⁸, and for D < 71.12 mm
-// + 0.011 (0.75 − β)(2.8 − D / 25.4 mm).
-Real Zeta_Blende(Real d_mm, Real D_mm);
+// with the discharge coefficient C of the Reader-Harris/Gallagher equation for corner tappings
+// (ISO 5167-2:2003, equation 4, L1 = L'2 = 0): C = 0.5961 + 0.0261 β² − 0.216 β⁸, and for
+// D < 71.12 mm + 0.011 (0.75 − β)(2.8 − D / 25.4 mm); with the pipe's Reynolds number Re
+// (0: a large one, as a fixed zeta value needs) also + 0.000521 (10⁶ β / Re)^0.7
+// + (0.0188 + 0.0063 A) β^3.5 (10⁶ / Re)^0.3, A = (19000 β / Re)^0.8.
+Real Zeta_Blende(Real d_mm, Real D_mm, Real Re = 0);
 
 // A change of size from the run's diameter D1 to D2 over a cone of total angle theta (0 or 180:
 // sudden), after Crane (TP-410, A-26) with β = d_small / d_large:

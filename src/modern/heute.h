@@ -80,10 +80,11 @@ enum class Art { Leer, Rohr, Element, TStueck };
 
 struct Teil {
     Art art = Art::Leer;
-    double L = 0;    // pipe: length, m
-    double n = 1;    // element, T-piece: count
-    double zeta = 0; // element: zeta value of one element
-    double n_ft = 0; // element the handbook covers: K = n_ft f_T of the run's pipe (0: zeta)
+    double L = 0;       // pipe: length, m
+    double n = 1;       // element, T-piece: count
+    double zeta = 0;    // element: zeta value of one element
+    double n_ft = 0;    // element the handbook covers: K = n_ft f_T of the run's pipe (0: zeta)
+    double bohrung = 0; // element: an orifice plate's bore, m; its zeta follows the Reynolds number
     // T-piece: type 1..6, branch angle in degrees, branch inner diameter (m), branch flow as
     // entered in the unit Q2_Einheit (0 m³/h at norm state, 1 m³/h at the inlet state, 2 kg/h).
     int Typ = 0;

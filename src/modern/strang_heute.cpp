@@ -303,7 +303,12 @@ bool widerstand(const Lage& l, double K, double G, const Stoffwerte& st, double&
 
 bool element(const Lage& l, const Teil& t, const Stoffwerte& st, Teilergebnis& e)
 {
-    e.zeta = t.n_ft > 0 ? t.n_ft * Ft_Crane(l.s.rohr.D) : t.zeta;
+    const double D = l.s.rohr.D;
+    if (t.bohrung > 0) // ISO 5167's discharge coefficient at the pipe's Reynolds number
+        e.zeta = static_cast<double>(
+            Zeta_Blende(Real(t.bohrung * 1000), Real(D * 1000), Real(l.m * D / (l.A() * st.eta))));
+    else
+        e.zeta = t.n_ft > 0 ? t.n_ft * Ft_Crane(D) : t.zeta;
     e.n_ft = t.n_ft;
     return widerstand(l, t.n * e.zeta, l.m / l.A(), st, e.dp);
 }
@@ -512,6 +517,8 @@ Strang Strang_aus_Projekt(const StrangRecord& r, const TeilRecord* teile, int an
             const std::optional<Real> zeta_angabe = Zeta_Aus_Angabe(t.Zusatz, r.D);
             u.zeta = d(zeta_angabe.value_or(t.Zeta));
             u.fehler = Angabefehler(t.Zusatz, r.D);
+            if (Angabequelle(t.Zusatz, r.D) == Kquelle::Blende)
+                u.bohrung = d(t.Zusatz.Blende) / 1000;
             if (!zeta_angabe)
                 u.n_ft = Element_n_Crane(t.Benennung.str(), u.zeta, s.rohr.D).value_or(0);
         } else if (t.Typ >= 1 && t.Typ <= 6) {
