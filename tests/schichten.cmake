@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source of src/ includes a header of a higher layer. The layers, from the bottom:
-#   core; media, formeln, export; calc, modern; hinweise; compare; project; print; pruefung;
+#   core; media, formeln, export; calc, modern; hinweise; compare; project, netz; print; pruefung;
 #   cli, ui; app.
 # A folder may use its own headers and those of every lower layer, none of its own layer.
 # Aufruf: cmake -DWURZEL=<Quellordner> -P schichten.cmake
@@ -13,6 +13,7 @@ set(schicht_modern 2)
 set(schicht_hinweise 3)
 set(schicht_compare 4)
 set(schicht_project 5)
+set(schicht_netz 5)
 set(schicht_print 6)
 set(schicht_pruefung 7)
 set(schicht_cli 8)

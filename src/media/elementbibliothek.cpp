@@ -61,8 +61,7 @@ QString zeile_lesen(QStringView zeile, Bibliothekselement& e)
                            ? feld.mid(2, gleich - 2).trimmed().toInt(&ok)
                            : 0;
         if (!ok || dn <= 0)
-            return QStringLiteral("„%1“ ist keine Angabe je Nennweite wie „DN25=6.3“.")
-                .arg(feld);
+            return QStringLiteral("„%1“ ist keine Angabe je Nennweite wie „DN25=6.3“.").arg(feld);
         const std::optional<double> x = wert(feld.mid(gleich + 1), e.kv);
         if (!x)
             return ungueltig.arg(feld.mid(gleich + 1).trimmed());
@@ -104,8 +103,7 @@ QString Elementbibliothek_Datei(const QString& datenordner)
     return datenordner + QStringLiteral("/Elemente.ELE");
 }
 
-std::vector<Bibliothekselement> Elementbibliothek_Lesen(const QString& datei,
-                                                        QStringList& fehler)
+std::vector<Bibliothekselement> Elementbibliothek_Lesen(const QString& datei, QStringList& fehler)
 {
     std::vector<Bibliothekselement> elemente;
     if (!QFileInfo::exists(datei))

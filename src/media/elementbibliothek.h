@@ -10,8 +10,8 @@
 // one per nominal size, as the maker states it.
 struct Bibliothekselement {
     QString name;
-    bool kv = false;  // the values are Kv in m³/h at 1 bar, else zeta values
-    double wert = 0;  // for every size; unused when given per nominal size
+    bool kv = false; // the values are Kv in m³/h at 1 bar, else zeta values
+    double wert = 0; // for every size; unused when given per nominal size
     std::vector<std::pair<int, double>> je_dn; // nominal size DN → value, by ascending DN
     // The value for a pipe of inner diameter D (mm): the one for every size, else that of the
     // nominal size nearest to D (the lower one between two equally near).
@@ -29,5 +29,4 @@ QString Elementbibliothek_Datei(const QString& datenordner);
 // size "Name; Kv; DN15=2.5; DN20=4", a point as decimal separator; empty lines and lines
 // beginning with ";" or "#" are comments. A line that cannot be read is left out and named with
 // its number and German reason in `fehler`; a missing file is an empty library.
-std::vector<Bibliothekselement> Elementbibliothek_Lesen(const QString& datei,
-                                                        QStringList& fehler);
+std::vector<Bibliothekselement> Elementbibliothek_Lesen(const QString& datei, QStringList& fehler);

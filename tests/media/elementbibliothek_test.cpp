@@ -20,12 +20,11 @@ std::vector<Bibliothekselement> lesen(const QStringList& zeilen, QStringList& fe
 TEST(Elementbibliothek, LiestZetaKvUndWerteJeNennweite)
 {
     QStringList fehler;
-    const auto e = lesen({QStringLiteral("; Bemerkung"), QString(),
-                          QStringLiteral("Wärmezähler; Zeta; 4.5"),
-                          QStringLiteral("  Regulierventil ;kv; DN25=8.5; DN15=2.5;DN20 = 5"),
-                          QStringLiteral("# noch eine Bemerkung"),
-                          QStringLiteral("Klappe X; Kv; 120")},
-                         fehler);
+    const auto e =
+        lesen({QStringLiteral("; Bemerkung"), QString(), QStringLiteral("Wärmezähler; Zeta; 4.5"),
+               QStringLiteral("  Regulierventil ;kv; DN25=8.5; DN15=2.5;DN20 = 5"),
+               QStringLiteral("# noch eine Bemerkung"), QStringLiteral("Klappe X; Kv; 120")},
+              fehler);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
     ASSERT_EQ(e.size(), 3u);
     EXPECT_EQ(e[0].name, QStringLiteral("Wärmezähler"));
@@ -78,8 +77,8 @@ TEST(Elementbibliothek, MitgelieferteDateiUndFehlendeDatei)
 {
     QStringList fehler;
     EXPECT_TRUE(Elementbibliothek_Lesen(Elementbibliothek_Datei(daten_pfad()), fehler).empty());
-    EXPECT_TRUE(Elementbibliothek_Lesen(QStringLiteral("/gibt/es/nicht/Elemente.ELE"), fehler)
-                    .empty());
+    EXPECT_TRUE(
+        Elementbibliothek_Lesen(QStringLiteral("/gibt/es/nicht/Elemente.ELE"), fehler).empty());
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
 }
 
