@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "projekt.h"
+
+#include <memory>
+
+// A two-pipe water network without heat loss, by today's method: supply run 1 (the root, 3 bar
+// gauge, 70 °C) divides at its T1 (part 2) into supply run 2; the consumers at the ends of 1 and
+// 2 ("Heizkörper A", 900 kg/h; "Heizkörper B", 600 kg/h) discharge into the returns 3 and 4;
+// 4 joins 3 at its T3 (part 2), and 3 ends at the pump (suction 1 bar gauge).
+std::unique_ptr<Projekt> heiznetz();
+
+// Appends a pipe of length L (m) or a T-piece of a type (1..6) with the branch's inner diameter
+// d2 (mm) to run s, linked to run `netz` (0: none).
+void rohr_anhaengen(Projekt& P, int s, Real L);
+void tstueck_anhaengen(Projekt& P, int s, int typ, Real d2, int netz);
