@@ -8,15 +8,6 @@
 
 namespace {
 
-QString strangname(const Projekt& P, int s)
-{
-    if (s < 1 || s > P.Anzahl_Straenge)
-        return QStringLiteral("Strang %1").arg(s);
-    const QString nummer = QStringLiteral("Strang %1").arg(s);
-    const QString name = P.Straenge[s].Strangname.str().simplified();
-    return name.isEmpty() || name == nummer ? nummer : QStringLiteral("%1 „%2“").arg(nummer, name);
-}
-
 bool hat_verbraucher(const StrangRecord::Netzangaben& n)
 {
     return !n.Verbraucher.isEmpty() || n.Menge != 0 || n.Leistung != 0 || n.Spreizung != 0 ||
@@ -53,7 +44,7 @@ class Bildner {
             g.gruende << (w == 0 ? QStringLiteral("Das Projekt hat keine Netzwurzel: ein Strang "
                                                   "muss als Wurzel des Netzes gewählt sein.")
                                  : QStringLiteral("Die Netzwurzel %1 gibt es nicht.")
-                                       .arg(strangname(P, w)));
+                                       .arg(Strang_Name(P, w)));
             return g;
         }
         erreichen(w);
@@ -71,7 +62,7 @@ class Bildner {
         if (s >= 1 && s <= P.Anzahl_Straenge)
             return true;
         g.gruende << QStringLiteral("%1 nennt %2 (%3), den es nicht gibt.")
-                         .arg(strangname(P, von), strangname(P, s), wo);
+                         .arg(Strang_Name(P, von), Strang_Name(P, s), wo);
         return false;
     }
 
@@ -100,7 +91,7 @@ class Bildner {
                     g.gruende << QStringLiteral("Teil %1 von %2 ist kein T-Stück und kann keinen "
                                                 "Strang anschließen.")
                                      .arg(t)
-                                     .arg(strangname(P, a));
+                                     .arg(Strang_Name(P, a));
                     continue;
                 }
                 if (!gibt_es(a, b, wo))
@@ -194,7 +185,7 @@ class Bildner {
     {
         QStringList namen;
         for (int s : weg)
-            namen << strangname(P, s);
+            namen << Strang_Name(P, s);
         g.gruende << QStringLiteral("Die Stränge %1 bilden einen Kreis. Vermaschte Netze (Ringe) "
                                     "werden noch nicht berechnet; nur Bäume.")
                          .arg(namen.join(QStringLiteral(" → ")));
@@ -225,16 +216,17 @@ class Bildner {
             g.gruende << QStringLiteral("Am T-Stück (Teil %1) von %2 fließt nichts zu: %3 wird von "
                                         "keinem Strang und keinem Verbraucher gespeist.")
                              .arg(m.teil)
-                             .arg(strangname(P, m.nach), strangname(P, n.nr));
+                             .arg(Strang_Name(P, m.nach), Strang_Name(P, n.nr));
             return;
         }
         if (sp.size() > 1) {
             QStringList von;
             for (const Speisung& x : sp)
-                von << (x.art == Zulauf::Wurzel ? QStringLiteral("als Netzwurzel")
-                                                : QStringLiteral("von %1").arg(strangname(P, x.von)));
+                von << (x.art == Zulauf::Wurzel
+                            ? QStringLiteral("als Netzwurzel")
+                            : QStringLiteral("von %1").arg(Strang_Name(P, x.von)));
             g.gruende << QStringLiteral("%1 wird mehrfach gespeist: %2.")
-                             .arg(strangname(P, n.nr), von.join(QStringLiteral(" und ")));
+                             .arg(Strang_Name(P, n.nr), von.join(QStringLiteral(" und ")));
         }
         n.zulauf = sp.front().art;
         n.von = sp.front().von;
@@ -252,13 +244,13 @@ class Bildner {
         if (m.size() > 1) {
             g.gruende << QStringLiteral("Das Ende von %1 ist mehrfach verknüpft (Weiter, "
                                         "Zusammenfluss oder Verbraucher).")
-                             .arg(strangname(P, n.nr));
+                             .arg(Strang_Name(P, n.nr));
             return;
         }
         if (m.empty()) {
-            n.ablauf = !n.ruecklauf       ? Ablauf::Verbraucher
-                       : P.Netz.Pumpe    ? Ablauf::Pumpe
-                                          : Ablauf::Offen;
+            n.ablauf = !n.ruecklauf   ? Ablauf::Verbraucher
+                       : P.Netz.Pumpe ? Ablauf::Pumpe
+                                      : Ablauf::Offen;
         } else {
             n.ablauf = m.front().art;
             n.nach = m.front().nach;
@@ -266,16 +258,16 @@ class Bildner {
         }
         if (n.ablauf == Ablauf::Verbraucher && n.ruecklauf)
             g.gruende << QStringLiteral("%1 ist ein Rücklauf und kann keinen Verbraucher speisen.")
-                             .arg(strangname(P, n.nr));
+                             .arg(Strang_Name(P, n.nr));
         else if (n.ablauf == Ablauf::Verbraucher && !(v.Menge > 0) &&
                  !(v.Leistung > 0 && v.Spreizung > 0))
             g.gruende << QStringLiteral("Der Verbraucher „%1“ am Ende von %2 hat keine Menge: "
                                         "eine Menge oder eine Leistung mit Spreizung angeben.")
-                             .arg(v.Verbraucher, strangname(P, n.nr));
+                             .arg(v.Verbraucher, Strang_Name(P, n.nr));
         else if (n.ablauf == Ablauf::Zusammenfluss && !n.ruecklauf)
             g.gruende << QStringLiteral("%1 mündet in %2, ohne von einem Verbraucher zu kommen: "
                                         "seine Menge ist nicht bestimmt.")
-                             .arg(strangname(P, n.nr), strangname(P, n.nach));
+                             .arg(Strang_Name(P, n.nr), Strang_Name(P, n.nach));
     }
 
     void tstuecke_pruefen(Netzstrang& n)
@@ -289,14 +281,14 @@ class Bildner {
             const QString wo = QStringLiteral("Das T-Stück T%1 (Teil %2 von %3)")
                                    .arg(teil.Typ)
                                    .arg(t)
-                                   .arg(strangname(P, n.nr));
+                                   .arg(Strang_Name(P, n.nr));
             if (b == 0)
                 g.gruende << (TStueck_Teilend(teil.Typ)
                                   ? QStringLiteral("%1 führt aus dem Netz: es ist mit keinem "
                                                    "Strang verknüpft.")
                                   : QStringLiteral("%1: es fließt nichts zu, es ist mit keinem "
                                                    "Strang verknüpft."))
-                                     .arg(wo);
+                                 .arg(wo);
             else if (teil.Typ == 4)
                 g.gruende << QStringLiteral("%1 kennt nur den geraden Zufluss; für einen "
                                             "verknüpften Zusammenfluss T3 oder T6 wählen.")
@@ -318,7 +310,7 @@ class Bildner {
             a.Aggregatzustand != b.Aggregatzustand)
             g.gruende << QStringLiteral("%1 (Medium „%2“) hängt an %3 (Medium „%4“): "
                                         "verknüpfte Stränge führen dasselbe Medium.")
-                             .arg(strangname(P, b_nr), b.Mediumdatei.str(), strangname(P, a_nr),
+                             .arg(Strang_Name(P, b_nr), b.Mediumdatei.str(), Strang_Name(P, a_nr),
                                   a.Mediumdatei.str());
     }
 
@@ -332,12 +324,13 @@ class Bildner {
 
 } // namespace
 
-const Netzstrang* Netzgraph::strang(int nr) const
+QString Strang_Name(const Projekt& P, int s)
 {
-    for (const Netzstrang& n : straenge)
-        if (n.nr == nr)
-            return &n;
-    return nullptr;
+    if (s < 1 || s > P.Anzahl_Straenge)
+        return QStringLiteral("Strang %1").arg(s);
+    const QString nummer = QStringLiteral("Strang %1").arg(s);
+    const QString name = P.Straenge[s].Strangname.str().simplified();
+    return name.isEmpty() || name == nummer ? nummer : QStringLiteral("%1 „%2“").arg(nummer, name);
 }
 
 bool Netz_Vorhanden(const Projekt& P)

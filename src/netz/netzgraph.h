@@ -26,6 +26,15 @@ enum class Ablauf : std::uint8_t {
     Offen,         // nowhere: a return without a pump ends at 0 bar gauge
 };
 
+// The entry for run nr of a list of runs' entries; none when the list has none.
+template <class T> const T* Nach_Strang(const std::vector<T>& liste, int nr)
+{
+    for (const T& x : liste)
+        if (x.nr == nr)
+            return &x;
+    return nullptr;
+}
+
 struct Netzstrang {
     int nr = 0;
     Zulauf zulauf = Zulauf::Wurzel;
@@ -47,9 +56,12 @@ struct Netzgraph {
     // Why the links make no network that can be calculated; empty when they make one.
     QStringList gruende;
 
-    const Netzstrang* strang(int nr) const;
+    const Netzstrang* strang(int nr) const { return Nach_Strang(straenge, nr); }
     bool ok() const { return gruende.isEmpty(); }
 };
+
+// "Strang 3 „Vorlauf Süd“", or "Strang 3" for a run without a name of its own.
+QString Strang_Name(const Projekt& P, int s);
 
 // Whether the project links any runs at all (a root, a continuation, a T-piece, a consumer).
 bool Netz_Vorhanden(const Projekt& P);

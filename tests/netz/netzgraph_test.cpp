@@ -147,8 +147,8 @@ TEST(Netzgraph, InconsistentLinksAreRefusedWithTheRuns)
         EXPECT_FALSE(g.ok());
         EXPECT_TRUE(g.straenge.empty());
         const QString erwartet = QString::fromUtf8(f.grund);
-        EXPECT_TRUE(std::any_of(g.gruende.begin(), g.gruende.end(),
-                                [&](const QString& z) { return z.contains(erwartet); }))
-            << g.gruende.join(u'\n').toStdString();
+        EXPECT_TRUE(std::any_of(g.gruende.begin(), g.gruende.end(), [&](const QString& z) {
+            return z.contains(erwartet);
+        })) << g.gruende.join(u'\n').toStdString();
     }
 }

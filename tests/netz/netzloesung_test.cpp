@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "netzloesung.h"
+
+#include "hinweisgrenzen.h"
+#include "meldungen.h"
+#include "netzhilfen.h"
+#include "strang.h"
+#include "strangeingabe.h"
+#include "testhilfen.h"
+#include "vergleich.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Run s of P calculated alone by the program's routine from a start state and a mass flow.
+heute::Strangergebnis allein(const Projekt& P, int s, Netzpunkt anfang)
+{
+    auto W = std::make_unique<Projekt>(P);
+    Meldungen_Sammeln sammler;
+    EXPECT_TRUE(Strang_Vorbereiten(*W, daten_pfad(), s));
+    W->Akt().Prel = anfang.p;
+    W->Akt().Trel = anfang.T;
+    Betriebszustand_Neu(*W, true);
+    Massestrom_Setzen(*W, anfang.m);
+    heute::Strangergebnis e;
+    std::vector<Hinweis> hinweise;
+    EXPECT_TRUE(Strang_Rechnen_Wie_Programm(*W, Hinweisgrenzen{}, hinweise, {}, &e));
+    return e;
+}
+
+class Netzloesung : public ::testing::Test {
+  protected:
+    Meldungen_Sammeln sammler;
+};
+
+} // namespace
+
+// Flows add up from the consumers, every T-piece's Q2 follows, the pump gives the index circuit
+// exactly its own loss, and the returns meet the suction and the junction.
+TEST_F(Netzloesung, TwoPipeWaterNetworkBalances)
+{
+    auto P = heiznetz();
+    const Netzergebnis e = Netz_Berechnen(*P, daten_pfad());
+    ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
+    ASSERT_EQ(e.straenge.size(), 4u);
+
+    const Strang_Im_Netz& vor = *e.strang(1);
+    EXPECT_DOUBLE_EQ(vor.anfang.m, 1500);
+    EXPECT_DOUBLE_EQ(vor.ende.m, 900);
+    EXPECT_EQ(vor.Q2, std::vector<double>{600});
+    EXPECT_DOUBLE_EQ(e.strang(3)->anfang.m, 900);
+    EXPECT_DOUBLE_EQ(e.strang(3)->ende.m, 1500);
+    EXPECT_EQ(e.strang(3)->Q2, std::vector<double>{600});
+
+    // The branch starts where the T-piece's loss leaves it; the returns end at the pump's
+    // suction and at the junction's pressure.
+    const heute::Teilergebnis& t1 = vor.teile[1];
+    EXPECT_NEAR(e.strang(2)->anfang.p, heute::bar_Ueberdruck(t1.ein.p - t1.dp), 1e-12);
+    EXPECT_NEAR(e.strang(3)->ende.p, 1, 1e-9);
+    const heute::Teilergebnis& t3 = e.strang(3)->teile[1];
+    EXPECT_NEAR(e.strang(4)->ende.p, heute::bar_Ueberdruck(t3.ein.p), 1e-9);
+    for (const Strang_Im_Netz& s : e.straenge)
+        EXPECT_NEAR(s.ende.T, 70, 1e-9) << s.nr; // no heat loss
+
+    ASSERT_EQ(e.verbraucher.size(), 2u);
+    const Verbraucher_Im_Netz& index = e.verbraucher[std::size_t(e.unguenstigster)];
+    EXPECT_NEAR(index.ueberschuss, 0, 1e-9);
+    EXPECT_NEAR(e.foerderdruck, vor.anfang.p - 1, 1e-12);
+    for (const Verbraucher_Im_Netz& c : e.verbraucher) {
+        EXPECT_NEAR(c.verfuegbar, c.ein.p - c.aus.p, 1e-12);
+        EXPECT_GE(c.ueberschuss, -1e-9);
+        if (&c != &index) {
+            EXPECT_GT(c.kv, 0);
+            EXPECT_NEAR(c.autoritaet, c.ueberschuss / c.verfuegbar, 1e-12);
+        }
+    }
+    EXPECT_GT(e.leistung, 0);
+    EXPECT_GT(e.volumen, 0);
+}
+
+// Each run of the network is the run routine's result for its inlet state and flow.
+TEST_F(Netzloesung, EveryRunIsTheRunRoutineAtItsInlet)
+{
+    auto P = heiznetz();
+    const Netzergebnis e = Netz_Berechnen(*P, daten_pfad());
+    ASSERT_TRUE(e.berechnet);
+    for (int s : {1, 2, 4}) {
+        const Strang_Im_Netz& n = *e.strang(s);
+        auto Q = heiznetz();
+        for (int t = 1; t <= Q->Straenge[s].Anz_Teile; ++t)
+            if (Q->Teile[s][t].Typ >= 1 && Q->Teile[s][t].Typ <= 6)
+                Q->Teile[s][t].Q2 = n.Q2.front();
+        const heute::Strangergebnis a = allein(*Q, s, n.anfang);
+        EXPECT_NEAR(heute::bar_Ueberdruck(a.ende.p), n.ende.p, 1e-12) << s;
+    }
+}
+
+// Without a pump the root's pressure is given and a return ends at 0 bar gauge.
+TEST_F(Netzloesung, WithoutAPumpTheRootPressureIsGiven)
+{
+    auto P = heiznetz();
+    P->Netz.Pumpe = false;
+    const Netzergebnis e = Netz_Berechnen(*P, daten_pfad());
+    ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
+    EXPECT_NEAR(e.strang(1)->anfang.p, 3, 1e-12);
+    EXPECT_NEAR(e.strang(3)->ende.p, 0, 1e-9);
+    EXPECT_FALSE(e.pumpe);
+}
+
+// A refused network and a run that cannot be calculated name their reason.
+TEST_F(Netzloesung, FailuresNameTheirReason)
+{
+    auto P = heiznetz();
+    P->Verfahren = Rechenverfahren::Klassisch;
+    Netzergebnis e = Netz_Berechnen(*P, daten_pfad());
+    EXPECT_FALSE(e.berechnet);
+    EXPECT_TRUE(e.meldungen.join(u' ').contains(QStringLiteral("nach heutigem Stand")));
+
+    P = heiznetz();
+    P->Teile[3][2].d2_innen = 0;
+    e = Netz_Berechnen(*P, daten_pfad());
+    EXPECT_FALSE(e.berechnet);
+    EXPECT_TRUE(e.meldungen.join(u' ').startsWith(
+        QStringLiteral("Strang 3 „Rücklauf Haupt“, Teil 2: Das T-Stück braucht")))
+        << e.meldungen.join(u' ').toStdString();
+}
+
+// Water at 1000 kg/m³ through kv 1 loses 1 bar at 1 m³/h; a gas at a small pressure ratio
+// comes near the liquid form.
+TEST(Kv, LiquidAndGasForms)
+{
+    EXPECT_DOUBLE_EQ(Kv_Fluessigkeit(1000, 1000, 1), 1);
+    EXPECT_DOUBLE_EQ(Kv_Fluessigkeit(2000, 1000, 0.25), 4);
+    EXPECT_NEAR(Kv_Gas(100, 1.2, 1000, 0.01) / Kv_Fluessigkeit(100, 1.2, 0.01), 1, 1e-3);
+    // The expansion factor: at x = 0.36, Y = 1 - 0.36 / 2.16.
+    EXPECT_NEAR(Kv_Gas(100, 5, 10, 3.6), 100 / (31.6 * (1 - 0.36 / 2.16) * std::sqrt(3.6 * 5)),
+                1e-12);
+}
+
+// Consumers given by heat load and spread: their flow follows from the medium's heat capacity,
+// their outlet is colder by the spread, and where the returns join the temperatures mix by
+// enthalpy.
+TEST_F(Netzloesung, HeatLoadsSetTheFlowsAndReturnsMix)
+{
+    auto P = heiznetz();
+    for (int s = 1; s <= 4; ++s) {
+        P->Straenge[s].Waerme_berechnen = true;
+        P->Straenge[s].Isolierdicke = 20;
+        P->Straenge[s].waermeleitfaehigkeit_Isolierung = 0.04L;
+        P->Straenge[s].waermeleitfaehigkeit_Rohr = 50;
+        P->Straenge[s].Taussen = 10;
+    }
+    P->Straenge[1].Netz = {0, QStringLiteral("Lüfter"), 0, 30, 20, 0.1L, 0, 3};
+    P->Straenge[2].Netz = {0, QStringLiteral("Platten"), 0, 12, 15, 0, 4, 4};
+    const Netzergebnis e = Netz_Berechnen(*P, daten_pfad());
+    ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
+
+    auto Q = heiznetz();
+    ASSERT_TRUE(Strang_Vorbereiten(*Q, daten_pfad(), 1)); // the medium's heat capacity
+    const double cp = double(Q->Straenge[1].cp);
+    ASSERT_EQ(e.verbraucher.size(), 2u);
+    const Verbraucher_Im_Netz& platten = e.verbraucher[1];
+    EXPECT_EQ(platten.name, QStringLiteral("Platten"));
+    EXPECT_NEAR(platten.m, 12 * 3600 / (cp * 15), 1e-9);
+    EXPECT_NEAR(platten.aus.T, platten.ein.T - 15, 1e-9);
+    EXPECT_LT(e.strang(1)->ende.T, 70); // the pipes lose heat
+
+    // The return main after its junction starts at the mixed temperature.
+    const Strang_Im_Netz& haupt = *e.strang(3);
+    const Strang_Im_Netz& zweig = *e.strang(4);
+    const heute::Teilergebnis& t = haupt.teile[1];
+    const double T_haupt = heute::Grad_C(t.ein.T - t.dT);
+    const double m_haupt = t.m * 3600;
+    const double gemischt = (m_haupt * T_haupt + zweig.ende.m * zweig.ende.T) /
+                            (m_haupt + zweig.ende.m);
+    EXPECT_NEAR(heute::Grad_C(haupt.teile[2].ein.T), gemischt, 1e-9);
+    EXPECT_NEAR(haupt.ende.m, m_haupt + zweig.ende.m, 1e-9);
+    // The kv-given consumer's own loss: (Q / kv)² ρ / 1000.
+    EXPECT_GT(platten.verlust, 0);
+}
