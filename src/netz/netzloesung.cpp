@@ -87,14 +87,15 @@ class Loeser {
         for (const Netzstrang& n : g.straenge) {
             Meldungen_Sammeln sammler;
             if (!Strang_Vorbereiten(*W, ordner, n.nr)) {
-                meldungen << QStringLiteral("%1: %2").arg(Strang_Name(P, n.nr), sammler.texte().join(u' '));
+                meldungen << QStringLiteral("%1: %2").arg(Strang_Name(P, n.nr),
+                                                          sammler.texte().join(u' '));
                 return false;
             }
             vorbereitet[n.nr] = W->Straenge[n.nr];
         }
         const StrangRecord& r = vorbereitet[wurzel()];
-        medium = heute::Strang_aus_Projekt(r, nullptr, 0, W->Akt_Fluessigkeit, double(P.Emissionsgrad),
-                                          &W->Akt_Gas)
+        medium = heute::Strang_aus_Projekt(r, nullptr, 0, W->Akt_Fluessigkeit,
+                                           double(P.Emissionsgrad), &W->Akt_Gas)
                      .medium;
         cp = double(r.cp); // kJ/(kg K)
         return true;
@@ -137,8 +138,8 @@ class Loeser {
         for (auto n = g.straenge.rbegin(); n != g.straenge.rend(); ++n) {
             if (n->ruecklauf)
                 continue;
-            double m = n->ablauf == Ablauf::Verbraucher ? verbrauchermenge(n->nr)
-                                                        : m_anfang[n->nach];
+            double m =
+                n->ablauf == Ablauf::Verbraucher ? verbrauchermenge(n->nr) : m_anfang[n->nach];
             m_ende[n->nr] = m;
             for (std::size_t i = n->tstuecke.size(); i-- > 0;) {
                 const int b = n->tstueck_strang[i];
@@ -255,9 +256,8 @@ class Loeser {
         if (teil.Typ != 2)
             return e.dp;
         const double D = double(vorbereitet.at(a).D) / 1000;
-        const double K = heute::TStueck_K_Crane(1, teil.Abzweigwinkel, D,
-                                                double(teil.d2_innen) / 1000, e.m_hinter,
-                                                e.m - e.m_hinter);
+        const double K = heute::TStueck_K_Crane(
+            1, teil.Abzweigwinkel, D, double(teil.d2_innen) / 1000, e.m_hinter, e.m - e.m_hinter);
         const double G = e.m / (std::numbers::pi / 4 * D * D);
         return e.dp + double(teil.Stueck) * (K - e.zeta) * G * G / (2 * e.rho);
     }
@@ -403,8 +403,8 @@ class Loeser {
             return;
         e.foerderdruck = H;
         e.foerderdruck_reserve = H * (1 + double(P.Netz.Reserve) / 100);
-        const double rho = dichte({pascal(double(P.Netz.Saugdruck)),
-                                   e.strang(wurzel())->anfang.T + heute::T_Norm});
+        const double rho = dichte(
+            {pascal(double(P.Netz.Saugdruck)), e.strang(wurzel())->anfang.T + heute::T_Norm});
         e.foerderhoehe = e.foerderdruck_reserve * heute::Pa_je_bar / (rho * 9.81);
         e.pumpenmenge = m_anfang[wurzel()];
         e.pumpenvolumenstrom = e.pumpenmenge / rho;
@@ -421,7 +421,7 @@ class Loeser {
     std::map<int, StrangRecord> vorbereitet;
     heute::Medium medium;
     double cp = 0;
-    std::map<int, double> m_anfang, m_ende; // kg/h
+    std::map<int, double> m_anfang, m_ende;   // kg/h
     std::map<std::pair<int, int>, double> q2; // kg/h per (run, part)
     std::map<int, Strang_Im_Netz> ergebnisse;
     QStringList meldungen;
@@ -439,6 +439,20 @@ Netzergebnis Netz_Berechnen(const Projekt& P, const QString& datenordner)
         return e;
     }
     return Loeser(P, datenordner, g).loesen();
+}
+
+void Voreinstellungen_Waehlen(Netzergebnis& e, const Armaturtabelle& tabelle)
+{
+    for (Verbraucher_Im_Netz& c : e.verbraucher) {
+        if (!(c.kv > 0))
+            continue;
+        if (const std::optional<double> v = tabelle.Voreinstellung(c.kv))
+            c.voreinstellung = QString::number(*v, 'f', 1);
+        else
+            c.voreinstellung = c.kv < tabelle.stufen.front().kv
+                                   ? QStringLiteral("kv unter der kleinsten Stufe")
+                                   : QStringLiteral("kv über der größten Stufe");
+    }
 }
 
 double Kv_Fluessigkeit(double m, double rho, double dp)

@@ -6,6 +6,7 @@
 // then per consumer the available differential pressure and its surplus, the index circuit, the
 // pump head and the balancing.
 
+#include "armaturtabelle.h"
 #include "heute.h"
 #include "netzgraph.h"
 
@@ -37,20 +38,20 @@ struct Strang_Im_Netz {
 struct Verbraucher_Im_Netz {
     int strang = 0; // the run at whose end it sits
     QString name;
-    double m = 0;         // kg/h
-    Netzpunkt ein, aus;   // at its inlet (the run's end) and outlet (its return's start)
-    double verfuegbar = 0; // inlet minus outlet pressure, bar
-    double verlust = 0;    // its own loss at its flow, bar
+    double m = 0;           // kg/h
+    Netzpunkt ein, aus;     // at its inlet (the run's end) and outlet (its return's start)
+    double verfuegbar = 0;  // inlet minus outlet pressure, bar
+    double verlust = 0;     // its own loss at its flow, bar
     double ueberschuss = 0; // verfuegbar - verlust, bar: what its balancing valve throttles
-    double kv = 0;         // the valve's kv that throttles the surplus, m³/h (0: none)
-    double autoritaet = 0; // the throttled share of the available differential pressure
+    double kv = 0;          // the valve's kv that throttles the surplus, m³/h (0: none)
+    double autoritaet = 0;  // the throttled share of the available differential pressure
     QString voreinstellung; // the presetting of the valve table for kv; empty: none chosen
 };
 
 struct Netzergebnis {
     bool berechnet = false;
-    QStringList meldungen; // why the network was not calculated
-    std::vector<Strang_Im_Netz> straenge; // in calculation order
+    QStringList meldungen;                        // why the network was not calculated
+    std::vector<Strang_Im_Netz> straenge;         // in calculation order
     std::vector<Verbraucher_Im_Netz> verbraucher; // in calculation order of their runs
     int unguenstigster = -1; // index of the index circuit ("ungünstigster Strang") in verbraucher
     // With a pump: the head the index circuit needs (bar, and in m of the medium at the
@@ -68,6 +69,10 @@ struct Netzergebnis {
 // one routine that calculates a run as the program does, on a copy of P: P is not changed. The
 // runs' media are read from `datenordner`.
 Netzergebnis Netz_Berechnen(const Projekt& P, const QString& datenordner);
+
+// Fills every throttling consumer's presetting from the valve table: the step that gives its kv,
+// with one decimal, or why the table has none.
+void Voreinstellungen_Waehlen(Netzergebnis& e, const Armaturtabelle& tabelle);
 
 // The kv (m³/h) of a valve throttling dp (bar) at mass flow m (kg/h) of a medium of density rho
 // (kg/m³) at its inlet: liquids Q·√((ρ/1000)/Δp); gases by IEC 60534-2-1 without choking, with

@@ -172,10 +172,27 @@ TEST_F(Netzloesung, HeatLoadsSetTheFlowsAndReturnsMix)
     const heute::Teilergebnis& t = haupt.teile[1];
     const double T_haupt = heute::Grad_C(t.ein.T - t.dT);
     const double m_haupt = t.m * 3600;
-    const double gemischt = (m_haupt * T_haupt + zweig.ende.m * zweig.ende.T) /
-                            (m_haupt + zweig.ende.m);
+    const double gemischt =
+        (m_haupt * T_haupt + zweig.ende.m * zweig.ende.T) / (m_haupt + zweig.ende.m);
     EXPECT_NEAR(heute::Grad_C(haupt.teile[2].ein.T), gemischt, 1e-9);
     EXPECT_NEAR(haupt.ende.m, m_haupt + zweig.ende.m, 1e-9);
     // The kv-given consumer's own loss: (Q / kv)² ρ / 1000.
     EXPECT_GT(platten.verlust, 0);
+}
+
+// The valve table turns each throttling consumer's kv into the presetting to choose.
+TEST_F(Netzloesung, ValveTableGivesThePresetting)
+{
+    Netzergebnis e;
+    e.verbraucher.resize(4);
+    e.verbraucher[0].kv = 0.55;
+    e.verbraucher[1].kv = 0.01;
+    e.verbraucher[2].kv = 9;
+    const Armaturtabelle t{
+        QStringLiteral("Probe"), QStringLiteral("Probe"), {{1, 0.1}, {2, 0.2}, {3, 0.4}, {4, 0.7}}};
+    Voreinstellungen_Waehlen(e, t);
+    EXPECT_EQ(e.verbraucher[0].voreinstellung, QStringLiteral("3.5"));
+    EXPECT_EQ(e.verbraucher[1].voreinstellung, QStringLiteral("kv unter der kleinsten Stufe"));
+    EXPECT_EQ(e.verbraucher[2].voreinstellung, QStringLiteral("kv über der größten Stufe"));
+    EXPECT_TRUE(e.verbraucher[3].voreinstellung.isEmpty()); // the index circuit throttles nothing
 }
