@@ -2,6 +2,7 @@
 #include "armaturtabelle.h"
 
 #include "dateien.h"
+#include "datenordner_lesen.h"
 #include "textdatei.h"
 #include "zahlen.h"
 
@@ -33,8 +34,7 @@ QString stufe_lesen(const QString& zeile, const Armaturtabelle& t, Armaturtabell
     if (!zahl(f[1], s.kv) || !(s.kv > 0))
         return QStringLiteral("„%1“ ist kein kv-Wert größer als 0 m³/h.")
             .arg(f[1].trimmed().left(40));
-    if (!t.stufen.empty() &&
-        (s.stellung <= t.stufen.back().stellung || s.kv <= t.stufen.back().kv))
+    if (!t.stufen.empty() && (s.stellung <= t.stufen.back().stellung || s.kv <= t.stufen.back().kv))
         return QStringLiteral("Voreinstellung und kv-Wert steigen nicht gegenüber der Stufe "
                               "davor.");
     return {};
@@ -97,22 +97,11 @@ std::optional<Armaturtabelle> Armaturtabelle_Dekodieren(const QByteArray& inhalt
 
 std::optional<Armaturtabelle> Armaturtabelle_Lesen(const QString& datei, QStringList& fehler)
 {
-    QByteArray inhalt;
-    QString grund;
-    if (!Datei_Lesen(datei, inhalt, grund)) {
-        fehler << grund;
-        return std::nullopt;
-    }
-    return Armaturtabelle_Dekodieren(inhalt, QFileInfo(datei).completeBaseName(), fehler);
+    return Datei_Dekodieren(datei, fehler, Armaturtabelle_Dekodieren);
 }
 
 std::vector<Armaturtabelle> Armaturtabellen_Lesen(const QString& datenordner, QStringList& fehler)
 {
-    std::vector<Armaturtabelle> tabellen;
-    const QDir ordner(QDir(datenordner).filePath(Armaturtabelle_Ordner));
-    for (const QString& datei : ordner.entryList({QLatin1Char('*') + Armaturtabelle_Endung},
-                                                 QDir::Files, QDir::Name | QDir::IgnoreCase))
-        if (auto t = Armaturtabelle_Lesen(ordner.filePath(datei), fehler))
-            tabellen.push_back(std::move(*t));
-    return tabellen;
+    return Ordner_Lesen<Armaturtabelle>(datenordner, Armaturtabelle_Ordner, Armaturtabelle_Endung,
+                                        fehler, Armaturtabelle_Lesen);
 }
