@@ -36,6 +36,7 @@ const std::vector<Befehl>& Befehle()
         {QStringLiteral("berechnen"), Berechnen},
         {QStringLiteral("drucken"), Drucken, true, true},
         {QStringLiteral("pruefen"), Pruefen, false, true},
+        {QStringLiteral("netz"), Netz},
     };
     return liste;
 }

@@ -21,6 +21,7 @@ const char* const Aufruf =
     "                   [--berichte uebersicht,strangdaten,teile,mediendaten,summen,vergleich]\n"
     "                   [--verfahren klassisch|heute] [--daten ORDNER]\n"
     "  flusszehrung-cli pruefen [--daten ORDNER] [-o Pruefbericht.pdf] [--json]\n"
+    "  flusszehrung-cli netz EINGABE.Pro [--json] [--daten ORDNER] [--armatur NAME]\n"
     "  flusszehrung-cli --help | --version\n"
     "\n"
     "berechnen: berechnet die Stränge eines Projekts wie der Befehl \"Strang berechnen\" des "
@@ -51,6 +52,11 @@ const char* const Aufruf =
     "  zeigt je Fall Quelle, Sollwert, Ergebnisse, Abweichungen und Urteil (--json als JSON);\n"
     "  -o schreibt den Prüfbericht als PDF. Rückgabewert 0, wenn jeder Fall nach heutigem Stand\n"
     "  besteht, 1, wenn einer nicht besteht, 2, wenn die Sammlung nicht lesbar ist.\n"
+    "netz: berechnet die verknüpften Stränge als Netz nach heutigem Stand: je Strang Anfang und\n"
+    "  Ende, je Verbraucher verfügbarer Differenzdruck, Verlust, Drosselung, kv und Autorität,\n"
+    "  den ungünstigsten Strang, die Pumpe und den Wasserinhalt; --armatur NAME liest die\n"
+    "  Voreinstellungen aus der Armaturtabelle NAME.ARM (Ordner Armaturen im Datenordner).\n"
+    "  Rückgabewert 1, wenn das Netz nicht berechnet werden kann (Gründe unter \"meldungen\").\n"
     "-h, --help: zeigt diese Hilfe; --version: zeigt Version und Lizenz.\n"
     "Rückgabewert: 0 alles erledigt, 1 mindestens ein Strang fehlgeschlagen bzw. Medium nicht\n"
     "lesbar, 2 falscher Aufruf oder Projektdatei nicht lesbar.\n";
@@ -123,11 +129,18 @@ const std::vector<Angabe>& angaben()
              return ok && *o.arbeiter >= 1;
          }},
         {QCommandLineOption(QStringLiteral("json")),
-         {QStringLiteral("berechnen"), QStringLiteral("pruefen")},
+         {QStringLiteral("berechnen"), QStringLiteral("pruefen"), QStringLiteral("netz")},
          {},
          [](const QString&, Optionen& o) {
              o.json = true;
              return true;
+         }},
+        {QCommandLineOption(QStringLiteral("armatur"), QString(), QStringLiteral("NAME")),
+         {QStringLiteral("netz")},
+         QStringLiteral("Nach --armatur fehlt der Name der Armaturtabelle."),
+         [](const QString& w, Optionen& o) {
+             o.armatur = w;
+             return !w.isEmpty();
          }},
         {QCommandLineOption(QStringLiteral("konvergenz")),
          {QStringLiteral("berechnen")},
