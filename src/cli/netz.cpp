@@ -77,7 +77,8 @@ QString zahl(double x, int n = 4)
 void als_text(QTextStream& aus, const Projekt& P, const Netzergebnis& e)
 {
     for (const Strang_Im_Netz& s : e.straenge)
-        aus << QStringLiteral("%1: Anfang %2 bar, %3 °C; Ende %4 bar, %5 °C; Menge %6 bis %7 kg/h\n")
+        aus << QStringLiteral(
+                   "%1: Anfang %2 bar, %3 °C; Ende %4 bar, %5 °C; Menge %6 bis %7 kg/h\n")
                    .arg(Strang_Name(P, s.nr), zahl(s.anfang.p), zahl(s.anfang.T), zahl(s.ende.p),
                         zahl(s.ende.T), zahl(s.anfang.m, 2), zahl(s.ende.m, 2));
     for (std::size_t i = 0; i < e.verbraucher.size(); ++i) {
@@ -96,9 +97,8 @@ void als_text(QTextStream& aus, const Projekt& P, const Netzergebnis& e)
     if (e.pumpe)
         aus << QStringLiteral("Pumpe: Förderdruck %1 bar, mit Reserve %2 bar (%3 m), %4 m³/h, "
                               "hydraulische Leistung %5 W\n")
-                   .arg(zahl(e.foerderdruck), zahl(e.foerderdruck_reserve),
-                        zahl(e.foerderhoehe, 2), zahl(e.pumpenvolumenstrom, 3),
-                        zahl(e.leistung, 1));
+                   .arg(zahl(e.foerderdruck), zahl(e.foerderdruck_reserve), zahl(e.foerderhoehe, 2),
+                        zahl(e.pumpenvolumenstrom, 3), zahl(e.leistung, 1));
     aus << QStringLiteral("Wasserinhalt des Netzes: %1 l\n").arg(zahl(e.volumen * 1000, 1));
 }
 

@@ -28,6 +28,23 @@ void wasserstrang(Projekt& P, int s, const char* name, Real Ad, Real wand)
     r.Waerme_berechnen = false;
 }
 
+struct Strangvorgabe {
+    const char* name;
+    Real Ad; // mm, with a wall of 2.6 mm
+};
+
+// A project calculated by today's method with these water runs and no parts yet.
+std::unique_ptr<Projekt> wassernetz(std::initializer_list<Strangvorgabe> straenge)
+{
+    auto P = neues_projekt();
+    P->Verfahren = Rechenverfahren::Heute;
+    P->Anzahl_Straenge = int(straenge.size());
+    int s = 1;
+    for (const Strangvorgabe& v : straenge)
+        wasserstrang(*P, s++, v.name, v.Ad, 2.6L);
+    return P;
+}
+
 } // namespace
 
 void rohr_anhaengen(Projekt& P, int s, Real L)
@@ -55,13 +72,10 @@ void tstueck_anhaengen(Projekt& P, int s, int typ, Real d2, int netz)
 
 std::unique_ptr<Projekt> heiznetz()
 {
-    auto P = neues_projekt();
-    P->Verfahren = Rechenverfahren::Heute;
-    P->Anzahl_Straenge = 4;
-    wasserstrang(*P, 1, "Vorlauf Haupt", 48.3L, 2.6L);
-    wasserstrang(*P, 2, "Vorlauf B", 33.7L, 2.6L);
-    wasserstrang(*P, 3, "Rücklauf Haupt", 48.3L, 2.6L);
-    wasserstrang(*P, 4, "Rücklauf B", 33.7L, 2.6L);
+    auto P = wassernetz({{"Vorlauf Haupt", 48.3L},
+                         {"Vorlauf B", 33.7L},
+                         {"Rücklauf Haupt", 48.3L},
+                         {"Rücklauf B", 33.7L}});
     rohr_anhaengen(*P, 1, 40);
     tstueck_anhaengen(*P, 1, 1, 28.5L, 2);
     rohr_anhaengen(*P, 1, 25);
@@ -73,5 +87,22 @@ std::unique_ptr<Projekt> heiznetz()
     P->Straenge[1].Netz = {0, QStringLiteral("Heizkörper A"), 900, 0, 0, 0.1L, 0, 3};
     P->Straenge[2].Netz = {0, QStringLiteral("Heizkörper B"), 600, 0, 0, 0.15L, 0, 4};
     P->Netz = {1, true, 1, 0};
+    return P;
+}
+
+std::unique_ptr<Projekt> wasserbaum()
+{
+    auto P = wassernetz({{"Hauptleitung", 48.3L}, {"Abzweig B", 33.7L}, {"Abzweig C", 33.7L}});
+    rohr_anhaengen(*P, 1, 40);
+    tstueck_anhaengen(*P, 1, 1, 28.5L, 2);
+    rohr_anhaengen(*P, 1, 25);
+    tstueck_anhaengen(*P, 1, 1, 28.5L, 3);
+    rohr_anhaengen(*P, 1, 10);
+    rohr_anhaengen(*P, 2, 30);
+    rohr_anhaengen(*P, 3, 20);
+    P->Straenge[1].Netz = {0, QStringLiteral("A"), 500, 0, 0, 0.05L, 0, 0};
+    P->Straenge[2].Netz = {0, QStringLiteral("B"), 600, 0, 0, 0.05L, 0, 0};
+    P->Straenge[3].Netz = {0, QStringLiteral("C"), 400, 0, 0, 0.05L, 0, 0};
+    P->Netz.Wurzel = 1;
     return P;
 }

@@ -11,6 +11,12 @@
 // 4 joins 3 at its T3 (part 2), and 3 ends at the pump (suction 1 bar gauge).
 std::unique_ptr<Projekt> heiznetz();
 
+// The three-run water tree of scripts/referenz_netz.py: run 1 (the root, 3 bar gauge, 70 °C,
+// 48.3 x 2.6 mm) with a pipe of 40 m, a T1 to run 2, a pipe of 25 m, a T1 to run 3 and a pipe of
+// 10 m to consumer A (500 kg/h); runs 2 and 3 (33.7 x 2.6 mm) with pipes of 30 m and 20 m to
+// consumers B (600 kg/h) and C (400 kg/h). No heat loss, no pump.
+std::unique_ptr<Projekt> wasserbaum();
+
 // Appends a pipe of length L (m) or a T-piece of a type (1..6) with the branch's inner diameter
 // d2 (mm) to run s, linked to run `netz` (0: none).
 void rohr_anhaengen(Projekt& P, int s, Real L);
