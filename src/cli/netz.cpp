@@ -32,6 +32,13 @@ QJsonObject als_json(const Projekt& P, const Netzergebnis& e)
         const std::vector<int>& teile = g.strang(s.nr)->tstuecke;
         for (std::size_t i = 0; i < s.Q2.size(); ++i)
             q2.append(QJsonObject{{"teil", teile[i]}, {"Q2", s.Q2[i]}});
+        QJsonArray teilwerte;
+        for (const heute::Teilergebnis& t : s.teile)
+            teilwerte.append(QJsonObject{{"p", heute::bar_Ueberdruck(t.ein.p)},
+                                         {"T", heute::Grad_C(t.ein.T)},
+                                         {"dp", t.dp / heute::Pa_je_bar},
+                                         {"dT", t.dT},
+                                         {"m", t.m * 3600}});
         straenge.append(QJsonObject{{"nr", s.nr},
                                     {"name", P.Straenge[s.nr].Strangname.str().trimmed()},
                                     {"anfang", punkt_json(s.anfang)},
@@ -39,13 +46,15 @@ QJsonObject als_json(const Projekt& P, const Netzergebnis& e)
                                     {"dp", s.dp},
                                     {"dT", s.dT},
                                     {"volumen", s.volumen},
-                                    {"Q2", q2}});
+                                    {"Q2", q2},
+                                    {"teile", teilwerte}});
     }
     QJsonArray verbraucher;
     for (const Verbraucher_Im_Netz& c : e.verbraucher)
         verbraucher.append(QJsonObject{{"strang", c.strang},
                                        {"name", c.name},
                                        {"m", c.m},
+                                       {"rho", c.rho},
                                        {"ein", punkt_json(c.ein)},
                                        {"aus", punkt_json(c.aus)},
                                        {"verfuegbar", c.verfuegbar},

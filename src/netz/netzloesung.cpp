@@ -389,10 +389,10 @@ class Loeser {
     {
         for (Verbraucher_Im_Netz& c : e.verbraucher) {
             const Zustand ein{pascal(c.ein.p), c.ein.T + heute::T_Norm};
-            const double rho = dichte(ein);
+            c.rho = dichte(ein);
             if (c.ueberschuss > 0) {
-                c.kv = medium.gas ? Kv_Gas(c.m, rho, ein.p / heute::Pa_je_bar, c.ueberschuss)
-                                  : Kv_Fluessigkeit(c.m, rho, c.ueberschuss);
+                c.kv = medium.gas ? Kv_Gas(c.m, c.rho, ein.p / heute::Pa_je_bar, c.ueberschuss)
+                                  : Kv_Fluessigkeit(c.m, c.rho, c.ueberschuss);
                 c.autoritaet = c.ueberschuss / c.verfuegbar;
             }
         }

@@ -39,6 +39,7 @@ struct Verbraucher_Im_Netz {
     int strang = 0; // the run at whose end it sits
     QString name;
     double m = 0;           // kg/h
+    double rho = 0;         // density at its inlet, kg/m³
     Netzpunkt ein, aus;     // at its inlet (the run's end) and outlet (its return's start)
     double verfuegbar = 0;  // inlet minus outlet pressure, bar
     double verlust = 0;     // its own loss at its flow, bar

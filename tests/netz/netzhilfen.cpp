@@ -90,6 +90,21 @@ std::unique_ptr<Projekt> heiznetz()
     return P;
 }
 
+std::unique_ptr<Projekt> heiznetz_mit_waerme()
+{
+    auto P = heiznetz();
+    for (int s = 1; s <= 4; ++s) {
+        P->Straenge[s].Waerme_berechnen = true;
+        P->Straenge[s].Isolierdicke = 20;
+        P->Straenge[s].waermeleitfaehigkeit_Isolierung = 0.04L;
+        P->Straenge[s].waermeleitfaehigkeit_Rohr = 50;
+        P->Straenge[s].Taussen = 10;
+    }
+    P->Straenge[1].Netz = {0, QStringLiteral("Lüfter"), 0, 30, 20, 0.1L, 0, 3};
+    P->Straenge[2].Netz = {0, QStringLiteral("Platten"), 0, 12, 15, 0, 4, 4};
+    return P;
+}
+
 std::unique_ptr<Projekt> wasserbaum()
 {
     auto P = wassernetz({{"Hauptleitung", 48.3L}, {"Abzweig B", 33.7L}, {"Abzweig C", 33.7L}});

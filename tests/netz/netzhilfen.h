@@ -11,6 +11,10 @@
 // 4 joins 3 at its T3 (part 2), and 3 ends at the pump (suction 1 bar gauge).
 std::unique_ptr<Projekt> heiznetz();
 
+// The same with heat loss (20 mm insulation, 10 °C around) and its consumers given by heat load
+// and spread ("Lüfter" 30 kW, 20 K, own loss 0.1 bar; "Platten" 12 kW, 15 K, kv 4 m³/h).
+std::unique_ptr<Projekt> heiznetz_mit_waerme();
+
 // The three-run water tree of scripts/referenz_netz.py: run 1 (the root, 3 bar gauge, 70 °C,
 // 48.3 x 2.6 mm) with a pipe of 40 m, a T1 to run 2, a pipe of 25 m, a T1 to run 3 and a pipe of
 // 10 m to consumer A (500 kg/h); runs 2 and 3 (33.7 x 2.6 mm) with pipes of 30 m and 20 m to

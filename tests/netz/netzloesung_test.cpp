@@ -143,16 +143,7 @@ TEST(Kv, LiquidAndGasForms)
 // enthalpy.
 TEST_F(Netzloesung, HeatLoadsSetTheFlowsAndReturnsMix)
 {
-    auto P = heiznetz();
-    for (int s = 1; s <= 4; ++s) {
-        P->Straenge[s].Waerme_berechnen = true;
-        P->Straenge[s].Isolierdicke = 20;
-        P->Straenge[s].waermeleitfaehigkeit_Isolierung = 0.04L;
-        P->Straenge[s].waermeleitfaehigkeit_Rohr = 50;
-        P->Straenge[s].Taussen = 10;
-    }
-    P->Straenge[1].Netz = {0, QStringLiteral("Lüfter"), 0, 30, 20, 0.1L, 0, 3};
-    P->Straenge[2].Netz = {0, QStringLiteral("Platten"), 0, 12, 15, 0, 4, 4};
+    auto P = heiznetz_mit_waerme();
     const Netzergebnis e = Netz_Berechnen(*P, daten_pfad());
     ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
 

@@ -5,11 +5,16 @@
 #include "meldungen.h"
 #include "netzhilfen.h"
 #include "netzloesung.h"
+#include "projektdatei.h"
 #include "testhilfen.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -53,4 +58,76 @@ TEST(Netzreferenz, ThreeRunWaterTreeAgreesWithFluids)
     // The consumers discharge at 0 bar gauge: what they have is their inlet pressure.
     for (const Verbraucher_Im_Netz& c : e.verbraucher)
         EXPECT_NEAR(c.verfuegbar, referenz.at(c.strang).p_ende, 1e-3 * c.verfuegbar);
+}
+
+namespace {
+
+std::unique_ptr<Projekt> laden(const QString& name)
+{
+    auto P = neues_projekt();
+    P->Projektdateiname = testdaten() + u'/' + name;
+    EXPECT_TRUE(Projekt_Laden(*P));
+    return P;
+}
+
+bool nahe(double ist, double soll)
+{
+    return std::abs(ist - soll) <= 1e-9 * std::max(1.0, std::abs(soll));
+}
+
+} // namespace
+
+// The tree logic within 1e-9 against scripts/referenz_netzlogik.py, which took the program's
+// per-run results (tests/data/netz_zweirohr.json) as given: flow sums, mixing where the returns
+// join, every consumer's available pressure, own loss, surplus, kv and authority, the index
+// circuit and the pump head.
+TEST(Netzreferenz, TreeLogicAgreesWithTheScript)
+{
+    Meldungen_Sammeln sammler;
+    auto P = laden(QStringLiteral("netz_zweirohr.Pro"));
+    const Netzergebnis e = Netz_Berechnen(*P, daten_pfad());
+    ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
+
+    // The script's input must still be what the runs give; else regenerate both files.
+    QFile json(testdaten() + QStringLiteral("/netz_zweirohr.json"));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    for (const QJsonValue& v : QJsonDocument::fromJson(json.readAll())["straenge"].toArray()) {
+        const Strang_Im_Netz& s = *e.strang(v["nr"].toInt());
+        EXPECT_TRUE(nahe(s.ende.p, v["ende"]["p"].toDouble()) &&
+                    nahe(s.ende.T, v["ende"]["T"].toDouble()))
+            << "tests/data/netz_zweirohr.json ist veraltet: Strang " << s.nr;
+    }
+
+    QFile f(testdaten() + QStringLiteral("/netz_zweirohr_logik.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    int geprueft = 0;
+    for (const QString& zeile : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const QStringList w = zeile.split(u' ');
+        auto x = [&w](int i) { return w[i].toDouble(); };
+        SCOPED_TRACE(zeile.toStdString());
+        if (w[0] == u"menge") {
+            EXPECT_TRUE(nahe(e.strang(w[1].toInt())->anfang.m, x(2)));
+            if (x(3) > 0) {
+                EXPECT_TRUE(nahe(e.strang(w[1].toInt())->ende.m, x(3)));
+            }
+        } else if (w[0] == u"mischung") {
+            const heute::Teilergebnis& danach = e.strang(w[1].toInt())->teile[w[2].toUInt()];
+            EXPECT_TRUE(nahe(heute::Grad_C(danach.ein.T), x(3)));
+        } else if (w[0] == u"verbraucher") {
+            const auto c = std::find_if(e.verbraucher.begin(), e.verbraucher.end(),
+                                        [&](const auto& c) { return c.strang == w[1].toInt(); });
+            ASSERT_NE(c, e.verbraucher.end());
+            EXPECT_TRUE(nahe(c->m, x(2)) && nahe(c->verfuegbar, x(3)) && nahe(c->verlust, x(4)) &&
+                        nahe(c->ueberschuss, x(5)) && nahe(c->kv, x(6)) &&
+                        nahe(c->autoritaet, x(7)));
+        } else if (w[0] == u"unguenstigster") {
+            EXPECT_EQ(e.verbraucher[std::size_t(e.unguenstigster)].name, w[1]);
+        } else if (w[0] == u"foerderdruck") {
+            EXPECT_TRUE(nahe(e.foerderdruck, x(1)));
+        } else {
+            continue;
+        }
+        ++geprueft;
+    }
+    EXPECT_EQ(geprueft, 9);
 }
