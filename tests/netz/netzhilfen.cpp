@@ -28,6 +28,19 @@ void wasserstrang(Projekt& P, int s, const char* name, Real Ad, Real wand)
     r.Waerme_berechnen = false;
 }
 
+// Run s gets the pipes (m) with a T-piece of the type between each two, linked to the runs
+// `verknuepft` in turn (branch 28.5 mm).
+void leitung(Projekt& P, int s, std::initializer_list<Real> rohre,
+             std::initializer_list<int> verknuepft, int typ = 1)
+{
+    auto netz = verknuepft.begin();
+    for (auto L = rohre.begin(); L != rohre.end(); ++L) {
+        if (L != rohre.begin())
+            tstueck_anhaengen(P, s, typ, 28.5L, *netz++);
+        rohr_anhaengen(P, s, *L);
+    }
+}
+
 struct Strangvorgabe {
     const char* name;
     Real Ad; // mm, with a wall of 2.6 mm
@@ -76,14 +89,10 @@ std::unique_ptr<Projekt> heiznetz()
                          {"Vorlauf B", 33.7L},
                          {"Rücklauf Haupt", 48.3L},
                          {"Rücklauf B", 33.7L}});
-    rohr_anhaengen(*P, 1, 40);
-    tstueck_anhaengen(*P, 1, 1, 28.5L, 2);
-    rohr_anhaengen(*P, 1, 25);
-    rohr_anhaengen(*P, 2, 30);
-    rohr_anhaengen(*P, 3, 25);
-    tstueck_anhaengen(*P, 3, 3, 28.5L, 4);
-    rohr_anhaengen(*P, 3, 40);
-    rohr_anhaengen(*P, 4, 30);
+    leitung(*P, 1, {40, 25}, {2});
+    leitung(*P, 2, {30}, {});
+    leitung(*P, 3, {25, 40}, {4}, 3);
+    leitung(*P, 4, {30}, {});
     P->Straenge[1].Netz = {0, QStringLiteral("Heizkörper A"), 900, 0, 0, 0.1L, 0, 3};
     P->Straenge[2].Netz = {0, QStringLiteral("Heizkörper B"), 600, 0, 0, 0.15L, 0, 4};
     P->Netz = {1, true, 1, 0};
@@ -108,16 +117,32 @@ std::unique_ptr<Projekt> heiznetz_mit_waerme()
 std::unique_ptr<Projekt> wasserbaum()
 {
     auto P = wassernetz({{"Hauptleitung", 48.3L}, {"Abzweig B", 33.7L}, {"Abzweig C", 33.7L}});
-    rohr_anhaengen(*P, 1, 40);
-    tstueck_anhaengen(*P, 1, 1, 28.5L, 2);
-    rohr_anhaengen(*P, 1, 25);
-    tstueck_anhaengen(*P, 1, 1, 28.5L, 3);
-    rohr_anhaengen(*P, 1, 10);
-    rohr_anhaengen(*P, 2, 30);
-    rohr_anhaengen(*P, 3, 20);
+    leitung(*P, 1, {40, 25, 10}, {2, 3});
+    leitung(*P, 2, {30}, {});
+    leitung(*P, 3, {20}, {});
     P->Straenge[1].Netz = {0, QStringLiteral("A"), 500, 0, 0, 0.05L, 0, 0};
     P->Straenge[2].Netz = {0, QStringLiteral("B"), 600, 0, 0, 0.05L, 0, 0};
     P->Straenge[3].Netz = {0, QStringLiteral("C"), 400, 0, 0, 0.05L, 0, 0};
+    P->Netz.Wurzel = 1;
+    return P;
+}
+
+std::unique_ptr<Projekt> luftbaum()
+{
+    auto P = wassernetz({{"Druckluft Haupt", 60.3L}, {"Druckluft Bohrwerk", 33.7L}});
+    P->Straenge[1].Wanddicke = 2.9L;
+    for (int s = 1; s <= 2; ++s) {
+        StrangRecord& r = P->Straenge[s];
+        r.D = r.Ad - 2 * r.Wanddicke;
+        r.Mediumdatei = QStringLiteral("Luft.GAS");
+        r.Aggregatzustand = Gasfoermig;
+        r.Prel = 7;
+        r.Trel = 20;
+    }
+    leitung(*P, 1, {50, 30}, {2});
+    leitung(*P, 2, {20}, {});
+    P->Straenge[1].Netz = {0, QStringLiteral("Presse"), 150, 0, 0, 0.3L, 0, 0};
+    P->Straenge[2].Netz = {0, QStringLiteral("Bohrwerk"), 60, 0, 0, 0.5L, 0, 0};
     P->Netz.Wurzel = 1;
     return P;
 }

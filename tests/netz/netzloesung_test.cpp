@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 namespace {
 
 // Run s of P calculated alone by the program's routine from a start state and a mass flow.
@@ -79,21 +81,59 @@ TEST_F(Netzloesung, TwoPipeWaterNetworkBalances)
     EXPECT_GT(e.volumen, 0);
 }
 
-// Each run of the network is the run routine's result for its inlet state and flow.
+// Each run of the network is the run routine's result for its inlet state and flow, for water
+// and for compressed air.
 TEST_F(Netzloesung, EveryRunIsTheRunRoutineAtItsInlet)
 {
-    auto P = heiznetz();
-    const Netzergebnis e = Netz_Berechnen(*P, daten_pfad());
-    ASSERT_TRUE(e.berechnet);
-    for (int s : {1, 2, 4}) {
-        const Strang_Im_Netz& n = *e.strang(s);
-        auto Q = heiznetz();
-        for (int t = 1; t <= Q->Straenge[s].Anz_Teile; ++t)
-            if (Q->Teile[s][t].Typ >= 1 && Q->Teile[s][t].Typ <= 6)
-                Q->Teile[s][t].Q2 = n.Q2.front();
-        const heute::Strangergebnis a = allein(*Q, s, n.anfang);
-        EXPECT_NEAR(heute::bar_Ueberdruck(a.ende.p), n.ende.p, 1e-12) << s;
+    for (auto netz : {heiznetz, luftbaum}) {
+        auto P = netz();
+        const Netzergebnis e = Netz_Berechnen(*P, daten_pfad());
+        ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
+        for (const Strang_Im_Netz& n : e.straenge) {
+            if (n.nr == 3)
+                continue; // calculated in two pieces, from its junction on
+            auto Q = netz();
+            for (int t = 1; t <= Q->Straenge[n.nr].Anz_Teile; ++t)
+                if (Q->Teile[n.nr][t].Typ >= 1 && Q->Teile[n.nr][t].Typ <= 6)
+                    Q->Teile[n.nr][t].Q2 = n.Q2.front();
+            const heute::Strangergebnis a = allein(*Q, n.nr, n.anfang);
+            EXPECT_NEAR(heute::bar_Ueberdruck(a.ende.p), n.ende.p, 1e-12) << n.nr;
+            EXPECT_NEAR(heute::Grad_C(a.ende.T), n.ende.T, 1e-12) << n.nr;
+        }
     }
+}
+
+// A T2 carries the run straight on with the flow after it (its Q2); the branch starts after the
+// handbook's loss into the branch.
+TEST_F(Netzloesung, T2GivesTheBranchTheBranchLoss)
+{
+    auto P = heiznetz();
+    P->Teile[1][2].Typ = 2;
+    const Netzergebnis e = Netz_Berechnen(*P, daten_pfad());
+    ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
+    const Strang_Im_Netz& vor = *e.strang(1);
+    EXPECT_EQ(vor.Q2, std::vector<double>{900});
+    const heute::Teilergebnis& t = vor.teile[1];
+    const double D = double(P->Straenge[1].D) / 1000;
+    const double K = heute::TStueck_K_Crane(1, 90, D, 0.0285, 900, 600);
+    const double w = t.m / t.rho / (std::numbers::pi / 4 * D * D);
+    EXPECT_NEAR(e.strang(2)->anfang.p, heute::bar_Ueberdruck(t.ein.p - K * t.rho * w * w / 2),
+                1e-12);
+    // The straight leg, whose flow slows, loses far less (here it even regains a little).
+    EXPECT_GT(heute::bar_Ueberdruck(vor.teile[2].ein.p), e.strang(2)->anfang.p + 5e-4);
+}
+
+// Compressed air: the consumers discharge to the open, and the valve's kv is the gas form.
+TEST_F(Netzloesung, CompressedAirTreeThrottlesByTheGasForm)
+{
+    const Netzergebnis e = Netz_Berechnen(*luftbaum(), daten_pfad());
+    ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
+    EXPECT_NEAR(e.strang(1)->anfang.m, 210, 1e-9);
+    for (const Verbraucher_Im_Netz& c : e.verbraucher) {
+        EXPECT_NEAR(c.verfuegbar, c.ein.p, 1e-12);
+        EXPECT_NEAR(c.kv, Kv_Gas(c.m, c.rho, c.ein.p + 1.01325, c.ueberschuss), 1e-12);
+    }
+    EXPECT_FALSE(e.pumpe);
 }
 
 // Without a pump the root's pressure is given and a return ends at 0 bar gauge.
