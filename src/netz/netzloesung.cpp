@@ -166,7 +166,8 @@ class Loeser {
     }
 
     // Calculates parts von..bis of run s from `anfang` with the mass flow m (kg/h).
-    bool stueck(int s, int von, int bis, Zustand anfang, double m, heute::Strangergebnis& ergebnis)
+    bool stueck(int s, int von, int bis, Zustand anfang, double m, heute::Strangergebnis& ergebnis,
+                std::vector<Hinweis>& hinweise)
     {
         Projekt& w = *W;
         w.Akt_Strang = s;
@@ -185,11 +186,17 @@ class Loeser {
         r.Trel = heute::Grad_C(anfang.T);
         Betriebszustand_Neu(w, true);
         Massestrom_Setzen(w, m);
-        std::vector<Hinweis> hinweise;
+        std::vector<Hinweis> neu;
         Meldungen_Sammeln sammler;
-        if (Strang_Rechnen_Wie_Programm(w, grenzen, hinweise, {false, false}, &ergebnis) &&
-            ergebnis.berechnet)
+        if (Strang_Rechnen_Wie_Programm(w, grenzen, neu, {false, false}, &ergebnis) &&
+            ergebnis.berechnet) {
+            for (Hinweis& h : neu) {
+                if (h.Teil > 0)
+                    h.Teil += von - 1;
+                hinweise.push_back(std::move(h));
+            }
             return true;
+        }
         QString grund = ergebnis.meldung.isEmpty() ? sammler.texte().join(u' ') : ergebnis.meldung;
         // The routine numbers the parts of the piece it was given; the run's own number follows.
         grund.remove(QRegularExpression(QStringLiteral("^Teil Nr\\. \\d+: ")));
@@ -209,6 +216,7 @@ class Loeser {
         s.nr = n.nr;
         s.teile.clear();
         s.Q2.clear();
+        s.hinweise.clear();
         for (int t : n.tstuecke)
             s.Q2.push_back(q2[{n.nr, t}]);
         const int anzahl = P.Straenge[n.nr].Anz_Teile;
@@ -222,7 +230,7 @@ class Loeser {
                 continue;
             heute::Strangergebnis e_stueck;
             if (von <= t) {
-                if (!stueck(n.nr, von, t, z, m, e_stueck))
+                if (!stueck(n.nr, von, t, z, m, e_stueck, s.hinweise))
                     return false;
                 s.teile.insert(s.teile.end(), e_stueck.teile.begin(), e_stueck.teile.end());
                 z = e_stueck.ende;

@@ -8,6 +8,7 @@
 
 #include "armaturtabelle.h"
 #include "heute.h"
+#include "hinweise.h"
 #include "netzgraph.h"
 
 #include <QString>
@@ -33,6 +34,8 @@ struct Strang_Im_Netz {
     // Netzstrang::tstuecke; it replaces the Q2 entered for the T-piece.
     std::vector<double> Q2;
     double volumen = 0; // the pipes' inner volume, m³
+    // The notes of today's method on the run, their parts numbered as the run's.
+    std::vector<Hinweis> hinweise;
 };
 
 struct Verbraucher_Im_Netz {

@@ -227,3 +227,17 @@ TEST_F(Netzloesung, ValveTableGivesThePresetting)
     EXPECT_EQ(e.verbraucher[2].voreinstellung, QStringLiteral("kv über der größten Stufe"));
     EXPECT_TRUE(e.verbraucher[3].voreinstellung.isEmpty()); // the index circuit throttles nothing
 }
+
+// The notes of a run calculated in pieces name the run's own parts.
+TEST_F(Netzloesung, NotesNameTheRunsOwnParts)
+{
+    auto P = heiznetz();
+    P->Straenge[3].Ad = 17.2L; // far too narrow after the junction
+    P->Straenge[3].D = 17.2L - 2 * 2.6L;
+    P->Netz.Pumpe = false;
+    P->Straenge[1].Prel = 16;
+    const Netzergebnis e = Netz_Berechnen(*P, daten_pfad());
+    ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
+    const std::vector<Hinweis>& h = e.strang(3)->hinweise;
+    EXPECT_TRUE(std::any_of(h.begin(), h.end(), [](const Hinweis& x) { return x.Teil == 3; }));
+}
