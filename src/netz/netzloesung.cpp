@@ -185,7 +185,9 @@ class Loeser {
         r.Prel = heute::bar_Ueberdruck(anfang.p);
         r.Trel = heute::Grad_C(anfang.T);
         Betriebszustand_Neu(w, true);
-        Massestrom_Setzen(w, m);
+        // Through the norm flow, which today's method takes the mass flow from: a mass flow
+        // entered goes through the classic operating state and comes back a little changed.
+        Normmenge_Setzen(w, m / r.DichteNorm);
         std::vector<Hinweis> neu;
         Meldungen_Sammeln sammler;
         if (Strang_Rechnen_Wie_Programm(w, grenzen, neu, {false, false}, &ergebnis) &&

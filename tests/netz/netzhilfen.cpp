@@ -129,9 +129,12 @@ std::unique_ptr<Projekt> wasserbaum()
 
 std::unique_ptr<Projekt> luftbaum()
 {
-    auto P = wassernetz({{"Druckluft Haupt", 60.3L}, {"Druckluft Bohrwerk", 33.7L}});
+    auto P = wassernetz({{"Druckluft Haupt", 60.3L},
+                         {"Druckluft B", 33.7L},
+                         {"Druckluft C", 33.7L},
+                         {"Druckluft D", 33.7L}});
     P->Straenge[1].Wanddicke = 2.9L;
-    for (int s = 1; s <= 2; ++s) {
+    for (int s = 1; s <= 4; ++s) {
         StrangRecord& r = P->Straenge[s];
         r.D = r.Ad - 2 * r.Wanddicke;
         r.Mediumdatei = QStringLiteral("Luft.GAS");
@@ -139,10 +142,14 @@ std::unique_ptr<Projekt> luftbaum()
         r.Prel = 7;
         r.Trel = 20;
     }
-    leitung(*P, 1, {50, 30}, {2});
-    leitung(*P, 2, {20}, {});
-    P->Straenge[1].Netz = {0, QStringLiteral("Presse"), 150, 0, 0, 0.3L, 0, 0};
-    P->Straenge[2].Netz = {0, QStringLiteral("Bohrwerk"), 60, 0, 0, 0.5L, 0, 0};
+    leitung(*P, 1, {60, 40, 30, 20}, {2, 3, 4});
+    leitung(*P, 2, {25}, {});
+    leitung(*P, 3, {15}, {});
+    leitung(*P, 4, {10}, {});
+    P->Straenge[1].Netz = {0, QStringLiteral("A"), 120, 0, 0, 0.3L, 0, 0};
+    P->Straenge[2].Netz = {0, QStringLiteral("B"), 80, 0, 0, 0.5L, 0, 0};
+    P->Straenge[3].Netz = {0, QStringLiteral("C"), 60, 0, 0, 0.5L, 0, 0};
+    P->Straenge[4].Netz = {0, QStringLiteral("D"), 100, 0, 0, 0.5L, 0, 0};
     P->Netz.Wurzel = 1;
     return P;
 }

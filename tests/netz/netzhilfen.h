@@ -21,9 +21,10 @@ std::unique_ptr<Projekt> heiznetz_mit_waerme();
 // consumers B (600 kg/h) and C (400 kg/h). No heat loss, no pump.
 std::unique_ptr<Projekt> wasserbaum();
 
-// A compressed-air tree without heat loss: run 1 (the root, 7 bar gauge, 20 °C, 60.3 x 2.9 mm)
-// with a pipe of 50 m, a T1 to run 2 and a pipe of 30 m to consumer "Presse" (150 kg/h); run 2
-// (33.7 x 2.6 mm) with a pipe of 20 m to consumer "Bohrwerk" (60 kg/h, own loss 0.5 bar).
+// The compressed-air tree of scripts/referenz_netz.py, without heat loss: run 1 (the root,
+// 7 bar gauge, 20 °C, 60.3 x 2.9 mm) with pipes of 60, 40, 30 and 20 m and a T1 to runs 2, 3 and 4
+// between them, to consumer A (120 kg/h); runs 2, 3 and 4 (33.7 x 2.6 mm) with pipes of 25, 15
+// and 10 m to consumers B (80 kg/h), C (60 kg/h) and D (100 kg/h).
 std::unique_ptr<Projekt> luftbaum();
 
 // Appends a pipe of length L (m) or a T-piece of a type (1..6) with the branch's inner diameter

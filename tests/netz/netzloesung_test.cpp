@@ -24,7 +24,7 @@ heute::Strangergebnis allein(const Projekt& P, int s, Netzpunkt anfang)
     W->Akt().Prel = anfang.p;
     W->Akt().Trel = anfang.T;
     Betriebszustand_Neu(*W, true);
-    Massestrom_Setzen(*W, anfang.m);
+    Normmenge_Setzen(*W, anfang.m / W->Akt().DichteNorm);
     heute::Strangergebnis e;
     std::vector<Hinweis> hinweise;
     EXPECT_TRUE(Strang_Rechnen_Wie_Programm(*W, Hinweisgrenzen{}, hinweise, {}, &e));
@@ -90,12 +90,13 @@ TEST_F(Netzloesung, EveryRunIsTheRunRoutineAtItsInlet)
         const Netzergebnis e = Netz_Berechnen(*P, daten_pfad());
         ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
         for (const Strang_Im_Netz& n : e.straenge) {
-            if (n.nr == 3)
+            if (netz == heiznetz && n.nr == 3)
                 continue; // calculated in two pieces, from its junction on
             auto Q = netz();
+            auto q2 = n.Q2.begin();
             for (int t = 1; t <= Q->Straenge[n.nr].Anz_Teile; ++t)
                 if (Q->Teile[n.nr][t].Typ >= 1 && Q->Teile[n.nr][t].Typ <= 6)
-                    Q->Teile[n.nr][t].Q2 = n.Q2.front();
+                    Q->Teile[n.nr][t].Q2 = *q2++;
             const heute::Strangergebnis a = allein(*Q, n.nr, n.anfang);
             EXPECT_NEAR(heute::bar_Ueberdruck(a.ende.p), n.ende.p, 1e-12) << n.nr;
             EXPECT_NEAR(heute::Grad_C(a.ende.T), n.ende.T, 1e-12) << n.nr;
@@ -128,7 +129,10 @@ TEST_F(Netzloesung, CompressedAirTreeThrottlesByTheGasForm)
 {
     const Netzergebnis e = Netz_Berechnen(*luftbaum(), daten_pfad());
     ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
-    EXPECT_NEAR(e.strang(1)->anfang.m, 210, 1e-9);
+    EXPECT_NEAR(e.strang(1)->anfang.m, 360, 1e-9);
+    // The run routine got exactly the network's flows.
+    for (const Strang_Im_Netz& s : e.straenge)
+        EXPECT_NEAR(s.teile.front().m * 3600, s.anfang.m, 1e-9 * s.anfang.m) << s.nr;
     for (const Verbraucher_Im_Netz& c : e.verbraucher) {
         EXPECT_NEAR(c.verfuegbar, c.ein.p, 1e-12);
         EXPECT_NEAR(c.kv, Kv_Gas(c.m, c.rho, c.ein.p + 1.01325, c.ueberschuss), 1e-12);

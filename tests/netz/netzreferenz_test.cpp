@@ -23,15 +23,15 @@ struct Referenzstrang {
     double p_anfang = 0, p_ende = 0;
 };
 
-std::map<int, Referenzstrang> referenz_lesen()
+std::map<int, Referenzstrang> referenz_lesen(const QByteArray& netz)
 {
     std::map<int, Referenzstrang> werte;
     QFile f(testdaten() + QStringLiteral("/netz_referenz.txt"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     for (const QByteArray& zeile : f.readAll().split('\n')) {
         const QList<QByteArray> w = zeile.simplified().split(' ');
-        if (w.size() == 4 && w[0] == "strang")
-            werte[w[1].toInt()] = {w[2].toDouble(), w[3].toDouble()};
+        if (w.size() == 5 && w[0] == netz && w[1] == "strang")
+            werte[w[2].toInt()] = {w[3].toDouble(), w[4].toDouble()};
     }
     return werte;
 }
@@ -39,25 +39,35 @@ std::map<int, Referenzstrang> referenz_lesen()
 } // namespace
 
 // Every run's start and end pressure within 0.1 %, and the loss from the root to each end within
-// 0.1 % of that loss.
-TEST(Netzreferenz, ThreeRunWaterTreeAgreesWithFluids)
+// 0.1 % of that loss (air: 0.5 %, for the program's real gas against the ideal one), for a
+// three-run water tree and a compressed-air tree with four consumers.
+TEST(Netzreferenz, TreesAgreeWithFluids)
 {
     Meldungen_Sammeln sammler;
-    const std::map<int, Referenzstrang> referenz = referenz_lesen();
-    ASSERT_EQ(referenz.size(), 3u);
-    const Netzergebnis e = Netz_Berechnen(*wasserbaum(), daten_pfad());
-    ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
-    const double p0 = referenz.at(1).p_anfang;
-    for (const auto& [nr, r] : referenz) {
-        SCOPED_TRACE(nr);
-        const Strang_Im_Netz& s = *e.strang(nr);
-        EXPECT_NEAR(s.anfang.p, r.p_anfang, 1e-3 * r.p_anfang);
-        EXPECT_NEAR(s.ende.p, r.p_ende, 1e-3 * r.p_ende);
-        EXPECT_NEAR(p0 - s.ende.p, p0 - r.p_ende, 1e-3 * (p0 - r.p_ende));
+    const struct {
+        const char* name;
+        std::unique_ptr<Projekt> (*projekt)();
+        double verlust_toleranz;
+    } netze[] = {{"wasser", wasserbaum, 1e-3}, {"luft", luftbaum, 5e-3}};
+    for (const auto& netz : netze) {
+        SCOPED_TRACE(netz.name);
+        const std::map<int, Referenzstrang> referenz = referenz_lesen(netz.name);
+        ASSERT_GE(referenz.size(), 3u);
+        const Netzergebnis e = Netz_Berechnen(*netz.projekt(), daten_pfad());
+        ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
+        ASSERT_EQ(e.straenge.size(), referenz.size());
+        const double p0 = referenz.at(1).p_anfang;
+        for (const auto& [nr, r] : referenz) {
+            SCOPED_TRACE(nr);
+            const Strang_Im_Netz& s = *e.strang(nr);
+            EXPECT_NEAR(s.anfang.p, r.p_anfang, 1e-3 * r.p_anfang);
+            EXPECT_NEAR(s.ende.p, r.p_ende, 1e-3 * r.p_ende);
+            EXPECT_NEAR(p0 - s.ende.p, p0 - r.p_ende, netz.verlust_toleranz * (p0 - r.p_ende));
+        }
+        // The consumers discharge at 0 bar gauge: what they have is their inlet pressure.
+        for (const Verbraucher_Im_Netz& c : e.verbraucher)
+            EXPECT_NEAR(c.verfuegbar, referenz.at(c.strang).p_ende, 1e-3 * c.verfuegbar);
     }
-    // The consumers discharge at 0 bar gauge: what they have is their inlet pressure.
-    for (const Verbraucher_Im_Netz& c : e.verbraucher)
-        EXPECT_NEAR(c.verfuegbar, referenz.at(c.strang).p_ende, 1e-3 * c.verfuegbar);
 }
 
 namespace {
