@@ -29,9 +29,11 @@ Netzpunkt punkt(Zustand z, double m_kg_s)
     return {heute::bar_Ueberdruck(z.p), heute::Grad_C(z.T), m_kg_s * 3600};
 }
 
-// A pressure the returns are solved to, Pa.
+// How closely a return meets the pressure at its end (Pa), and the most tries it gets; the
+// same for the index circuit's surplus (bar) and the pump head.
 constexpr double Druckgenauigkeit = 1e-6;
 constexpr int Schuesse = 12;
+constexpr double Restgenauigkeit = 1e-9;
 
 class Loeser {
   public:
@@ -51,7 +53,7 @@ class Loeser {
         // The head is found where the index circuit has nothing left; a liquid's losses do not
         // depend on its pressure, so that the second solve meets it. A guess that leaves too
         // little pressure somewhere is raised.
-        for (int versuch = 0; versuch < 20; ++versuch) {
+        for (int versuch = 0;; ++versuch) {
             meldungen.clear();
             if (!zustaende(H)) {
                 if (!P.Netz.Pumpe || versuch > 6)
@@ -63,8 +65,13 @@ class Loeser {
             if (!P.Netz.Pumpe)
                 break;
             const double rest = e.verbraucher[std::size_t(e.unguenstigster)].ueberschuss;
-            if (std::abs(rest) < 1e-9)
+            if (std::abs(rest) < Restgenauigkeit)
                 break;
+            if (versuch > Schuesse) {
+                meldungen << QStringLiteral("Die Förderhöhe der Pumpe lässt sich nicht finden: "
+                                            "der ungünstigste Strang ändert sich mit ihr.");
+                return fehlschlag();
+            }
             H -= rest;
         }
         e.berechnet = true;
