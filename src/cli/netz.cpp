@@ -63,7 +63,19 @@ QJsonObject als_json(const Projekt& P, const Netzergebnis& e)
                                        {"kv", c.kv},
                                        {"autoritaet", c.autoritaet},
                                        {"voreinstellung", c.voreinstellung}});
+    QJsonArray knoten;
+    static const char* const arten[] = {"Wurzel",      "TStueck", "Weiter",
+                                        "Verbraucher", "Pumpe",   "Offen"};
+    for (const Netzknoten& k : e.knoten) {
+        QJsonObject o = punkt_json(k.zustand);
+        o.insert("art", arten[int(k.art)]);
+        o.insert("strang", k.strang);
+        o.insert("teil", k.teil);
+        o.insert("anderer", k.anderer);
+        knoten.append(o);
+    }
     wurzel.insert("straenge", straenge);
+    wurzel.insert("knoten", knoten);
     wurzel.insert("verbraucher", verbraucher);
     wurzel.insert("unguenstigster", e.unguenstigster);
     wurzel.insert("volumen", e.volumen);

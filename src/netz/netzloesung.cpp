@@ -415,6 +415,7 @@ class Loeser {
         }
         for (const Strang_Im_Netz& s : e.straenge)
             e.volumen += s.volumen;
+        knoten_sammeln();
         e.pumpe = P.Netz.Pumpe;
         if (!e.pumpe)
             return;
@@ -428,6 +429,31 @@ class Loeser {
         Real PW = 0;
         if (Wellenleistung(PW, rho, e.pumpenvolumenstrom, 0, e.foerderdruck_reserve, 100))
             e.leistung = double(PW);
+    }
+
+    void knoten_sammeln()
+    {
+        using Art = Netzknoten::Art;
+        for (const Netzstrang& n : g.straenge) {
+            const Strang_Im_Netz& s = ergebnisse.at(n.nr);
+            if (n.zulauf == Zulauf::Wurzel)
+                e.knoten.push_back({Art::Wurzel, n.nr, 0, 0, s.anfang});
+            for (std::size_t i = 0; i < n.tstuecke.size(); ++i) {
+                const heute::Teilergebnis& t = s.teile[std::size_t(n.tstuecke[i] - 1)];
+                e.knoten.push_back(
+                    {Art::TStueck, n.nr, n.tstuecke[i], n.tstueck_strang[i], punkt(t.ein, t.m)});
+            }
+            switch (n.ablauf) {
+            case Ablauf::Verbraucher:
+                e.knoten.push_back(
+                    {Art::Verbraucher, n.nr, 0, P.Straenge[n.nr].Netz.Ruecklauf, s.ende});
+                break;
+            case Ablauf::Weiter: e.knoten.push_back({Art::Weiter, n.nr, 0, n.nach, s.ende}); break;
+            case Ablauf::Pumpe: e.knoten.push_back({Art::Pumpe, n.nr, 0, 0, s.ende}); break;
+            case Ablauf::Offen: e.knoten.push_back({Art::Offen, n.nr, 0, 0, s.ende}); break;
+            case Ablauf::Zusammenfluss: break; // the T-piece of the run it joins
+            }
+        }
     }
 
     const Projekt& P;

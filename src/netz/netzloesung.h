@@ -52,11 +52,24 @@ struct Verbraucher_Im_Netz {
     QString voreinstellung; // the presetting of the valve table for kv; empty: none chosen
 };
 
+// A junction of the network, for the schematic: the root, a linked T-piece, a continuation, a
+// consumer, and a return's end at the pump or in the open.
+struct Netzknoten {
+    enum class Art : std::uint8_t { Wurzel, TStueck, Weiter, Verbraucher, Pumpe, Offen };
+    Art art = Art::Wurzel;
+    int strang = 0; // the run it lies on: at its start (Wurzel), at part `teil` (TStueck), at
+                    // its end (the others)
+    int teil = 0;
+    int anderer = 0;   // TStueck, Weiter: the other run; Verbraucher: its return (0: none)
+    Netzpunkt zustand; // TStueck: at its inlet with the flow arriving
+};
+
 struct Netzergebnis {
     bool berechnet = false;
     QStringList meldungen;                        // why the network was not calculated
     std::vector<Strang_Im_Netz> straenge;         // in calculation order
     std::vector<Verbraucher_Im_Netz> verbraucher; // in calculation order of their runs
+    std::vector<Netzknoten> knoten;               // in calculation order of their runs
     int unguenstigster = -1; // index of the index circuit ("ungünstigster Strang") in verbraucher
     // With a pump: the head the index circuit needs (bar, and in m of the medium at the
     // suction), with the reserve, the flow through the pump (kg/h and m³/h) and the hydraulic

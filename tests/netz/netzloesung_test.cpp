@@ -79,6 +79,23 @@ TEST_F(Netzloesung, TwoPipeWaterNetworkBalances)
     }
     EXPECT_GT(e.leistung, 0);
     EXPECT_GT(e.volumen, 0);
+
+    // The junctions of the schematic: the root, the T-pieces with the flow arriving, the
+    // consumers and the pump.
+    using Art = Netzknoten::Art;
+    std::vector<std::pair<Art, int>> knoten;
+    for (const Netzknoten& k : e.knoten)
+        knoten.emplace_back(k.art, k.strang);
+    EXPECT_EQ(knoten, (std::vector<std::pair<Art, int>>{{Art::Wurzel, 1},
+                                                        {Art::TStueck, 1},
+                                                        {Art::Verbraucher, 1},
+                                                        {Art::Verbraucher, 2},
+                                                        {Art::TStueck, 3},
+                                                        {Art::Pumpe, 3}}));
+    EXPECT_EQ(e.knoten[1].anderer, 2);
+    EXPECT_DOUBLE_EQ(e.knoten[1].zustand.m, 1500);
+    EXPECT_EQ(e.knoten[2].anderer, 3);
+    EXPECT_DOUBLE_EQ(e.knoten[5].zustand.p, e.strang(3)->ende.p);
 }
 
 // Each run of the network is the run routine's result for its inlet state and flow, for water
