@@ -4,6 +4,7 @@
 #include "mediumdatei.h"
 
 #include <cmath>
+#include <vector>
 
 void Bench_Medien_Schreiben(const QString& ordner)
 {
@@ -108,4 +109,49 @@ void Bench_Projekt_Fuellen(Projekt& P, int straenge, int teile)
     P.Anzahl_Straenge = straenge;
     for (int s = 1; s <= straenge; ++s)
         strang_fuellen(P, s, s % 2 == 0, teile);
+}
+
+void Bench_Netz_Fuellen(Projekt& P, int straenge)
+{
+    Projekt_Neu(P);
+    P.Verfahren = Rechenverfahren::Heute;
+    P.Anzahl_Straenge = straenge;
+    P.Netz.Wurzel = 1;
+    // The runs a run feeds, itself included: its flow in consumers.
+    std::vector<int> verbraucher(std::size_t(straenge) + 1, 1);
+    for (int s = straenge; s > 1; --s)
+        verbraucher[std::size_t(s / 2)] += verbraucher[std::size_t(s)];
+    for (int s = 1; s <= straenge; ++s) {
+        strang_fuellen(P, s, false, 0);
+        StrangRecord& r = P.Straenge[s];
+        // About 1 m/s at the run's start.
+        const Real m = 300.0L * verbraucher[std::size_t(s)];
+        r.Wanddicke = 3;
+        r.Ad = std::ceil(std::sqrt(4 * m / 3600 / 970 / 3.1416L) * 1000) + 2 * r.Wanddicke;
+        r.D = r.Ad - 2 * r.Wanddicke;
+        r.Prel = 6;
+        r.Netz.Verbraucher = QStringLiteral("Verbraucher %1").arg(s);
+        r.Netz.Menge = 300;
+        r.Netz.Verlust = 0.2L;
+        auto teil = [&](int typ, Real stueck) -> TeilRecord& {
+            TeilRecord& t = P.Teile[s][++r.Anz_Teile];
+            t = {};
+            t.Typ = typ;
+            t.Stueck = stueck;
+            t.Benennung = typ == Typ_Rohr ? QStringLiteral("Rohr") : QStringLiteral("T-Stück");
+            return t;
+        };
+        teil(Typ_Rohr, 20);
+        for (const int kind : {2 * s, 2 * s + 1}) {
+            if (kind > straenge)
+                continue;
+            TeilRecord& t = teil(1, 1);
+            t.Abzweigwinkel = 90;
+            t.d2_innen = r.D * 0.7L;
+            t.Q2 = 1;
+            t.Q2_Einheit = Einheit_Kg;
+            t.Zusatz.Netz = kind;
+            teil(Typ_Rohr, 10);
+        }
+    }
 }

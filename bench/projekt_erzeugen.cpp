@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the full benchmark project (50 runs x 100 parts) and its medium files into a folder,
-// for timing the command-line tool: projekt_erzeugen ORDNER
+// Writes the full benchmark project (50 runs x 100 parts), or with --netz a network of 50 linked
+// runs, and its medium files into a folder, for timing the command-line tool:
+// projekt_erzeugen [--netz] ORDNER
 #include "beispielprojekt.h"
 #include "projektdatei.h"
 
@@ -12,10 +13,13 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QString ordner = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const char* aufruf = "Aufruf: projekt_erzeugen ORDNER\n"
-                         "Schreibt das volle Projekt (50 Stränge × 100 Teile) als Voll.Pro mit "
-                         "seinen Mediumsdateien in ORDNER.\n";
+    const bool netz = argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--netz");
+    const QString ordner = argc == 2 || netz ? QString::fromLocal8Bit(argv[argc - 1]) : QString();
+    const char* aufruf =
+        "Aufruf: projekt_erzeugen [--netz] ORDNER\n"
+        "Schreibt das volle Projekt (50 Stränge × 100 Teile) als Voll.Pro mit "
+        "seinen Mediumsdateien in ORDNER;\n"
+        "mit --netz ein Heizwassernetz aus 50 verknüpften Strängen als Netz.Pro.\n";
     if (ordner == QStringLiteral("--help") || ordner == QStringLiteral("-h")) {
         std::fputs(aufruf, stdout);
         return 0;
@@ -27,7 +31,11 @@ int main(int argc, char* argv[])
     QDir().mkpath(ordner);
     Bench_Medien_Schreiben(ordner);
     auto P = std::make_unique<Projekt>();
-    Bench_Projekt_Fuellen(*P, Max_Straenge, Max_Teile);
-    P->Projektdateiname = QDir(ordner).filePath(QStringLiteral("Voll.Pro"));
+    if (netz)
+        Bench_Netz_Fuellen(*P, Max_Straenge);
+    else
+        Bench_Projekt_Fuellen(*P, Max_Straenge, Max_Teile);
+    P->Projektdateiname =
+        QDir(ordner).filePath(netz ? QStringLiteral("Netz.Pro") : QStringLiteral("Voll.Pro"));
     return Projekt_Speichern(*P) ? 0 : 1;
 }

@@ -22,7 +22,8 @@ struct Optionen {
     bool json = false;
     bool konvergenz = false; // gas runs: check the classic result with twice the loops
     Berichtsauswahl berichte{true, true, true, true};
-    QString csv; // berechnen: also write the results as CSV into this file
+    QString armatur; // netz: the valve table of the data folder for the presettings
+    QString csv;     // berechnen: also write the results as CSV into this file
     QChar csv_trenner = u';';
     bool berechnen = false; // drucken: calculate the runs before printing
     // The calculation method: the project's own, one of the two, or both side by side.
@@ -89,3 +90,4 @@ int Berechnen(const Optionen& o);
 int Drucken(const Optionen& o);
 int Pruefen(const Optionen& o);
 int Auslegen(const Optionen& o);
+int Netz(const Optionen& o);

@@ -28,6 +28,7 @@ const char* const Aufruf =
     "  flusszehrung-cli auslegen EINGABE.Pro [--strang N] --nennweite [--katalog NAME]\n"
     "                   [--reihe SERIE] [--gebraucht] [--v-max M/S] [--r-max PA/M]\n"
     "                   [--enddruck-min BAR] [--dp-max BAR] [-j N] [--json] [-o BERICHT.pdf]\n"
+    "  flusszehrung-cli netz EINGABE.Pro [--json] [--daten ORDNER] [--armatur NAME]\n"
     "  flusszehrung-cli --help | --version\n"
     "\n"
     "berechnen: berechnet die Stränge eines Projekts wie der Befehl \"Strang berechnen\" des "
@@ -66,6 +67,11 @@ const char* const Aufruf =
     "  Grenze einhält (ohne Grenze: 1 m/s für Flüssigkeiten, 20 m/s für Gase);\n"
     "  -o schreibt den Bericht \"Auslegung\" als PDF. Rückgabewert 1, wenn kein Durchfluss\n"
     "  gefunden wird oder keine Nennweite jede Grenze einhält.\n"
+    "netz: berechnet die verknüpften Stränge als Netz nach heutigem Stand: je Strang Anfang und\n"
+    "  Ende, je Verbraucher verfügbarer Differenzdruck, Verlust, Drosselung, kv und Autorität,\n"
+    "  den ungünstigsten Strang, die Pumpe und den Wasserinhalt; --armatur NAME liest die\n"
+    "  Voreinstellungen aus der Armaturtabelle NAME.ARM (Ordner Armaturen im Datenordner).\n"
+    "  Rückgabewert 1, wenn das Netz nicht berechnet werden kann (Gründe unter \"meldungen\").\n"
     "-h, --help: zeigt diese Hilfe; --version: zeigt Version und Lizenz.\n"
     "Rückgabewert: 0 alles erledigt, 1 mindestens ein Strang fehlgeschlagen bzw. Medium nicht\n"
     "lesbar, 2 falscher Aufruf oder Projektdatei nicht lesbar.\n";
@@ -155,11 +161,19 @@ const std::vector<Angabe>& angaben()
              return ok && *o.arbeiter >= 1;
          }},
         {QCommandLineOption(QStringLiteral("json")),
-         {QStringLiteral("berechnen"), QStringLiteral("pruefen"), QStringLiteral("auslegen")},
+         {QStringLiteral("berechnen"), QStringLiteral("pruefen"), QStringLiteral("auslegen"),
+          QStringLiteral("netz")},
          {},
          [](const QString&, Optionen& o) {
              o.json = true;
              return true;
+         }},
+        {QCommandLineOption(QStringLiteral("armatur"), QString(), QStringLiteral("NAME")),
+         {QStringLiteral("netz")},
+         QStringLiteral("Nach --armatur fehlt der Name der Armaturtabelle."),
+         [](const QString& w, Optionen& o) {
+             o.armatur = w;
+             return !w.isEmpty();
          }},
         {QCommandLineOption(QStringLiteral("konvergenz")),
          {QStringLiteral("berechnen")},

@@ -132,12 +132,16 @@ bool Strang_Berechnen_Heute(Projekt& P)
 }
 
 bool Strang_Berechnen_Heute_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen,
-                                          std::vector<Hinweis>& hinweise)
+                                          std::vector<Hinweis>& hinweise,
+                                          heute::Strangergebnis* nach_heute)
 {
     Heutige_Hinweise sammler(P, grenzen);
-    const bool berechnet = heute_uebernehmen(P, Heute_Berechnen(P, &sammler));
+    heute::Strangergebnis e = Heute_Berechnen(P, &sammler);
+    const bool berechnet = heute_uebernehmen(P, e);
     hinweise = sammler.Ergebnis();
     Hinweise_Ordnen(hinweise);
+    if (nach_heute)
+        *nach_heute = std::move(e);
     return berechnet;
 }
 
@@ -204,7 +208,7 @@ bool Strang_Rechnen_Wie_Programm(Projekt& P, const Hinweisgrenzen& grenzen,
             berechnet =
                 Strang_Rechnen_Mit_Hinweisen(P, grenzen, hinweise, weise.konvergenz, nach_heute);
         else if (P.Verfahren == Rechenverfahren::Heute)
-            berechnet = Strang_Berechnen_Heute_Mit_Hinweisen(P, grenzen, hinweise);
+            berechnet = Strang_Berechnen_Heute_Mit_Hinweisen(P, grenzen, hinweise, nach_heute);
         else
             berechnet = Strang_Berechnen_Mit_Hinweisen(P, grenzen, hinweise, weise.konvergenz);
         meldungen = std::move(sammler.meldungen);

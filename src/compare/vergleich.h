@@ -23,9 +23,10 @@ bool Strang_Berechnen_Heute(Projekt& P);
 // Calculates the current run by the project's own method (P.Verfahren).
 bool Strang_Rechnen(Projekt& P);
 
-// "Nach heutigem Stand" with the notes of that method.
+// "Nach heutigem Stand" with the notes of that method; `nach_heute` receives its result.
 bool Strang_Berechnen_Heute_Mit_Hinweisen(Projekt& P, const Hinweisgrenzen& grenzen,
-                                          std::vector<Hinweis>& hinweise);
+                                          std::vector<Hinweis>& hinweise,
+                                          heute::Strangergebnis* nach_heute = nullptr);
 
 // Calculates the current run by the project's own method, as Strang_Rechnen does, with the notes
 // of both methods: those of the project's method in full; of the other, calculated silently
@@ -45,7 +46,8 @@ struct Rechenweise {
 };
 
 // Calculates the current run as the program does: Strang_Rechnen_Mit_Hinweisen, or the project's
-// method alone, as `weise` says, and records the outcome with the run (Ergebnis_Festhalten; a
+// method alone, as `weise` says (`nach_heute` receives the result "nach heutigem Stand" whenever
+// that method calculated), and records the outcome with the run (Ergebnis_Festhalten; a
 // failure with the reason its message gave). The one routine of the window and the command-line
 // tool. Messages pass on to the caller's output as they come.
 bool Strang_Rechnen_Wie_Programm(Projekt& P, const Hinweisgrenzen& grenzen,

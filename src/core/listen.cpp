@@ -69,6 +69,10 @@ int Strang_Kopieren(Projekt& P)
     const int neu = ++P.Anzahl_Straenge;
     P.Straenge[neu] = P.Straenge[quelle];
     P.Teile[neu] = P.Teile[quelle];
+    // The copy joins no run: its links would feed those runs a second time.
+    P.Straenge[neu].Netz.Weiter = P.Straenge[neu].Netz.Ruecklauf = 0;
+    for (int t = 1; t <= P.Straenge[neu].Anz_Teile; ++t)
+        P.Teile[neu][t].Zusatz.Netz = 0;
     const QString zusatz = QStringLiteral(" (Kopie)");
     P.Straenge[neu].Strangname =
         P.Straenge[quelle].Strangname.str().left(30 - zusatz.size()) + zusatz;
@@ -84,5 +88,23 @@ bool Strang_Loeschen(Projekt& P)
         P.Teile[s] = P.Teile[s + 1];
     }
     P.Anzahl_Straenge -= 1;
+    Netz_Nummern_Nachziehen(P, P.Akt_Strang);
     return true;
+}
+
+void Netz_Nummern_Nachziehen(Projekt& P, int geloescht)
+{
+    auto nachziehen = [geloescht](auto& nr) {
+        if (nr == geloescht)
+            nr = 0;
+        else if (nr > geloescht)
+            nr -= 1;
+    };
+    nachziehen(P.Netz.Wurzel);
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s) {
+        nachziehen(P.Straenge[s].Netz.Weiter);
+        nachziehen(P.Straenge[s].Netz.Ruecklauf);
+        for (int t = 1; t <= P.Straenge[s].Anz_Teile; ++t)
+            nachziehen(P.Teile[s][t].Zusatz.Netz);
+    }
 }

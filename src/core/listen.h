@@ -22,10 +22,14 @@ Einfuegen Teil_Einfuegen(Projekt& P, int hinter);
 // part.
 bool Teil_Loeschen(Projekt& P, int i);
 
-// Appends a copy of the current run with its parts; its name says that it is a copy. Returns the
-// new run's number, or 0 when the project is full.
+// Appends a copy of the current run with its parts; its name says that it is a copy, and it is
+// linked to no other run. Returns the new run's number, or 0 when the project is full.
 int Strang_Kopieren(Projekt& P);
 
-// Deletes the current run with its parts; the runs after it move up. False when it is the only
-// run.
+// Deletes the current run with its parts; the runs after it move up, and the network's links
+// follow them. False when it is the only run.
 bool Strang_Loeschen(Projekt& P);
+
+// After run `geloescht` was taken out and the runs after it moved up: the links to it are
+// dropped and those to later runs follow their runs.
+void Netz_Nummern_Nachziehen(Projekt& P, int geloescht);

@@ -146,6 +146,23 @@ struct StrangRecord {
     };
     Zusatzwerte Zusatz;
 
+    // The run's place in a network, kept like Zusatz: in the file's own section as "Weiter.S=",
+    // "Verbraucher.S=", "Verbraucher_Menge.S=", "Verbraucher_Leistung.S=",
+    // "Verbraucher_Spreizung.S=", "Verbraucher_Verlust.S=", "Verbraucher_Kv.S=" and
+    // "Ruecklauf.S=". Run numbers and values 0, an empty name: none.
+    struct Netzangaben {
+        std::int32_t Weiter = 0;    // the run whose start this run's end continues into
+        QString Verbraucher;        // the consumer at this run's end
+        Real Menge = 0;             // its flow, kg/h; or
+        Real Leistung = 0;          // its heat load, kW, with
+        Real Spreizung = 0;         // the temperature spread, K
+        Real Verlust = 0;           // its own loss at that flow, bar; or
+        Real Kv = 0;                // its kv, m³/h
+        std::int32_t Ruecklauf = 0; // the run the consumer's outlet discharges into
+        bool operator==(const Netzangaben&) const = default;
+    };
+    Netzangaben Netz;
+
     bool ist_Gas() const { return Aggregatzustand == Gasfoermig; }
     bool operator==(const StrangRecord&) const = default;
 };
@@ -210,6 +227,7 @@ struct TeilRecord {
         Real Blende = 0;      // element: bore of an orifice plate, mm
         Real Querschnitt = 0; // element: inner diameter after a change of size, mm
         Real Winkel = 0;      // element: total angle of a conical change of size, degrees
+        Real Netz = 0;        // T-piece: the number of the run at its other leg ("Netz.S.T=")
         bool operator==(const Zusatzwerte&) const = default;
     };
     Zusatzwerte Zusatz;
@@ -302,6 +320,17 @@ struct Projekt {
     // that section or in somebody else's): kept as they stand and written back on saving, each
     // kind where it stood.
     QStringList Abschnitt_Unbekannt;
+
+    // The network of the linked runs: "Netzwurzel=S", "Pumpe_Saugdruck=bar" (a pump when the
+    // line stands) and "Pumpe_Reserve=%" in the file's own section.
+    struct Netzwerte {
+        std::int32_t Wurzel = 0; // the run whose start is the root (start state given); 0: none
+        bool Pumpe = false;      // the return's end goes back to the root through a pump
+        Real Saugdruck = 0;      // at the pump's suction, bar gauge
+        Real Reserve = 0;        // added to the pump head, percent
+        bool operator==(const Netzwerte&) const = default;
+    };
+    Netzwerte Netz;
     QStringList Fremde_Zeilen;
 
     // The data folder the runs' medium files are read from (memory only); the fingerprint of a

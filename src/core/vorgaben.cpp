@@ -44,6 +44,7 @@ void Strang_Initialisieren(Projekt& P, int s)
     r.Fehlerteil = 0;
     r.Ergebnis = {};
     r.Zusatz = {};
+    r.Netz = {};
 
     Strangtexte_Fuellen(P, s);
 
@@ -93,6 +94,7 @@ void Projekt_Neu(Projekt& P)
     P.Grenzgeschwindigkeit_Fluessigkeit = Grenzgeschwindigkeit_Fluessigkeit_Vorgabe;
     P.Grenzgeschwindigkeit_Gas = Grenzgeschwindigkeit_Gas_Vorgabe;
     P.Abschnitt_Unbekannt.clear();
+    P.Netz = {};
     P.Fremde_Zeilen.clear();
 
     Aktuelle_Medien_Leeren(P);

@@ -2,6 +2,7 @@
 #include "rohrkatalog.h"
 
 #include "dateien.h"
+#include "datenordner_lesen.h"
 #include "fehler.h"
 #include "textdatei.h"
 #include "zahlen.h"
@@ -308,13 +309,7 @@ QByteArray Rohrkatalog_Kodieren(const Rohrkatalog& k)
 
 std::optional<Rohrkatalog> Rohrkatalog_Lesen(const QString& datei, QStringList& fehler)
 {
-    QByteArray inhalt;
-    QString grund;
-    if (!Datei_Lesen(datei, inhalt, grund)) {
-        fehler << grund;
-        return std::nullopt;
-    }
-    return Rohrkatalog_Dekodieren(inhalt, QFileInfo(datei).completeBaseName(), fehler);
+    return Datei_Dekodieren(datei, fehler, Rohrkatalog_Dekodieren);
 }
 
 bool Rohrkatalog_Schreiben(const Rohrkatalog& k, const QString& datei, QString* grund)
@@ -331,13 +326,8 @@ bool Rohrkatalog_Schreiben(const Rohrkatalog& k, const QString& datei, QString* 
 
 std::vector<Rohrkatalog> Rohrkataloge_Lesen(const QString& datenordner, QStringList& fehler)
 {
-    std::vector<Rohrkatalog> kataloge;
-    const QDir ordner(QDir(datenordner).filePath(Rohrkatalog_Ordner));
-    for (const QString& datei : ordner.entryList({QLatin1Char('*') + Rohrkatalog_Endung},
-                                                 QDir::Files, QDir::Name | QDir::IgnoreCase))
-        if (auto k = Rohrkatalog_Lesen(ordner.filePath(datei), fehler))
-            kataloge.push_back(std::move(*k));
-    return kataloge;
+    return Ordner_Lesen<Rohrkatalog>(datenordner, Rohrkatalog_Ordner, Rohrkatalog_Endung, fehler,
+                                     Rohrkatalog_Lesen);
 }
 
 const Rohrkatalog* Rohrkatalog_Finden(const std::vector<Rohrkatalog>& kataloge, const QString& name)

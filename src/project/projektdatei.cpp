@@ -283,6 +283,13 @@ bool winkel(Real x)
     return d > 0 && d <= 180;
 }
 
+bool strangnummer(Real x)
+{
+    return x >= 1 && x <= Max_Straenge && x == std::floor(x);
+}
+
+const char* const Strangnummer_Fehler = "„%1“ ist keine Strangnummer von 1 bis 50.";
+
 const Teilangabe Teilangaben[] = {
     {u"Hoehe", &TeilRecord::Zusatzwerte::Hoehe, endlich, "„%1“ ist keine Höhe in Metern."},
     {u"Kv", &TeilRecord::Zusatzwerte::Kv, positiv, "„%1“ ist kein Kv-Wert größer als 0 m³/h."},
@@ -292,6 +299,7 @@ const Teilangabe Teilangaben[] = {
     {u"Querschnitt", &TeilRecord::Zusatzwerte::Querschnitt, positiv,
      "„%1“ ist kein Innendurchmesser größer als 0 mm."},
     {u"Winkel", &TeilRecord::Zusatzwerte::Winkel, winkel, "„%1“ ist kein Winkel über 0° bis 180°."},
+    {u"Netz", &TeilRecord::Zusatzwerte::Netz, strangnummer, Strangnummer_Fehler},
 };
 
 // A number of the section: a point whatever the locale.
@@ -404,6 +412,121 @@ std::optional<bool> strangzeile_lesen(Leser& l, QStringView name, QStringView we
     return true;
 }
 
+// The run's links in a network: "Key.S=value" for run S, written only where set.
+using Netzangaben = StrangRecord::Netzangaben;
+struct Netzzahl {
+    QStringView schluessel;
+    Real Netzangaben::*feld;
+    bool (*gueltig)(Real);
+    const char* fehler; // %1: the value read
+};
+const Netzzahl Netzzahlen[] = {
+    {u"Verbraucher_Menge", &Netzangaben::Menge, positiv,
+     "„%1“ ist keine Verbrauchermenge größer als 0 kg/h."},
+    {u"Verbraucher_Leistung", &Netzangaben::Leistung, positiv,
+     "„%1“ ist keine Verbraucherleistung größer als 0 kW."},
+    {u"Verbraucher_Spreizung", &Netzangaben::Spreizung, positiv,
+     "„%1“ ist keine Spreizung größer als 0 K."},
+    {u"Verbraucher_Verlust", &Netzangaben::Verlust, positiv,
+     "„%1“ ist kein Druckverlust des Verbrauchers größer als 0 bar."},
+    {u"Verbraucher_Kv", &Netzangaben::Kv, positiv, "„%1“ ist kein Kv-Wert größer als 0 m³/h."},
+};
+const std::pair<QStringView, std::int32_t Netzangaben::*> Netzstraenge[] = {
+    {u"Weiter", &Netzangaben::Weiter},
+    {u"Ruecklauf", &Netzangaben::Ruecklauf},
+};
+constexpr QStringView Verbraucher = u"Verbraucher";
+constexpr QStringView Netzwurzel = u"Netzwurzel";
+constexpr QStringView Saugdruck = u"Pumpe_Saugdruck";
+constexpr QStringView Reserve = u"Pumpe_Reserve";
+
+QStringList netzzeilen(const Projekt& P)
+{
+    QStringList zeilen;
+    auto zeile = [&zeilen](QStringView schluessel, int s, const QString& wert) {
+        zeilen << QStringLiteral("%1.%2=%3").arg(schluessel).arg(s).arg(wert);
+    };
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s) {
+        const Netzangaben& n = P.Straenge[s].Netz;
+        if (!n.Verbraucher.isEmpty())
+            zeile(Verbraucher, s, n.Verbraucher);
+        for (const Netzzahl& z : Netzzahlen)
+            if (n.*z.feld != 0)
+                zeile(z.schluessel, s, abschnittszahl(n.*z.feld));
+        for (const auto& [schluessel, feld] : Netzstraenge)
+            if (n.*feld != 0)
+                zeile(schluessel, s, QString::number(n.*feld));
+    }
+    if (P.Netz.Wurzel != 0)
+        zeilen << Netzwurzel.toString() + u'=' + QString::number(P.Netz.Wurzel);
+    if (P.Netz.Pumpe)
+        zeilen << Saugdruck.toString() + u'=' + abschnittszahl(P.Netz.Saugdruck);
+    if (P.Netz.Reserve != 0)
+        zeilen << Reserve.toString() + u'=' + abschnittszahl(P.Netz.Reserve);
+    return zeilen;
+}
+
+// Reads a network line into its run or into `netz`. Nothing when the name is none of these
+// keys; false for a value that is not one (the file is refused); true for a line that names no
+// run of the file, which is then kept as not understood.
+std::optional<bool> netzzeile_lesen(Leser& l, QStringView name, QStringView wert,
+                                    std::vector<StrangRecord>& straenge, Projekt::Netzwerte& netz,
+                                    bool& verstanden)
+{
+    auto zahl = [&](bool (*gueltig)(Real), const char* fehler, Real& x) -> bool {
+        return (Dateizahl_Lesen(wert, x) && gueltig(x)) ||
+               l.fehler(QString::fromUtf8(fehler).arg(Zitat(wert)));
+    };
+    Real x = 0;
+    if (name == Netzwurzel || name == Saugdruck || name == Reserve) {
+        if (!zahl(name == Netzwurzel  ? strangnummer
+                  : name == Saugdruck ? endlich
+                                      : positiv,
+                  name == Netzwurzel  ? Strangnummer_Fehler
+                  : name == Saugdruck ? "„%1“ ist kein Saugdruck in bar."
+                                      : "„%1“ ist keine Reserve größer als 0 %.",
+                  x))
+            return false;
+        if (name == Netzwurzel)
+            netz.Wurzel = int(x);
+        else if (name == Saugdruck)
+            netz.Pumpe = true, netz.Saugdruck = x;
+        else
+            netz.Reserve = x;
+        verstanden = true;
+        return true;
+    }
+    const QList<QStringView> stuecke = name.split(u'.');
+    if (stuecke.size() != 2)
+        return std::nullopt;
+    const Netzzahl* z = nullptr;
+    for (const Netzzahl& k : Netzzahlen)
+        if (stuecke[0] == k.schluessel)
+            z = &k;
+    std::int32_t Netzangaben::*nummer = nullptr;
+    for (const auto& [schluessel, feld] : Netzstraenge)
+        if (stuecke[0] == schluessel)
+            nummer = feld;
+    if (!z && !nummer && stuecke[0] != Verbraucher)
+        return std::nullopt;
+    if ((z && !zahl(z->gueltig, z->fehler, x)) ||
+        (nummer && !zahl(strangnummer, Strangnummer_Fehler, x)))
+        return false;
+    bool ok = false;
+    const int s = stuecke[1].toInt(&ok);
+    if (!ok || s < 1 || s > int(straenge.size()))
+        return true;
+    Netzangaben& n = straenge[std::size_t(s - 1)].Netz;
+    if (z)
+        n.*z->feld = x;
+    else if (nummer)
+        n.*nummer = int(x);
+    else
+        n.Verbraucher = wert.toString();
+    verstanden = true;
+    return true;
+}
+
 // The words of the methods in the section, for the method and for each run's results.
 QString verfahrenswort(Rechenverfahren v)
 {
@@ -472,8 +595,9 @@ void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
     const QStringList ergebnisse = ergebniszeilen(P);
     const QStringList straenge = strangzeilen(P);
     const QStringList teile = teilzeilen(P);
+    const QStringList netz = netzzeilen(P);
     if (P.Verfahren == Rechenverfahren::Klassisch && P.Abschnitt_Unbekannt.isEmpty() &&
-        ergebnisse.isEmpty() && straenge.isEmpty() && teile.isEmpty() &&
+        ergebnisse.isEmpty() && straenge.isEmpty() && teile.isEmpty() && netz.isEmpty() &&
         std::none_of(std::begin(Einstellungen), std::end(Einstellungen), geaendert))
         return;
     zeilen << Abschnitt;
@@ -484,6 +608,7 @@ void einstellungen_schreiben(QStringList& zeilen, const Projekt& P)
             zeilen << e.schluessel.toString() + u'=' + abschnittszahl(P.*e.feld);
     zeilen << straenge;
     zeilen << teile;
+    zeilen << netz;
     zeilen << ergebnisse;
     zeilen << P.Abschnitt_Unbekannt;
 }
@@ -502,8 +627,10 @@ bool ist_abschnittskopf(QStringView z)
 // `meldung`; every other line that is not empty and not ours is kept in `fremd`.
 bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte& werte,
                          std::vector<StrangRecord>& straenge, std::vector<TeilRecord>& teile,
-                         QStringList& unbekannt, QStringList& fremd, QStringList& meldung)
+                         Projekt::Netzwerte& netz, QStringList& unbekannt, QStringList& fremd,
+                         QStringList& meldung)
 {
+    netz = {};
     verfahren = Rechenverfahren::Klassisch;
     for (std::size_t i = 0; i < werte.size(); ++i)
         werte[i] = Einstellungen[i].vorgabe;
@@ -530,6 +657,9 @@ bool einstellungen_lesen(Leser& l, Rechenverfahren& verfahren, Einstellungswerte
             gelesen && !*gelesen)
             return false;
         if (const auto gelesen = strangzeile_lesen(l, name, wert, straenge, verstanden);
+            gelesen && !*gelesen)
+            return false;
+        if (const auto gelesen = netzzeile_lesen(l, name, wert, straenge, netz, verstanden);
             gelesen && !*gelesen)
             return false;
         if (name == u"Rechenverfahren") {
@@ -647,6 +777,7 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
         r.Fehlerteil = 0;
         r.Ergebnis = {}; // what the file's section says, or unchecked
         r.Zusatz = {};   // what the file's section says
+        r.Netz = {};
         if (!strang_lesen(l, r))
             return melden(l.grund);
         if (r.Anz_Teile < 0 || r.Anz_Teile > Max_Teile)
@@ -671,7 +802,8 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
     Rechenverfahren verfahren{};
     Einstellungswerte einstellungen{};
     QStringList unbekannt, fremd, nicht_verstanden;
-    if (!einstellungen_lesen(l, verfahren, einstellungen, straenge, teile, unbekannt, fremd,
+    Projekt::Netzwerte netz;
+    if (!einstellungen_lesen(l, verfahren, einstellungen, straenge, teile, netz, unbekannt, fremd,
                              nicht_verstanden))
         return melden(l.grund);
 
@@ -682,6 +814,7 @@ bool Projekt_Dekodieren(Projekt& P, const QByteArray& inhalt, QString* grund)
         P.*Einstellungen[i].feld = einstellungen[i];
     P.Abschnitt_Unbekannt = unbekannt;
     P.Fremde_Zeilen = fremd;
+    P.Netz = netz;
     if (!nicht_verstanden.isEmpty())
         Meldung_Zeigen(QStringLiteral("Einige Zeilen am Ende der Projektdatei wurden nicht "
                                       "verstanden. Das Projekt rechnet ohne sie; beim Speichern "

@@ -723,3 +723,36 @@ TEST_F(Kommandozeile, AuslegenDurchflussUndNennweite)
 }
 
 } // namespace
+
+// "netz" gives every run and consumer of the linked network, and a network it refuses ends with
+// code 1 and its reasons under "meldungen".
+TEST_F(Kommandozeile, NetzJeStrangUndVerbraucher)
+{
+    const QString datei = testdaten() + QStringLiteral("/netz_heizung.Pro");
+    Lauf lauf = starten({"netz", datei, "--json", "--daten", daten_pfad()});
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    QJsonObject netz = QJsonDocument::fromJson(lauf.aus.toUtf8()).object();
+    EXPECT_TRUE(netz.value("berechnet").toBool());
+    const QJsonArray straenge = netz.value("straenge").toArray();
+    ASSERT_EQ(straenge.size(), 4);
+    EXPECT_EQ(straenge[0].toObject().value("Q2").toArray()[0].toObject().value("Q2").toDouble(),
+              600);
+    const QJsonArray verbraucher = netz.value("verbraucher").toArray();
+    ASSERT_EQ(verbraucher.size(), 2);
+    EXPECT_EQ(verbraucher[netz.value("unguenstigster").toInt()].toObject().value("name"),
+              QStringLiteral("Heizkörper B"));
+    EXPECT_TRUE(netz.contains("pumpe"));
+
+    QByteArray inhalt = datei_lesen(datei);
+    inhalt.replace("Rechenverfahren=heute", "Rechenverfahren=klassisch");
+    const QString klassisch = ordner.filePath(QStringLiteral("klassisch.Pro"));
+    datei_schreiben(klassisch, inhalt);
+    lauf = starten({"netz", klassisch, "--json", "--daten", daten_pfad()});
+    EXPECT_EQ(lauf.code, 1);
+    netz = QJsonDocument::fromJson(lauf.aus.toUtf8()).object();
+    EXPECT_FALSE(netz.value("berechnet").toBool());
+    EXPECT_TRUE(netz.value("meldungen").toArray()[0].toString().contains("nach heutigem Stand"));
+    lauf = starten({"netz", klassisch, "--daten", daten_pfad()});
+    EXPECT_EQ(lauf.code, 1);
+    EXPECT_TRUE(lauf.fehler.contains("nach heutigem Stand")) << lauf.fehler.toStdString();
+}

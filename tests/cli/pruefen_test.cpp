@@ -51,6 +51,9 @@ void verfaelscht_kopieren(const QString& ziel)
     const QDir d(daten());
     for (const QString& f : d.entryList({"*.FLU", "*.GAS"}, QDir::Files))
         QFile::copy(d.filePath(f), ziel + "/" + f);
+    QDir().mkpath(ziel + "/Rohre"); // the design cases read the pipe catalogues
+    for (const QString& f : QDir(d.filePath("Rohre")).entryList(QDir::Files))
+        QFile::copy(d.filePath("Rohre/" + f), ziel + "/Rohre/" + f);
     QDir().mkpath(ziel + "/Pruefung");
     const QDir p(d.filePath("Pruefung"));
     for (const QString& f : p.entryList(QDir::Files))

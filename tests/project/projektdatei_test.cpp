@@ -150,6 +150,18 @@ class Projektdatei : public ::testing::Test {
         return datei_lesen(P.Projektdateiname);
     }
 
+    // Deletes run s of P, saves P and returns it loaded again; none when a step failed.
+    std::unique_ptr<Projekt> geloescht_geladen(Projekt& P, int s)
+    {
+        P.Akt_Strang = s;
+        if (!Strang_Loeschen(P))
+            return nullptr;
+        speichern(P, QStringLiteral("kuerzer.Pro"));
+        auto K = neues_projekt();
+        K->Projektdateiname = P.Projektdateiname;
+        return Projekt_Laden(*K) ? std::move(K) : nullptr;
+    }
+
     QByteArray beispieldatei()
     {
         auto gs = deutsch();
@@ -651,12 +663,8 @@ TEST_F(Projektdatei, PipeCatalogueChoiceStandsInTheSectionAndTravelsWithItsRun)
     EXPECT_EQ(speichern(*L, QStringLiteral("wieder.Pro")), datei);
 
     // Run 1 goes: the choices move up with their runs, in memory and in the file.
-    L->Akt_Strang = 1;
-    ASSERT_TRUE(Strang_Loeschen(*L));
-    speichern(*L, QStringLiteral("kuerzer.Pro"));
-    auto K = neues_projekt();
-    K->Projektdateiname = L->Projektdateiname;
-    ASSERT_TRUE(Projekt_Laden(*K));
+    auto K = geloescht_geladen(*L, 1);
+    ASSERT_TRUE(K);
     ASSERT_EQ(K->Anzahl_Straenge, 2);
     EXPECT_EQ(K->Straenge[1].Zusatz, pe);
     EXPECT_EQ(K->Straenge[2].Zusatz, kupfer);
@@ -675,6 +683,56 @@ TEST_F(Projektdatei, PipeCatalogueChoiceStandsInTheSectionAndTravelsWithItsRun)
     ASSERT_EQ(sammler.meldungen.size(), 1u);
     EXPECT_TRUE(speichern(*K, QStringLiteral("k.Pro"))
                     .endsWith("Emissionsgrad=0.9\r\nKatalog.1=Stahl\r\nKatalog.9=Stahl\r\n"));
+}
+
+// The network's links stand in the section under the runs' numbers, only where set; when a run
+// before them is deleted they keep joining the same runs, a link to the deleted run goes, and a
+// copied run joins nothing.
+TEST_F(Projektdatei, NetworkLinksStandInTheSectionAndFollowTheirRuns)
+{
+    const QByteArray klassisch = beispieldatei();
+    auto gs = deutsch();
+    auto P = beispielprojekt();
+    P->Anzahl_Straenge = 4;
+    Strang_Initialisieren(*P, 4);
+    P->Netz = {2, true, 1.5L, 10};
+    P->Straenge[2].Netz.Weiter = 3;
+    P->Teile[3][1].Zusatz.Netz = 4;
+    P->Straenge[4].Netz = {0, QStringLiteral("Lufterhitzer Halle"), 500, 0, 0, 0.2L, 0, 1};
+    const QByteArray datei = speichern(*P);
+    const QByteArray abschnitt = "[Flusszehrung]\r\nRechenverfahren=klassisch\r\n"
+                                 "Emissionsgrad=0.9\r\nNetz.3.1=4\r\nWeiter.2=3\r\n"
+                                 "Verbraucher.4=Lufterhitzer Halle\r\nVerbraucher_Menge.4=500\r\n"
+                                 "Verbraucher_Verlust.4=0.2\r\nRuecklauf.4=1\r\n"
+                                 "Netzwurzel=2\r\nPumpe_Saugdruck=1.5\r\nPumpe_Reserve=10\r\n";
+    EXPECT_TRUE(datei.endsWith(abschnitt)) << datei.right(400).toStdString();
+
+    auto L = neues_projekt();
+    L->Straenge[1].Netz.Weiter = 2; // from a project loaded before
+    ASSERT_TRUE(Projekt_Dekodieren(*L, datei));
+    EXPECT_EQ(L->Netz, P->Netz);
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_EQ(L->Straenge[s].Netz, P->Straenge[s].Netz) << s;
+    EXPECT_EQ(speichern(*L, QStringLiteral("wieder.Pro")), datei);
+
+    auto K = geloescht_geladen(*L, 1);
+    ASSERT_TRUE(K);
+    EXPECT_EQ(K->Netz.Wurzel, 1);
+    EXPECT_EQ(K->Straenge[1].Netz.Weiter, 2);
+    EXPECT_EQ(K->Teile[2][1].Zusatz.Netz, 3);
+    EXPECT_EQ(K->Straenge[3].Netz.Verbraucher, QStringLiteral("Lufterhitzer Halle"));
+    EXPECT_EQ(K->Straenge[3].Netz.Ruecklauf, 0); // it discharged into the deleted run
+
+    K->Akt_Strang = 2;
+    const int kopie = Strang_Kopieren(*K);
+    EXPECT_EQ(K->Teile[kopie][1].Zusatz.Netz, 0);
+    K->Akt_Strang = 1;
+    EXPECT_EQ(K->Straenge[Strang_Kopieren(*K)].Netz.Weiter, 0);
+
+    // A classic file clears them.
+    ASSERT_TRUE(Projekt_Dekodieren(*K, klassisch));
+    EXPECT_EQ(K->Netz, Projekt::Netzwerte{});
+    EXPECT_EQ(K->Straenge[1].Netz, StrangRecord::Netzangaben{});
 }
 
 // The section's header in any letter case, more than once; a line of it that this version does
@@ -865,6 +923,13 @@ TEST_F(Kaputte_Projektdatei, BadRunAndPartInputsAreRefused)
         {"Blende.3.1=-5", "„-5“ ist kein Bohrungsdurchmesser einer Blende größer als 0 mm."},
         {"Winkel.3.1=200", "„200“ ist kein Winkel über 0° bis 180°."},
         {"Rohrzustand.2=alt", "„alt“ ist kein Rohrzustand (neu oder gebraucht)."},
+        {"Netz.1.2=0", "„0“ ist keine Strangnummer von 1 bis 50."},
+        {"Weiter.1=2.5", "„2.5“ ist keine Strangnummer von 1 bis 50."},
+        {"Netzwurzel=51", "„51“ ist keine Strangnummer von 1 bis 50."},
+        {"Verbraucher_Menge.1=-3", "„-3“ ist keine Verbrauchermenge größer als 0 kg/h."},
+        {"Verbraucher_Kv.1=x", "„x“ ist kein Kv-Wert größer als 0 m³/h."},
+        {"Pumpe_Saugdruck=nan", "„nan“ ist kein Saugdruck in bar."},
+        {"Pumpe_Reserve=0", "„0“ ist keine Reserve größer als 0 %."},
     };
     for (const Fall& f : faelle) {
         const QByteArray inhalt = datei + "[Flusszehrung]\r\n" + f.zeile + "\r\n";

@@ -113,6 +113,10 @@ struct Kopie {
         const QDir daten(daten_pfad());
         for (const QString& d : daten.entryList({"*.FLU", "*.GAS"}, QDir::Files))
             QFile::copy(daten.filePath(d), ordner.filePath(d));
+        // The design cases read the pipe catalogues.
+        QDir().mkpath(ordner.filePath("Rohre"));
+        for (const QString& d : QDir(daten.filePath("Rohre")).entryList(QDir::Files))
+            QFile::copy(daten.filePath("Rohre/" + d), ordner.filePath("Rohre/" + d));
         QDir().mkpath(ordner.filePath("Pruefung"));
         const QDir pruefung(daten.filePath("Pruefung"));
         for (const QString& d : pruefung.entryList(QDir::Files))
