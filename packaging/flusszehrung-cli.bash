@@ -11,7 +11,9 @@ _flusszehrung_cli()
     local befehl="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            -o | --daten | --strang | --berichte | --csv | --csv-trenner | -j | --verfahren) ((i++)) ;;
+            -o | --daten | --strang | --berichte | --csv | --csv-trenner | -j | --verfahren | \
+                --enddruck | --druckverlust | --katalog | --reihe | --v-max | --r-max | \
+                --enddruck-min | --dp-max | --armatur) ((i++)) ;;
             -*) ;;
             *) befehl=${words[i]}; break ;;
         esac
@@ -19,7 +21,7 @@ _flusszehrung_cli()
 
     case $prev in
         -o)
-            if [[ $befehl == drucken || $befehl == pruefen ]]; then
+            if [[ $befehl == drucken || $befehl == pruefen || $befehl == auslegen ]]; then
                 _filedir pdf
             else
                 _filedir '@(Pro|PRO)'
@@ -47,7 +49,16 @@ _flusszehrung_cli()
             mapfile -t COMPREPLY < <(compgen -W "$(seq 1 "$(nproc 2> /dev/null || echo 1)")" -- "$cur")
             return
             ;;
-        --strang | --csv-trenner)
+        --katalog)
+            # The pipe catalogues of the data folder, without their ending.
+            local daten=${FLUSSZEHRUNG_DATEN:-$HOME/.local/share/Flusszehrung/Daten}
+            local -a kataloge=("$daten"/Rohre/*.ROH)
+            kataloge=("${kataloge[@]##*/}")
+            mapfile -t COMPREPLY < <(compgen -W "${kataloge[*]%.ROH}" -- "$cur")
+            return
+            ;;
+        --strang | --csv-trenner | --enddruck | --druckverlust | --reihe | --v-max | --r-max | \
+            --enddruck-min | --dp-max | --armatur)
             return
             ;;
         --berichte)
@@ -66,7 +77,7 @@ _flusszehrung_cli()
         if [[ $cur == -* ]]; then
             mapfile -t COMPREPLY < <(compgen -W "--help --version" -- "$cur")
         else
-            mapfile -t COMPREPLY < <(compgen -W "berechnen drucken pruefen" -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "berechnen drucken pruefen auslegen netz" -- "$cur")
         fi
         return
     fi
@@ -77,6 +88,9 @@ _flusszehrung_cli()
             berechnen) optionen+=" --json --csv --csv-trenner --konvergenz -j --verfahren" ;;
             drucken) optionen+=" --berichte --berechnen --verfahren" ;;
             pruefen) optionen="-o --daten --json --help" ;;
+            auslegen) optionen+=" --json --verfahren --enddruck --druckverlust --nennweite --katalog
+                --reihe --gebraucht --v-max --r-max --enddruck-min --dp-max -j" ;;
+            netz) optionen="--daten --json --armatur --help" ;;
         esac
         mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$cur")
         return

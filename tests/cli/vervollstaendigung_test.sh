@@ -41,11 +41,11 @@ kerne=$(seq 1 "$(nproc 2> /dev/null || echo 1)" | sort | paste -sd ' ')
 
 # The command line | what it offers, sorted, separated by blanks (nothing: an empty field).
 faelle=(
-    "flusszehrung-cli |berechnen drucken pruefen"
+    "flusszehrung-cli |auslegen berechnen drucken netz pruefen"
     "flusszehrung-cli be|berechnen"
     "flusszehrung-cli --|--help --version"
     "flusszehrung-cli -j 2 be|berechnen"
-    "flusszehrung-cli -j 2 |berechnen drucken pruefen"
+    "flusszehrung-cli -j 2 |auslegen berechnen drucken netz pruefen"
     "flusszehrung-cli --verfahren heute be|berechnen"
     "flusszehrung-cli --verfahren heute dr|drucken"
     "flusszehrung-cli --daten unterordner -j 2 --verfahren beide be|berechnen"
@@ -60,6 +60,10 @@ faelle=(
     "flusszehrung-cli --verfahren heute drucken --ber|--berechnen --berichte"
     "flusszehrung-cli pruefen -|--daten --help --json -o"
     "flusszehrung-cli pruefen |"
+    "flusszehrung-cli auslegen Anlage.Pro --nenn|--nennweite"
+    "flusszehrung-cli auslegen Anlage.Pro --enddruck |"
+    "flusszehrung-cli auslegen Anlage.Pro -o |bericht.pdf unterordner"
+    "flusszehrung-cli netz -|--armatur --daten --help --json"
     "flusszehrung-cli --verfahren |beide heute klassisch"
     "flusszehrung-cli berechnen --verfahren |beide heute klassisch"
     "flusszehrung-cli drucken --verfahren |heute klassisch"
