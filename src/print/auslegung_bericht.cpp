@@ -18,13 +18,7 @@ QString z(double x, int stellen)
 void beginnen(Druckrahmen& R)
 {
     R.Druck_Strang = R.P.Akt_Strang;
-    R.Schriftgroesse_Punkt(10);
-    R.Stil(Schriftstil::Normal);
-    R.Druck_Beginnen();
-    R.Titelzeile_Drucken();
-    R.Ueberschrift(QStringLiteral("Auslegung"));
-    R.Zeile_Y = 5500;
-    R.Stil(Schriftstil::Normal);
+    R.Bericht_Beginnen(QStringLiteral("Auslegung"));
 }
 
 void zeile(Druckrahmen& R, const QString& label, const QString& wert)

@@ -77,9 +77,10 @@ void Druckrahmen::Titelzeile_Drucken()
     const QString programm = QStringLiteral("Flusszehrung %1, Rechenverfahren: %2")
                                  .arg(Programmversion(), Verfahrensname(P.Verfahren));
     Rechts(Seitenbreite - 1000, 1600, programm);
-    const QString stand = Alle_Straenge ? Strangsumme_Bilden(P).texte().constFirst()
-                                        : QStringLiteral("Strang %1: ").arg(Druck_Strang) +
-                                              Ergebnis_Pruefen(P, Druck_Strang).zeile();
+    const QString stand = !Stand.isEmpty() ? Stand
+                          : Alle_Straenge  ? Strangsumme_Bilden(P).texte().constFirst()
+                                           : QStringLiteral("Strang %1: ").arg(Druck_Strang) +
+                                                Ergebnis_Pruefen(P, Druck_Strang).zeile();
     Text(1000, 1600,
          Passend(stand, Seitenbreite - 1000 - Breite(programm) - 1000 - Spaltenabstand));
     Schriftgroesse_mm(6);
@@ -95,6 +96,17 @@ void Druckrahmen::Ueberschrift(const QString& titel, Real mm)
     Zentriert(Seitenmitte, 3900, titel);
     Stil(Schriftstil::Fett);
     Schriftgroesse_mm(4);
+}
+
+void Druckrahmen::Bericht_Beginnen(const QString& titel)
+{
+    Schriftgroesse_Punkt(10);
+    Stil(Schriftstil::Normal);
+    Druck_Beginnen();
+    Titelzeile_Drucken();
+    Ueberschrift(titel);
+    Zeile_Y = 5500;
+    Stil(Schriftstil::Normal);
 }
 
 void Druckrahmen::Wertzeile(const QString& label, const QString& wert)

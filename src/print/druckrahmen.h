@@ -34,6 +34,9 @@ class Druckrahmen {
     // The page shows every run (the sums): its title block says which runs the results cover
     // instead of the state of the printed run.
     bool Alle_Straenge = false;
+    // When set, what the title block says about the results instead (a report whose results
+    // are not those of the runs, such as the network's).
+    QString Stand;
     // The notes of the printed run's last calculation.
     std::vector<Hinweis> Hinweise;
 
@@ -48,6 +51,9 @@ class Druckrahmen {
 
     // The heading of a report: title underlined and centred at y = 3900 in `mm`, then bold, 4 mm.
     void Ueberschrift(const QString& titel, Real mm = 5);
+    // Begins the job with a report of its own: the title block, the heading `titel`, and
+    // Zeile_Y on the first line below it, in the plain 4 mm font.
+    void Bericht_Beginnen(const QString& titel);
     // Label at the left margin, value right-aligned at the right margin, both at Zeile_Y.
     void Wertzeile(const QString& label, const QString& wert);
 

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report "Netz" on a recording canvas: the consumers with their balancing and the index
+// circuit, the pump, every run, the reasons of a network that was not calculated, and tables
+// that run over several pages.
+#include <gtest/gtest.h>
+
+#include "druckhilfen.h"
+#include "meldungen.h"
+#include "netz_bericht.h"
+#include "projektdatei.h"
+#include "testhilfen.h"
+
+#include <QFile>
+#include <map>
+
+namespace {
+
+// A value as the German reports show it (no thousands separator), formatted here independently
+// of the program.
+QString de(double x, int stellen)
+{
+    QLocale l(QLocale::German, QLocale::Germany);
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(x, 'f', stellen);
+}
+
+std::unique_ptr<Projekt> laden(const QString& name)
+{
+    auto P = neues_projekt();
+    P->Projektdateiname = testdaten() + u'/' + name;
+    EXPECT_TRUE(Projekt_Laden(*P));
+    return P;
+}
+
+// The values scripts/referenz_netzlogik.py found for the two-pipe network, by their key and the
+// first word after it ("verbraucher 2", "foerderdruck", "unguenstigster").
+std::map<QString, QStringList> logik()
+{
+    QFile f(testdaten() + QStringLiteral("/netz_zweirohr_logik.txt"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    std::map<QString, QStringList> werte;
+    for (const QString& zeile : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        QStringList w = zeile.split(u' ', Qt::SkipEmptyParts);
+        if (w.size() < 2 || w[0].startsWith(u'#'))
+            continue;
+        const QString schluessel = w[0] == u"verbraucher" ? w[0] + u' ' + w[1] : w[0];
+        werte[schluessel] = w.mid(w[0] == u"verbraucher" ? 2 : 1);
+    }
+    return werte;
+}
+
+// The texts of the row in which `text` stands on its page, left to right.
+QList<Aufruf> reihe(const Aufzeichnung& rec, const QString& text)
+{
+    for (int s = 0; s < seitenzahl(rec); ++s)
+        if (const auto a = text_auf(rec, s, text)) {
+            QList<Aufruf> r;
+            for (const Aufruf& b : rec.texte(s))
+                if (b.y == a->y && !b.text.isEmpty())
+                    r << b;
+            return r;
+        }
+    return {};
+}
+
+QStringList texte(const QList<Aufruf>& aufrufe)
+{
+    QStringList t;
+    for (const Aufruf& a : aufrufe)
+        t << a.text;
+    return t;
+}
+
+// Every text of the job, page after page, joined by blanks.
+QString alles(const Aufzeichnung& rec)
+{
+    QStringList t;
+    for (int s = 0; s < seitenzahl(rec); ++s)
+        t << texte(rec.texte(s));
+    return t.join(u' ');
+}
+
+class NetzBericht : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        P = laden(QStringLiteral("netz_zweirohr.Pro"));
+        Meldungen_Sammeln sammler;
+        e = Netz_Berechnen(*P, daten_pfad());
+        ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
+    }
+    Gebietsschema sprache = deutsch();
+    std::unique_ptr<Projekt> P;
+    Netzergebnis e;
+};
+
+// Each consumer's row shows the script's flow, throttling and kv; the index circuit's row is bold
+// and marked, and the pump head is the script's.
+TEST_F(NetzBericht, VerbraucherUndPumpeMitDenZahlenDesNetzes)
+{
+    Aufzeichnung rec;
+    Netz_Drucken(rec, *P, e);
+    const auto soll = logik();
+    ASSERT_EQ(soll.at("unguenstigster").join(u' '), QStringLiteral("Lüfter"));
+
+    const struct {
+        const char* name;
+        const char* zeile;
+        bool index;
+    } faelle[] = {{"Lüfter", "verbraucher 1", true}, {"Platten", "verbraucher 2", false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QList<Aufruf> r = reihe(rec, QString::fromUtf8(f.name));
+        ASSERT_FALSE(r.isEmpty());
+        const QStringList w = soll.at(QString::fromUtf8(f.zeile));
+        const QStringList t = texte(r);
+        EXPECT_TRUE(t.contains(de(w[0].toDouble(), 1))) << t.join(u'|').toStdString();
+        EXPECT_TRUE(t.contains(de(w[1].toDouble(), 4))) << t.join(u'|').toStdString();
+        EXPECT_TRUE(t.contains(de(w[2].toDouble(), 4))) << t.join(u'|').toStdString();
+        EXPECT_EQ(t.contains(QStringLiteral("ungünstigster Strang")), f.index);
+        EXPECT_EQ(r.first().stil == Schriftstil::Fett, f.index);
+        if (f.index) {
+            EXPECT_TRUE(t.contains(QStringLiteral("0,0000"))); // nothing to throttle
+        } else {
+            EXPECT_TRUE(t.contains(de(w[3].toDouble(), 4))) << t.join(u'|').toStdString();
+            EXPECT_TRUE(t.contains(de(w[4].toDouble(), 3))) << t.join(u'|').toStdString();
+            EXPECT_TRUE(t.contains(de(w[5].toDouble(), 3))) << t.join(u'|').toStdString();
+        }
+    }
+
+    const QStringList pumpe = texte(reihe(rec, QStringLiteral("Förderdruck [bar]:")));
+    EXPECT_EQ(pumpe.value(1), de(soll.at("foerderdruck")[0].toDouble(), 4));
+    EXPECT_EQ(texte(reihe(rec, QStringLiteral("Förderhöhe [m]:"))).value(1),
+              de(e.foerderhoehe, 2));
+    EXPECT_EQ(texte(reihe(rec, QStringLiteral("Wasserinhalt des Netzes [l]:"))).value(1),
+              de(e.volumen * 1000, 1));
+    for (const Strang_Im_Netz& s : e.straenge) {
+        const QString name =
+            QStringLiteral("%1 %2").arg(s.nr).arg(P->Straenge[s.nr].Strangname.str().trimmed());
+        const QStringList t = texte(reihe(rec, name));
+        EXPECT_EQ(t.mid(1, 2), QStringList({de(s.anfang.p, 4), de(s.anfang.T, 2)})) << s.nr;
+    }
+    EXPECT_EQ(lagefehler(rec, 27700 - Unterer_Seitenrand), QStringList{});
+}
+
+// A network that cannot be calculated prints its reasons and no tables.
+TEST_F(NetzBericht, OhneBerechnungDieGruende)
+{
+    P->Verfahren = Rechenverfahren::Klassisch;
+    Meldungen_Sammeln sammler;
+    const Netzergebnis klassisch = Netz_Berechnen(*P, daten_pfad());
+    ASSERT_FALSE(klassisch.berechnet);
+    ASSERT_FALSE(klassisch.meldungen.isEmpty());
+    Aufzeichnung rec;
+    Netz_Drucken(rec, *P, klassisch);
+    const QString t = alles(rec);
+    EXPECT_TRUE(t.contains(QStringLiteral("Das Netz kann nicht berechnet werden:")));
+    for (const QString& m : klassisch.meldungen)
+        EXPECT_TRUE(t.contains(m.simplified())) << m.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Netz nicht berechnet"))); // the title block
+    EXPECT_FALSE(t.contains(QStringLiteral("Verbraucher und Abgleich")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Förderdruck")));
+}
+
+// Tables longer than a page go on over pages, each under the title block and the table's
+// heading, with every row once and no two texts overlapping.
+TEST_F(NetzBericht, LangeTabellenUeberMehrereSeiten)
+{
+    std::vector<Verbraucher_Im_Netz> viele;
+    for (int i = 0; i < 60; ++i)
+        for (Verbraucher_Im_Netz c : e.verbraucher) {
+            c.name += QStringLiteral(" %1").arg(i);
+            viele.push_back(c);
+        }
+    e.verbraucher = viele;
+    e.unguenstigster = 0;
+    Aufzeichnung rec;
+    Netz_Drucken(rec, *P, e);
+    ASSERT_GE(seitenzahl(rec), 3);
+    for (int s = 1; s < seitenzahl(rec); ++s) {
+        EXPECT_TRUE(text_auf(rec, s, QStringLiteral("Flusszehrung für Windows"))) << s;
+        EXPECT_TRUE(text_auf(rec, s, QStringLiteral("Verbraucher")) ||
+                    text_auf(rec, s, QStringLiteral("p Anfang")))
+            << s;
+    }
+    int zeilen = 0;
+    for (int s = 0; s < seitenzahl(rec); ++s)
+        for (const Aufruf& a : rec.texte(s))
+            zeilen += a.text.startsWith(QStringLiteral("Lüfter ")) ||
+                      a.text.startsWith(QStringLiteral("Platten "));
+    EXPECT_EQ(zeilen, 120);
+    EXPECT_EQ(lagefehler(rec, 27700 - Unterer_Seitenrand), QStringList{});
+}
+
+} // namespace
