@@ -21,7 +21,7 @@ _flusszehrung_cli()
 
     case $prev in
         -o)
-            if [[ $befehl == drucken || $befehl == pruefen || $befehl == auslegen ]]; then
+            if [[ $befehl == drucken || $befehl == pruefen || $befehl == auslegen || $befehl == netz ]]; then
                 _filedir pdf
             else
                 _filedir '@(Pro|PRO)'
@@ -90,7 +90,7 @@ _flusszehrung_cli()
             pruefen) optionen="-o --daten --json --help" ;;
             auslegen) optionen+=" --json --verfahren --enddruck --druckverlust --nennweite --katalog
                 --reihe --gebraucht --v-max --r-max --enddruck-min --dp-max -j" ;;
-            netz) optionen="--daten --json --armatur --help" ;;
+            netz) optionen="-o --daten --json --armatur --help" ;;
         esac
         mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$cur")
         return

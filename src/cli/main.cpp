@@ -37,7 +37,7 @@ const std::vector<Befehl>& Befehle()
         {QStringLiteral("drucken"), Drucken, true, true},
         {QStringLiteral("pruefen"), Pruefen, false, true},
         {QStringLiteral("auslegen"), Auslegen, true, true},
-        {QStringLiteral("netz"), Netz},
+        {QStringLiteral("netz"), Netz, true, true},
     };
     return liste;
 }

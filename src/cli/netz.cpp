@@ -2,6 +2,9 @@
 // flusszehrung-cli netz: the network of the project's linked runs, per run and per consumer.
 
 #include "cli.h"
+#include "dateien.h"
+#include "fehler.h"
+#include "netz_bericht.h"
 #include "netzloesung.h"
 #include "projekt.h"
 
@@ -142,6 +145,14 @@ int Netz(const Optionen& o)
         if (!tabelle)
             return 2;
         Voreinstellungen_Waehlen(e, *tabelle);
+    }
+    if (!o.ausgabe.isEmpty()) {
+        try {
+            Datei_Schreiben(o.ausgabe, Netz_Pdf(*P, e));
+        } catch (const Fehler& f) {
+            Fehlerausgabe() << f.text() << "\n";
+            return 2;
+        }
     }
     QTextStream aus(stdout);
     if (o.json)

@@ -756,3 +756,35 @@ TEST_F(Kommandozeile, NetzJeStrangUndVerbraucher)
     EXPECT_EQ(lauf.code, 1);
     EXPECT_TRUE(lauf.fehler.contains("nach heutigem Stand")) << lauf.fehler.toStdString();
 }
+
+// "netz -o" writes the report "Netz" as a PDF beside the usual output: the consumers and the index
+// circuit for a network, the reasons for one that cannot be calculated (exit code 1 all the same).
+TEST_F(Kommandozeile, NetzBerichtAlsPdf)
+{
+    const QString datei = testdaten() + QStringLiteral("/netz_heizung.Pro");
+    QByteArray inhalt = datei_lesen(datei);
+    inhalt.replace("Rechenverfahren=heute", "Rechenverfahren=klassisch");
+    const QString klassisch = ordner.filePath(QStringLiteral("klassisch.Pro"));
+    datei_schreiben(klassisch, inhalt);
+    const struct {
+        QString projekt;
+        int code;
+        QStringList texte;
+    } faelle[] = {
+        {datei, 0, {"Heizkörper A", "Heizkörper B", "ungünstigster Strang", "Förderhöhe"}},
+        {klassisch, 1, {"Das Netz kann nicht berechnet werden", "nach heutigem Stand"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.projekt.toStdString());
+        const QString pdf = pfad("netz.pdf");
+        QFile::remove(pdf);
+        const Lauf lauf = starten({"netz", f.projekt, "--daten", daten_pfad(), "-o", pdf});
+        EXPECT_EQ(lauf.code, f.code) << lauf.fehler.toStdString();
+        ASSERT_TRUE(datei_lesen(pdf).startsWith("%PDF-"));
+        const Lauf text = ausfuehren(QStringLiteral("pdftotext"), {pdf, "-"},
+                                     QProcessEnvironment::systemEnvironment());
+        ASSERT_EQ(text.code, 0) << text.fehler.toStdString();
+        for (const QString& t : f.texte)
+            EXPECT_TRUE(text.aus.simplified().contains(t)) << t.toStdString();
+    }
+}
