@@ -18,7 +18,10 @@ QString z(double x, int stellen)
 void beginnen(Druckrahmen& R)
 {
     R.Druck_Strang = R.P.Akt_Strang;
-    R.Bericht_Beginnen(QStringLiteral("Auslegung"));
+    R.Auftrag_Beginnen();
+    R.Ueberschrift(QStringLiteral("Auslegung"));
+    R.Zeile_Y = 5500;
+    R.Stil(Schriftstil::Normal);
 }
 
 void zeile(Druckrahmen& R, const QString& label, const QString& wert)

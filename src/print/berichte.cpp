@@ -4,6 +4,7 @@
 #include "ergebnisstand.h"
 
 #include "nachschlagen.h"
+#include "netz_bericht.h"
 #include "zahlen.h"
 
 #include <QList>
@@ -538,8 +539,11 @@ void Mediendaten_Drucken(Druckflaeche& F, Projekt& P, const MediumGrecord& M)
 void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& a,
                       const std::vector<Hinweis>& hinweise)
 {
-    if (a.keine())
+    Berichtsauswahl wahl = a;
+    wahl.Netz = a.Netz && Netz_Vorhanden(P);
+    if (wahl.keine())
         return;
+    const Netzergebnis netz = wahl.Netz ? Netz_Berechnen(P, P.Datenordner) : Netzergebnis{};
     Druckrahmen R(F, P);
     R.Hinweise = hinweise;
     auftrag_beginnen(R);
@@ -553,26 +557,31 @@ void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& a,
     };
     // Each chosen report starts on a page of its own under the title block, which names the
     // state of the printed run, or for the sums of every run.
+    // The network's report says in its title block what its results are.
     struct Bericht {
         bool gewaehlt, alle_straenge;
+        QString stand;
         std::function<void()> drucken;
     };
     const Bericht berichte[] = {
-        {a.Uebersicht, false, [&R] { Uebersicht_Drucken(R); }},
-        {a.Strangdaten, false, [&R] { Strangdaten_Drucken(R); }},
-        {a.Teiledaten, false, [&R] { Teiledaten_Drucken(R); }},
-        {a.Mediendaten, false, medien},
-        {a.Strangsummen, true, [&R] { Strangsummen_Drucken(R); }},
-        {a.Vergleich, false, [&R] { Vergleich_Drucken(R); }},
+        {wahl.Uebersicht, false, {}, [&R] { Uebersicht_Drucken(R); }},
+        {wahl.Strangdaten, false, {}, [&R] { Strangdaten_Drucken(R); }},
+        {wahl.Teiledaten, false, {}, [&R] { Teiledaten_Drucken(R); }},
+        {wahl.Mediendaten, false, {}, medien},
+        {wahl.Strangsummen, true, {}, [&R] { Strangsummen_Drucken(R); }},
+        {wahl.Vergleich, false, {}, [&R] { Vergleich_Drucken(R); }},
+        {wahl.Netz, false, wahl.Netz ? Netz_Stand(P, netz) : QString(),
+         [&R, &netz] { Netz_Drucken(R, netz); }},
     };
     bool erster = true;
-    for (const auto& [gewaehlt, alle_straenge, drucken] : berichte) {
+    for (const auto& [gewaehlt, alle_straenge, stand, drucken] : berichte) {
         if (!gewaehlt)
             continue;
         if (!erster)
             R.Neue_Seite();
         erster = false;
         R.Alle_Straenge = alle_straenge;
+        R.Stand = stand;
         R.Titelzeile_Drucken();
         drucken();
     }

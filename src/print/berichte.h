@@ -40,16 +40,18 @@ struct Berichtsauswahl {
     bool Strangsummen = false;
     bool Uebersicht = false;
     bool Vergleich = false; // both calculation methods side by side
+    bool Netz = false;      // the network of linked runs, calculated for the job; last
     bool keine() const
     {
         return !Uebersicht && !Strangdaten && !Teiledaten && !Mediendaten && !Strangsummen &&
-               !Vergleich;
+               !Vergleich && !Netz;
     }
 };
 
 // Prints the chosen reports of the current run as one job, each on its own page under the
 // title block. The notes of its last calculation follow the parts in the parts report and the
-// overview.
+// overview. The report "Netz" calculates the network with the media of P.Datenordner, and is
+// left out for a project without links.
 void Berichte_Drucken(Druckflaeche& F, Projekt& P, const Berichtsauswahl& auswahl,
                       const std::vector<Hinweis>& hinweise = {});
 

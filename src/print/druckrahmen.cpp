@@ -98,15 +98,12 @@ void Druckrahmen::Ueberschrift(const QString& titel, Real mm)
     Schriftgroesse_mm(4);
 }
 
-void Druckrahmen::Bericht_Beginnen(const QString& titel)
+void Druckrahmen::Auftrag_Beginnen()
 {
     Schriftgroesse_Punkt(10);
     Stil(Schriftstil::Normal);
     Druck_Beginnen();
     Titelzeile_Drucken();
-    Ueberschrift(titel);
-    Zeile_Y = 5500;
-    Stil(Schriftstil::Normal);
 }
 
 void Druckrahmen::Wertzeile(const QString& label, const QString& wert)

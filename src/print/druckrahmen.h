@@ -51,9 +51,8 @@ class Druckrahmen {
 
     // The heading of a report: title underlined and centred at y = 3900 in `mm`, then bold, 4 mm.
     void Ueberschrift(const QString& titel, Real mm = 5);
-    // Begins the job with a report of its own: the title block, the heading `titel`, and
-    // Zeile_Y on the first line below it, in the plain 4 mm font.
-    void Bericht_Beginnen(const QString& titel);
+    // Begins the job: its first page under the title block, in the plain 10-point font.
+    void Auftrag_Beginnen();
     // Label at the left margin, value right-aligned at the right margin, both at Zeile_Y.
     void Wertzeile(const QString& label, const QString& wert);
 

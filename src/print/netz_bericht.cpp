@@ -211,10 +211,10 @@ void pumpe(Druckrahmen& R, const Projekt& P, const Netzergebnis& e)
 {
     if (e.pumpe) {
         zeile(R, QStringLiteral("Förderdruck [bar]:"), z(e.foerderdruck, 4));
-        zeile(R,
-              QStringLiteral("Förderdruck mit %1 % Reserve [bar]:")
-                  .arg(z(double(P.Netz.Reserve), 1)),
-              z(e.foerderdruck_reserve, 4));
+        zeile(
+            R,
+            QStringLiteral("Förderdruck mit %1 % Reserve [bar]:").arg(z(double(P.Netz.Reserve), 1)),
+            z(e.foerderdruck_reserve, 4));
         R.Stil(Schriftstil::Fett);
         zeile(R, QStringLiteral("Förderhöhe [m]:"), z(e.foerderhoehe, 2));
         R.Stil(Schriftstil::Normal);
@@ -245,10 +245,10 @@ void straenge(Druckrahmen& R, const Projekt& P, const Netzergebnis& e)
                  {QStringLiteral("Inhalt"), QStringLiteral("l"), 12400}};
     for (const Strang_Im_Netz& s : e.straenge) {
         const QString name = P.Straenge[s.nr].Strangname.str().trimmed();
-        t.zeilen.push_back({name.isEmpty() ? QString::number(s.nr)
-                                           : QStringLiteral("%1 %2").arg(s.nr).arg(name),
-                            z(s.anfang.p, 4), z(s.anfang.T, 2), z(s.ende.p, 4), z(s.ende.T, 2),
-                            z(s.anfang.m, 1), z(s.dp, 4), z(s.dT, 2), z(s.volumen * 1000, 1)});
+        t.zeilen.push_back(
+            {name.isEmpty() ? QString::number(s.nr) : QStringLiteral("%1 %2").arg(s.nr).arg(name),
+             z(s.anfang.p, 4), z(s.anfang.T, 2), z(s.ende.p, 4), z(s.ende.T, 2), z(s.anfang.m, 1),
+             z(s.dp, 4), z(s.dT, 2), z(s.volumen * 1000, 1)});
         t.fett.push_back(false);
     }
     tabelle_drucken(R, t);
@@ -268,13 +268,21 @@ void ueberschrift(Druckrahmen& R, const QString& text)
     R.Zeile_Y += Zeilenabstand * 3 / 2;
 }
 
-void bericht(Druckrahmen& R, Projekt& P, const Netzergebnis& e)
+} // namespace
+
+QString Netz_Stand(const Projekt& P, const Netzergebnis& e)
 {
-    R.Druck_Strang = P.Akt_Strang;
-    R.Stand = e.berechnet ? QStringLiteral("Netz ab %1, berechnet nach heutigem Stand")
-                                .arg(Strang_Name(P, P.Netz.Wurzel))
-                          : QStringLiteral("Netz nicht berechnet");
-    R.Bericht_Beginnen(QStringLiteral("Netz"));
+    return e.berechnet ? QStringLiteral("Netz ab %1, berechnet nach heutigem Stand")
+                             .arg(Strang_Name(P, P.Netz.Wurzel))
+                       : QStringLiteral("Netz nicht berechnet");
+}
+
+void Netz_Drucken(Druckrahmen& R, const Netzergebnis& e)
+{
+    const Projekt& P = R.P;
+    R.Ueberschrift(QStringLiteral("Netz"));
+    R.Zeile_Y = 5500;
+    R.Stil(Schriftstil::Normal);
     if (!e.berechnet) {
         R.Stil(Schriftstil::Fett);
         absatz(R, QStringLiteral("Das Netz kann nicht berechnet werden:"));
@@ -296,12 +304,13 @@ void bericht(Druckrahmen& R, Projekt& P, const Netzergebnis& e)
     straenge(R, P, e);
 }
 
-} // namespace
-
 void Netz_Drucken(Druckflaeche& F, Projekt& P, const Netzergebnis& e)
 {
     Druckrahmen R(F, P);
-    bericht(R, P, e);
+    R.Druck_Strang = P.Akt_Strang;
+    R.Stand = Netz_Stand(P, e);
+    R.Auftrag_Beginnen();
+    Netz_Drucken(R, e);
 }
 
 QByteArray Netz_Pdf(Projekt& P, const Netzergebnis& e)

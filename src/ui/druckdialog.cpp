@@ -6,6 +6,7 @@
 #include "hilfe.h"
 #include "maler.h"
 #include "meldungen.h"
+#include "netzgraph.h"
 #include "programmfenster.h"
 #include "strang_hinweise.h"
 
@@ -38,6 +39,7 @@ TDruckdlg::TDruckdlg(Projekt& projekt, QWidget* eltern)
     auswahl->addWidget(CB_Mediendaten = new QCheckBox(QStringLiteral("Mediendaten drucken")), 1, 1);
     auswahl->addWidget(CB_Strangsummen = new QCheckBox(QStringLiteral("Strangsummen drucken")), 2,
                        1);
+    auswahl->addWidget(CB_Netz = new QCheckBox(QStringLiteral("Netz drucken")), 3, 0);
     haupt->addWidget(GroupBox1);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setSpacing(2);
@@ -48,7 +50,7 @@ TDruckdlg::TDruckdlg(Projekt& projekt, QWidget* eltern)
         HelpBtn6 = new TEImage(QStringLiteral("Hilfe zur Seite"), Symbol::Fragezeichen, {110, 50}));
     knoepfe->addWidget(CancelBtn = new TEImage(QStringLiteral("Beenden"), Symbol::Tuer, {110, 50}));
     haupt->addLayout(knoepfe);
-    setFixedSize(456, 250);
+    setFixedSize(456, 275);
     connect(HelpBtn6, &TEImage::clicked, this, [] { Hilfe_Zeigen(6); });
     connect(OKBtn, &TEImage::clicked, this, &TDruckdlg::OKBtnClick);
     connect(B_Vorschau, &TEImage::clicked, this, &TDruckdlg::B_VorschauClick);
@@ -65,6 +67,7 @@ void TDruckdlg::changeEvent(QEvent* e)
 void TDruckdlg::FormActivate()
 {
     LStrangnr->setText(QStringLiteral("Strangnummer: %1").arg(P.Akt_Strang));
+    CB_Netz->setEnabled(Netz_Vorhanden(P));
 }
 
 Berichtsauswahl TDruckdlg::Auswahl() const
@@ -76,6 +79,7 @@ Berichtsauswahl TDruckdlg::Auswahl() const
     a.Mediendaten = CB_Mediendaten->isChecked();
     a.Strangsummen = CB_Strangsummen->isChecked();
     a.Vergleich = CB_Vergleich->isChecked();
+    a.Netz = CB_Netz->isEnabled() && CB_Netz->isChecked();
     return a;
 }
 

@@ -31,6 +31,7 @@ class TDruckdlg : public QWidget {
     QCheckBox* CB_Teiledaten;
     QCheckBox* CB_Mediendaten;
     QCheckBox* CB_Strangsummen;
+    QCheckBox* CB_Netz; // only for a project with linked runs
     TEImage* OKBtn;
     TEImage* B_Vorschau;
     TEImage* HelpBtn6;

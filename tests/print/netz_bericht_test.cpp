@@ -4,6 +4,7 @@
 // that run over several pages.
 #include <gtest/gtest.h>
 
+#include "berichte.h"
 #include "druckhilfen.h"
 #include "meldungen.h"
 #include "netz_bericht.h"
@@ -130,8 +131,7 @@ TEST_F(NetzBericht, VerbraucherUndPumpeMitDenZahlenDesNetzes)
 
     const QStringList pumpe = texte(reihe(rec, QStringLiteral("Förderdruck [bar]:")));
     EXPECT_EQ(pumpe.value(1), de(soll.at("foerderdruck")[0].toDouble(), 4));
-    EXPECT_EQ(texte(reihe(rec, QStringLiteral("Förderhöhe [m]:"))).value(1),
-              de(e.foerderhoehe, 2));
+    EXPECT_EQ(texte(reihe(rec, QStringLiteral("Förderhöhe [m]:"))).value(1), de(e.foerderhoehe, 2));
     EXPECT_EQ(texte(reihe(rec, QStringLiteral("Wasserinhalt des Netzes [l]:"))).value(1),
               de(e.volumen * 1000, 1));
     for (const Strang_Im_Netz& s : e.straenge) {
@@ -190,6 +190,40 @@ TEST_F(NetzBericht, LangeTabellenUeberMehrereSeiten)
                       a.text.startsWith(QStringLiteral("Platten "));
     EXPECT_EQ(zeilen, 120);
     EXPECT_EQ(lagefehler(rec, 27700 - Unterer_Seitenrand), QStringList{});
+}
+
+// In a job of the print dialog the report "Netz" comes last, calculated for the job, its title
+// block naming the network instead of the sums; a project without links prints nothing for it.
+TEST_F(NetzBericht, ImDruckauftragDesDialogs)
+{
+    P->Datenordner = daten_pfad();
+    Berichtsauswahl wahl;
+    wahl.Strangsummen = wahl.Netz = true;
+    Aufzeichnung rec;
+    {
+        Meldungen_Sammeln sammler;
+        Berichte_Drucken(rec, *P, wahl);
+    }
+    ASSERT_EQ(seitenzahl(rec), 2);
+    const auto stand = [&rec](int seite) {
+        for (const Aufruf& a : rec.texte(seite))
+            if (a.y == 1600 && a.x == 1000)
+                return a.text;
+        return QString();
+    };
+    EXPECT_TRUE(stand(0).startsWith(QStringLiteral("Summe über"))) << stand(0).toStdString();
+    EXPECT_TRUE(stand(1).startsWith(QStringLiteral("Netz ab Strang 1"))) << stand(1).toStdString();
+    EXPECT_TRUE(text_auf(rec, 1, QStringLiteral("Seite2")));
+    EXPECT_TRUE(text_auf(rec, 1, QStringLiteral("Förderdruck [bar]:")));
+
+    auto ohne = neues_projekt();
+    ASSERT_FALSE(Netz_Vorhanden(*ohne));
+    Berichtsauswahl nur_netz;
+    nur_netz.Netz = true;
+    Aufzeichnung leer;
+    Berichte_Drucken(leer, *ohne, nur_netz);
+    EXPECT_EQ(seitenzahl(leer), 1);
+    EXPECT_TRUE(leer.seiten[0].isEmpty());
 }
 
 } // namespace
