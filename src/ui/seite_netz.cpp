@@ -84,9 +84,9 @@ QString Netzanzeige::Tooltip_Bei(QPoint punkt) const
     const int i = Netzbild_Punkt_Bei(bild_, breite(), p, fang);
     if (i >= 0) {
         const Netzbild::Punkt& k = bild_.punkte[std::size_t(i)];
-        static const QString arten[] = {
-            QStringLiteral("Wurzel"),      QStringLiteral("T-Stück"), QStringLiteral("Übergang"),
-            QStringLiteral("Verbraucher"), QStringLiteral("Pumpe"),   QStringLiteral("Offenes Ende")};
+        static const QString arten[] = {QStringLiteral("Wurzel"),   QStringLiteral("T-Stück"),
+                                        QStringLiteral("Übergang"), QStringLiteral("Verbraucher"),
+                                        QStringLiteral("Pumpe"),    QStringLiteral("Offenes Ende")};
         QString text = arten[int(k.art)];
         if (!k.text.isEmpty() && k.text != text)
             text += QStringLiteral(" „%1“").arg(k.text);
@@ -277,30 +277,31 @@ Seite_Netz::Seite_Netz(Projekt& projekt, QString datenordner, std::function<void
     teiler->addWidget(rolle);
     auto* reiter = new QTabWidget;
     reiter->setStyleSheet(QStringLiteral("color: black;"));
-    reiter->addTab(Verknuepfungen = tabelle(
-                       {QStringLiteral("Strang"), QStringLiteral("weiter in Strang"),
-                        QStringLiteral("Verbraucher"), QStringLiteral("Menge [kg/h]"),
-                        QStringLiteral("Leistung [kW]"), QStringLiteral("Spreizung [K]"),
-                        QStringLiteral("Verlust [bar]"), QStringLiteral("kv [m³/h]"),
-                        QStringLiteral("Rücklauf in Strang")}),
+    reiter->addTab(Verknuepfungen =
+                       tabelle({QStringLiteral("Strang"), QStringLiteral("weiter in Strang"),
+                                QStringLiteral("Verbraucher"), QStringLiteral("Menge [kg/h]"),
+                                QStringLiteral("Leistung [kW]"), QStringLiteral("Spreizung [K]"),
+                                QStringLiteral("Verlust [bar]"), QStringLiteral("kv [m³/h]"),
+                                QStringLiteral("Rücklauf in Strang")}),
                    QStringLiteral("Verknüpfungen"));
     reiter->addTab(TStuecke = tabelle({QStringLiteral("Strang"), QStringLiteral("Teil"),
                                        QStringLiteral("Typ"), QStringLiteral("anderer Strang"),
                                        QStringLiteral("Q2 eingegeben [kg/h]"),
                                        QStringLiteral("Q2 im Netz [kg/h]")}),
                    QStringLiteral("T-Stücke"));
-    reiter->addTab(Verbraucher = tabelle(
-                       {QStringLiteral("Verbraucher"), QStringLiteral("Strang"),
-                        QStringLiteral("Menge [kg/h]"), QStringLiteral("verfügbar [bar]"),
-                        QStringLiteral("Verlust [bar]"), QStringLiteral("drosseln [bar]"),
-                        QStringLiteral("kv [m³/h]"), QStringLiteral("Autorität"),
-                        QStringLiteral("Voreinstellung")}),
+    reiter->addTab(Verbraucher =
+                       tabelle({QStringLiteral("Verbraucher"), QStringLiteral("Strang"),
+                                QStringLiteral("Menge [kg/h]"), QStringLiteral("verfügbar [bar]"),
+                                QStringLiteral("Verlust [bar]"), QStringLiteral("drosseln [bar]"),
+                                QStringLiteral("kv [m³/h]"), QStringLiteral("Autorität"),
+                                QStringLiteral("Voreinstellung")}),
                    QStringLiteral("Verbraucher und Abgleich"));
-    reiter->addTab(Straenge = tabelle({QStringLiteral("Strang"), QStringLiteral("p Anfang [bar]"),
-                                       QStringLiteral("T Anfang [°C]"),
-                                       QStringLiteral("p Ende [bar]"), QStringLiteral("T Ende [°C]"),
-                                       QStringLiteral("Menge [kg/h]"), QStringLiteral("Δp [bar]"),
-                                       QStringLiteral("ΔT [K]"), QStringLiteral("Inhalt [l]")}),
+    reiter->addTab(Straenge =
+                       tabelle({QStringLiteral("Strang"), QStringLiteral("p Anfang [bar]"),
+                                QStringLiteral("T Anfang [°C]"), QStringLiteral("p Ende [bar]"),
+                                QStringLiteral("T Ende [°C]"), QStringLiteral("Menge [kg/h]"),
+                                QStringLiteral("Δp [bar]"), QStringLiteral("ΔT [K]"),
+                                QStringLiteral("Inhalt [l]")}),
                    QStringLiteral("Stränge im Netz"));
     for (QTableWidget* t : {Verbraucher, Straenge})
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -319,8 +320,7 @@ Seite_Netz::Seite_Netz(Projekt& projekt, QString datenordner, std::function<void
     connect(Bild, &Netzanzeige::Strang_Gewaehlt, this, [this](int s) { waehlen_(s); });
     connect(Bild, &Netzanzeige::Strang_Oeffnen, this, [this](int s) { oeffnen_(s); });
     connect(B_Berechnen, &TEImage::clicked, this, &Seite_Netz::Netz_Berechnen_Zeigen);
-    connect(Verknuepfungen, &QTableWidget::itemChanged, this,
-            &Seite_Netz::verknuepfung_geaendert);
+    connect(Verknuepfungen, &QTableWidget::itemChanged, this, &Seite_Netz::verknuepfung_geaendert);
     connect(TStuecke, &QTableWidget::itemChanged, this, &Seite_Netz::tstueck_geaendert);
     connect(E_Wurzel, &QSpinBox::valueChanged, this, &Seite_Netz::projektfeld_geaendert);
     connect(CB_Pumpe, &QCheckBox::toggled, this, &Seite_Netz::projektfeld_geaendert);
@@ -421,15 +421,14 @@ void Seite_Netz::tabellen_fuellen()
             nr->setData(Qt::UserRole, t);
             TStuecke->setItem(z, T_Teil, nr);
             TStuecke->setItem(z, T_Typ,
-                              fest(QStringLiteral("T%1 %2")
-                                       .arg(teil.Typ)
-                                       .arg(TStueck_Teilend(teil.Typ) ? QStringLiteral("teilend")
-                                                                      : QStringLiteral("vereinigend"))));
+                              fest(QStringLiteral("T%1 %2").arg(teil.Typ).arg(
+                                  TStueck_Teilend(teil.Typ) ? QStringLiteral("teilend")
+                                                            : QStringLiteral("vereinigend"))));
             TStuecke->setItem(z, T_Anderer, feld(wert(double(teil.Zusatz.Netz))));
-            TStuecke->setItem(z, T_Q2_Eingabe,
-                              fest(teil.Q2_Einheit == Einheit_Null ? QString()
-                                                                    : zahl(double(teil.Q2_Kg), 2),
-                                   Qt::AlignRight));
+            TStuecke->setItem(
+                z, T_Q2_Eingabe,
+                fest(teil.Q2_Einheit == Einheit_Null ? QString() : zahl(double(teil.Q2_Kg), 2),
+                     Qt::AlignRight));
             TStuecke->setItem(z, T_Q2_Netz, fest(QString(), Qt::AlignRight));
             ++z;
         }
@@ -498,8 +497,8 @@ void Seite_Netz::projektfeld_geaendert()
     n.Pumpe = CB_Pumpe->isChecked();
     if (!lesen(E_Saugdruck->text(), n.Saugdruck) || !lesen(E_Reserve->text(), n.Reserve) ||
         n.Reserve < 0) {
-        L_Meldung->setText(
-            QStringLiteral("Saugdruck und Reserve brauchen eine Zahl; es gilt weiter der alte Wert."));
+        L_Meldung->setText(QStringLiteral(
+            "Saugdruck und Reserve brauchen eine Zahl; es gilt weiter der alte Wert."));
         projektwerte_zeigen();
         return;
     }
@@ -539,10 +538,11 @@ void Seite_Netz::Netz_Berechnen_Zeigen()
     ergebnis_ = Netz_Berechnen(P, datenordner_);
     if (ergebnis_.berechnet && CB_Armatur->currentIndex() > 0) {
         QStringList fehler;
-        const auto t = Armaturtabelle_Lesen(QDir(datenordner_).filePath(
-                                                Armaturtabelle_Ordner + u'/' +
-                                                CB_Armatur->currentText() + Armaturtabelle_Endung),
-                                            fehler);
+        const auto t =
+            Armaturtabelle_Lesen(QDir(datenordner_)
+                                     .filePath(Armaturtabelle_Ordner + u'/' +
+                                               CB_Armatur->currentText() + Armaturtabelle_Endung),
+                                 fehler);
         if (t)
             Voreinstellungen_Waehlen(ergebnis_, *t);
         ergebnis_.meldungen << fehler;
@@ -565,16 +565,16 @@ void Seite_Netz::ergebnis_zeigen()
     for (int z = 0; z < int(e.verbraucher.size()); ++z) {
         const Verbraucher_Im_Netz& c = e.verbraucher[std::size_t(z)];
         const bool index = z == e.unguenstigster;
-        const QString zellen[] = {
-            index ? c.name + QStringLiteral(" (ungünstigster Strang)") : c.name,
-            strangtext(P, c.strang),
-            zahl(c.m, 1),
-            zahl(c.verfuegbar, 4),
-            zahl(c.verlust, 4),
-            zahl(c.ueberschuss, 4),
-            c.kv > 0 ? zahl(c.kv, 3) : QString(),
-            c.kv > 0 ? zahl(c.autoritaet, 3) : QString(),
-            c.voreinstellung};
+        const QString zellen[] = {index ? c.name + QStringLiteral(" (ungünstigster Strang)")
+                                        : c.name,
+                                  strangtext(P, c.strang),
+                                  zahl(c.m, 1),
+                                  zahl(c.verfuegbar, 4),
+                                  zahl(c.verlust, 4),
+                                  zahl(c.ueberschuss, 4),
+                                  c.kv > 0 ? zahl(c.kv, 3) : QString(),
+                                  c.kv > 0 ? zahl(c.autoritaet, 3) : QString(),
+                                  c.voreinstellung};
         for (int k = 0; k < int(std::size(zellen)); ++k) {
             auto* zelle = fest(zellen[k], k >= 2 && k <= 7 ? Qt::AlignRight : Qt::AlignLeft);
             if (index)
@@ -585,9 +585,10 @@ void Seite_Netz::ergebnis_zeigen()
     Straenge->setRowCount(int(e.straenge.size()));
     for (int z = 0; z < int(e.straenge.size()); ++z) {
         const Strang_Im_Netz& s = e.straenge[std::size_t(z)];
-        const QString zellen[] = {strangtext(P, s.nr), zahl(s.anfang.p, 4), zahl(s.anfang.T, 2),
-                                  zahl(s.ende.p, 4),   zahl(s.ende.T, 2),   zahl(s.anfang.m, 1),
-                                  zahl(s.dp, 4),       zahl(s.dT, 3),       zahl(s.volumen * 1000, 1)};
+        const QString zellen[] = {
+            strangtext(P, s.nr), zahl(s.anfang.p, 4), zahl(s.anfang.T, 2),
+            zahl(s.ende.p, 4),   zahl(s.ende.T, 2),   zahl(s.anfang.m, 1),
+            zahl(s.dp, 4),       zahl(s.dT, 3),       zahl(s.volumen * 1000, 1)};
         for (int k = 0; k < int(std::size(zellen)); ++k)
             Straenge->setItem(z, k, fest(zellen[k], k ? Qt::AlignRight : Qt::AlignLeft));
     }
@@ -617,11 +618,11 @@ void Seite_Netz::ergebnis_zeigen()
     }
     QString pumpe;
     if (e.pumpe)
-        pumpe = QStringLiteral("Pumpe: Förderdruck %1 bar, mit Reserve %2 bar = %3 m, %4 m³/h, "
-                               "hydraulische Leistung %5 W.   ")
-                    .arg(zahl(e.foerderdruck, 4), zahl(e.foerderdruck_reserve, 4),
-                         zahl(e.foerderhoehe, 2), zahl(e.pumpenvolumenstrom, 3),
-                         zahl(e.leistung, 1));
-    L_Pumpe->setText(pumpe +
-                     QStringLiteral("Wasserinhalt des Netzes: %1 l").arg(zahl(e.volumen * 1000, 1)));
+        pumpe =
+            QStringLiteral("Pumpe: Förderdruck %1 bar, mit Reserve %2 bar = %3 m, %4 m³/h, "
+                           "hydraulische Leistung %5 W.   ")
+                .arg(zahl(e.foerderdruck, 4), zahl(e.foerderdruck_reserve, 4),
+                     zahl(e.foerderhoehe, 2), zahl(e.pumpenvolumenstrom, 3), zahl(e.leistung, 1));
+    L_Pumpe->setText(
+        pumpe + QStringLiteral("Wasserinhalt des Netzes: %1 l").arg(zahl(e.volumen * 1000, 1)));
 }
