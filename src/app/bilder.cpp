@@ -15,6 +15,7 @@
 #include "optionen.h"
 #include "programm.h"
 #include "seite_eingabe.h"
+#include "seite_netz.h"
 #include "summe.h"
 #include "ueber.h"
 #include "vergleichsansicht.h"
@@ -91,6 +92,12 @@ void Fenster_Abbilden(TMainform& hauptfenster, const QString& ordner, const QStr
         hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.first()))) {
         hauptfenster.Seiten_Abbilden(ordner, QStringLiteral("beispiel_"), true);
         auslegung_abbilden(hauptfenster, ordner);
+    }
+    // A second project, a network: its page "Netz".
+    if (argumente.size() > 1 &&
+        hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.at(1)))) {
+        hauptfenster.TB_1->setCurrentWidget(hauptfenster.Seite_Netzplan);
+        hauptfenster.grab().save(QDir(ordner).filePath(QStringLiteral("netz.png")));
     }
     TMedienform& editor = *hauptfenster.Medienform;
     editor.show();

@@ -19,8 +19,8 @@ struct Netzbild {
         int strang = 0;
         int zeile = 0;
         double x0 = 0, x1 = 1;
-        QString text;         // "3 Vorlauf Süd"
-        bool index = false;   // on the index circuit's path
+        QString text;       // "3 Vorlauf Süd"
+        bool index = false; // on the index circuit's path
         bool ruecklauf = false;
     };
     // A point drawn as a symbol; with a result, its state for the tooltip.
@@ -28,10 +28,11 @@ struct Netzbild {
         Netzknoten::Art art = Netzknoten::Art::Wurzel;
         int zeile = 0;
         double x = 0;
-        int strang = 0;   // the run it lies on
-        QString text;     // consumer's name, "Pumpe"; empty for junctions
-        QString zustand;  // "p = 2,345 bar, T = 69,8 °C, ṁ = 1500 kg/h"; empty without result
+        int strang = 0;  // the run it lies on
+        QString text;    // consumer's name, "Pumpe"; empty for junctions
+        QString zustand; // "p = 2,345 bar, T = 69,8 °C, ṁ = 1500 kg/h"; empty without result
         bool index = false;
+        bool rechts = true; // its run flows to the right
     };
     // A connection between two rows: from a point of one run to the start (or end) of another.
     struct Verbindung {

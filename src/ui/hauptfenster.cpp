@@ -15,6 +15,7 @@
 #include "pruefbericht_ansicht.h"
 #include "seite_berechnung.h"
 #include "seite_eingabe.h"
+#include "seite_netz.h"
 #include "seite_pumpe.h"
 #include "seite_strangdaten.h"
 #include "seite_teile.h"
@@ -74,6 +75,13 @@ TMainform::TMainform(Projekt& projekt, const QString& datenordner, QWidget* elte
                  QStringLiteral("Verlauf und Tabelle"));
     TB_1->addTab(TabSheet1 = new Seite_Pumpe(P, TabSheet4->E_Hoehe),
                  QStringLiteral("Pumpenauslegung"));
+    TB_1->addTab(Seite_Netzplan = new Seite_Netz(
+                     P, Datendir, [this](int s) { Strang_Waehlen(s); },
+                     [this](int s) {
+                         Strang_Waehlen(s);
+                         TB_1->setCurrentWidget(TabSheet3);
+                     }),
+                 QStringLiteral("Netz"));
     setCentralWidget(TB_1);
     Medienform = new TMedienform(P, Datendir, this);
     Druckdlg = new TDruckdlg(P, this);
@@ -178,6 +186,10 @@ void TMainform::Menue_Bauen()
                                                 &TMainform::Durchfluss_Ermitteln1Click);
     Nennweiteermitteln1 = berechnen->addAction(QStringLiteral("Nennweite ermitteln…"), this,
                                                &TMainform::Nennweite_Ermitteln1Click);
+    berechnen->addSeparator();
+    Netzberechnen1 = berechnen->addAction(QStringLiteral("Netz berechnen"), this,
+                                          &TMainform::Netz_Berechnen1Click);
+    Netzberechnen1->setShortcut(Qt::CTRL | Qt::Key_F9);
 
     Vergleich1 = bearbeiten->addAction(QStringLiteral("Vergleich der Verfahren"), this,
                                        &TMainform::Vergleich1Click);
@@ -258,6 +270,26 @@ void TMainform::Dialog_Strangdaten_Schreiben()
     TabSheet3->Aktualisieren();
     TabSheet4->Aktualisieren();
     Seite_Verlauf->Aktualisieren();
+    Seite_Netzplan->Aktualisieren();
+}
+
+void TMainform::Strang_Waehlen(int s)
+{
+    if (s < 1 || s > P.Anzahl_Straenge || s == P.Akt_Strang)
+        return;
+    if (!Strang_Vorbereiten(P, Datendir, s))
+        return;
+    Dialog_Strangdaten_Schreiben();
+    statusBar()->showMessage(QStringLiteral("Strang %1 ist gewählt.").arg(s), 4000);
+}
+
+void TMainform::Netz_Berechnen1Click()
+{
+    Eingabe_Uebernehmen();
+    if (TB_1->currentWidget() == Seite_Netzplan)
+        Seite_Netzplan->Netz_Berechnen_Zeigen();
+    else
+        TB_1->setCurrentWidget(Seite_Netzplan); // showing it calculates
 }
 
 void TMainform::TB_1Change()

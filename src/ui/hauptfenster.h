@@ -14,6 +14,7 @@ class QAction;
 class QTabWidget;
 class Seite_Berechnung;
 class Seite_Eingabe;
+class Seite_Netz;
 class Seite_Pumpe;
 class Seite_Strangdaten;
 class Seite_Teile;
@@ -69,6 +70,8 @@ class TMainform : public QMainWindow {
     Strang_Hinweise Hinweise;
     // Page "Pumpenauslegung"
     Seite_Pumpe* TabSheet1;
+    // Page "Netz"
+    Seite_Netz* Seite_Netzplan;
 
     TDruckdlg* Druckdlg;
     TF_Hilfe* F_Hilfe;
@@ -91,6 +94,7 @@ class TMainform : public QMainWindow {
     QAction* AlleStraengeberechnen1; // "Alle Stränge berechnen" (Umschalt+F9)
     QAction* Durchflussermitteln1;   // "Durchfluss ermitteln…"
     QAction* Nennweiteermitteln1;    // "Nennweite ermitteln…"
+    QAction* Netzberechnen1;         // "Netz berechnen"
     QAction* INFO01;                 // "Hilfe zur Seite" (F1)
     QAction* Pruefbericht1;          // the verification report of the data folder's set
     QAction* Ueber1;
@@ -120,6 +124,8 @@ class TMainform : public QMainWindow {
     // The design dialogs for the current run; each may take its answer into the run.
     void Durchfluss_Ermitteln1Click();
     void Nennweite_Ermitteln1Click();
+    // Shows the page "Netz" with the network calculated as it stands.
+    void Netz_Berechnen1Click();
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -130,6 +136,8 @@ class TMainform : public QMainWindow {
     void Verbinden();
 
     void Eingabe_Uebernehmen();
+    // Makes run s the current one on every page.
+    void Strang_Waehlen(int s);
     void Beschriftung_Setzen(const QString& text);
     void Gespeichert_Merken();
     // A new project in the window: one empty run, calculated "nach heutigem Stand".

@@ -273,10 +273,13 @@ TEST_F(Hauptfenster, Startzustand)
 {
     EXPECT_EQ(w->windowTitle(), Titel_Neu);
     EXPECT_EQ(w->TB_1->currentWidget(), w->Eingabe_Strangdaten);
-    const QStringList seiten = {
-        QStringLiteral("Eingabe der Strangdaten"), QStringLiteral("Strangdaten"),
-        QStringLiteral("Eingabe der Teile"),       QStringLiteral("Flusszehrungberechnung"),
-        QStringLiteral("Verlauf und Tabelle"),     QStringLiteral("Pumpenauslegung")};
+    const QStringList seiten = {QStringLiteral("Eingabe der Strangdaten"),
+                                QStringLiteral("Strangdaten"),
+                                QStringLiteral("Eingabe der Teile"),
+                                QStringLiteral("Flusszehrungberechnung"),
+                                QStringLiteral("Verlauf und Tabelle"),
+                                QStringLiteral("Pumpenauslegung"),
+                                QStringLiteral("Netz")};
     ASSERT_EQ(w->TB_1->count(), seiten.size());
     for (int i = 0; i < seiten.size(); ++i)
         EXPECT_EQ(w->TB_1->tabText(i), seiten[i]) << i;

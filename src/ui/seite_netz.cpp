@@ -1,0 +1,628 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "seite_netz.h"
+
+#include "armaturtabelle.h"
+#include "eimage.h"
+#include "maler.h"
+#include "netzgraph.h"
+#include "projektdatei.h"
+#include "zahlen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+// ---------------------------------------------------------------------------------------------
+// The schematic
+
+Netzanzeige::Netzanzeige(QWidget* eltern) : QWidget(eltern)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setMinimumHeight(120);
+}
+
+void Netzanzeige::Setzen(Netzbild bild, QString leertext)
+{
+    bild_ = std::move(bild);
+    leertext_ = std::move(leertext);
+    updateGeometry();
+    update();
+}
+
+QSize Netzanzeige::sizeHint() const
+{
+    const int zeilen = std::max(bild_.zeilen, 3);
+    return {600, int((zeilen + 1) * Netzbild_Zeilenhoehe() * logicalDpiY() / 2540.0)};
+}
+
+QPointF Netzanzeige::einheiten(QPoint pixel) const
+{
+    return {pixel.x() * 2540.0 / logicalDpiX(), pixel.y() * 2540.0 / logicalDpiY()};
+}
+
+int Netzanzeige::breite() const
+{
+    return int(width() * 2540.0 / logicalDpiX());
+}
+
+void Netzanzeige::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    maler.fillRect(rect(), Qt::white);
+    Painterflaeche flaeche(maler, *this);
+    if (bild_.zeilen == 0) {
+        flaeche.Schrift_Setzen(9, Schriftstil::Normal);
+        int y = 300;
+        for (const QString& zeile : leertext_.split(u'\n')) {
+            flaeche.Text(300, y, zeile);
+            y += Schrifthoehe(9) * 3 / 2;
+        }
+        return;
+    }
+    Netzbild_Malen(flaeche, bild_, 0, Netzbild_Zeilenhoehe() / 2, breite());
+}
+
+QString Netzanzeige::Tooltip_Bei(QPoint punkt) const
+{
+    const QPointF p = einheiten(punkt) - QPointF(0, Netzbild_Zeilenhoehe() / 2);
+    const int fang = int(einheiten({6, 6}).x());
+    const int i = Netzbild_Punkt_Bei(bild_, breite(), p, fang);
+    if (i >= 0) {
+        const Netzbild::Punkt& k = bild_.punkte[std::size_t(i)];
+        static const QString arten[] = {QStringLiteral("Wurzel"),   QStringLiteral("T-Stück"),
+                                        QStringLiteral("Übergang"), QStringLiteral("Verbraucher"),
+                                        QStringLiteral("Pumpe"),    QStringLiteral("Offenes Ende")};
+        QString text = arten[int(k.art)];
+        if (!k.text.isEmpty() && k.text != text)
+            text += QStringLiteral(" „%1“").arg(k.text);
+        text += QStringLiteral(" an Strang %1").arg(k.strang);
+        if (k.index)
+            text += QStringLiteral(" (ungünstigster Strang)");
+        if (!k.zustand.isEmpty())
+            text += u'\n' + k.zustand;
+        return text;
+    }
+    const int l = Netzbild_Linie_Bei(bild_, breite(), p, fang);
+    if (l >= 0)
+        return QStringLiteral("Strang %1 – ein Klick wählt ihn, ein Doppelklick zeigt seine Teile")
+            .arg(bild_.linien[std::size_t(l)].text);
+    return {};
+}
+
+int Netzanzeige::Strang_Bei(QPoint punkt) const
+{
+    const QPointF p = einheiten(punkt) - QPointF(0, Netzbild_Zeilenhoehe() / 2);
+    const int fang = int(einheiten({6, 6}).x());
+    if (const int i = Netzbild_Punkt_Bei(bild_, breite(), p, fang); i >= 0)
+        return bild_.punkte[std::size_t(i)].strang;
+    if (const int l = Netzbild_Linie_Bei(bild_, breite(), p, fang); l >= 0)
+        return bild_.linien[std::size_t(l)].strang;
+    return 0;
+}
+
+bool Netzanzeige::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        const auto* hilfe = static_cast<QHelpEvent*>(e);
+        const QString text = Tooltip_Bei(hilfe->pos());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(hilfe->globalPos(), text, this);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void Netzanzeige::mousePressEvent(QMouseEvent* e)
+{
+    if (const int s = Strang_Bei(e->pos()); s > 0 && e->button() == Qt::LeftButton)
+        Q_EMIT Strang_Gewaehlt(s);
+    QWidget::mousePressEvent(e);
+}
+
+void Netzanzeige::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (const int s = Strang_Bei(e->pos()); s > 0 && e->button() == Qt::LeftButton)
+        Q_EMIT Strang_Oeffnen(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The page
+
+namespace {
+
+enum Verknuepfungsspalte {
+    V_Strang,
+    V_Weiter,
+    V_Verbraucher,
+    V_Menge,
+    V_Leistung,
+    V_Spreizung,
+    V_Verlust,
+    V_Kv,
+    V_Ruecklauf,
+    V_Anzahl
+};
+enum TStueckspalte { T_Strang, T_Teil, T_Typ, T_Anderer, T_Q2_Eingabe, T_Q2_Netz, T_Anzahl };
+
+QTableWidget* tabelle(const QStringList& koepfe)
+{
+    auto* t = new QTableWidget(0, int(koepfe.size()));
+    t->setHorizontalHeaderLabels(koepfe);
+    t->verticalHeader()->hide();
+    t->setFont(QFont(QStringLiteral("Arial"), 9));
+    t->setStyleSheet(QStringLiteral("color: black;"));
+    t->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+    return t;
+}
+
+QTableWidgetItem* fest(const QString& text, Qt::Alignment ausrichtung = Qt::AlignLeft)
+{
+    auto* z = new QTableWidgetItem(text);
+    z->setFlags(z->flags() & ~Qt::ItemIsEditable);
+    z->setTextAlignment(ausrichtung | Qt::AlignVCenter);
+    return z;
+}
+
+QTableWidgetItem* feld(const QString& text)
+{
+    auto* z = new QTableWidgetItem(text);
+    z->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return z;
+}
+
+// A value as the fields show it; 0 stands for none and shows empty.
+QString wert(double x)
+{
+    return x == 0 ? QString() : Textzahl(x, 10, 'g');
+}
+
+QString zahl(double x, int n)
+{
+    return Textzahl(std::abs(x) < 0.5 * std::pow(10.0, -n) ? 0.0 : x, n);
+}
+
+// A field's number, or false for text that is none; empty is 0.
+bool lesen(const QString& text, Real& v)
+{
+    const QString t = Komma_Zu_Punkt(text.trimmed());
+    if (t.isEmpty()) {
+        v = 0;
+        return true;
+    }
+    return Zahl_Parsen(t, v);
+}
+
+bool lesen(const QString& text, std::int32_t& nr)
+{
+    Real v = 0;
+    if (!lesen(text, v) || v < 0 || v != std::floor(v) || v > Max_Straenge)
+        return false;
+    nr = std::int32_t(v);
+    return true;
+}
+
+QString strangtext(const Projekt& P, int s)
+{
+    const QString name = P.Straenge[s].Strangname.str().trimmed();
+    return name.isEmpty() ? QString::number(s) : QStringLiteral("%1 %2").arg(s).arg(name);
+}
+
+std::size_t projektabdruck(const Projekt& P)
+{
+    QStringList zeilen;
+    Projekt_Zeilen(P, zeilen);
+    return qHash(zeilen.join(u'\n'));
+}
+
+} // namespace
+
+Seite_Netz::Seite_Netz(Projekt& projekt, QString datenordner, std::function<void(int)> waehlen,
+                       std::function<void(int)> oeffnen)
+    : Seite(projekt), datenordner_(std::move(datenordner)), waehlen_(std::move(waehlen)),
+      oeffnen_(std::move(oeffnen))
+{
+    auto* haupt = new QVBoxLayout(this);
+    auto* kopf = new QHBoxLayout;
+    const auto beschriftet = [&](const QString& text, QWidget* w) {
+        kopf->addWidget(new QLabel(text));
+        kopf->addWidget(w);
+    };
+    beschriftet(QStringLiteral("Wurzel"), E_Wurzel = new QSpinBox);
+    E_Wurzel->setRange(0, Max_Straenge);
+    E_Wurzel->setSpecialValueText(QStringLiteral("keine"));
+    E_Wurzel->setToolTip(QStringLiteral("Der Strang, dessen Anfangsdruck und -temperatur gegeben "
+                                        "sind; mit Pumpe beginnt er bei Saugdruck + Förderdruck."));
+    kopf->addSpacing(12);
+    kopf->addWidget(CB_Pumpe = new QCheckBox(QStringLiteral("Pumpe")));
+    CB_Pumpe->setToolTip(QStringLiteral("Der Rücklauf führt über die Pumpe zurück zur Wurzel."));
+    beschriftet(QStringLiteral("Saugdruck [bar]"), E_Saugdruck = new QLineEdit);
+    beschriftet(QStringLiteral("Reserve [%]"), E_Reserve = new QLineEdit);
+    for (QLineEdit* e : {E_Saugdruck, E_Reserve})
+        e->setMaximumWidth(70);
+    kopf->addSpacing(12);
+    beschriftet(QStringLiteral("Armaturtabelle"), CB_Armatur = new QComboBox);
+    kopf->addStretch(1);
+    kopf->addWidget(B_Berechnen =
+                        new TEImage(QStringLiteral("Netz berechnen"), Symbol::Rechner, {150, 40}));
+    kopf->addWidget(B_Hilfe = new TEImage(QStringLiteral("Hilfe"), Symbol::Fragezeichen, {90, 40}));
+    haupt->addLayout(kopf);
+    haupt->addWidget(L_Meldung = new QLabel);
+    L_Meldung->setWordWrap(true);
+    L_Meldung->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* teiler = new QSplitter(Qt::Vertical);
+    auto* rolle = new QScrollArea;
+    rolle->setWidgetResizable(true);
+    rolle->setWidget(Bild = new Netzanzeige);
+    teiler->addWidget(rolle);
+    auto* reiter = new QTabWidget;
+    reiter->setStyleSheet(QStringLiteral("color: black;"));
+    reiter->addTab(Verknuepfungen =
+                       tabelle({QStringLiteral("Strang"), QStringLiteral("weiter in Strang"),
+                                QStringLiteral("Verbraucher"), QStringLiteral("Menge [kg/h]"),
+                                QStringLiteral("Leistung [kW]"), QStringLiteral("Spreizung [K]"),
+                                QStringLiteral("Verlust [bar]"), QStringLiteral("kv [m³/h]"),
+                                QStringLiteral("Rücklauf in Strang")}),
+                   QStringLiteral("Verknüpfungen"));
+    reiter->addTab(TStuecke = tabelle({QStringLiteral("Strang"), QStringLiteral("Teil"),
+                                       QStringLiteral("Typ"), QStringLiteral("anderer Strang"),
+                                       QStringLiteral("Q2 eingegeben [kg/h]"),
+                                       QStringLiteral("Q2 im Netz [kg/h]")}),
+                   QStringLiteral("T-Stücke"));
+    reiter->addTab(Verbraucher =
+                       tabelle({QStringLiteral("Verbraucher"), QStringLiteral("Strang"),
+                                QStringLiteral("Menge [kg/h]"), QStringLiteral("verfügbar [bar]"),
+                                QStringLiteral("Verlust [bar]"), QStringLiteral("drosseln [bar]"),
+                                QStringLiteral("kv [m³/h]"), QStringLiteral("Autorität"),
+                                QStringLiteral("Voreinstellung")}),
+                   QStringLiteral("Verbraucher und Abgleich"));
+    reiter->addTab(Straenge =
+                       tabelle({QStringLiteral("Strang"), QStringLiteral("p Anfang [bar]"),
+                                QStringLiteral("T Anfang [°C]"), QStringLiteral("p Ende [bar]"),
+                                QStringLiteral("T Ende [°C]"), QStringLiteral("Menge [kg/h]"),
+                                QStringLiteral("Δp [bar]"), QStringLiteral("ΔT [K]"),
+                                QStringLiteral("Inhalt [l]")}),
+                   QStringLiteral("Stränge im Netz"));
+    for (QTableWidget* t : {Verbraucher, Straenge})
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* unten = new QWidget;
+    auto* unten_layout = new QVBoxLayout(unten);
+    unten_layout->setContentsMargins(0, 0, 0, 0);
+    unten_layout->addWidget(L_Pumpe = new QLabel);
+    unten_layout->addWidget(reiter, 1);
+    teiler->addWidget(unten);
+    teiler->setStretchFactor(0, 3);
+    teiler->setStretchFactor(1, 2);
+    teiler->setSizes({380, 240});
+    haupt->addWidget(teiler, 1);
+
+    Bild->setToolTip(QString()); // the schematic answers tooltip events itself
+    connect(Bild, &Netzanzeige::Strang_Gewaehlt, this, [this](int s) { waehlen_(s); });
+    connect(Bild, &Netzanzeige::Strang_Oeffnen, this, [this](int s) { oeffnen_(s); });
+    connect(B_Berechnen, &TEImage::clicked, this, &Seite_Netz::Netz_Berechnen_Zeigen);
+    connect(Verknuepfungen, &QTableWidget::itemChanged, this, &Seite_Netz::verknuepfung_geaendert);
+    connect(TStuecke, &QTableWidget::itemChanged, this, &Seite_Netz::tstueck_geaendert);
+    connect(E_Wurzel, &QSpinBox::valueChanged, this, &Seite_Netz::projektfeld_geaendert);
+    connect(CB_Pumpe, &QCheckBox::toggled, this, &Seite_Netz::projektfeld_geaendert);
+    for (QLineEdit* e : {E_Saugdruck, E_Reserve})
+        connect(e, &QLineEdit::editingFinished, this, &Seite_Netz::projektfeld_geaendert);
+    connect(CB_Armatur, &QComboBox::currentIndexChanged, this, [this] {
+        if (!fuellen_)
+            Netz_Berechnen_Zeigen();
+    });
+    armaturen_lesen();
+}
+
+void Seite_Netz::armaturen_lesen()
+{
+    fuellen_ = true;
+    const QString gewaehlt = CB_Armatur->currentText();
+    CB_Armatur->clear();
+    CB_Armatur->addItem(QStringLiteral("(keine)"));
+    const QDir ordner(QDir(datenordner_).filePath(Armaturtabelle_Ordner));
+    for (const QFileInfo& f :
+         ordner.entryInfoList({u'*' + Armaturtabelle_Endung}, QDir::Files, QDir::Name))
+        CB_Armatur->addItem(f.completeBaseName());
+    CB_Armatur->setCurrentIndex(std::max(0, CB_Armatur->findText(gewaehlt)));
+    fuellen_ = false;
+}
+
+void Seite_Netz::showEvent(QShowEvent* e)
+{
+    Seite::showEvent(e);
+    armaturen_lesen();
+    Aktualisieren();
+}
+
+void Seite_Netz::Leeren()
+{
+    ergebnis_ = {};
+    abdruck_ = 0;
+    Aktualisieren();
+}
+
+void Seite_Netz::Aktualisieren()
+{
+    if (!isVisible())
+        return;
+    // The network follows every change of the project while the page is shown (a tree of 50
+    // runs takes a tenth of a second); an unchanged project keeps the page as it is.
+    if (projektabdruck(P) == abdruck_)
+        return;
+    projektwerte_zeigen();
+    tabellen_fuellen();
+    Netz_Berechnen_Zeigen();
+}
+
+void Seite_Netz::projektwerte_zeigen()
+{
+    fuellen_ = true;
+    E_Wurzel->setMaximum(P.Anzahl_Straenge);
+    E_Wurzel->setValue(P.Netz.Wurzel);
+    CB_Pumpe->setChecked(P.Netz.Pumpe);
+    E_Saugdruck->setText(Textzahl(double(P.Netz.Saugdruck), 10, 'g'));
+    E_Reserve->setText(Textzahl(double(P.Netz.Reserve), 10, 'g'));
+    for (QLineEdit* e : {E_Saugdruck, E_Reserve})
+        e->setEnabled(P.Netz.Pumpe);
+    fuellen_ = false;
+}
+
+void Seite_Netz::tabellen_fuellen()
+{
+    fuellen_ = true;
+    Verknuepfungen->setRowCount(P.Anzahl_Straenge);
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s) {
+        const StrangRecord::Netzangaben& n = P.Straenge[s].Netz;
+        const int z = s - 1;
+        Verknuepfungen->setItem(z, V_Strang, fest(strangtext(P, s)));
+        Verknuepfungen->setItem(z, V_Weiter, feld(wert(n.Weiter)));
+        auto* name = new QTableWidgetItem(n.Verbraucher);
+        Verknuepfungen->setItem(z, V_Verbraucher, name);
+        const double werte[] = {double(n.Menge),   double(n.Leistung), double(n.Spreizung),
+                                double(n.Verlust), double(n.Kv),       double(n.Ruecklauf)};
+        for (int k = V_Menge; k <= V_Ruecklauf; ++k)
+            Verknuepfungen->setItem(z, k, feld(wert(werte[k - V_Menge])));
+    }
+    int zeilen = 0;
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s)
+        for (int t = 1; t <= P.Straenge[s].Anz_Teile; ++t)
+            zeilen += P.Teile[s][t].Typ >= 1 && P.Teile[s][t].Typ <= 6;
+    TStuecke->setRowCount(zeilen);
+    int z = 0;
+    for (int s = 1; s <= P.Anzahl_Straenge; ++s)
+        for (int t = 1; t <= P.Straenge[s].Anz_Teile; ++t) {
+            const TeilRecord& teil = P.Teile[s][t];
+            if (teil.Typ < 1 || teil.Typ > 6)
+                continue;
+            auto* strang = fest(strangtext(P, s));
+            strang->setData(Qt::UserRole, s);
+            TStuecke->setItem(z, T_Strang, strang);
+            auto* nr = fest(QString::number(t), Qt::AlignRight);
+            nr->setData(Qt::UserRole, t);
+            TStuecke->setItem(z, T_Teil, nr);
+            TStuecke->setItem(z, T_Typ,
+                              fest(QStringLiteral("T%1 %2").arg(teil.Typ).arg(
+                                  TStueck_Teilend(teil.Typ) ? QStringLiteral("teilend")
+                                                            : QStringLiteral("vereinigend"))));
+            TStuecke->setItem(z, T_Anderer, feld(wert(double(teil.Zusatz.Netz))));
+            TStuecke->setItem(
+                z, T_Q2_Eingabe,
+                fest(teil.Q2_Einheit == Einheit_Null ? QString() : zahl(double(teil.Q2_Kg), 2),
+                     Qt::AlignRight));
+            TStuecke->setItem(z, T_Q2_Netz, fest(QString(), Qt::AlignRight));
+            ++z;
+        }
+    fuellen_ = false;
+}
+
+void Seite_Netz::verknuepfung_geaendert(QTableWidgetItem* zelle)
+{
+    if (fuellen_)
+        return;
+    const int s = zelle->row() + 1, k = zelle->column();
+    StrangRecord::Netzangaben n = P.Straenge[s].Netz;
+    bool ok = true;
+    switch (k) {
+    case V_Weiter: ok = lesen(zelle->text(), n.Weiter); break;
+    case V_Ruecklauf: ok = lesen(zelle->text(), n.Ruecklauf); break;
+    case V_Verbraucher: n.Verbraucher = zelle->text().trimmed(); break;
+    case V_Menge: ok = lesen(zelle->text(), n.Menge) && n.Menge >= 0; break;
+    case V_Leistung: ok = lesen(zelle->text(), n.Leistung) && n.Leistung >= 0; break;
+    case V_Spreizung: ok = lesen(zelle->text(), n.Spreizung) && n.Spreizung >= 0; break;
+    case V_Verlust: ok = lesen(zelle->text(), n.Verlust) && n.Verlust >= 0; break;
+    case V_Kv: ok = lesen(zelle->text(), n.Kv) && n.Kv >= 0; break;
+    default: return;
+    }
+    if (!ok) {
+        L_Meldung->setText(
+            QStringLiteral("„%1“ ist in „%2“ von Strang %3 keine gültige Angabe; es gilt weiter "
+                           "der alte Wert.")
+                .arg(zelle->text(), Verknuepfungen->horizontalHeaderItem(k)->text())
+                .arg(s));
+        tabellen_fuellen();
+        return;
+    }
+    P.Straenge[s].Netz = n;
+    tabellen_fuellen();
+    Netz_Berechnen_Zeigen();
+}
+
+void Seite_Netz::tstueck_geaendert(QTableWidgetItem* zelle)
+{
+    if (fuellen_ || zelle->column() != T_Anderer)
+        return;
+    const int s = TStuecke->item(zelle->row(), T_Strang)->data(Qt::UserRole).toInt();
+    const int t = TStuecke->item(zelle->row(), T_Teil)->data(Qt::UserRole).toInt();
+    std::int32_t b = 0;
+    if (!lesen(zelle->text(), b)) {
+        L_Meldung->setText(QStringLiteral("„%1“ ist keine Strangnummer; Teil %2 von Strang %3 "
+                                          "bleibt, wie es war.")
+                               .arg(zelle->text())
+                               .arg(t)
+                               .arg(s));
+        tabellen_fuellen();
+        return;
+    }
+    P.Teile[s][t].Zusatz.Netz = b;
+    tabellen_fuellen();
+    Netz_Berechnen_Zeigen();
+}
+
+void Seite_Netz::projektfeld_geaendert()
+{
+    if (fuellen_)
+        return;
+    Projekt::Netzwerte n = P.Netz;
+    n.Wurzel = E_Wurzel->value();
+    n.Pumpe = CB_Pumpe->isChecked();
+    if (!lesen(E_Saugdruck->text(), n.Saugdruck) || !lesen(E_Reserve->text(), n.Reserve) ||
+        n.Reserve < 0) {
+        L_Meldung->setText(QStringLiteral(
+            "Saugdruck und Reserve brauchen eine Zahl; es gilt weiter der alte Wert."));
+        projektwerte_zeigen();
+        return;
+    }
+    P.Netz = n;
+    projektwerte_zeigen();
+    Netz_Berechnen_Zeigen();
+}
+
+void Seite_Netz::verwerfen()
+{
+    ergebnis_ = {};
+    Verbraucher->setRowCount(0);
+    Straenge->setRowCount(0);
+    L_Pumpe->clear();
+}
+
+void Seite_Netz::Netz_Berechnen_Zeigen()
+{
+    abdruck_ = projektabdruck(P);
+    if (!Netz_Vorhanden(P)) {
+        verwerfen();
+        L_Meldung->setText(QStringLiteral(
+            "Das Projekt verknüpft keine Stränge. Wählen Sie die Wurzel und tragen Sie in den "
+            "Tabellen ein, welcher Strang an einem T-Stück, am Ende oder nach einem Verbraucher "
+            "weitergeht."));
+        Bild->Setzen({}, QStringLiteral("Noch kein Netz."));
+        return;
+    }
+    const Netzgraph g = Netz_Bilden(P);
+    if (!g.ok()) {
+        verwerfen();
+        L_Meldung->setText(g.gruende.join(u'\n'));
+        Bild->Setzen({}, QStringLiteral("Das Netz kann so nicht gezeichnet werden:\n") +
+                             g.gruende.join(u'\n'));
+        return;
+    }
+    ergebnis_ = Netz_Berechnen(P, datenordner_);
+    if (ergebnis_.berechnet && CB_Armatur->currentIndex() > 0) {
+        QStringList fehler;
+        const auto t =
+            Armaturtabelle_Lesen(QDir(datenordner_)
+                                     .filePath(Armaturtabelle_Ordner + u'/' +
+                                               CB_Armatur->currentText() + Armaturtabelle_Endung),
+                                 fehler);
+        if (t)
+            Voreinstellungen_Waehlen(ergebnis_, *t);
+        ergebnis_.meldungen << fehler;
+    }
+    L_Meldung->setText(ergebnis_.meldungen.join(u'\n'));
+    ergebnis_zeigen();
+    Bild->Setzen(Netzbild_Anlegen(P, g, ergebnis_.berechnet ? &ergebnis_ : nullptr), {});
+}
+
+void Seite_Netz::ergebnis_zeigen()
+{
+    const Netzergebnis& e = ergebnis_;
+    if (!e.berechnet) {
+        Verbraucher->setRowCount(0);
+        Straenge->setRowCount(0);
+        L_Pumpe->clear();
+        return;
+    }
+    Verbraucher->setRowCount(int(e.verbraucher.size()));
+    for (int z = 0; z < int(e.verbraucher.size()); ++z) {
+        const Verbraucher_Im_Netz& c = e.verbraucher[std::size_t(z)];
+        const bool index = z == e.unguenstigster;
+        const QString zellen[] = {index ? c.name + QStringLiteral(" (ungünstigster Strang)")
+                                        : c.name,
+                                  strangtext(P, c.strang),
+                                  zahl(c.m, 1),
+                                  zahl(c.verfuegbar, 4),
+                                  zahl(c.verlust, 4),
+                                  zahl(c.ueberschuss, 4),
+                                  c.kv > 0 ? zahl(c.kv, 3) : QString(),
+                                  c.kv > 0 ? zahl(c.autoritaet, 3) : QString(),
+                                  c.voreinstellung};
+        for (int k = 0; k < int(std::size(zellen)); ++k) {
+            auto* zelle = fest(zellen[k], k >= 2 && k <= 7 ? Qt::AlignRight : Qt::AlignLeft);
+            if (index)
+                zelle->setForeground(QColor(0xc0, 0, 0));
+            Verbraucher->setItem(z, k, zelle);
+        }
+    }
+    Straenge->setRowCount(int(e.straenge.size()));
+    for (int z = 0; z < int(e.straenge.size()); ++z) {
+        const Strang_Im_Netz& s = e.straenge[std::size_t(z)];
+        const QString zellen[] = {
+            strangtext(P, s.nr), zahl(s.anfang.p, 4), zahl(s.anfang.T, 2),
+            zahl(s.ende.p, 4),   zahl(s.ende.T, 2),   zahl(s.anfang.m, 1),
+            zahl(s.dp, 4),       zahl(s.dT, 3),       zahl(s.volumen * 1000, 1)};
+        for (int k = 0; k < int(std::size(zellen)); ++k)
+            Straenge->setItem(z, k, fest(zellen[k], k ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    // The branch flows the network puts in place of the entered ones.
+    const Netzgraph g = Netz_Bilden(P);
+    for (int z = 0; z < TStuecke->rowCount(); ++z) {
+        const int s = TStuecke->item(z, T_Strang)->data(Qt::UserRole).toInt();
+        const int t = TStuecke->item(z, T_Teil)->data(Qt::UserRole).toInt();
+        const Netzstrang* n = g.strang(s);
+        const Strang_Im_Netz* r = e.strang(s);
+        if (!n || !r)
+            continue;
+        for (std::size_t i = 0; i < n->tstuecke.size() && i < r->Q2.size(); ++i) {
+            if (n->tstuecke[i] != t)
+                continue;
+            QTableWidgetItem* zelle = TStuecke->item(z, T_Q2_Netz);
+            zelle->setText(zahl(r->Q2[i], 2));
+            const QTableWidgetItem* eingabe = TStuecke->item(z, T_Q2_Eingabe);
+            if (!eingabe->text().isEmpty() && eingabe->text() != zelle->text()) {
+                zelle->setBackground(QColor(0xff, 0xf2, 0xb3));
+                zelle->setToolTip(QStringLiteral("Im Netz ersetzt diese Menge die eingegebene "
+                                                 "Abzweigmenge %1 kg/h; in der Projektdatei "
+                                                 "bleibt die Eingabe stehen.")
+                                      .arg(eingabe->text()));
+            }
+        }
+    }
+    QString pumpe;
+    if (e.pumpe)
+        pumpe =
+            QStringLiteral("Pumpe: Förderdruck %1 bar, mit Reserve %2 bar = %3 m, %4 m³/h, "
+                           "hydraulische Leistung %5 W.   ")
+                .arg(zahl(e.foerderdruck, 4), zahl(e.foerderdruck_reserve, 4),
+                     zahl(e.foerderhoehe, 2), zahl(e.pumpenvolumenstrom, 3), zahl(e.leistung, 1));
+    L_Pumpe->setText(
+        pumpe + QStringLiteral("Wasserinhalt des Netzes: %1 l").arg(zahl(e.volumen * 1000, 1)));
+}
