@@ -148,8 +148,8 @@ Netzbild ausschnitt(const Netzbild& b, int von, int bis)
     return a;
 }
 
-// The schematic at the width of the page: on a new page when it does not fit on this one, and
-// one taller than a page broken by rows.
+// The schematic at the width of the page: on a new page when it does not fit on this one but
+// would on a page of its own; one taller than a page broken by rows.
 void schema(Druckrahmen& R, const Netzbild& b)
 {
     const int h = Netzbild_Zeilenhoehe();
@@ -158,7 +158,10 @@ void schema(Druckrahmen& R, const Netzbild& b)
     const int je_seite = std::max(1, (unten - Folgeseite_Y) / h);
     for (int zeile = 0; zeile < b.zeilen;) {
         const int rest = b.zeilen - zeile;
-        if ((unten - R.Zeile_Y) / h < std::min(rest, je_seite))
+        // What fits on a page of its own starts on one; a taller drawing starts here unless
+        // only a few rows would.
+        const int hier = (unten - R.Zeile_Y) / h;
+        if (hier < std::min(rest, je_seite) && (rest <= je_seite || hier < 3))
             folgeseite(R);
         const int n = std::min(rest, std::max(1, (unten - R.Zeile_Y) / h));
         Netzbild_Malen(R.F, n == b.zeilen ? b : ausschnitt(b, zeile, zeile + n), Linker_Rand,

@@ -7,7 +7,9 @@
 #include "berichte.h"
 #include "druckhilfen.h"
 #include "meldungen.h"
+#include "netz/netzhilfen.h"
 #include "netz_bericht.h"
+#include "netzbild.h"
 #include "projektdatei.h"
 #include "testhilfen.h"
 
@@ -50,17 +52,19 @@ std::map<QString, QStringList> logik()
     return werte;
 }
 
-// The texts of the row in which `text` stands on its page, left to right.
+// The texts of the row that begins with `text` at the left margin (the schematic names the
+// consumers too), left to right.
 QList<Aufruf> reihe(const Aufzeichnung& rec, const QString& text)
 {
     for (int s = 0; s < seitenzahl(rec); ++s)
-        if (const auto a = text_auf(rec, s, text)) {
-            QList<Aufruf> r;
-            for (const Aufruf& b : rec.texte(s))
-                if (b.y == a->y && !b.text.isEmpty())
-                    r << b;
-            return r;
-        }
+        for (const Aufruf& a : rec.texte(s))
+            if (a.text == text && a.x == Linker_Rand) {
+                QList<Aufruf> r;
+                for (const Aufruf& b : rec.texte(s))
+                    if (b.y == a.y && !b.text.isEmpty())
+                        r << b;
+                return r;
+            }
     return {};
 }
 
@@ -177,19 +181,91 @@ TEST_F(NetzBericht, LangeTabellenUeberMehrereSeiten)
     Aufzeichnung rec;
     Netz_Drucken(rec, *P, e);
     ASSERT_GE(seitenzahl(rec), 3);
-    for (int s = 1; s < seitenzahl(rec); ++s) {
-        EXPECT_TRUE(text_auf(rec, s, QStringLiteral("Flusszehrung für Windows"))) << s;
-        EXPECT_TRUE(text_auf(rec, s, QStringLiteral("Verbraucher")) ||
-                    text_auf(rec, s, QStringLiteral("p Anfang")))
-            << s;
-    }
     int zeilen = 0;
-    for (int s = 0; s < seitenzahl(rec); ++s)
+    for (int s = 0; s < seitenzahl(rec); ++s) {
+        EXPECT_TRUE(text_auf(rec, s, QStringLiteral("Flusszehrung für Windows"))) << s;
+        int hier = 0;
         for (const Aufruf& a : rec.texte(s))
-            zeilen += a.text.startsWith(QStringLiteral("Lüfter ")) ||
-                      a.text.startsWith(QStringLiteral("Platten "));
+            hier += a.x == Linker_Rand && (a.text.startsWith(QStringLiteral("Lüfter ")) ||
+                                           a.text.startsWith(QStringLiteral("Platten ")));
+        if (hier > 0) {
+            EXPECT_TRUE(text_auf(rec, s, QStringLiteral("Voreinstellung"))) << s;
+        }
+        zeilen += hier;
+    }
     EXPECT_EQ(zeilen, 120);
     EXPECT_EQ(lagefehler(rec, 27700 - Unterer_Seitenrand), QStringList{});
+}
+
+// A water main with a T1 to each of the other runs, each a branch to a consumer of its own: a
+// schematic of as many rows as runs.
+std::unique_ptr<Projekt> kamm(int straenge)
+{
+    auto P = neues_projekt();
+    P->Verfahren = Rechenverfahren::Heute;
+    P->Anzahl_Straenge = straenge;
+    for (int s = 1; s <= straenge; ++s) {
+        Strang_Initialisieren(*P, s);
+        StrangRecord& r = P->Straenge[s];
+        r.Strangname =
+            s == 1 ? QStringLiteral("Hauptleitung") : QStringLiteral("Abzweig %1").arg(s);
+        r.Mediumdatei = QStringLiteral("Wasser.FLU");
+        r.Aggregatzustand = Fluessig;
+        r.Ad = s == 1 ? 88.9L : 26.9L;
+        r.Wanddicke = 2.6L;
+        r.D = r.Ad - 2 * r.Wanddicke;
+        r.k = 0.045L;
+        r.Prel = 3;
+        r.Trel = 70;
+        r.Waerme_berechnen = false;
+        r.Netz.Verbraucher = QStringLiteral("V%1").arg(s);
+        r.Netz.Menge = 50;
+        r.Netz.Verlust = 0.01L;
+        if (s > 1) {
+            rohr_anhaengen(*P, 1, 2);
+            tstueck_anhaengen(*P, 1, 1, 21.7L, s);
+            rohr_anhaengen(*P, s, 5);
+        }
+    }
+    rohr_anhaengen(*P, 1, 2);
+    P->Netz.Wurzel = 1;
+    return P;
+}
+
+// A schematic taller than a page goes on over pages by rows: each run drawn once, nothing in
+// the bottom margin, and the consumers' table after it.
+TEST(NetzBerichtSchema, HoeherAlsEineSeite)
+{
+    Gebietsschema sprache = deutsch();
+    auto P = kamm(Max_Straenge);
+    Netzergebnis e;
+    {
+        Meldungen_Sammeln sammler;
+        e = Netz_Berechnen(*P, daten_pfad());
+    }
+    ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
+    const Netzbild bild = Netzbild_Anlegen(*P, Netz_Bilden(*P), &e);
+    ASSERT_GT(bild.zeilen * Netzbild_Zeilenhoehe(), 27700 - Unterer_Seitenrand - 4500);
+
+    Aufzeichnung rec;
+    Netz_Drucken(rec, *P, e);
+    ASSERT_GE(seitenzahl(rec), 3);
+    // The texts before the consumers' table: the schematic's.
+    QStringList schema;
+    for (int s = 0; s < seitenzahl(rec) && !schema.contains(u"Verbraucher und Abgleich"); ++s)
+        for (const Aufruf& a : rec.texte(s))
+            if (!schema.contains(u"Verbraucher und Abgleich"))
+                schema << a.text;
+    ASSERT_TRUE(schema.contains(u"Verbraucher und Abgleich"));
+    for (const Netzbild::Linie& l : bild.linien)
+        EXPECT_EQ(schema.count(l.text), 1) << l.text.toStdString();
+    EXPECT_EQ(lagefehler(rec, 27700 - Unterer_Seitenrand), QStringList{});
+    for (int s = 0; s < seitenzahl(rec); ++s)
+        for (const Aufruf& a : rec.seiten[s])
+            if (a.art == Aufzeichnung::Art::Linie) {
+                EXPECT_LE(std::max(a.y, a.y2), 27700 - Unterer_Seitenrand) << s;
+            }
+    EXPECT_FALSE(reihe(rec, QStringLiteral("V50")).isEmpty());
 }
 
 // In a job of the print dialog the report "Netz" comes last, calculated for the job, its title
