@@ -230,7 +230,8 @@ def seiten():
           "*Flusszehrungberechnung*); **Durchfluss ermitteln…** sucht den Durchfluss, den der "
           "Strang bei einem geforderten Enddruck trägt (siehe *Durchfluss ermitteln*), "
           "**Nennweite ermitteln…** rechnet den Strang mit jeder Nennweite eines Rohrkatalogs "
-          "(siehe *Nennweite ermitteln*)."),
+          "(siehe *Nennweite ermitteln*), **Netz berechnen** (Strg+F9) rechnet die verknüpften "
+          "Stränge als Netz (siehe *Netz und hydraulischer Abgleich*)."),
         F("Optionen", "Wanddickenreihe, Anzahl der Berechnungsschleifen, Rechenverfahren, "
           "Emissionsgrad und übliche Strömungsgeschwindigkeiten."),
         F("Hilfe", "**Hilfe zur Seite** (F1) zeigt die Hilfe zur Seite, die vorn liegt; "
@@ -999,7 +1000,11 @@ def seiten():
         F("Vergleich der Verfahren drucken", "Der Strang mit beiden Rechenverfahren, klassisch "
           "und nach heutigem Stand: je Teil und für den ganzen Strang Druck- und "
           "Temperaturverlust und die Abweichung in Prozent, dazu das gewählte Verfahren, der "
-          "Emissionsgrad und das Strangende nach beiden Verfahren. Er kommt als letzter."),
+          "Emissionsgrad und das Strangende nach beiden Verfahren."),
+        F("Netz drucken", "Nur bei einem Projekt mit verknüpften Strängen: das Netz, für den "
+          "Druck nach heutigem Stand berechnet, mit dem Schema, den Verbrauchern und ihrem "
+          "Abgleich, der Pumpe, dem Wasserinhalt und allen Strängen (siehe *Netz und "
+          "hydraulischer Abgleich*). Er kommt als letzter."),
         T("Die Berichte erscheinen immer in dieser Reihenfolge, jeder auf einer neuen Seite. Jede "
           "Seite trägt oben Datum, Dateiname und Ordner des Projekts und die Seitenzahl."),
         F("OK", "Öffnet den Druckerdialog; dort wählen Sie Drucker und Einstellungen und starten "
@@ -1785,6 +1790,158 @@ def seiten():
         H("Die Prüfsammlung (siehe *Prüfsammlung und Prüfbericht*) enthält Fälle zu Höhen, "
           "T-Stücken nach Crane, Armaturen nach Handbuch und Kv, innerem Wärmeübergang und "
           "Gasen bei anderen Temperaturen als 0 °C."),
+    ))
+
+    s.append(seite(
+        "Netz und hydraulischer Abgleich",
+        T("Stränge lassen sich zu einem Netz verknüpfen: ein Heizungsvorlauf mit seinen "
+          "Steigsträngen und Rückläufen, eine Druckluftverteilung mit ihren Abzweigen. Das "
+          "Programm rechnet dann das ganze Netz auf einmal: es verteilt die Mengen, gibt jedem "
+          "Strang Druck und Temperatur an seinem Anfang, sucht den ungünstigsten Strang und die "
+          "Förderhöhe der Pumpe und nennt für jeden anderen Verbraucher, was sein Ventil drosseln "
+          "muss. Jeder Strang wird dabei so gerechnet wie mit **Strang berechnen**, nur mit dem "
+          "Anfangszustand und der Menge, die ihm das Netz gibt."),
+        H("Netze rechnet das Programm nur nach heutigem Stand (**Optionen → Rechenverfahren**). "
+          "Bei einem Projekt mit dem klassischen Verfahren sagt **Netz berechnen** das; seine "
+          "Stränge lassen sich weiter einzeln rechnen."),
+        U("Wie Stränge verknüpft werden"),
+        F("T-Stück", "Ein T-Stück nennt den Strang an seinem anderen Schenkel. An einem "
+          "teilenden T-Stück (T1, T2, T5) beginnt dieser Strang, an einem vereinigenden (T3, "
+          "T6) endet er. Welcher Schenkel zum Strang gehört und welcher zum Abzweig, legt das "
+          "Bild des T-Stücks fest (siehe *Eingeben der Teile*). T4 kennt nur den geraden "
+          "Zufluss und lässt sich nicht verknüpfen. Im Netz muss jedes T-Stück eines Stranges "
+          "verknüpft sein."),
+        F("weiter in Strang", "Das Ende des Stranges geht in den Anfang eines anderen über, "
+          "etwa bei einem Wechsel der Nennweite."),
+        F("Verbraucher", "Ein Strang, dessen Ende nirgends weitergeht, endet an einem "
+          "Verbraucher (Heizkörper, Lufterhitzer, Maschine). Er hat einen Namen und seine "
+          "Menge: als **Menge** in kg/h oder als **Leistung** in kW mit der **Spreizung** in K; "
+          "dann ist ṁ = Leistung / (cp · Spreizung) mit der Wärmekapazität cp des Mediums der "
+          "Wurzel, und das Medium verlässt den Verbraucher um die Spreizung kälter. Sein "
+          "eigener Druckverlust "
+          "bei dieser Menge ist als **Verlust** in bar gegeben oder folgt aus seinem **kv**: "
+          "Δp = (V / kv)² · ρ / 1000 kg/m³ mit dem Volumenstrom V in m³/h und Δp in bar."),
+        F("Rücklauf in Strang", "Der Strang, an dessen Anfang der Verbraucher abgibt. Ohne "
+          "Rücklauf gibt er ins Freie ab (0 bar Überdruck), wie eine Druckluftmaschine."),
+        F("Wurzel", "Der Strang, an dessen Anfang das Netz gespeist wird. Ohne Pumpe gelten "
+          "sein Anfangsdruck und seine Anfangstemperatur, mit Pumpe nur die Temperatur."),
+        F("Pumpe", "Das Ende des Rücklaufs führt über die Pumpe zurück zur Wurzel. "
+          "**Saugdruck** ist der Druck an ihrer Saugseite in bar Überdruck (der Druck der "
+          "Druckhaltung), **Reserve** ein Zuschlag auf den Förderdruck in Prozent, "
+          "**Wirkungsgrad** der Wirkungsgrad der Pumpe, der aus der hydraulischen Leistung die "
+          "Wellenleistung macht."),
+        U("Was abgelehnt wird"),
+        T("Verknüpfungen, die keinen Baum ergeben, lehnt **Netz berechnen** mit einer Meldung "
+          "ab, die die Stränge nennt:"),
+        L("ein Kreis, also ein vermaschtes Netz oder eine Ringleitung („Die Stränge … bilden "
+          "einen Kreis. Vermaschte Netze (Ringe) werden noch nicht berechnet; nur Bäume.“);",
+          "ein Strang, der mehrfach gespeist wird (etwa als Wurzel und von einem anderen "
+          "Strang);",
+          "ein Strang, der an einem Strang mit einem anderen Medium hängt: verknüpfte Stränge "
+          "führen dasselbe Medium;",
+          "ein vereinigendes T-Stück, dem nichts zufließt, und ein teilendes, das mit keinem "
+          "Strang verknüpft ist und so aus dem Netz führt;",
+          "ein Verbraucher ohne Menge (weder Menge noch Leistung mit Spreizung);",
+          "ein Strangende mit mehr als einer Verknüpfung, ein Rücklauf, der einen Verbraucher "
+          "speisen soll, ein Strang, der in einen anderen mündet, ohne von einem Verbraucher "
+          "zu kommen, und ein teilendes T-Stück in einem Rücklauf."),
+        T("Stränge, die von der Wurzel aus nicht erreicht werden, gehören nicht zum Netz."),
+        U("Wie gerechnet wird"),
+        N("Die Mengen werden von den Verbrauchern aufwärts bis zur Wurzel summiert. Jedes "
+          "verknüpfte T-Stück bekommt so seine Abzweigmenge Q2; sie ersetzt die eingegebene "
+          "(die Tabelle **T-Stücke** zeigt beide; in der Projektdatei bleibt die Eingabe "
+          "stehen).",
+          "Die Zustände gehen von der Wurzel in Fließrichtung. Ein Strang, der an einem "
+          "T-Stück beginnt, beginnt mit Druck und Temperatur dieses Schenkels hinter dem "
+          "Verlust des T-Stücks für diesen Weg; ein Strang nach „weiter in Strang“ mit dem "
+          "Endzustand des vorigen. Wo Ströme zusammenfließen, mischen sich die Temperaturen "
+          "nach ṁ · cp: θ = (ṁ1 · θ1 + ṁ2 · θ2) / (ṁ1 + ṁ2); ab dem T-Stück rechnet der "
+          "Strang mit der Mischtemperatur weiter.",
+          "Die Rückläufe werden von ihrem Ende her gegen die Fließrichtung gelöst: ihr "
+          "Anfangsdruck wird nachgestellt, bis ihr Ende den Druck trifft, den es dort gibt – "
+          "den Saugdruck der Pumpe, den Druck am T-Stück, in das sie münden, oder ohne Pumpe "
+          "0 bar Überdruck.",
+          "Mit Pumpe beginnt die Wurzel bei Saugdruck + Förderdruck; der Förderdruck wird "
+          "nachgestellt, bis dem ungünstigsten Verbraucher genau sein eigener Verlust bleibt."),
+        U("Ungünstigster Strang und Pumpe"),
+        T("Für jeden Verbraucher nennt das Programm den verfügbaren Differenzdruck (den Druck "
+          "an seinem Eintritt, dem Ende seines Stranges, weniger dem Druck an seinem Austritt, "
+          "dem Anfang seines Rücklaufs), seinen eigenen Verlust und den Überschuss. Der "
+          "Verbraucher mit dem kleinsten Überschuss ist der **ungünstigste Strang**: er "
+          "bestimmt den Förderdruck Δp und wird nicht gedrosselt. Ohne Pumpe ist der "
+          "Anfangsdruck der Wurzel gegeben; ein negativer Überschuss heißt dann, dass der "
+          "Druck für diesen Verbraucher nicht reicht."),
+        M("Förderdruck mit Reserve: Δp_P = Δp · (1 + Reserve / 100)",
+          "Förderhöhe: H = Δp_P / (ρ · g), ρ an der Saugseite bei der Temperatur der Wurzel, "
+          "g = 9,81 m/s²",
+          "hydraulische Leistung: P = V · Δp_P mit dem Volumenstrom V (wie auf der Seite "
+          "*Pumpenauslegung*); "
+          "Wellenleistung: P / Wirkungsgrad"),
+        T("Der Wasserinhalt des Netzes ist der Inhalt aller Rohre seiner Stränge "
+          "(π/4 · d² · L; Formstücke und Armaturen zählen nicht mit), etwa für das "
+          "Ausdehnungsgefäß."),
+        U("Hydraulischer Abgleich"),
+        T("Jeder andere Verbraucher hat mehr Druck, als er braucht. Sein Ventil "
+          "(Strangregulierventil, voreinstellbares Thermostatventil) muss den Überschuss "
+          "Δp_V = Δp_verfügbar − Δp_Verbraucher drosseln. Der kv-Wert, der das tut:"),
+        M("Flüssigkeiten: kv = V · √((ρ / 1000 kg/m³) / (Δp_V / 1 bar)), V in m³/h",
+          "Gase nach IEC 60534-2-1 ohne Verblockung: kv = W / (N6 · Y · √(x · p1 · ρ1)) mit "
+          "N6 = 31,6, x = Δp_V / p1, Y = 1 − x / (3 · F_γ · x_T), x_T = 0,72, F_γ = 1"),
+        T("Darin ist W der Massestrom in kg/h, p1 der absolute Druck am Eintritt in bar und ρ "
+          "die Dichte dort in kg/m³. Die **Autorität** ist der Anteil des verfügbaren "
+          "Differenzdrucks, den das Ventil drosselt: a = Δp_V / Δp_verfügbar."),
+        U("Armaturtabellen und Voreinstellung"),
+        T("Eine Armaturtabelle nennt für ein Ventil den kv-Wert jeder Voreinstellung. Die "
+          "Tabellen sind Textdateien mit der Endung .ARM im Ordner Armaturen des Datenordners; "
+          "mitgeliefert ist ein Beispiel ohne Herstellerangaben. Eine eigene Tabelle schreiben "
+          "Sie aus dem Datenblatt des Herstellers mit einem Texteditor:"),
+        L("Zeilen mit # am Anfang sind Kommentare, leere Zeilen zählen nicht;",
+          "vor der ersten Stufe steht die Kopfzeile „Armatur=“ mit dem Namen des Ventils;",
+          "dann eine Zeile je Stufe: „Voreinstellung; kv“ (kv in m³/h), mit Komma oder Punkt "
+          "als Dezimalzeichen, beide von Zeile zu Zeile steigend."),
+        M("Armatur=Strangregulierventil DN 15", "1; 0,10", "2; 0,20", "2,5; 0,30"),
+        T("Ist unter **Armaturtabelle** eine Tabelle gewählt, nennt das Programm für jeden "
+          "gedrosselten Verbraucher die Voreinstellung, die seinen kv ergibt, zwischen zwei "
+          "Stufen linear gelesen, mit einer Nachkommastelle; liegt der kv außerhalb der "
+          "Tabelle, steht dort „kv unter der kleinsten Stufe“ oder „kv über der größten "
+          "Stufe“. Zeilen, die sich nicht lesen lassen, nennt das Programm mit ihrer Nummer."),
+        U("Die Seite Netz"),
+        F("Wurzel", "Der Strang, an dessen Anfang das Netz gespeist wird; „keine“: kein Netz."),
+        F("Pumpe", "Angekreuzt: der Rücklauf führt über die Pumpe zurück zur Wurzel."),
+        F("Saugdruck [bar]", "Der Druck an der Saugseite der Pumpe, Überdruck."),
+        F("Reserve [%]", "Der Zuschlag auf den Förderdruck."),
+        F("Wirkungsgrad [%]", "Der Wirkungsgrad der Pumpe für die Wellenleistung."),
+        F("Armaturtabelle", "Die Tabelle für die Voreinstellungen, oder keine."),
+        F("Verknüpfungen", "Eine Zeile je Strang: **Strang**, **weiter in Strang**, "
+          "**Verbraucher**, **Menge [kg/h]**, **Leistung [kW]**, **Spreizung [K]**, "
+          "**Verlust [bar]**, **kv [m³/h]** und **Rücklauf in Strang**, wie oben beschrieben."),
+        F("T-Stücke", "Jedes T-Stück der Stränge mit **Strang**, **Teil** und **Typ**; unter "
+          "**anderer Strang** tragen Sie den Strang an seinem anderen Schenkel ein. Daneben "
+          "stehen die eingegebene Abzweigmenge und die des Netzes."),
+        F("Netz berechnen", "Der Knopf und **Berechnen → Netz berechnen** rechnen das Netz; "
+          "was nicht geht, steht mit Gründen über dem Schema."),
+        F("Schema", "Das Netz als Bild: jeder Strang eine Linie in Fließrichtung mit Nummer und "
+          "Namen, verknüpfte T-Stücke als Knoten, Verbraucher und Pumpe als Zeichen, der Weg "
+          "des ungünstigsten Stranges rot. Bleibt die Maus auf einem Knoten stehen, zeigt ein "
+          "Hinweis Druck, Temperatur und Menge dort; ein Klick auf einen Strang wählt ihn auf "
+          "den anderen Seiten."),
+        F("Ergebnisse", "Je Verbraucher Strang, Menge, verfügbarer Differenzdruck, eigener "
+          "Verlust, Drosselung, kv, Autorität und Voreinstellung, der ungünstigste Strang "
+          "markiert; dazu jeder Strang mit Anfang und Ende, die Pumpe und der Wasserinhalt."),
+        U("Bericht und Kommandozeile"),
+        T("Der Bericht **Netz** (im Druckdialog **Netz drucken**) zeigt das Schema, die "
+          "Verbraucher mit ihrem Abgleich, die Pumpe mit Förderdruck, Förderhöhe, "
+          "Volumenstrom und Leistung, den Wasserinhalt und jeden Strang mit Anfang und Ende. "
+          "Kann das Netz nicht berechnet werden, nennt er die Gründe."),
+        M("flusszehrung-cli netz X.Pro [--json] [-o BERICHT.pdf] [--daten ORDNER] "
+          "[--armatur NAME]"),
+        T("--armatur NAME nimmt die Voreinstellungen aus der Armaturtabelle NAME.ARM; -o "
+          "schreibt den Bericht als PDF. Die JSON-Ausgabe nennt unter \"straenge\" jeden "
+          "Strang mit \"anfang\" und \"ende\" (p in bar Überdruck, T in °C, m in kg/h) und "
+          "den Abzweigmengen \"Q2\" seiner verknüpften T-Stücke, unter \"verbraucher\" jeden "
+          "Verbraucher, unter \"unguenstigster\" dessen Nummer in dieser Liste (von 0 an) und "
+          "unter \"pumpe\" Förderdruck, Förderhöhe und Leistung. Kann das Netz nicht berechnet "
+          "werden, ist der Rückgabewert 1, und \"meldungen\" nennt die Gründe."),
     ))
     return s
 

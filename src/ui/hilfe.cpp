@@ -62,7 +62,8 @@ const QStringList& TF_Hilfe::Themen()
         QStringLiteral("Prüfsammlung und Prüfbericht"),
         QStringLiteral("Höhen und Formstücke nach Handbuch"),
         QStringLiteral("Durchfluss ermitteln"),
-        QStringLiteral("Nennweite ermitteln")};
+        QStringLiteral("Nennweite ermitteln"),
+        QStringLiteral("Netz und hydraulischer Abgleich")};
     return themen;
 }
 

@@ -112,7 +112,8 @@ TEST(Mitgelieferte_Daten, AHelpPageForEveryTopicWithAFile)
                             "Prüfsammlung und Prüfbericht",
                             "Höhen und Formstücke nach Handbuch",
                             "Durchfluss ermitteln",
-                            "Nennweite ermitteln"};
+                            "Nennweite ermitteln",
+                            "Netz und hydraulischer Abgleich"};
     for (const char* thema : themen) {
         SCOPED_TRACE(thema);
         QFile seite(QDir(datenordner()).filePath(QString::fromUtf8(thema) + ".RTF"));

@@ -93,13 +93,14 @@ class Hilfeviewer : public ::testing::Test {
 TEST_F(Hilfeviewer, TopicsAndTheFileNameRule)
 {
     const QStringList& t = TF_Hilfe::Themen();
-    ASSERT_EQ(t.size(), 18);
+    ASSERT_EQ(t.size(), 19);
     EXPECT_EQ(t[0], QStringLiteral("Allgemeines über das Programm"));
     EXPECT_EQ(t[7], QStringLiteral("Optionendialog"));
     EXPECT_EQ(t[13], QStringLiteral("Hinweise zur Berechnung"));
     EXPECT_EQ(t[14], QStringLiteral("Prüfsammlung und Prüfbericht"));
     EXPECT_EQ(t[15], QStringLiteral("Höhen und Formstücke nach Handbuch"));
     EXPECT_EQ(t[17], QStringLiteral("Nennweite ermitteln"));
+    EXPECT_EQ(t[18], QStringLiteral("Netz und hydraulischer Abgleich"));
     EXPECT_EQ(w->F_Hilfe->Seitendatei(7),
               QDir(ordner.path()).filePath(QStringLiteral("Optionendialog.RTF")));
     EXPECT_EQ(w->F_Hilfe->LB_Hilfe->count(), t.size());
