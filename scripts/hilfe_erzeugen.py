@@ -1822,7 +1822,8 @@ def seiten():
           "bei dieser Menge ist als **Verlust** in bar gegeben oder folgt aus seinem **kv**: "
           "Δp = (V / kv)² · ρ / 1000 kg/m³ mit dem Volumenstrom V in m³/h und Δp in bar."),
         F("Rücklauf in Strang", "Der Strang, an dessen Anfang der Verbraucher abgibt. Ohne "
-          "Rücklauf gibt er ins Freie ab (0 bar Überdruck), wie eine Druckluftmaschine."),
+          "Rücklauf gibt er ins Freie ab (0 bar Überdruck, mit Pumpe auf den Saugdruck), wie "
+          "eine Druckluftmaschine."),
         F("Wurzel", "Der Strang, an dessen Anfang das Netz gespeist wird. Ohne Pumpe gelten "
           "sein Anfangsdruck und seine Anfangstemperatur, mit Pumpe nur die Temperatur."),
         F("Pumpe", "Das Ende des Rücklaufs führt über die Pumpe zurück zur Wurzel. "
@@ -1924,7 +1925,7 @@ def seiten():
           "Namen, verknüpfte T-Stücke als Knoten, Verbraucher und Pumpe als Zeichen, der Weg "
           "des ungünstigsten Stranges rot. Bleibt die Maus auf einem Knoten stehen, zeigt ein "
           "Hinweis Druck, Temperatur und Menge dort; ein Klick auf einen Strang wählt ihn auf "
-          "den anderen Seiten."),
+          "den anderen Seiten, ein Doppelklick zeigt seine Teile."),
         F("Ergebnisse", "Je Verbraucher Strang, Menge, verfügbarer Differenzdruck, eigener "
           "Verlust, Drosselung, kv, Autorität und Voreinstellung, der ungünstigste Strang "
           "markiert; dazu jeder Strang mit Anfang und Ende, die Pumpe und der Wasserinhalt."),
