@@ -6,6 +6,7 @@
 #include "maler.h"
 #include "netzgraph.h"
 #include "projektdatei.h"
+#include "verlaufsanzeige.h"
 #include "zahlen.h"
 
 #include <QCheckBox>
@@ -275,7 +276,7 @@ Seite_Netz::Seite_Netz(Projekt& projekt, QString datenordner, std::function<void
     rolle->setWidgetResizable(true);
     rolle->setWidget(Bild = new Netzanzeige);
     teiler->addWidget(rolle);
-    auto* reiter = new QTabWidget;
+    auto* reiter = Reiter = new QTabWidget;
     reiter->setStyleSheet(QStringLiteral("color: black;"));
     reiter->addTab(Verknuepfungen =
                        tabelle({QStringLiteral("Strang"), QStringLiteral("weiter in Strang"),
@@ -303,6 +304,16 @@ Seite_Netz::Seite_Netz(Projekt& projekt, QString datenordner, std::function<void
                                 QStringLiteral("Δp [bar]"), QStringLiteral("ΔT [K]"),
                                 QStringLiteral("Inhalt [l]")}),
                    QStringLiteral("Stränge im Netz"));
+    auto* pfadseite = new QWidget;
+    auto* pfadlayout = new QVBoxLayout(pfadseite);
+    auto* pfadkopf = new QHBoxLayout;
+    pfadkopf->addWidget(new QLabel(QStringLiteral("Von der Wurzel zum Verbraucher")));
+    pfadkopf->addWidget(CB_Pfad = new QComboBox, 1);
+    pfadlayout->addLayout(pfadkopf);
+    pfadlayout->addWidget(Pfad = new Verlaufsanzeige, 1);
+    Pfad->setToolTip(QString()); // the chart answers tooltip events itself
+    Pfad->Geschwindigkeit_Zeigen(false);
+    reiter->addTab(pfadseite, QStringLiteral("Verlauf zum Verbraucher"));
     for (QTableWidget* t : {Verbraucher, Straenge})
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* unten = new QWidget;
@@ -326,6 +337,10 @@ Seite_Netz::Seite_Netz(Projekt& projekt, QString datenordner, std::function<void
     connect(CB_Pumpe, &QCheckBox::toggled, this, &Seite_Netz::projektfeld_geaendert);
     for (QLineEdit* e : {E_Saugdruck, E_Reserve})
         connect(e, &QLineEdit::editingFinished, this, &Seite_Netz::projektfeld_geaendert);
+    connect(CB_Pfad, &QComboBox::currentIndexChanged, this, [this] {
+        if (!fuellen_)
+            pfad_zeigen();
+    });
     connect(CB_Armatur, &QComboBox::currentIndexChanged, this, [this] {
         if (!fuellen_)
             Netz_Berechnen_Zeigen();
@@ -507,9 +522,20 @@ void Seite_Netz::projektfeld_geaendert()
     Netz_Berechnen_Zeigen();
 }
 
+void Seite_Netz::pfad_zeigen()
+{
+    QStringList namen;
+    Verlauf v;
+    if (ergebnis_.berechnet)
+        v = Netzpfad_Verlauf(P, Netz_Bilden(P), ergebnis_, CB_Pfad->currentIndex(), namen);
+    Pfad->Setzen(std::move(v), namen, P.Nachkommastellen);
+}
+
 void Seite_Netz::verwerfen()
 {
     ergebnis_ = {};
+    CB_Pfad->clear();
+    Pfad->Setzen({}, {}, P.Nachkommastellen);
     Verbraucher->setRowCount(0);
     Straenge->setRowCount(0);
     L_Pumpe->clear();
@@ -555,6 +581,17 @@ void Seite_Netz::Netz_Berechnen_Zeigen()
 void Seite_Netz::ergebnis_zeigen()
 {
     const Netzergebnis& e = ergebnis_;
+    // The path chart keeps the consumer chosen, else shows the index circuit.
+    fuellen_ = true;
+    const QString gewaehlt = CB_Pfad->currentText();
+    CB_Pfad->clear();
+    for (std::size_t i = 0; i < e.verbraucher.size(); ++i)
+        CB_Pfad->addItem(QStringLiteral("%1 (%2)").arg(e.verbraucher[i].name,
+                                                       strangtext(P, e.verbraucher[i].strang)));
+    CB_Pfad->setCurrentIndex(CB_Pfad->findText(gewaehlt) >= 0 ? CB_Pfad->findText(gewaehlt)
+                                                              : e.unguenstigster);
+    fuellen_ = false;
+    pfad_zeigen();
     if (!e.berechnet) {
         Verbraucher->setRowCount(0);
         Straenge->setRowCount(0);

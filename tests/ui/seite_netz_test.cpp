@@ -59,8 +59,8 @@ TEST_F(Seite_Netz_Test, ShowingThePageCalculatesTheNetwork)
     ASSERT_TRUE(e.berechnet) << seite->L_Meldung->text().toStdString();
     EXPECT_EQ(seite->Verbraucher->rowCount(), int(e.verbraucher.size()));
     EXPECT_EQ(seite->Straenge->rowCount(), 4);
-    EXPECT_TRUE(
-        zelle(seite->Verbraucher, e.unguenstigster, 0).endsWith(QStringLiteral("(ungünstigster Strang)")));
+    EXPECT_TRUE(zelle(seite->Verbraucher, e.unguenstigster, 0)
+                    .endsWith(QStringLiteral("(ungünstigster Strang)")));
     EXPECT_TRUE(seite->L_Pumpe->text().startsWith(QStringLiteral("Pumpe: Förderdruck ")));
     EXPECT_EQ(seite->Bild->Inhalt().zeilen, 4);
     EXPECT_EQ(seite->E_Wurzel->value(), 1);
@@ -80,8 +80,8 @@ TEST_F(Seite_Netz_Test, EnteredLinksReachTheProjectAndBadOnesAreRefused)
         bool angenommen;
     };
     const Fall faelle[] = {
-        {3, "abc", false}, {3, "-5", false}, {8, "2,5", false}, {8, "99999", false},
-        {3, "450,5", true}, {2, "Bad", true},
+        {3, "abc", false},   {3, "-5", false},   {8, "2,5", false},
+        {8, "99999", false}, {3, "450,5", true}, {2, "Bad", true},
     };
     for (const Fall& f : faelle) {
         const StrangRecord::Netzangaben alt = P->Straenge[2].Netz;
