@@ -6,6 +6,7 @@
 #include "maler.h"
 #include "netzgraph.h"
 #include "projektdatei.h"
+#include "seitenhilfen.h"
 #include "verlaufsanzeige.h"
 #include "zahlen.h"
 
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -24,7 +24,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 // ---------------------------------------------------------------------------------------------
@@ -118,15 +117,8 @@ int Netzanzeige::Strang_Bei(QPoint punkt) const
 
 bool Netzanzeige::event(QEvent* e)
 {
-    if (e->type() == QEvent::ToolTip) {
-        const auto* hilfe = static_cast<QHelpEvent*>(e);
-        const QString text = Tooltip_Bei(hilfe->pos());
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(hilfe->globalPos(), text, this);
+    if (Tooltip_Beantworten(this, e, [this](QPoint p) { return Tooltip_Bei(p); }))
         return true;
-    }
     return QWidget::event(e);
 }
 
