@@ -9,6 +9,7 @@
 #include "testhilfen.h"
 #include "vergleich.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -212,6 +213,18 @@ TEST_F(Netzloesung, FailuresNameTheirReason)
     EXPECT_FALSE(e.berechnet);
     EXPECT_TRUE(e.meldungen.join(u' ').startsWith(
         QStringLiteral("Strang 3 „Rücklauf Haupt“, Teil 2: Das T-Stück braucht")))
+        << e.meldungen.join(u' ').toStdString();
+
+    // A consumer given by its heat load has no flow in a medium without a heat capacity.
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QByteArray wasser = datei_lesen(daten_pfad() + QStringLiteral("/Wasser.FLU"));
+    wasser.replace("\r\n4.184", "\r\n0");
+    datei_schreiben(ordner.filePath(QStringLiteral("Wasser.FLU")), wasser);
+    e = Netz_Berechnen(*heiznetz_mit_waerme(), ordner.path());
+    EXPECT_FALSE(e.berechnet);
+    EXPECT_TRUE(e.meldungen.join(u' ').contains(
+        QStringLiteral("Strang 1 „Vorlauf Haupt“: Das Medium hat keine Wärmekapazität")))
         << e.meldungen.join(u' ').toStdString();
 }
 
