@@ -250,7 +250,10 @@ Seite_Netz::Seite_Netz(Projekt& projekt, QString datenordner, std::function<void
     CB_Pumpe->setToolTip(QStringLiteral("Der Rücklauf führt über die Pumpe zurück zur Wurzel."));
     beschriftet(QStringLiteral("Saugdruck [bar]"), E_Saugdruck = new QLineEdit);
     beschriftet(QStringLiteral("Reserve [%]"), E_Reserve = new QLineEdit);
-    for (QLineEdit* e : {E_Saugdruck, E_Reserve})
+    beschriftet(QStringLiteral("Wirkungsgrad [%]"), E_Wirkungsgrad = new QLineEdit);
+    E_Wirkungsgrad->setToolTip(QStringLiteral("Der Wirkungsgrad der Pumpe für ihre Wellenleistung; "
+                                              "leer: nur die hydraulische Leistung."));
+    for (QLineEdit* e : {E_Saugdruck, E_Reserve, E_Wirkungsgrad})
         e->setMaximumWidth(70);
     kopf->addSpacing(12);
     beschriftet(QStringLiteral("Armaturtabelle"), CB_Armatur = new QComboBox);
@@ -327,7 +330,7 @@ Seite_Netz::Seite_Netz(Projekt& projekt, QString datenordner, std::function<void
     connect(TStuecke, &QTableWidget::itemChanged, this, &Seite_Netz::tstueck_geaendert);
     connect(E_Wurzel, &QSpinBox::valueChanged, this, &Seite_Netz::projektfeld_geaendert);
     connect(CB_Pumpe, &QCheckBox::toggled, this, &Seite_Netz::projektfeld_geaendert);
-    for (QLineEdit* e : {E_Saugdruck, E_Reserve})
+    for (QLineEdit* e : {E_Saugdruck, E_Reserve, E_Wirkungsgrad})
         connect(e, &QLineEdit::editingFinished, this, &Seite_Netz::projektfeld_geaendert);
     connect(CB_Pfad, &QComboBox::currentIndexChanged, this, [this] {
         if (!fuellen_)
@@ -389,7 +392,8 @@ void Seite_Netz::projektwerte_zeigen()
     CB_Pumpe->setChecked(P.Netz.Pumpe);
     E_Saugdruck->setText(Textzahl(double(P.Netz.Saugdruck), 10, 'g'));
     E_Reserve->setText(Textzahl(double(P.Netz.Reserve), 10, 'g'));
-    for (QLineEdit* e : {E_Saugdruck, E_Reserve})
+    E_Wirkungsgrad->setText(wert(double(P.Netz.Wirkungsgrad)));
+    for (QLineEdit* e : {E_Saugdruck, E_Reserve, E_Wirkungsgrad})
         e->setEnabled(P.Netz.Pumpe);
     fuellen_ = false;
 }
@@ -503,9 +507,11 @@ void Seite_Netz::projektfeld_geaendert()
     n.Wurzel = E_Wurzel->value();
     n.Pumpe = CB_Pumpe->isChecked();
     if (!lesen(E_Saugdruck->text(), n.Saugdruck) || !lesen(E_Reserve->text(), n.Reserve) ||
-        n.Reserve < 0) {
+        n.Reserve < 0 || !lesen(E_Wirkungsgrad->text(), n.Wirkungsgrad) || n.Wirkungsgrad < 0 ||
+        n.Wirkungsgrad > 100) {
         L_Meldung->setText(QStringLiteral(
-            "Saugdruck und Reserve brauchen eine Zahl; es gilt weiter der alte Wert."));
+            "Saugdruck und Reserve brauchen eine Zahl, der Wirkungsgrad eine über 0 % bis 100 %; "
+            "es gilt weiter der alte Wert."));
         projektwerte_zeigen();
         return;
     }
@@ -649,9 +655,13 @@ void Seite_Netz::ergebnis_zeigen()
     if (e.pumpe)
         pumpe =
             QStringLiteral("Pumpe: Förderdruck %1 bar, mit Reserve %2 bar = %3 m, %4 m³/h, "
-                           "hydraulische Leistung %5 W.   ")
+                           "hydraulische Leistung %5 W")
                 .arg(zahl(e.foerderdruck, 4), zahl(e.foerderdruck_reserve, 4),
-                     zahl(e.foerderhoehe, 2), zahl(e.pumpenvolumenstrom, 3), zahl(e.leistung, 1));
+                     zahl(e.foerderhoehe, 2), zahl(e.pumpenvolumenstrom, 3), zahl(e.leistung, 1)) +
+            (e.wellenleistung > 0
+                 ? QStringLiteral(", Wellenleistung %1 W").arg(zahl(e.wellenleistung, 1))
+                 : QString()) +
+            QStringLiteral(".   ");
     L_Pumpe->setText(
         pumpe + QStringLiteral("Wasserinhalt des Netzes: %1 l").arg(zahl(e.volumen * 1000, 1)));
 }

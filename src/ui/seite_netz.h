@@ -71,6 +71,7 @@ class Seite_Netz : public Seite {
     QCheckBox* CB_Pumpe;
     QLineEdit* E_Saugdruck;
     QLineEdit* E_Reserve;
+    QLineEdit* E_Wirkungsgrad;
     QComboBox* CB_Armatur;
     TEImage* B_Berechnen;
     TEImage* B_Hilfe;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -103,6 +104,22 @@ TEST_F(Seite_Netz_Test, EnteredLinksReachTheProjectAndBadOnesAreRefused)
         gefunden |= zelle(seite->Verbraucher, z, 0).startsWith(QStringLiteral("Bad"));
     EXPECT_TRUE(gefunden);
     EXPECT_TRUE(w->Projekt_Geaendert());
+}
+
+TEST_F(Seite_Netz_Test, ThePumpsEfficiencyGivesItsShaftPower)
+{
+    EXPECT_FALSE(seite->L_Pumpe->text().contains(QStringLiteral("Wellenleistung")));
+    for (const char* text : {"120", "-3", "x"}) {
+        seite->E_Wirkungsgrad->setText(QString::fromUtf8(text));
+        Q_EMIT seite->E_Wirkungsgrad->editingFinished();
+        EXPECT_EQ(double(P->Netz.Wirkungsgrad), 0) << text;
+        EXPECT_TRUE(seite->L_Meldung->text().contains(QStringLiteral("Wirkungsgrad"))) << text;
+    }
+    seite->E_Wirkungsgrad->setText(QStringLiteral("62,5"));
+    Q_EMIT seite->E_Wirkungsgrad->editingFinished();
+    EXPECT_EQ(double(P->Netz.Wirkungsgrad), 62.5);
+    EXPECT_TRUE(seite->L_Pumpe->text().contains(QStringLiteral("Wellenleistung")));
+    EXPECT_NEAR(seite->Ergebnis().wellenleistung, seite->Ergebnis().leistung / 0.625, 1e-9);
 }
 
 TEST_F(Seite_Netz_Test, ALinkThatMakesNoTreeIsExplainedAndNothingIsDrawn)
