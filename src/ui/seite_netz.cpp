@@ -379,8 +379,6 @@ void Seite_Netz::Aktualisieren()
     // runs takes a tenth of a second); an unchanged project keeps the page as it is.
     if (projektabdruck(P) == abdruck_)
         return;
-    projektwerte_zeigen();
-    tabellen_fuellen();
     Netz_Berechnen_Zeigen();
 }
 
@@ -474,7 +472,6 @@ void Seite_Netz::verknuepfung_geaendert(QTableWidgetItem* zelle)
         return;
     }
     P.Straenge[s].Netz = n;
-    tabellen_fuellen();
     Netz_Berechnen_Zeigen();
 }
 
@@ -495,7 +492,6 @@ void Seite_Netz::tstueck_geaendert(QTableWidgetItem* zelle)
         return;
     }
     P.Teile[s][t].Zusatz.Netz = b;
-    tabellen_fuellen();
     Netz_Berechnen_Zeigen();
 }
 
@@ -516,7 +512,6 @@ void Seite_Netz::projektfeld_geaendert()
         return;
     }
     P.Netz = n;
-    projektwerte_zeigen();
     Netz_Berechnen_Zeigen();
 }
 
@@ -542,6 +537,8 @@ void Seite_Netz::verwerfen()
 void Seite_Netz::Netz_Berechnen_Zeigen()
 {
     abdruck_ = projektabdruck(P);
+    projektwerte_zeigen();
+    tabellen_fuellen();
     if (!Netz_Vorhanden(P)) {
         verwerfen();
         L_Meldung->setText(QStringLiteral(
@@ -629,6 +626,7 @@ void Seite_Netz::ergebnis_zeigen()
     }
     // The branch flows the network puts in place of the entered ones.
     const Netzgraph g = Netz_Bilden(P);
+    QStringList ersetzt;
     for (int z = 0; z < TStuecke->rowCount(); ++z) {
         const int s = TStuecke->item(z, T_Strang)->data(Qt::UserRole).toInt();
         const int t = TStuecke->item(z, T_Teil)->data(Qt::UserRole).toInt();
@@ -643,6 +641,7 @@ void Seite_Netz::ergebnis_zeigen()
             zelle->setText(zahl(r->Q2[i], 2));
             const QTableWidgetItem* eingabe = TStuecke->item(z, T_Q2_Eingabe);
             if (!eingabe->text().isEmpty() && eingabe->text() != zelle->text()) {
+                ersetzt << QStringLiteral("Teil %1 von Strang %2").arg(t).arg(s);
                 zelle->setBackground(QColor(0xff, 0xf2, 0xb3));
                 zelle->setToolTip(QStringLiteral("Im Netz ersetzt diese Menge die eingegebene "
                                                  "Abzweigmenge %1 kg/h; in der Projektdatei "
@@ -651,6 +650,13 @@ void Seite_Netz::ergebnis_zeigen()
             }
         }
     }
+    if (!ersetzt.isEmpty())
+        L_Meldung->setText(
+            (L_Meldung->text().isEmpty() ? QString() : L_Meldung->text() + u'\n') +
+            QStringLiteral("Im Netz ersetzt die Menge des angeschlossenen Strangs die eingegebene "
+                           "Abzweigmenge an %1 (siehe „T-Stücke“); die Eingaben bleiben in der "
+                           "Projektdatei stehen.")
+                .arg(ersetzt.join(QStringLiteral(", "))));
     QString pumpe;
     if (e.pumpe)
         pumpe =

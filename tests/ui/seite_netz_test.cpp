@@ -70,6 +70,26 @@ TEST_F(Seite_Netz_Test, ShowingThePageCalculatesTheNetwork)
     for (int z = 0; z < seite->TStuecke->rowCount(); ++z)
         mit_netzmenge += !zelle(seite->TStuecke, z, 5).isEmpty();
     EXPECT_EQ(mit_netzmenge, 2);
+    // A branch flow entered by hand gives way to the network's, and the page says so; without
+    // entries there is nothing to say.
+    const auto ersetzte = [&] {
+        seite->Netz_Berechnen_Zeigen();
+        int n = 0;
+        for (int z = 0; z < seite->TStuecke->rowCount(); ++z)
+            n += !seite->TStuecke->item(z, 5)->toolTip().isEmpty();
+        EXPECT_EQ(n > 0, seite->L_Meldung->text().contains(QStringLiteral("ersetzt")));
+        return n;
+    };
+    for (int s = 1; s <= P->Anzahl_Straenge; ++s)
+        for (int t = 1; t <= P->Straenge[s].Anz_Teile; ++t)
+            if (P->Teile[s][t].Zusatz.Netz != 0)
+                P->Teile[s][t].Q2_Einheit = Einheit_Null;
+    EXPECT_EQ(ersetzte(), 0);
+    P->Teile[1][2].Q2 = P->Teile[1][2].Q2_Kg = 123;
+    P->Teile[1][2].Q2_Einheit = Einheit_Kg;
+    ASSERT_NE(P->Teile[1][2].Zusatz.Netz, 0);
+    EXPECT_EQ(ersetzte(), 1);
+    EXPECT_EQ(double(P->Teile[1][2].Q2_Kg), 123); // the entry stays
 }
 
 TEST_F(Seite_Netz_Test, EnteredLinksReachTheProjectAndBadOnesAreRefused)
