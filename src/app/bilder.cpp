@@ -98,6 +98,12 @@ void Fenster_Abbilden(TMainform& hauptfenster, const QString& ordner, const QStr
         hauptfenster.Projekt_Laden_Aus(QDir::current().absoluteFilePath(argumente.at(1)))) {
         hauptfenster.TB_1->setCurrentWidget(hauptfenster.Seite_Netzplan);
         hauptfenster.grab().save(QDir(ordner).filePath(QStringLiteral("netz.png")));
+        QTabWidget* reiter = hauptfenster.Seite_Netzplan->Reiter;
+        reiter->setCurrentIndex(reiter->count() - 1);
+        hauptfenster.grab().save(QDir(ordner).filePath(QStringLiteral("netz_verlauf.png")));
+        reiter->setCurrentIndex(2);
+        hauptfenster.grab().save(QDir(ordner).filePath(QStringLiteral("netz_abgleich.png")));
+        reiter->setCurrentIndex(0);
     }
     TMedienform& editor = *hauptfenster.Medienform;
     editor.show();

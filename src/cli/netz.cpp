@@ -88,7 +88,8 @@ QJsonObject als_json(const Projekt& P, const Netzergebnis& e)
                                            {"foerderhoehe", e.foerderhoehe},
                                            {"menge", e.pumpenmenge},
                                            {"volumenstrom", e.pumpenvolumenstrom},
-                                           {"leistung", e.leistung}});
+                                           {"leistung", e.leistung},
+                                           {"wellenleistung", e.wellenleistung}});
     return wurzel;
 }
 
@@ -118,11 +119,17 @@ void als_text(QTextStream& aus, const Projekt& P, const Netzergebnis& e)
             aus << QStringLiteral(", Voreinstellung %1").arg(c.voreinstellung);
         aus << u'\n';
     }
-    if (e.pumpe)
+    if (e.pumpe) {
         aus << QStringLiteral("Pumpe: Förderdruck %1 bar, mit Reserve %2 bar (%3 m), %4 m³/h, "
-                              "hydraulische Leistung %5 W\n")
+                              "hydraulische Leistung %5 W")
                    .arg(zahl(e.foerderdruck), zahl(e.foerderdruck_reserve), zahl(e.foerderhoehe, 2),
                         zahl(e.pumpenvolumenstrom, 3), zahl(e.leistung, 1));
+        if (e.wellenleistung > 0)
+            aus << QStringLiteral(", Wellenleistung %1 W bei %2 % Wirkungsgrad")
+                       .arg(zahl(e.wellenleistung, 1),
+                            QString::number(double(P.Netz.Wirkungsgrad)));
+        aus << u'\n';
+    }
     aus << QStringLiteral("Wasserinhalt des Netzes: %1 l\n").arg(zahl(e.volumen * 1000, 1));
 }
 

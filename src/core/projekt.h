@@ -322,12 +322,13 @@ struct Projekt {
     QStringList Abschnitt_Unbekannt;
 
     // The network of the linked runs: "Netzwurzel=S", "Pumpe_Saugdruck=bar" (a pump when the
-    // line stands) and "Pumpe_Reserve=%" in the file's own section.
+    // line stands), "Pumpe_Reserve=%" and "Pumpe_Wirkungsgrad=%" in the file's own section.
     struct Netzwerte {
         std::int32_t Wurzel = 0; // the run whose start is the root (start state given); 0: none
         bool Pumpe = false;      // the return's end goes back to the root through a pump
         Real Saugdruck = 0;      // at the pump's suction, bar gauge
         Real Reserve = 0;        // added to the pump head, percent
+        Real Wirkungsgrad = 0;   // the pump's efficiency, percent; 0: not given
         bool operator==(const Netzwerte&) const = default;
     };
     Netzwerte Netz;

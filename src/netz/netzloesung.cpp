@@ -429,6 +429,9 @@ class Loeser {
         Real PW = 0;
         if (Wellenleistung(PW, rho, e.pumpenvolumenstrom, 0, e.foerderdruck_reserve, 100))
             e.leistung = double(PW);
+        if (P.Netz.Wirkungsgrad > 0 && Wellenleistung(PW, rho, e.pumpenvolumenstrom, 0,
+                                                      e.foerderdruck_reserve, P.Netz.Wirkungsgrad))
+            e.wellenleistung = double(PW);
     }
 
     void knoten_sammeln()

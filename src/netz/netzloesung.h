@@ -72,11 +72,12 @@ struct Netzergebnis {
     std::vector<Netzknoten> knoten;               // in calculation order of their runs
     int unguenstigster = -1; // index of the index circuit ("ungünstigster Strang") in verbraucher
     // With a pump: the head the index circuit needs (bar, and in m of the medium at the
-    // suction), with the reserve, the flow through the pump (kg/h and m³/h) and the hydraulic
-    // power by the pump page's formula at the head with reserve (W).
+    // suction), with the reserve, the flow through the pump (kg/h and m³/h), the hydraulic
+    // power by the pump page's formula at the head with reserve (W), and the shaft power at the
+    // pump's efficiency (W; 0 when the project gives none).
     bool pumpe = false;
     double foerderdruck = 0, foerderdruck_reserve = 0, foerderhoehe = 0;
-    double pumpenmenge = 0, pumpenvolumenstrom = 0, leistung = 0;
+    double pumpenmenge = 0, pumpenvolumenstrom = 0, leistung = 0, wellenleistung = 0;
     double volumen = 0; // the network's inner volume, m³ (water content for the expansion vessel)
 
     const Strang_Im_Netz* strang(int nr) const { return Nach_Strang(straenge, nr); }

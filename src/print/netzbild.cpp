@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "netzbild.h"
 
+#include "ergebnisse.h"
+#include "verlauf.h"
 #include "zahlen.h"
 
 #include <algorithm>
@@ -358,4 +360,82 @@ int Netzbild_Linie_Bei(const Netzbild& b, int breite, QPointF p, int fang)
             return int(i);
     }
     return -1;
+}
+
+Verlauf Netzpfad_Verlauf(const Projekt& P, const Netzgraph& g, const Netzergebnis& e,
+                         int verbraucher, QStringList& teilnamen)
+{
+    Verlauf v;
+    teilnamen.clear();
+    if (verbraucher < 0 || verbraucher >= int(e.verbraucher.size()))
+        return v;
+    // The pieces of runs the path goes through: parts von … bis, and the run's end after them.
+    struct Abschnitt {
+        int strang, von, bis;
+        bool ende;
+    };
+    std::vector<Abschnitt> weg;
+    const int ziel = e.verbraucher[std::size_t(verbraucher)].strang;
+    std::vector<const Netzstrang*> vorlauf;
+    for (const Netzstrang* n = g.strang(ziel); n && vorlauf.size() <= g.straenge.size();
+         n = n->zulauf == Zulauf::Wurzel ? nullptr : g.strang(n->von))
+        vorlauf.insert(vorlauf.begin(), n);
+    for (std::size_t i = 0; i < vorlauf.size(); ++i) {
+        const Netzstrang* n = vorlauf[i];
+        const Netzstrang* nach = i + 1 < vorlauf.size() ? vorlauf[i + 1] : nullptr;
+        const int bis =
+            nach && nach->zulauf == Zulauf::Abzweig ? nach->von_teil : P.Straenge[n->nr].Anz_Teile;
+        weg.push_back({n->nr, 1, bis, !(nach && nach->zulauf == Zulauf::Abzweig)});
+    }
+    int von = 1;
+    for (const Netzstrang* n = g.strang(P.Straenge[ziel].Netz.Ruecklauf);
+         n && weg.size() <= 2 * g.straenge.size();) {
+        weg.push_back({n->nr, von, P.Straenge[n->nr].Anz_Teile, true});
+        von = n->ablauf == Ablauf::Zusammenfluss ? n->nach_teil : 1;
+        n = n->ablauf == Ablauf::Weiter || n->ablauf == Ablauf::Zusammenfluss ? g.strang(n->nach)
+                                                                              : nullptr;
+    }
+
+    Verlaufsreihe druck{
+        QStringLiteral("Überdruck [bar]"), Verlaufsachse::Druck, Farbe_Druck, false, {}};
+    Verlaufsreihe temp{
+        QStringLiteral("Temperatur [°C]"), Verlaufsachse::Temperatur, Farbe_Temperatur, false, {}};
+    double anfang = 0;
+    const auto punkt = [&](double x, const Netzpunkt& z, const QString& name) {
+        teilnamen << name;
+        const int nr = int(teilnamen.size());
+        druck.punkte.push_back({x, z.p, nr});
+        temp.punkte.push_back({x, z.T, nr});
+        v.teil_x.push_back(x);
+    };
+    for (const Abschnitt& a : weg) {
+        const Strang_Im_Netz* s = e.strang(a.strang);
+        if (!s)
+            break;
+        const std::vector<Real> x = Teilpositionen(P, a.strang);
+        const double x0 = double(x[std::size_t(a.von - 1)]);
+        for (int t = a.von; t <= a.bis && t <= int(s->teile.size()); ++t) {
+            const heute::Teilergebnis& r = s->teile[std::size_t(t - 1)];
+            punkt(anfang + double(x[std::size_t(t - 1)]) - x0,
+                  {heute::bar_Ueberdruck(r.ein.p), heute::Grad_C(r.ein.T), r.m * 3600},
+                  QStringLiteral("Strang %1, Teil %2: %3")
+                      .arg(a.strang)
+                      .arg(t)
+                      .arg(P.Teile[a.strang][t].Benennung.str().trimmed()));
+        }
+        if (a.ende) {
+            anfang += double(x.back()) - x0;
+            punkt(anfang, s->ende, QStringLiteral("Strang %1, Ende").arg(a.strang));
+        } else {
+            anfang += double(x[std::size_t(a.bis - 1)]) - x0;
+        }
+    }
+    if (v.teil_x.size() < 2)
+        return {};
+    // The path's last point is its end, which the chart names itself.
+    teilnamen.removeLast();
+    v.reihen.push_back(std::move(druck));
+    v.reihen.push_back(std::move(temp));
+    v.geschwindigkeit = false;
+    return v;
 }

@@ -60,3 +60,11 @@ void Netzbild_Malen(Druckflaeche& F, const Netzbild& b, int x, int y, int breite
 // -1 where there is none.
 int Netzbild_Punkt_Bei(const Netzbild& b, int breite, QPointF p, int fang);
 int Netzbild_Linie_Bei(const Netzbild& b, int breite, QPointF p, int fang);
+
+struct Verlauf;
+
+// Pressure and temperature along the path from the root to consumer nr `verbraucher` (index in
+// e.verbraucher) and on through its return to the pump, over the distance through every run on
+// it; `teilnamen` gets a name for each point ("Strang 3, Teil 2: Rohr").
+Verlauf Netzpfad_Verlauf(const Projekt& P, const Netzgraph& g, const Netzergebnis& e,
+                         int verbraucher, QStringList& teilnamen);

@@ -283,6 +283,12 @@ bool winkel(Real x)
     return d > 0 && d <= 180;
 }
 
+bool prozent(Real x)
+{
+    const double d = static_cast<double>(x);
+    return d > 0 && d <= 100;
+}
+
 bool strangnummer(Real x)
 {
     return x >= 1 && x <= Max_Straenge && x == std::floor(x);
@@ -439,6 +445,26 @@ constexpr QStringView Verbraucher = u"Verbraucher";
 constexpr QStringView Netzwurzel = u"Netzwurzel";
 constexpr QStringView Saugdruck = u"Pumpe_Saugdruck";
 constexpr QStringView Reserve = u"Pumpe_Reserve";
+constexpr QStringView Wirkungsgrad = u"Pumpe_Wirkungsgrad";
+
+// The network's own values: "Key=value", what the value must be, and where it goes.
+using Netzwerte = Projekt::Netzwerte;
+struct Netzeinstellung {
+    QStringView schluessel;
+    bool (*gueltig)(Real);
+    const char* fehler; // %1: the value read
+    void (*setzen)(Netzwerte&, Real);
+};
+const Netzeinstellung Netzeinstellungen[] = {
+    {Netzwurzel, strangnummer, Strangnummer_Fehler,
+     [](Netzwerte& n, Real x) { n.Wurzel = int(x); }},
+    {Saugdruck, endlich, "„%1“ ist kein Saugdruck in bar.",
+     [](Netzwerte& n, Real x) { n.Pumpe = true, n.Saugdruck = x; }},
+    {Reserve, positiv, "„%1“ ist keine Reserve größer als 0 %.",
+     [](Netzwerte& n, Real x) { n.Reserve = x; }},
+    {Wirkungsgrad, prozent, "„%1“ ist kein Wirkungsgrad über 0 % bis 100 %.",
+     [](Netzwerte& n, Real x) { n.Wirkungsgrad = x; }},
+};
 
 QStringList netzzeilen(const Projekt& P)
 {
@@ -463,6 +489,8 @@ QStringList netzzeilen(const Projekt& P)
         zeilen << Saugdruck.toString() + u'=' + abschnittszahl(P.Netz.Saugdruck);
     if (P.Netz.Reserve != 0)
         zeilen << Reserve.toString() + u'=' + abschnittszahl(P.Netz.Reserve);
+    if (P.Netz.Wirkungsgrad != 0)
+        zeilen << Wirkungsgrad.toString() + u'=' + abschnittszahl(P.Netz.Wirkungsgrad);
     return zeilen;
 }
 
@@ -478,21 +506,12 @@ std::optional<bool> netzzeile_lesen(Leser& l, QStringView name, QStringView wert
                l.fehler(QString::fromUtf8(fehler).arg(Zitat(wert)));
     };
     Real x = 0;
-    if (name == Netzwurzel || name == Saugdruck || name == Reserve) {
-        if (!zahl(name == Netzwurzel  ? strangnummer
-                  : name == Saugdruck ? endlich
-                                      : positiv,
-                  name == Netzwurzel  ? Strangnummer_Fehler
-                  : name == Saugdruck ? "„%1“ ist kein Saugdruck in bar."
-                                      : "„%1“ ist keine Reserve größer als 0 %.",
-                  x))
+    for (const Netzeinstellung& e : Netzeinstellungen) {
+        if (name != e.schluessel)
+            continue;
+        if (!zahl(e.gueltig, e.fehler, x))
             return false;
-        if (name == Netzwurzel)
-            netz.Wurzel = int(x);
-        else if (name == Saugdruck)
-            netz.Pumpe = true, netz.Saugdruck = x;
-        else
-            netz.Reserve = x;
+        e.setzen(netz, x);
         verstanden = true;
         return true;
     }

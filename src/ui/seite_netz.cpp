@@ -6,6 +6,8 @@
 #include "maler.h"
 #include "netzgraph.h"
 #include "projektdatei.h"
+#include "seitenhilfen.h"
+#include "verlaufsanzeige.h"
 #include "zahlen.h"
 
 #include <QCheckBox>
@@ -13,7 +15,6 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -23,7 +24,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 // ---------------------------------------------------------------------------------------------
@@ -117,15 +117,8 @@ int Netzanzeige::Strang_Bei(QPoint punkt) const
 
 bool Netzanzeige::event(QEvent* e)
 {
-    if (e->type() == QEvent::ToolTip) {
-        const auto* hilfe = static_cast<QHelpEvent*>(e);
-        const QString text = Tooltip_Bei(hilfe->pos());
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(hilfe->globalPos(), text, this);
+    if (Tooltip_Beantworten(this, e, [this](QPoint p) { return Tooltip_Bei(p); }))
         return true;
-    }
     return QWidget::event(e);
 }
 
@@ -257,7 +250,10 @@ Seite_Netz::Seite_Netz(Projekt& projekt, QString datenordner, std::function<void
     CB_Pumpe->setToolTip(QStringLiteral("Der Rücklauf führt über die Pumpe zurück zur Wurzel."));
     beschriftet(QStringLiteral("Saugdruck [bar]"), E_Saugdruck = new QLineEdit);
     beschriftet(QStringLiteral("Reserve [%]"), E_Reserve = new QLineEdit);
-    for (QLineEdit* e : {E_Saugdruck, E_Reserve})
+    beschriftet(QStringLiteral("Wirkungsgrad [%]"), E_Wirkungsgrad = new QLineEdit);
+    E_Wirkungsgrad->setToolTip(QStringLiteral("Der Wirkungsgrad der Pumpe für ihre Wellenleistung; "
+                                              "leer: nur die hydraulische Leistung."));
+    for (QLineEdit* e : {E_Saugdruck, E_Reserve, E_Wirkungsgrad})
         e->setMaximumWidth(70);
     kopf->addSpacing(12);
     beschriftet(QStringLiteral("Armaturtabelle"), CB_Armatur = new QComboBox);
@@ -275,7 +271,7 @@ Seite_Netz::Seite_Netz(Projekt& projekt, QString datenordner, std::function<void
     rolle->setWidgetResizable(true);
     rolle->setWidget(Bild = new Netzanzeige);
     teiler->addWidget(rolle);
-    auto* reiter = new QTabWidget;
+    auto* reiter = Reiter = new QTabWidget;
     reiter->setStyleSheet(QStringLiteral("color: black;"));
     reiter->addTab(Verknuepfungen =
                        tabelle({QStringLiteral("Strang"), QStringLiteral("weiter in Strang"),
@@ -303,6 +299,16 @@ Seite_Netz::Seite_Netz(Projekt& projekt, QString datenordner, std::function<void
                                 QStringLiteral("Δp [bar]"), QStringLiteral("ΔT [K]"),
                                 QStringLiteral("Inhalt [l]")}),
                    QStringLiteral("Stränge im Netz"));
+    auto* pfadseite = new QWidget;
+    auto* pfadlayout = new QVBoxLayout(pfadseite);
+    auto* pfadkopf = new QHBoxLayout;
+    pfadkopf->addWidget(new QLabel(QStringLiteral("Von der Wurzel zum Verbraucher")));
+    pfadkopf->addWidget(CB_Pfad = new QComboBox, 1);
+    pfadlayout->addLayout(pfadkopf);
+    pfadlayout->addWidget(Pfad = new Verlaufsanzeige, 1);
+    Pfad->setToolTip(QString()); // the chart answers tooltip events itself
+    Pfad->Geschwindigkeit_Zeigen(false);
+    reiter->addTab(pfadseite, QStringLiteral("Verlauf zum Verbraucher"));
     for (QTableWidget* t : {Verbraucher, Straenge})
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* unten = new QWidget;
@@ -324,8 +330,12 @@ Seite_Netz::Seite_Netz(Projekt& projekt, QString datenordner, std::function<void
     connect(TStuecke, &QTableWidget::itemChanged, this, &Seite_Netz::tstueck_geaendert);
     connect(E_Wurzel, &QSpinBox::valueChanged, this, &Seite_Netz::projektfeld_geaendert);
     connect(CB_Pumpe, &QCheckBox::toggled, this, &Seite_Netz::projektfeld_geaendert);
-    for (QLineEdit* e : {E_Saugdruck, E_Reserve})
+    for (QLineEdit* e : {E_Saugdruck, E_Reserve, E_Wirkungsgrad})
         connect(e, &QLineEdit::editingFinished, this, &Seite_Netz::projektfeld_geaendert);
+    connect(CB_Pfad, &QComboBox::currentIndexChanged, this, [this] {
+        if (!fuellen_)
+            pfad_zeigen();
+    });
     connect(CB_Armatur, &QComboBox::currentIndexChanged, this, [this] {
         if (!fuellen_)
             Netz_Berechnen_Zeigen();
@@ -369,8 +379,6 @@ void Seite_Netz::Aktualisieren()
     // runs takes a tenth of a second); an unchanged project keeps the page as it is.
     if (projektabdruck(P) == abdruck_)
         return;
-    projektwerte_zeigen();
-    tabellen_fuellen();
     Netz_Berechnen_Zeigen();
 }
 
@@ -382,7 +390,8 @@ void Seite_Netz::projektwerte_zeigen()
     CB_Pumpe->setChecked(P.Netz.Pumpe);
     E_Saugdruck->setText(Textzahl(double(P.Netz.Saugdruck), 10, 'g'));
     E_Reserve->setText(Textzahl(double(P.Netz.Reserve), 10, 'g'));
-    for (QLineEdit* e : {E_Saugdruck, E_Reserve})
+    E_Wirkungsgrad->setText(wert(double(P.Netz.Wirkungsgrad)));
+    for (QLineEdit* e : {E_Saugdruck, E_Reserve, E_Wirkungsgrad})
         e->setEnabled(P.Netz.Pumpe);
     fuellen_ = false;
 }
@@ -463,7 +472,6 @@ void Seite_Netz::verknuepfung_geaendert(QTableWidgetItem* zelle)
         return;
     }
     P.Straenge[s].Netz = n;
-    tabellen_fuellen();
     Netz_Berechnen_Zeigen();
 }
 
@@ -484,7 +492,6 @@ void Seite_Netz::tstueck_geaendert(QTableWidgetItem* zelle)
         return;
     }
     P.Teile[s][t].Zusatz.Netz = b;
-    tabellen_fuellen();
     Netz_Berechnen_Zeigen();
 }
 
@@ -496,20 +503,32 @@ void Seite_Netz::projektfeld_geaendert()
     n.Wurzel = E_Wurzel->value();
     n.Pumpe = CB_Pumpe->isChecked();
     if (!lesen(E_Saugdruck->text(), n.Saugdruck) || !lesen(E_Reserve->text(), n.Reserve) ||
-        n.Reserve < 0) {
+        n.Reserve < 0 || !lesen(E_Wirkungsgrad->text(), n.Wirkungsgrad) || n.Wirkungsgrad < 0 ||
+        n.Wirkungsgrad > 100) {
         L_Meldung->setText(QStringLiteral(
-            "Saugdruck und Reserve brauchen eine Zahl; es gilt weiter der alte Wert."));
+            "Saugdruck und Reserve brauchen eine Zahl, der Wirkungsgrad eine über 0 % bis 100 %; "
+            "es gilt weiter der alte Wert."));
         projektwerte_zeigen();
         return;
     }
     P.Netz = n;
-    projektwerte_zeigen();
     Netz_Berechnen_Zeigen();
+}
+
+void Seite_Netz::pfad_zeigen()
+{
+    QStringList namen;
+    Verlauf v;
+    if (ergebnis_.berechnet)
+        v = Netzpfad_Verlauf(P, Netz_Bilden(P), ergebnis_, CB_Pfad->currentIndex(), namen);
+    Pfad->Setzen(std::move(v), namen, P.Nachkommastellen);
 }
 
 void Seite_Netz::verwerfen()
 {
     ergebnis_ = {};
+    CB_Pfad->clear();
+    Pfad->Setzen({}, {}, P.Nachkommastellen);
     Verbraucher->setRowCount(0);
     Straenge->setRowCount(0);
     L_Pumpe->clear();
@@ -518,6 +537,8 @@ void Seite_Netz::verwerfen()
 void Seite_Netz::Netz_Berechnen_Zeigen()
 {
     abdruck_ = projektabdruck(P);
+    projektwerte_zeigen();
+    tabellen_fuellen();
     if (!Netz_Vorhanden(P)) {
         verwerfen();
         L_Meldung->setText(QStringLiteral(
@@ -555,6 +576,17 @@ void Seite_Netz::Netz_Berechnen_Zeigen()
 void Seite_Netz::ergebnis_zeigen()
 {
     const Netzergebnis& e = ergebnis_;
+    // The path chart keeps the consumer chosen, else shows the index circuit.
+    fuellen_ = true;
+    const QString gewaehlt = CB_Pfad->currentText();
+    CB_Pfad->clear();
+    for (std::size_t i = 0; i < e.verbraucher.size(); ++i)
+        CB_Pfad->addItem(QStringLiteral("%1 (%2)").arg(e.verbraucher[i].name,
+                                                       strangtext(P, e.verbraucher[i].strang)));
+    CB_Pfad->setCurrentIndex(CB_Pfad->findText(gewaehlt) >= 0 ? CB_Pfad->findText(gewaehlt)
+                                                              : e.unguenstigster);
+    fuellen_ = false;
+    pfad_zeigen();
     if (!e.berechnet) {
         Verbraucher->setRowCount(0);
         Straenge->setRowCount(0);
@@ -594,6 +626,7 @@ void Seite_Netz::ergebnis_zeigen()
     }
     // The branch flows the network puts in place of the entered ones.
     const Netzgraph g = Netz_Bilden(P);
+    QStringList ersetzt;
     for (int z = 0; z < TStuecke->rowCount(); ++z) {
         const int s = TStuecke->item(z, T_Strang)->data(Qt::UserRole).toInt();
         const int t = TStuecke->item(z, T_Teil)->data(Qt::UserRole).toInt();
@@ -608,6 +641,7 @@ void Seite_Netz::ergebnis_zeigen()
             zelle->setText(zahl(r->Q2[i], 2));
             const QTableWidgetItem* eingabe = TStuecke->item(z, T_Q2_Eingabe);
             if (!eingabe->text().isEmpty() && eingabe->text() != zelle->text()) {
+                ersetzt << QStringLiteral("Teil %1 von Strang %2").arg(t).arg(s);
                 zelle->setBackground(QColor(0xff, 0xf2, 0xb3));
                 zelle->setToolTip(QStringLiteral("Im Netz ersetzt diese Menge die eingegebene "
                                                  "Abzweigmenge %1 kg/h; in der Projektdatei "
@@ -616,13 +650,24 @@ void Seite_Netz::ergebnis_zeigen()
             }
         }
     }
+    if (!ersetzt.isEmpty())
+        L_Meldung->setText(
+            (L_Meldung->text().isEmpty() ? QString() : L_Meldung->text() + u'\n') +
+            QStringLiteral("Im Netz ersetzt die Menge des angeschlossenen Strangs die eingegebene "
+                           "Abzweigmenge an %1 (siehe „T-Stücke“); die Eingaben bleiben in der "
+                           "Projektdatei stehen.")
+                .arg(ersetzt.join(QStringLiteral(", "))));
     QString pumpe;
     if (e.pumpe)
         pumpe =
             QStringLiteral("Pumpe: Förderdruck %1 bar, mit Reserve %2 bar = %3 m, %4 m³/h, "
-                           "hydraulische Leistung %5 W.   ")
+                           "hydraulische Leistung %5 W")
                 .arg(zahl(e.foerderdruck, 4), zahl(e.foerderdruck_reserve, 4),
-                     zahl(e.foerderhoehe, 2), zahl(e.pumpenvolumenstrom, 3), zahl(e.leistung, 1));
+                     zahl(e.foerderhoehe, 2), zahl(e.pumpenvolumenstrom, 3), zahl(e.leistung, 1)) +
+            (e.wellenleistung > 0
+                 ? QStringLiteral(", Wellenleistung %1 W").arg(zahl(e.wellenleistung, 1))
+                 : QString()) +
+            QStringLiteral(".   ");
     L_Pumpe->setText(
         pumpe + QStringLiteral("Wasserinhalt des Netzes: %1 l").arg(zahl(e.volumen * 1000, 1)));
 }

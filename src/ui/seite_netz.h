@@ -15,7 +15,9 @@ class QLineEdit;
 class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
+class QTabWidget;
 class TEImage;
+class Verlaufsanzeige;
 
 // The network's schematic on screen: the painter of the report drawn into the window, the state
 // at a junction as a tooltip, a click on a run choosing it.
@@ -69,14 +71,19 @@ class Seite_Netz : public Seite {
     QCheckBox* CB_Pumpe;
     QLineEdit* E_Saugdruck;
     QLineEdit* E_Reserve;
+    QLineEdit* E_Wirkungsgrad;
     QComboBox* CB_Armatur;
     TEImage* B_Berechnen;
     TEImage* B_Hilfe;
+    QTabWidget* Reiter; // the tables and the path chart below the schematic
     QTableWidget* Verknuepfungen;
     QTableWidget* TStuecke;
     QTableWidget* Verbraucher;
     QTableWidget* Straenge;
     Netzanzeige* Bild;
+    // The path from the root to a consumer and back to the pump: pressure and temperature.
+    QComboBox* CB_Pfad;
+    Verlaufsanzeige* Pfad;
     QLabel* L_Meldung;
     QLabel* L_Pumpe;
 
@@ -89,7 +96,7 @@ class Seite_Netz : public Seite {
     void projektwerte_zeigen();
     void tabellen_fuellen();
     void ergebnis_zeigen();
-    void bild_zeigen();
+    void pfad_zeigen();
     void verknuepfung_geaendert(QTableWidgetItem* zelle);
     void tstueck_geaendert(QTableWidgetItem* zelle);
     void projektfeld_geaendert();

@@ -5,8 +5,10 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTableWidget>
+#include <QToolTip>
 
 QTableWidget* Gitter_Bauen(const QStringList& kopf, const QList<int>& breiten)
 {
@@ -66,4 +68,17 @@ void Teilspalten_Setzen(QTableWidget* g, int zeile, const TeilRecord& t, int nac
 void Filter_Setzen(QObject* ziel, QEvent::Type art, std::function<void(QEvent*)> handler)
 {
     ziel->installEventFilter(new Ereignisfilter(ziel, art, std::move(handler)));
+}
+
+bool Tooltip_Beantworten(QWidget* w, QEvent* e, const std::function<QString(QPoint)>& tooltip)
+{
+    if (e->type() != QEvent::ToolTip)
+        return false;
+    const auto* hilfe = static_cast<QHelpEvent*>(e);
+    const QString text = tooltip(hilfe->pos());
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(hilfe->globalPos(), text, w);
+    return true;
 }

@@ -6,8 +6,11 @@
 #include <QEvent>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QStringList>
 #include <functional>
+
+class QWidget;
 
 class QGridLayout;
 class QLabel;
@@ -56,3 +59,7 @@ class Ereignisfilter : public QObject {
     QEvent::Type art_;
     std::function<void(QEvent*)> handler_;
 };
+
+// For a widget's event(): shows the text `tooltip` gives for the mouse position on a tooltip
+// event (hides the tooltip where it gives none) and tells whether the event was one.
+bool Tooltip_Beantworten(QWidget* w, QEvent* e, const std::function<QString(QPoint)>& tooltip);

@@ -2,10 +2,9 @@
 #include "verlaufsanzeige.h"
 
 #include "maler.h"
+#include "seitenhilfen.h"
 
-#include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 
 Verlaufsanzeige::Verlaufsanzeige(QWidget* eltern) : QWidget(eltern)
 {
@@ -77,14 +76,7 @@ QString Verlaufsanzeige::Tooltip_Bei(QPoint punkt) const
 
 bool Verlaufsanzeige::event(QEvent* e)
 {
-    if (e->type() == QEvent::ToolTip) {
-        auto* hilfe = static_cast<QHelpEvent*>(e);
-        const QString text = Tooltip_Bei(hilfe->pos());
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(hilfe->globalPos(), text, this);
+    if (Tooltip_Beantworten(this, e, [this](QPoint p) { return Tooltip_Bei(p); }))
         return true;
-    }
     return QWidget::event(e);
 }

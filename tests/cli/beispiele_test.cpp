@@ -26,10 +26,12 @@ struct Ergebnis {
     int code = -1;
     QJsonArray straenge;
     QString fehler;
+    bool netz = false; // netz: the network was calculated
+    QJsonArray meldungen;
 };
 
-Ergebnis berechnen(const QString& projekt, const QString& gebietsschema,
-                   const QStringList& weitere = {})
+Ergebnis aufrufen(const QString& befehl, const QString& projekt, const QString& gebietsschema,
+                  const QStringList& weitere = {})
 {
     kernanwendung();
     QProcess prozess;
@@ -37,20 +39,25 @@ Ergebnis berechnen(const QString& projekt, const QString& gebietsschema,
     umgebung.insert(QStringLiteral("LC_ALL"), gebietsschema);
     umgebung.remove(QStringLiteral("FLUSSZEHRUNG_DATEN"));
     prozess.setProcessEnvironment(umgebung);
-    prozess.start(cli_pfad(),
-                  QStringList{QStringLiteral("berechnen"), projekt, QStringLiteral("--daten"),
-                              datenordner(), QStringLiteral("--json")} +
-                      weitere);
+    prozess.start(cli_pfad(), QStringList{befehl, projekt, QStringLiteral("--daten"), datenordner(),
+                                          QStringLiteral("--json")} +
+                                  weitere);
     Ergebnis e;
     if (!prozess.waitForFinished(60000) || prozess.exitStatus() != QProcess::NormalExit)
         return e;
     e.code = prozess.exitCode();
     e.fehler = QString::fromUtf8(prozess.readAllStandardError());
-    e.straenge = QJsonDocument::fromJson(prozess.readAllStandardOutput())
-                     .object()
-                     .value("straenge")
-                     .toArray();
+    const QJsonObject wurzel = QJsonDocument::fromJson(prozess.readAllStandardOutput()).object();
+    e.straenge = wurzel.value("straenge").toArray();
+    e.netz = wurzel.value("berechnet").toBool();
+    e.meldungen = wurzel.value("meldungen").toArray();
     return e;
+}
+
+Ergebnis berechnen(const QString& projekt, const QString& gebietsschema,
+                   const QStringList& weitere = {})
+{
+    return aufrufen(QStringLiteral("berechnen"), projekt, gebietsschema, weitere);
 }
 
 TEST(Beispielprojekte, CalculateWithoutAMessage)
@@ -59,18 +66,26 @@ TEST(Beispielprojekte, CalculateWithoutAMessage)
     const QStringList projekte = beispiele.entryList({QStringLiteral("*.Pro")}, QDir::Files);
     EXPECT_TRUE(projekte.contains(QStringLiteral("Heizungsleitung.Pro")));
     EXPECT_TRUE(projekte.contains(QStringLiteral("Druckluftleitung.Pro")));
+    EXPECT_TRUE(projekte.contains(QStringLiteral("Heizungsnetz.Pro")));
 
     for (const QString& projekt : projekte) {
         // The files hold decimal points; German settings must read them as well.
         for (const char* gebietsschema : {"C.UTF-8", "de_DE.UTF-8"}) {
             SCOPED_TRACE(projekt.toStdString() + " " + gebietsschema);
-            const Ergebnis e =
-                berechnen(beispiele.filePath(projekt), QString::fromLatin1(gebietsschema));
+            // A network's runs take their flows from the network, the others are calculated
+            // one by one.
+            const QString pfad = beispiele.filePath(projekt);
+            const QString schema = QString::fromLatin1(gebietsschema);
+            Ergebnis e = aufrufen(QStringLiteral("netz"), pfad, schema);
+            if (e.netz)
+                EXPECT_EQ(e.meldungen, QJsonArray());
+            else
+                e = berechnen(pfad, schema);
             EXPECT_EQ(e.code, 0) << e.fehler.toStdString();
             ASSERT_FALSE(e.straenge.isEmpty());
             for (const QJsonValue& v : e.straenge) {
                 const QJsonObject s = v.toObject();
-                EXPECT_TRUE(s.value("berechnet").toBool())
+                EXPECT_TRUE(e.netz || s.value("berechnet").toBool())
                     << s.value("name").toString().toStdString();
                 EXPECT_EQ(s.value("meldungen").toArray(), QJsonArray());
                 EXPECT_GT(s.value("dp").toDouble(), 0);

@@ -788,3 +788,27 @@ TEST_F(Kommandozeile, NetzBerichtAlsPdf)
             EXPECT_TRUE(text.aus.simplified().contains(t)) << t.toStdString();
     }
 }
+
+// With the pump's efficiency in the project, "netz" gives its shaft power beside the hydraulic
+// one, in the text and under "pumpe" in the JSON.
+TEST_F(Kommandozeile, NetzMitWellenleistung)
+{
+    const QString datei = ordner.filePath(QStringLiteral("wirkungsgrad.Pro"));
+    datei_schreiben(datei, datei_lesen(testdaten() + QStringLiteral("/netz_heizung.Pro")) +
+                               "Pumpe_Wirkungsgrad=40\r\n");
+    Lauf lauf = starten({"netz", datei, "--json", "--daten", daten_pfad()});
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    const QJsonObject pumpe =
+        QJsonDocument::fromJson(lauf.aus.toUtf8()).object().value("pumpe").toObject();
+    const double leistung = pumpe.value("leistung").toDouble();
+    ASSERT_GT(leistung, 0);
+    EXPECT_NEAR(pumpe.value("wellenleistung").toDouble(), leistung / 0.4, 1e-9 * leistung);
+
+    lauf = starten({"netz", datei, "--daten", daten_pfad()});
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.aus.contains(QStringLiteral("hydraulische Leistung %1 W, Wellenleistung %2 W "
+                                                 "bei 40 % Wirkungsgrad\n")
+                                      .arg(leistung, 0, 'f', 1)
+                                      .arg(leistung / 0.4, 0, 'f', 1)))
+        << lauf.aus.toStdString();
+}

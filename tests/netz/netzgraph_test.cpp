@@ -101,6 +101,10 @@ TEST(Netzgraph, InconsistentLinksAreRefusedWithTheRuns)
          [](Projekt& P) { P.Straenge[2].Mediumdatei = QStringLiteral("Wasserglykol30.FLU"); },
          "Strang 2 „Vorlauf B“ (Medium „Wasserglykol30.FLU“) hängt an Strang 1 „Vorlauf Haupt“ "
          "(Medium „Wasser.FLU“): verknüpfte Stränge führen dasselbe Medium."},
+        {"return joining with another medium",
+         [](Projekt& P) { P.Straenge[4].Mediumdatei = QStringLiteral("Wasserglykol30.FLU"); },
+         "Strang 4 „Rücklauf B“ (Medium „Wasserglykol30.FLU“) hängt an Strang 3 „Rücklauf "
+         "Haupt“ (Medium „Wasser.FLU“)"},
         {"joined run fed by nothing", [](Projekt& P) { P.Straenge[2].Netz.Ruecklauf = 0; },
          "Am T-Stück (Teil 2) von Strang 3 „Rücklauf Haupt“ fließt nichts zu: Strang 4 "
          "„Rücklauf B“ wird von keinem Strang und keinem Verbraucher gespeist."},

@@ -9,6 +9,7 @@
 #include "testhilfen.h"
 #include "vergleich.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -98,6 +99,34 @@ TEST_F(Netzloesung, TwoPipeWaterNetworkBalances)
     EXPECT_DOUBLE_EQ(e.knoten[5].zustand.p, e.strang(3)->ende.p);
 }
 
+// The pump's powers at the head with its reserve: hydraulic V̇·Δp, and the shaft power that at
+// its efficiency, none where the project gives no efficiency. The head itself stays.
+TEST_F(Netzloesung, PumpPowerAtTheReserveAndEfficiency)
+{
+    const struct {
+        Real reserve, wirkungsgrad;
+    } faelle[] = {{0, 0}, {10, 0}, {0, 50}, {15, 62.5L}};
+    double foerderdruck = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(double(f.reserve));
+        SCOPED_TRACE(double(f.wirkungsgrad));
+        auto P = heiznetz();
+        P->Netz.Reserve = f.reserve;
+        P->Netz.Wirkungsgrad = f.wirkungsgrad;
+        const Netzergebnis e = Netz_Berechnen(*P, daten_pfad());
+        ASSERT_TRUE(e.berechnet) << e.meldungen.join(u'\n').toStdString();
+        if (foerderdruck == 0)
+            foerderdruck = e.foerderdruck;
+        EXPECT_NEAR(e.foerderdruck, foerderdruck, 1e-12);
+        const double dp = foerderdruck * (1 + double(f.reserve) / 100) * 1e5; // Pa
+        EXPECT_NEAR(e.foerderdruck_reserve * 1e5, dp, 1e-6);
+        const double hydraulisch = e.pumpenvolumenstrom / 3600 * dp; // W
+        EXPECT_NEAR(e.leistung, hydraulisch, 1e-9 * hydraulisch);
+        const double welle = f.wirkungsgrad > 0 ? hydraulisch / double(f.wirkungsgrad / 100) : 0;
+        EXPECT_NEAR(e.wellenleistung, welle, 1e-9 * hydraulisch);
+    }
+}
+
 // Each run of the network is the run routine's result for its inlet state and flow, for water
 // and for compressed air.
 TEST_F(Netzloesung, EveryRunIsTheRunRoutineAtItsInlet)
@@ -184,6 +213,18 @@ TEST_F(Netzloesung, FailuresNameTheirReason)
     EXPECT_FALSE(e.berechnet);
     EXPECT_TRUE(e.meldungen.join(u' ').startsWith(
         QStringLiteral("Strang 3 „Rücklauf Haupt“, Teil 2: Das T-Stück braucht")))
+        << e.meldungen.join(u' ').toStdString();
+
+    // A consumer given by its heat load has no flow in a medium without a heat capacity.
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QByteArray wasser = datei_lesen(daten_pfad() + QStringLiteral("/Wasser.FLU"));
+    wasser.replace("\r\n4.184", "\r\n0");
+    datei_schreiben(ordner.filePath(QStringLiteral("Wasser.FLU")), wasser);
+    e = Netz_Berechnen(*heiznetz_mit_waerme(), ordner.path());
+    EXPECT_FALSE(e.berechnet);
+    EXPECT_TRUE(e.meldungen.join(u' ').contains(
+        QStringLiteral("Strang 1 „Vorlauf Haupt“: Das Medium hat keine Wärmekapazität")))
         << e.meldungen.join(u' ').toStdString();
 }
 

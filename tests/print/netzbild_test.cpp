@@ -8,6 +8,7 @@
 #include "netzbild.h"
 #include "projektdatei.h"
 #include "testhilfen.h"
+#include "verlauf.h"
 
 #include <algorithm>
 #include <set>
@@ -150,6 +151,34 @@ TEST_F(Zweirohrnetz, DrawingNamesRunsConsumersAndThePumpAndMarksTheIndexInRed)
         }
     }
     EXPECT_GT(rot, 0);
+}
+
+TEST_F(Zweirohrnetz, PathChartRunsFromTheRootThroughEachConsumerToThePump)
+{
+    for (std::size_t i = 0; i < e.verbraucher.size(); ++i) {
+        const Verbraucher_Im_Netz& c = e.verbraucher[i];
+        SCOPED_TRACE(c.name.toStdString());
+        QStringList namen;
+        const Verlauf v = Netzpfad_Verlauf(*P, g, e, int(i), namen);
+        ASSERT_EQ(v.reihen.size(), 2u);
+        const auto& druck = v.reihen[0].punkte;
+        ASSERT_EQ(druck.size(), v.teil_x.size());
+        EXPECT_EQ(namen.size() + 1, druck.size()); // the end is named by the chart
+        EXPECT_DOUBLE_EQ(druck.front().y, e.strang(1)->anfang.p);
+        EXPECT_DOUBLE_EQ(druck.back().y, e.strang(3)->ende.p);
+        EXPECT_DOUBLE_EQ(v.reihen[1].punkte.front().y, e.strang(1)->anfang.T);
+        // Over the consumer the pressure falls by what is available to it, at one distance.
+        bool gefunden = false;
+        for (std::size_t k = 1; k < druck.size(); ++k) {
+            EXPECT_GE(druck[k].x, druck[k - 1].x);
+            if (druck[k].x == druck[k - 1].x &&
+                std::abs(druck[k - 1].y - druck[k].y - c.verfuegbar) < 1e-9)
+                gefunden = true;
+        }
+        EXPECT_TRUE(gefunden);
+    }
+    QStringList namen;
+    EXPECT_TRUE(Netzpfad_Verlauf(*P, g, e, 99, namen).leer());
 }
 
 } // namespace

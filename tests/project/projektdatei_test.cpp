@@ -695,7 +695,7 @@ TEST_F(Projektdatei, NetworkLinksStandInTheSectionAndFollowTheirRuns)
     auto P = beispielprojekt();
     P->Anzahl_Straenge = 4;
     Strang_Initialisieren(*P, 4);
-    P->Netz = {2, true, 1.5L, 10};
+    P->Netz = {2, true, 1.5L, 10, 62.5L};
     P->Straenge[2].Netz.Weiter = 3;
     P->Teile[3][1].Zusatz.Netz = 4;
     P->Straenge[4].Netz = {0, QStringLiteral("Lufterhitzer Halle"), 500, 0, 0, 0.2L, 0, 1};
@@ -704,7 +704,8 @@ TEST_F(Projektdatei, NetworkLinksStandInTheSectionAndFollowTheirRuns)
                                  "Emissionsgrad=0.9\r\nNetz.3.1=4\r\nWeiter.2=3\r\n"
                                  "Verbraucher.4=Lufterhitzer Halle\r\nVerbraucher_Menge.4=500\r\n"
                                  "Verbraucher_Verlust.4=0.2\r\nRuecklauf.4=1\r\n"
-                                 "Netzwurzel=2\r\nPumpe_Saugdruck=1.5\r\nPumpe_Reserve=10\r\n";
+                                 "Netzwurzel=2\r\nPumpe_Saugdruck=1.5\r\nPumpe_Reserve=10\r\n"
+                                 "Pumpe_Wirkungsgrad=62.5\r\n";
     EXPECT_TRUE(datei.endsWith(abschnitt)) << datei.right(400).toStdString();
 
     auto L = neues_projekt();
@@ -930,6 +931,8 @@ TEST_F(Kaputte_Projektdatei, BadRunAndPartInputsAreRefused)
         {"Verbraucher_Kv.1=x", "„x“ ist kein Kv-Wert größer als 0 m³/h."},
         {"Pumpe_Saugdruck=nan", "„nan“ ist kein Saugdruck in bar."},
         {"Pumpe_Reserve=0", "„0“ ist keine Reserve größer als 0 %."},
+        {"Pumpe_Wirkungsgrad=0", "„0“ ist kein Wirkungsgrad über 0 % bis 100 %."},
+        {"Pumpe_Wirkungsgrad=100.5", "„100.5“ ist kein Wirkungsgrad über 0 % bis 100 %."},
     };
     for (const Fall& f : faelle) {
         const QByteArray inhalt = datei + "[Flusszehrung]\r\n" + f.zeile + "\r\n";

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -59,8 +60,8 @@ TEST_F(Seite_Netz_Test, ShowingThePageCalculatesTheNetwork)
     ASSERT_TRUE(e.berechnet) << seite->L_Meldung->text().toStdString();
     EXPECT_EQ(seite->Verbraucher->rowCount(), int(e.verbraucher.size()));
     EXPECT_EQ(seite->Straenge->rowCount(), 4);
-    EXPECT_TRUE(
-        zelle(seite->Verbraucher, e.unguenstigster, 0).endsWith(QStringLiteral("(ungünstigster Strang)")));
+    EXPECT_TRUE(zelle(seite->Verbraucher, e.unguenstigster, 0)
+                    .endsWith(QStringLiteral("(ungünstigster Strang)")));
     EXPECT_TRUE(seite->L_Pumpe->text().startsWith(QStringLiteral("Pumpe: Förderdruck ")));
     EXPECT_EQ(seite->Bild->Inhalt().zeilen, 4);
     EXPECT_EQ(seite->E_Wurzel->value(), 1);
@@ -69,6 +70,26 @@ TEST_F(Seite_Netz_Test, ShowingThePageCalculatesTheNetwork)
     for (int z = 0; z < seite->TStuecke->rowCount(); ++z)
         mit_netzmenge += !zelle(seite->TStuecke, z, 5).isEmpty();
     EXPECT_EQ(mit_netzmenge, 2);
+    // A branch flow entered by hand gives way to the network's, and the page says so; without
+    // entries there is nothing to say.
+    const auto ersetzte = [&] {
+        seite->Netz_Berechnen_Zeigen();
+        int n = 0;
+        for (int z = 0; z < seite->TStuecke->rowCount(); ++z)
+            n += !seite->TStuecke->item(z, 5)->toolTip().isEmpty();
+        EXPECT_EQ(n > 0, seite->L_Meldung->text().contains(QStringLiteral("ersetzt")));
+        return n;
+    };
+    for (int s = 1; s <= P->Anzahl_Straenge; ++s)
+        for (int t = 1; t <= P->Straenge[s].Anz_Teile; ++t)
+            if (P->Teile[s][t].Zusatz.Netz != 0)
+                P->Teile[s][t].Q2_Einheit = Einheit_Null;
+    EXPECT_EQ(ersetzte(), 0);
+    P->Teile[1][2].Q2 = P->Teile[1][2].Q2_Kg = 123;
+    P->Teile[1][2].Q2_Einheit = Einheit_Kg;
+    ASSERT_NE(P->Teile[1][2].Zusatz.Netz, 0);
+    EXPECT_EQ(ersetzte(), 1);
+    EXPECT_EQ(double(P->Teile[1][2].Q2_Kg), 123); // the entry stays
 }
 
 TEST_F(Seite_Netz_Test, EnteredLinksReachTheProjectAndBadOnesAreRefused)
@@ -80,8 +101,8 @@ TEST_F(Seite_Netz_Test, EnteredLinksReachTheProjectAndBadOnesAreRefused)
         bool angenommen;
     };
     const Fall faelle[] = {
-        {3, "abc", false}, {3, "-5", false}, {8, "2,5", false}, {8, "99999", false},
-        {3, "450,5", true}, {2, "Bad", true},
+        {3, "abc", false},   {3, "-5", false},   {8, "2,5", false},
+        {8, "99999", false}, {3, "450,5", true}, {2, "Bad", true},
     };
     for (const Fall& f : faelle) {
         const StrangRecord::Netzangaben alt = P->Straenge[2].Netz;
@@ -103,6 +124,22 @@ TEST_F(Seite_Netz_Test, EnteredLinksReachTheProjectAndBadOnesAreRefused)
         gefunden |= zelle(seite->Verbraucher, z, 0).startsWith(QStringLiteral("Bad"));
     EXPECT_TRUE(gefunden);
     EXPECT_TRUE(w->Projekt_Geaendert());
+}
+
+TEST_F(Seite_Netz_Test, ThePumpsEfficiencyGivesItsShaftPower)
+{
+    EXPECT_FALSE(seite->L_Pumpe->text().contains(QStringLiteral("Wellenleistung")));
+    for (const char* text : {"120", "-3", "x"}) {
+        seite->E_Wirkungsgrad->setText(QString::fromUtf8(text));
+        Q_EMIT seite->E_Wirkungsgrad->editingFinished();
+        EXPECT_EQ(double(P->Netz.Wirkungsgrad), 0) << text;
+        EXPECT_TRUE(seite->L_Meldung->text().contains(QStringLiteral("Wirkungsgrad"))) << text;
+    }
+    seite->E_Wirkungsgrad->setText(QStringLiteral("62,5"));
+    Q_EMIT seite->E_Wirkungsgrad->editingFinished();
+    EXPECT_EQ(double(P->Netz.Wirkungsgrad), 62.5);
+    EXPECT_TRUE(seite->L_Pumpe->text().contains(QStringLiteral("Wellenleistung")));
+    EXPECT_NEAR(seite->Ergebnis().wellenleistung, seite->Ergebnis().leistung / 0.625, 1e-9);
 }
 
 TEST_F(Seite_Netz_Test, ALinkThatMakesNoTreeIsExplainedAndNothingIsDrawn)
