@@ -223,6 +223,11 @@ void pumpe(Druckrahmen& R, const Projekt& P, const Netzergebnis& e)
         R.Stil(Schriftstil::Normal);
         zeile(R, QStringLiteral("Volumenstrom der Pumpe [m³/h]:"), z(e.pumpenvolumenstrom, 3));
         zeile(R, QStringLiteral("Hydraulische Leistung [W]:"), z(e.leistung, 1));
+        if (e.wellenleistung > 0)
+            zeile(R,
+                  QStringLiteral("Wellenleistung bei %1 % Wirkungsgrad [W]:")
+                      .arg(z(double(P.Netz.Wirkungsgrad), 1)),
+                  z(e.wellenleistung, 1));
     } else {
         zeile(R, QStringLiteral("Pumpe:"),
               QStringLiteral("keine (Anfangsdruck der Wurzel vorgegeben)"));

@@ -138,6 +138,7 @@ TEST_F(NetzBericht, VerbraucherUndPumpeMitDenZahlenDesNetzes)
     EXPECT_EQ(texte(reihe(rec, QStringLiteral("Förderhöhe [m]:"))).value(1), de(e.foerderhoehe, 2));
     EXPECT_EQ(texte(reihe(rec, QStringLiteral("Wasserinhalt des Netzes [l]:"))).value(1),
               de(e.volumen * 1000, 1));
+    EXPECT_TRUE(reihe(rec, QStringLiteral("Wellenleistung bei 0,0 % Wirkungsgrad [W]:")).isEmpty());
     for (const Strang_Im_Netz& s : e.straenge) {
         const QString name =
             QStringLiteral("%1 %2").arg(s.nr).arg(P->Straenge[s.nr].Strangname.str().trimmed());
@@ -145,6 +146,24 @@ TEST_F(NetzBericht, VerbraucherUndPumpeMitDenZahlenDesNetzes)
         EXPECT_EQ(t.mid(1, 2), QStringList({de(s.anfang.p, 4), de(s.anfang.T, 2)})) << s.nr;
     }
     EXPECT_EQ(lagefehler(rec, 27700 - Unterer_Seitenrand), QStringList{});
+}
+
+// With the pump's efficiency the shaft power follows the hydraulic power: the hydraulic power
+// divided by the efficiency.
+TEST_F(NetzBericht, WellenleistungMitDemWirkungsgrad)
+{
+    P->Netz.Wirkungsgrad = 40;
+    Meldungen_Sammeln sammler;
+    e = Netz_Berechnen(*P, daten_pfad());
+    ASSERT_TRUE(e.berechnet);
+    ASSERT_GT(e.leistung, 0);
+    Aufzeichnung rec;
+    Netz_Drucken(rec, *P, e);
+    EXPECT_EQ(texte(reihe(rec, QStringLiteral("Hydraulische Leistung [W]:"))).value(1),
+              de(e.leistung, 1));
+    EXPECT_EQ(
+        texte(reihe(rec, QStringLiteral("Wellenleistung bei 40,0 % Wirkungsgrad [W]:"))).value(1),
+        de(e.leistung / 0.4, 1));
 }
 
 // A network that cannot be calculated prints its reasons and no tables.
