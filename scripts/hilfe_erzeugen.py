@@ -1801,6 +1801,8 @@ def seiten():
           "Förderhöhe der Pumpe und nennt für jeden anderen Verbraucher, was sein Ventil drosseln "
           "muss. Jeder Strang wird dabei so gerechnet wie mit **Strang berechnen**, nur mit dem "
           "Anfangszustand und der Menge, die ihm das Netz gibt."),
+        T("Ein Beispiel ist *Heizungsnetz.Pro* im Ordner Beispiele: ein Zweirohrnetz mit drei "
+          "Verbrauchern, Wärmeverlust und Pumpe."),
         H("Netze rechnet das Programm nur nach heutigem Stand (**Optionen → Rechenverfahren**). "
           "Bei einem Projekt mit dem klassischen Verfahren sagt **Netz berechnen** das; seine "
           "Stränge lassen sich weiter einzeln rechnen."),
@@ -1911,7 +1913,8 @@ def seiten():
         F("Pumpe", "Angekreuzt: der Rücklauf führt über die Pumpe zurück zur Wurzel."),
         F("Saugdruck [bar]", "Der Druck an der Saugseite der Pumpe, Überdruck."),
         F("Reserve [%]", "Der Zuschlag auf den Förderdruck."),
-        F("Wirkungsgrad [%]", "Der Wirkungsgrad der Pumpe für die Wellenleistung."),
+        F("Wirkungsgrad [%]", "Der Wirkungsgrad der Pumpe für ihre Wellenleistung; leer: nur "
+          "die hydraulische Leistung."),
         F("Armaturtabelle", "Die Tabelle für die Voreinstellungen, oder keine."),
         F("Verknüpfungen", "Eine Zeile je Strang: **Strang**, **weiter in Strang**, "
           "**Verbraucher**, **Menge [kg/h]**, **Leistung [kW]**, **Spreizung [K]**, "
@@ -1926,9 +1929,13 @@ def seiten():
           "des ungünstigsten Stranges rot. Bleibt die Maus auf einem Knoten stehen, zeigt ein "
           "Hinweis Druck, Temperatur und Menge dort; ein Klick auf einen Strang wählt ihn auf "
           "den anderen Seiten, ein Doppelklick zeigt seine Teile."),
-        F("Ergebnisse", "Je Verbraucher Strang, Menge, verfügbarer Differenzdruck, eigener "
-          "Verlust, Drosselung, kv, Autorität und Voreinstellung, der ungünstigste Strang "
-          "markiert; dazu jeder Strang mit Anfang und Ende, die Pumpe und der Wasserinhalt."),
+        F("Verbraucher und Abgleich", "Je Verbraucher Strang, Menge, verfügbarer "
+          "Differenzdruck, eigener Verlust, Drosselung, kv, Autorität und Voreinstellung; der "
+          "ungünstigste Strang ist markiert. Darunter die Pumpe und der Wasserinhalt."),
+        F("Stränge im Netz", "Jeder Strang mit Druck und Temperatur an Anfang und Ende, Menge, "
+          "Druck- und Temperaturverlust und Inhalt."),
+        F("Verlauf zum Verbraucher", "Druck und Temperatur über dem Weg von der Wurzel durch "
+          "die Stränge zum gewählten Verbraucher, mit seinem Rücklauf bis zur Pumpe."),
         U("Bericht und Kommandozeile"),
         T("Der Bericht **Netz** (im Druckdialog **Netz drucken**) zeigt das Schema, die "
           "Verbraucher mit ihrem Abgleich, die Pumpe mit Förderdruck, Förderhöhe, "
