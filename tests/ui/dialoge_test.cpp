@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "anwendung.h"
+#include "berichte.h"
 #include "calc/rechenhilfen.h"
+#include "druckdialog.h"
 #include "hauptfenster.h"
 #include "mediumdatei.h"
 #include "meldungen.h"
@@ -18,6 +20,7 @@
 #include "summe.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -783,6 +786,24 @@ TEST(Anwendung, DeutscheStandarddialogeOhneNamenszusatz)
     QApplication::setApplicationName(QStringLiteral("Flusszehrung"));
     QApplication::removeTranslator(deutsch);
     delete deutsch;
+}
+
+// "Netz drucken" is offered only for a project with linked runs, and chosen only then.
+TEST(Druckdialog, NetzNurMitVerknuepftenStraengen)
+{
+    auto P = neues_projekt();
+    TDruckdlg dialog(*P);
+    dialog.CB_Netz->setChecked(true);
+    dialog.FormActivate();
+    EXPECT_FALSE(dialog.CB_Netz->isEnabled());
+    EXPECT_FALSE(dialog.Auswahl().Netz);
+    EXPECT_TRUE(dialog.Auswahl().keine());
+
+    P->Netz.Wurzel = 1;
+    dialog.FormActivate();
+    EXPECT_TRUE(dialog.CB_Netz->isEnabled());
+    EXPECT_TRUE(dialog.Auswahl().Netz);
+    EXPECT_FALSE(dialog.Auswahl().keine());
 }
 
 } // namespace
