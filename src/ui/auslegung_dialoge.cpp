@@ -66,8 +66,7 @@ QHBoxLayout* knopfzeile(QDialog* d, QPushButton*& uebernehmen, const QString& te
     zeile->addWidget(hilfe);
     auto* schliessen = new QPushButton(QStringLiteral("Schließen"));
     zeile->addWidget(schliessen);
-    QObject::connect(hilfe, &QPushButton::clicked, d,
-                     [thema] { Hilfe_Zeigen(int(TF_Hilfe::Themen().indexOf(thema))); });
+    QObject::connect(hilfe, &QPushButton::clicked, d, [thema] { Hilfe_Zeigen(thema); });
     QObject::connect(schliessen, &QPushButton::clicked, d, &QDialog::reject);
     uebernehmen->setEnabled(false);
     drucken->setEnabled(false);

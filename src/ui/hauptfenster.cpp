@@ -232,6 +232,8 @@ void TMainform::Verbinden()
                                                      {TabSheet1->B_Hilfe_5, 5}};
     for (auto [knopf, thema] : hilfeknoepfe)
         connect(knopf, &TEImage::clicked, this, [thema] { Hilfe_Zeigen(thema); });
+    connect(Seite_Netzplan->B_Hilfe, &TEImage::clicked, this,
+            [] { Hilfe_Zeigen(QStringLiteral("Netz und hydraulischer Abgleich")); });
     connect(eingabe->EImage5, &TEImage::clicked, this, &TMainform::Mediendateienbearbeiten1Click);
     connect(Medienform, &TMedienform::geschlossen, Eingabe_Strangdaten,
             &Seite_Eingabe::Mediumdateien_Zeigen);
@@ -349,6 +351,8 @@ void TMainform::Hilfe_zur_Seite()
         if (TB_1->currentWidget() == seiten[i] ||
             (TB_1->currentWidget() == Seite_Verlauf && seiten[i] == TabSheet4))
             Hilfe_Zeigen(i + 1);
+    if (TB_1->currentWidget() == Seite_Netzplan)
+        Hilfe_Zeigen(QStringLiteral("Netz und hydraulischer Abgleich"));
 }
 
 void TMainform::ProjektDrucken1Click()

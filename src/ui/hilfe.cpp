@@ -42,6 +42,11 @@ void Hilfe_Zeigen(int thema)
     Mittig_Zeigen(hilfefenster);
 }
 
+void Hilfe_Zeigen(const QString& thema)
+{
+    Hilfe_Zeigen(int(TF_Hilfe::Themen().indexOf(thema)));
+}
+
 const QStringList& TF_Hilfe::Themen()
 {
     static const QStringList themen = {

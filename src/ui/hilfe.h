@@ -46,4 +46,6 @@ class TF_Hilfe : public QWidget {
 
 // Sets the topic and shows the help viewer of the program (when there is one).
 void Hilfe_Zeigen(int thema);
+// The same for the topic of that name.
+void Hilfe_Zeigen(const QString& thema);
 void Hilfefenster_Setzen(TF_Hilfe* fenster);

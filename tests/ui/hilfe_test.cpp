@@ -10,6 +10,7 @@
 #include "programminfo.h"
 #include "rtf_leser.h"
 #include "seite_eingabe.h"
+#include "seite_netz.h"
 #include "seite_teile.h"
 #include "testhilfen.h"
 #include "textfeld.h"
@@ -230,6 +231,22 @@ TEST_F(Hilfeviewer, BackFromTheMainWindowShowsTopicZero)
     aktivieren(w->F_Hilfe);
     EXPECT_EQ(w->F_Hilfe->Akt_Seite, 0);
     EXPECT_EQ(gezeigt(), QStringLiteral("Seite 0"));
+}
+
+TEST_F(Hilfeviewer, ThePageNetzOpensItsTopicByButtonAndByF1)
+{
+    const int thema =
+        int(TF_Hilfe::Themen().indexOf(QStringLiteral("Netz und hydraulischer Abgleich")));
+    ASSERT_GT(thema, 0);
+    w->TB_1->setCurrentWidget(w->Seite_Netzplan);
+    QTest::mouseClick(w->Seite_Netzplan->B_Hilfe, Qt::LeftButton);
+    aktivieren(w->F_Hilfe);
+    EXPECT_EQ(w->F_Hilfe->LB_Hilfe->currentRow(), thema);
+    w->F_Hilfe->hide();
+    aktivieren(w.get());
+    w->Hilfe_zur_Seite();
+    aktivieren(w->F_Hilfe);
+    EXPECT_EQ(w->F_Hilfe->LB_Hilfe->currentRow(), thema);
 }
 
 TEST_F(Hilfeviewer, ClosedAndOpenedAgainShowsTheNewTopic)
