@@ -299,6 +299,17 @@ Seite_Netz::Seite_Netz(Projekt& projekt, QString datenordner, std::function<void
                                 QStringLiteral("Δp [bar]"), QStringLiteral("ΔT [K]"),
                                 QStringLiteral("Inhalt [l]")}),
                    QStringLiteral("Stränge im Netz"));
+    auto* teileseite = new QWidget;
+    auto* teilelayout = new QVBoxLayout(teileseite);
+    teilelayout->addWidget(L_Teile = new QLabel);
+    teilelayout->addWidget(
+        Teile = tabelle({QStringLiteral("Teil"), QStringLiteral("Benennung"),
+                         QStringLiteral("p Eintritt [bar]"), QStringLiteral("T Eintritt [°C]"),
+                         QStringLiteral("Δp [bar]"), QStringLiteral("ΔT [K]"),
+                         QStringLiteral("Menge [kg/h]"), QStringLiteral("w [m/s]"),
+                         QStringLiteral("Re")}),
+        1);
+    reiter->addTab(teileseite, QStringLiteral("Teile des Strangs"));
     auto* pfadseite = new QWidget;
     auto* pfadlayout = new QVBoxLayout(pfadseite);
     auto* pfadkopf = new QHBoxLayout;
@@ -309,7 +320,7 @@ Seite_Netz::Seite_Netz(Projekt& projekt, QString datenordner, std::function<void
     Pfad->setToolTip(QString()); // the chart answers tooltip events itself
     Pfad->Geschwindigkeit_Zeigen(false);
     reiter->addTab(pfadseite, QStringLiteral("Verlauf zum Verbraucher"));
-    for (QTableWidget* t : {Verbraucher, Straenge})
+    for (QTableWidget* t : {Verbraucher, Straenge, Teile})
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* unten = new QWidget;
     auto* unten_layout = new QVBoxLayout(unten);
@@ -376,10 +387,12 @@ void Seite_Netz::Aktualisieren()
     if (!isVisible())
         return;
     // The network follows every change of the project while the page is shown (a tree of 50
-    // runs takes a tenth of a second); an unchanged project keeps the page as it is.
+    // runs takes a tenth of a second); an unchanged project keeps the page as it is, but for
+    // the run chosen.
     if (projektabdruck(P) == abdruck_)
-        return;
-    Netz_Berechnen_Zeigen();
+        teile_zeigen();
+    else
+        Netz_Berechnen_Zeigen();
 }
 
 void Seite_Netz::projektwerte_zeigen()
@@ -515,6 +528,31 @@ void Seite_Netz::projektfeld_geaendert()
     Netz_Berechnen_Zeigen();
 }
 
+void Seite_Netz::teile_zeigen()
+{
+    const int s = P.Akt_Strang;
+    const Strang_Im_Netz* r = ergebnis_.strang(s);
+    L_Teile->setText(
+        r ? QStringLiteral("%1 im Netz; ein Klick im Schema wählt einen anderen.")
+                .arg(Strang_Name(P, s))
+          : QStringLiteral("%1 gehört nicht zum berechneten Netz.").arg(Strang_Name(P, s)));
+    Teile->setRowCount(r ? int(r->teile.size()) : 0);
+    for (int z = 0; r && z < int(r->teile.size()); ++z) {
+        const heute::Teilergebnis& t = r->teile[std::size_t(z)];
+        const QString zellen[] = {QString::number(z + 1),
+                                  P.Teile[s][z + 1].Benennung.str().trimmed(),
+                                  zahl(heute::bar_Ueberdruck(t.ein.p), 4),
+                                  zahl(heute::Grad_C(t.ein.T), 2),
+                                  zahl(t.dp / heute::Pa_je_bar, 4),
+                                  zahl(t.dT, 3),
+                                  zahl(t.m * 3600, 1),
+                                  zahl(t.w, 3),
+                                  zahl(t.Re, 0)};
+        for (int k = 0; k < int(std::size(zellen)); ++k)
+            Teile->setItem(z, k, fest(zellen[k], k == 1 ? Qt::AlignLeft : Qt::AlignRight));
+    }
+}
+
 void Seite_Netz::pfad_zeigen()
 {
     QStringList namen;
@@ -529,6 +567,7 @@ void Seite_Netz::verwerfen()
     ergebnis_ = {};
     CB_Pfad->clear();
     Pfad->Setzen({}, {}, P.Nachkommastellen);
+    teile_zeigen();
     Verbraucher->setRowCount(0);
     Straenge->setRowCount(0);
     L_Pumpe->clear();
@@ -587,6 +626,7 @@ void Seite_Netz::ergebnis_zeigen()
                                                               : e.unguenstigster);
     fuellen_ = false;
     pfad_zeigen();
+    teile_zeigen();
     if (!e.berechnet) {
         Verbraucher->setRowCount(0);
         Straenge->setRowCount(0);

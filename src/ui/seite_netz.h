@@ -80,6 +80,9 @@ class Seite_Netz : public Seite {
     QTableWidget* TStuecke;
     QTableWidget* Verbraucher;
     QTableWidget* Straenge;
+    // The current run's parts as the network calculated them.
+    QLabel* L_Teile;
+    QTableWidget* Teile;
     Netzanzeige* Bild;
     // The path from the root to a consumer and back to the pump: pressure and temperature.
     QComboBox* CB_Pfad;
@@ -97,6 +100,7 @@ class Seite_Netz : public Seite {
     void tabellen_fuellen();
     void ergebnis_zeigen();
     void pfad_zeigen();
+    void teile_zeigen();
     void verknuepfung_geaendert(QTableWidgetItem* zelle);
     void tstueck_geaendert(QTableWidgetItem* zelle);
     void projektfeld_geaendert();

@@ -9,6 +9,7 @@
 #include "seite_netz.h"
 #include "seite_teile.h"
 #include "testhilfen.h"
+#include "zahlen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -182,6 +183,12 @@ TEST_F(Seite_Netz_Test, AClickOnARunChoosesItADoubleClickShowsItsParts)
     EXPECT_TRUE(bild->Tooltip_Bei(punkt).contains(QStringLiteral("Strang 2")));
     QTest::mouseClick(bild, Qt::LeftButton, {}, punkt);
     EXPECT_EQ(P->Akt_Strang, 2);
+    // The run's parts as the network calculated them.
+    const Strang_Im_Netz* r = seite->Ergebnis().strang(2);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(seite->Teile->rowCount(), P->Straenge[2].Anz_Teile);
+    EXPECT_TRUE(seite->L_Teile->text().startsWith(QStringLiteral("Strang 2")));
+    EXPECT_EQ(zelle(seite->Teile, 0, 2), Textzahl(heute::bar_Ueberdruck(r->teile[0].ein.p), 4));
     EXPECT_EQ(w->TB_1->currentWidget(), static_cast<QWidget*>(seite));
     QTest::mouseDClick(bild, Qt::LeftButton, {}, punkt);
     EXPECT_EQ(w->TB_1->currentWidget(), static_cast<QWidget*>(w->TabSheet3));
