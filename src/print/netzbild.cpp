@@ -90,9 +90,14 @@ Netzbild Netzbild_Anlegen(const Projekt& P, const Netzgraph& g, const Netzergebn
     const auto abgang = [&](const Netzstrang& n) {
         return n.zulauf == Zulauf::Abzweig ? teilstelle(P, n.von, n.von_teil) : 1.0;
     };
+    // Branches from the farthest T-piece back, so that a branch's feed line passes left of the
+    // rows of the branches drawn before it; then what leaves at the run's end.
+    const auto rang = [&](const Netzstrang& n) {
+        return n.zulauf == Zulauf::Abzweig ? -abgang(n) : abgang(n);
+    };
     for (auto& [von, liste] : kinder)
         std::stable_sort(liste.begin(), liste.end(),
-                         [&](const auto* a, const auto* c) { return abgang(*a) < abgang(*c); });
+                         [&](const auto* a, const auto* c) { return rang(*a) < rang(*c); });
 
     // Rows in depth-first order; each run starts where it leaves its feeder. Supply runs go to
     // the right, returns back to the left, so that a two-pipe system closes at the pump.

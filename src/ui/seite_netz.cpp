@@ -696,7 +696,8 @@ void Seite_Netz::ergebnis_zeigen()
             QStringLiteral("Im Netz ersetzt die Menge des angeschlossenen Strangs die eingegebene "
                            "Abzweigmenge an %1 (siehe „T-Stücke“); die Eingaben bleiben in der "
                            "Projektdatei stehen.")
-                .arg(ersetzt.join(QStringLiteral(", "))));
+                .arg(ersetzt.size() <= 4 ? ersetzt.join(QStringLiteral(", "))
+                                         : QStringLiteral("%1 T-Stücken").arg(ersetzt.size())));
     QString pumpe;
     if (e.pumpe)
         pumpe =
