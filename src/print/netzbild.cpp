@@ -359,7 +359,8 @@ int Netzbild_Linie_Bei(const Netzbild& b, int breite, QPointF p, int fang)
     for (std::size_t i = 0; i < b.linien.size(); ++i) {
         const Netzbild::Linie& l = b.linien[i];
         // The line and its name above it.
-        const auto [links, rechts] = std::minmax(m.px(l.x0), m.px(l.x1));
+        const int x0 = m.px(l.x0), x1 = m.px(l.x1);
+        const int links = std::min(x0, x1), rechts = std::max(x0, x1);
         if (p.x() >= links - fang && p.x() <= rechts + fang &&
             p.y() >= m.py(l.zeile) - Zeilenhoehe / 2 - fang && p.y() <= m.py(l.zeile) + fang)
             return int(i);
