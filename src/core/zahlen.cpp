@@ -366,6 +366,11 @@ QString Textzahl(Real x, int n, char format)
     return l.toString(static_cast<double>(x), format, n);
 }
 
+QString Tabellenzahl(double x, int n)
+{
+    return Textzahl(std::abs(x) < 0.5 * std::pow(10.0, -n) ? 0.0 : x, n);
+}
+
 void Strangtexte_Fuellen(Projekt& P, int s)
 {
     const StrangRecord& r = P.Straenge[s];

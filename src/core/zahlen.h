@@ -29,6 +29,9 @@ QString Anzeigezahl(Real x, int n);
 // n significant digits, the regional decimal separator like every number the program shows, no
 // grouping.
 QString Textzahl(Real x, int n, char format = 'f');
+// The same with n decimals for a table of results: what rounds to 0 shows as 0, never as
+// "-0,0000".
+QString Tabellenzahl(double x, int n);
 
 // Why a part's rise dz cannot be calculated (a pipe rises at most by its length); empty when it
 // can.

@@ -17,10 +17,9 @@ namespace {
 constexpr int Folgeseite_Y = 4500;
 constexpr int Tabellenzeile = Zeilenabstand * 4 / 5;
 
-// With n decimals; what rounds to 0 shows as 0, never as "-0,0000".
 QString z(double x, int n)
 {
-    return Textzahl(std::abs(x) < 0.5 * std::pow(10.0, -n) ? 0.0 : x, n);
+    return Tabellenzahl(x, n);
 }
 
 void folgeseite(Druckrahmen& R)

@@ -189,11 +189,6 @@ QString wert(double x)
     return x == 0 ? QString() : Textzahl(x, 10, 'g');
 }
 
-QString zahl(double x, int n)
-{
-    return Textzahl(std::abs(x) < 0.5 * std::pow(10.0, -n) ? 0.0 : x, n);
-}
-
 // A field's number, or false for text that is none; empty is 0.
 bool lesen(const QString& text, Real& v)
 {
@@ -447,10 +442,11 @@ void Seite_Netz::tabellen_fuellen()
                                   TStueck_Teilend(teil.Typ) ? QStringLiteral("teilend")
                                                             : QStringLiteral("vereinigend"))));
             TStuecke->setItem(z, T_Anderer, feld(wert(double(teil.Zusatz.Netz))));
-            TStuecke->setItem(
-                z, T_Q2_Eingabe,
-                fest(teil.Q2_Einheit == Einheit_Null ? QString() : zahl(double(teil.Q2_Kg), 2),
-                     Qt::AlignRight));
+            TStuecke->setItem(z, T_Q2_Eingabe,
+                              fest(teil.Q2_Einheit == Einheit_Null
+                                       ? QString()
+                                       : Tabellenzahl(double(teil.Q2_Kg), 2),
+                                   Qt::AlignRight));
             TStuecke->setItem(z, T_Q2_Netz, fest(QString(), Qt::AlignRight));
             ++z;
         }
@@ -541,13 +537,13 @@ void Seite_Netz::teile_zeigen()
         const heute::Teilergebnis& t = r->teile[std::size_t(z)];
         const QString zellen[] = {QString::number(z + 1),
                                   P.Teile[s][z + 1].Benennung.str().trimmed(),
-                                  zahl(heute::bar_Ueberdruck(t.ein.p), 4),
-                                  zahl(heute::Grad_C(t.ein.T), 2),
-                                  zahl(t.dp / heute::Pa_je_bar, 4),
-                                  zahl(t.dT, 3),
-                                  zahl(t.m * 3600, 1),
-                                  zahl(t.w, 3),
-                                  zahl(t.Re, 0)};
+                                  Tabellenzahl(heute::bar_Ueberdruck(t.ein.p), 4),
+                                  Tabellenzahl(heute::Grad_C(t.ein.T), 2),
+                                  Tabellenzahl(t.dp / heute::Pa_je_bar, 4),
+                                  Tabellenzahl(t.dT, 3),
+                                  Tabellenzahl(t.m * 3600, 1),
+                                  Tabellenzahl(t.w, 3),
+                                  Tabellenzahl(t.Re, 0)};
         for (int k = 0; k < int(std::size(zellen)); ++k)
             Teile->setItem(z, k, fest(zellen[k], k == 1 ? Qt::AlignLeft : Qt::AlignRight));
     }
@@ -640,12 +636,12 @@ void Seite_Netz::ergebnis_zeigen()
         const QString zellen[] = {index ? c.name + QStringLiteral(" (ungünstigster Strang)")
                                         : c.name,
                                   strangtext(P, c.strang),
-                                  zahl(c.m, 1),
-                                  zahl(c.verfuegbar, 4),
-                                  zahl(c.verlust, 4),
-                                  zahl(c.ueberschuss, 4),
-                                  c.kv > 0 ? zahl(c.kv, 3) : QString(),
-                                  c.kv > 0 ? zahl(c.autoritaet, 3) : QString(),
+                                  Tabellenzahl(c.m, 1),
+                                  Tabellenzahl(c.verfuegbar, 4),
+                                  Tabellenzahl(c.verlust, 4),
+                                  Tabellenzahl(c.ueberschuss, 4),
+                                  c.kv > 0 ? Tabellenzahl(c.kv, 3) : QString(),
+                                  c.kv > 0 ? Tabellenzahl(c.autoritaet, 3) : QString(),
                                   c.voreinstellung};
         for (int k = 0; k < int(std::size(zellen)); ++k) {
             auto* zelle = fest(zellen[k], k >= 2 && k <= 7 ? Qt::AlignRight : Qt::AlignLeft);
@@ -657,10 +653,15 @@ void Seite_Netz::ergebnis_zeigen()
     Straenge->setRowCount(int(e.straenge.size()));
     for (int z = 0; z < int(e.straenge.size()); ++z) {
         const Strang_Im_Netz& s = e.straenge[std::size_t(z)];
-        const QString zellen[] = {
-            strangtext(P, s.nr), zahl(s.anfang.p, 4), zahl(s.anfang.T, 2),
-            zahl(s.ende.p, 4),   zahl(s.ende.T, 2),   zahl(s.anfang.m, 1),
-            zahl(s.dp, 4),       zahl(s.dT, 3),       zahl(s.volumen * 1000, 1)};
+        const QString zellen[] = {strangtext(P, s.nr),
+                                  Tabellenzahl(s.anfang.p, 4),
+                                  Tabellenzahl(s.anfang.T, 2),
+                                  Tabellenzahl(s.ende.p, 4),
+                                  Tabellenzahl(s.ende.T, 2),
+                                  Tabellenzahl(s.anfang.m, 1),
+                                  Tabellenzahl(s.dp, 4),
+                                  Tabellenzahl(s.dT, 3),
+                                  Tabellenzahl(s.volumen * 1000, 1)};
         for (int k = 0; k < int(std::size(zellen)); ++k)
             Straenge->setItem(z, k, fest(zellen[k], k ? Qt::AlignRight : Qt::AlignLeft));
     }
@@ -678,7 +679,7 @@ void Seite_Netz::ergebnis_zeigen()
             if (n->tstuecke[i] != t)
                 continue;
             QTableWidgetItem* zelle = TStuecke->item(z, T_Q2_Netz);
-            zelle->setText(zahl(r->Q2[i], 2));
+            zelle->setText(Tabellenzahl(r->Q2[i], 2));
             const QTableWidgetItem* eingabe = TStuecke->item(z, T_Q2_Eingabe);
             if (!eingabe->text().isEmpty() && eingabe->text() != zelle->text()) {
                 ersetzt << QStringLiteral("Teil %1 von Strang %2").arg(t).arg(s);
@@ -703,12 +704,14 @@ void Seite_Netz::ergebnis_zeigen()
         pumpe =
             QStringLiteral("Pumpe: Förderdruck %1 bar, mit Reserve %2 bar = %3 m, %4 m³/h, "
                            "hydraulische Leistung %5 W")
-                .arg(zahl(e.foerderdruck, 4), zahl(e.foerderdruck_reserve, 4),
-                     zahl(e.foerderhoehe, 2), zahl(e.pumpenvolumenstrom, 3), zahl(e.leistung, 1)) +
+                .arg(Tabellenzahl(e.foerderdruck, 4), Tabellenzahl(e.foerderdruck_reserve, 4),
+                     Tabellenzahl(e.foerderhoehe, 2), Tabellenzahl(e.pumpenvolumenstrom, 3),
+                     Tabellenzahl(e.leistung, 1)) +
             (e.wellenleistung > 0
-                 ? QStringLiteral(", Wellenleistung %1 W").arg(zahl(e.wellenleistung, 1))
+                 ? QStringLiteral(", Wellenleistung %1 W").arg(Tabellenzahl(e.wellenleistung, 1))
                  : QString()) +
             QStringLiteral(".   ");
     L_Pumpe->setText(
-        pumpe + QStringLiteral("Wasserinhalt des Netzes: %1 l").arg(zahl(e.volumen * 1000, 1)));
+        pumpe +
+        QStringLiteral("Wasserinhalt des Netzes: %1 l").arg(Tabellenzahl(e.volumen * 1000, 1)));
 }
