@@ -42,7 +42,10 @@ test -f "$tmp/heim/.local/share/Flusszehrung/Daten/Wasser.FLU" || fehler "der Or
 env -u FLUSSZEHRUNG_DATEN "$usr/bin/flusszehrung-cli" pruefen --daten "$usr/share/flusszehrung" > /dev/null \
   || fehler "die Prüfsammlung besteht mit dem installierten Datenordner nicht"
 "$usr/bin/flusszehrung" --version | grep -q GPL || fehler "flusszehrung --version"
-"$usr/bin/flusszehrung-cli" --help | grep -q "berechnen EINGABE.Pro" || fehler "flusszehrung-cli --help"
+# Written whole before grep looks: grep -q stops at the first match, and a help text longer
+# than one write would end in SIGPIPE, which pipefail reports as a failure.
+"$usr/bin/flusszehrung-cli" --help > "$tmp/hilfe.txt"
+grep -q "berechnen EINGABE.Pro" "$tmp/hilfe.txt" || fehler "flusszehrung-cli --help"
 for programm in flusszehrung flusszehrung-cli; do
   "$usr/bin/$programm" --version | sed -n 1p | grep -qxF "$programm (Flusszehrung) $projektversion" \
     || fehler "$programm --version nennt nicht die Version $projektversion"
