@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
@@ -781,6 +782,9 @@ TEST_F(Kommandozeile, NetzBerichtAlsPdf)
         const Lauf lauf = starten({"netz", f.projekt, "--daten", daten_pfad(), "-o", pdf});
         EXPECT_EQ(lauf.code, f.code) << lauf.fehler.toStdString();
         ASSERT_TRUE(datei_lesen(pdf).startsWith("%PDF-"));
+        // The texts are read with poppler's pdftotext, which the Windows tests under Wine lack.
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            continue;
         const Lauf text = ausfuehren(QStringLiteral("pdftotext"), {pdf, "-"},
                                      QProcessEnvironment::systemEnvironment());
         ASSERT_EQ(text.code, 0) << text.fehler.toStdString();
