@@ -7,6 +7,7 @@
 #include "strang.h"
 #include "strangeingabe.h"
 #include "vergleich.h"
+#include "zahlen.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -492,13 +493,19 @@ void Voreinstellungen_Waehlen(Netzergebnis& e, const Armaturtabelle& tabelle)
     for (Verbraucher_Im_Netz& c : e.verbraucher) {
         if (!(c.kv > 0))
             continue;
-        if (const std::optional<double> v = tabelle.Voreinstellung(c.kv))
+        if (const std::optional<double> v = tabelle.Voreinstellung(c.kv)) {
             c.voreinstellung = QString::number(*v, 'f', 1);
-        else
+            c.stellung = *v;
+        } else
             c.voreinstellung = c.kv < tabelle.stufen.front().kv
                                    ? QStringLiteral("kv unter der kleinsten Stufe")
                                    : QStringLiteral("kv über der größten Stufe");
     }
+}
+
+QString Voreinstellung_Text(const Verbraucher_Im_Netz& c)
+{
+    return c.stellung >= 0 ? Textzahl(c.stellung, 1) : c.voreinstellung;
 }
 
 double Kv_Fluessigkeit(double m, double rho, double dp)

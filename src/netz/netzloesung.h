@@ -50,6 +50,7 @@ struct Verbraucher_Im_Netz {
     double kv = 0;          // the valve's kv that throttles the surplus, m³/h (0: none)
     double autoritaet = 0;  // the throttled share of the available differential pressure
     QString voreinstellung; // the presetting of the valve table for kv; empty: none chosen
+    double stellung = -1;   // the same as a number; -1 where the table gives none
 };
 
 // A junction of the network, for the schematic: the root, a linked T-piece, a continuation, a
@@ -91,6 +92,10 @@ Netzergebnis Netz_Berechnen(const Projekt& P, const QString& datenordner);
 // Fills every throttling consumer's presetting from the valve table: the step that gives its kv,
 // with one decimal, or why the table has none.
 void Voreinstellungen_Waehlen(Netzergebnis& e, const Armaturtabelle& tabelle);
+
+// The presetting as the window and the reports show it: the step with the regional decimal
+// separator, or why there is none.
+QString Voreinstellung_Text(const Verbraucher_Im_Netz& c);
 
 // The kv (m³/h) of a valve throttling dp (bar) at mass flow m (kg/h) of a medium of density rho
 // (kg/m³) at its inlet: liquids Q·√((ρ/1000)/Δp); gases by IEC 60534-2-1 without choking, with

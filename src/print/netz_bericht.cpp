@@ -192,7 +192,7 @@ void verbraucher(Druckrahmen& R, const Netzergebnis& e)
         if (index)
             voreinstellung << QStringLiteral("ungünstigster Strang");
         if (!c.voreinstellung.isEmpty())
-            voreinstellung << c.voreinstellung;
+            voreinstellung << Voreinstellung_Text(c);
         t.zeilen.push_back({c.name, QString::number(c.strang), z(c.m, 1), z(c.verfuegbar, 4),
                             z(c.verlust, 4), z(c.ueberschuss, 4),
                             drosselt ? z(c.kv, 3) : QStringLiteral("-"),

@@ -642,7 +642,7 @@ void Seite_Netz::ergebnis_zeigen()
                                   Tabellenzahl(c.ueberschuss, 4),
                                   c.kv > 0 ? Tabellenzahl(c.kv, 3) : QString(),
                                   c.kv > 0 ? Tabellenzahl(c.autoritaet, 3) : QString(),
-                                  c.voreinstellung};
+                                  Voreinstellung_Text(c)};
         for (int k = 0; k < int(std::size(zellen)); ++k) {
             auto* zelle = fest(zellen[k], k >= 2 && k <= 7 ? Qt::AlignRight : Qt::AlignLeft);
             if (index)

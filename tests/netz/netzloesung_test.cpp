@@ -9,6 +9,7 @@
 #include "testhilfen.h"
 #include "vergleich.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -288,6 +289,14 @@ TEST_F(Netzloesung, ValveTableGivesThePresetting)
     EXPECT_EQ(e.verbraucher[1].voreinstellung, QStringLiteral("kv unter der kleinsten Stufe"));
     EXPECT_EQ(e.verbraucher[2].voreinstellung, QStringLiteral("kv über der größten Stufe"));
     EXPECT_TRUE(e.verbraucher[3].voreinstellung.isEmpty()); // the index circuit throttles nothing
+    // The window and the reports show the step with the regional separator, the reasons as they
+    // stand.
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(Voreinstellung_Text(e.verbraucher[0]), QStringLiteral("3,5"));
+    EXPECT_EQ(Voreinstellung_Text(e.verbraucher[1]), e.verbraucher[1].voreinstellung);
+    EXPECT_TRUE(Voreinstellung_Text(e.verbraucher[3]).isEmpty());
+    QLocale::setDefault(vorher);
 }
 
 // The notes of a run calculated in pieces name the run's own parts.
