@@ -1922,8 +1922,9 @@ def seiten():
         F("T-Stücke", "Jedes T-Stück der Stränge mit **Strang**, **Teil** und **Typ**; unter "
           "**anderer Strang** tragen Sie den Strang an seinem anderen Schenkel ein. Daneben "
           "stehen die eingegebene Abzweigmenge und die des Netzes."),
-        F("Netz berechnen", "Der Knopf und **Berechnen → Netz berechnen** rechnen das Netz; "
-          "was nicht geht, steht mit Gründen über dem Schema."),
+        F("Netz berechnen", "Der Knopf und **Berechnen → Netz berechnen** (Strg+F9) rechnen "
+          "das Netz; was nicht geht, steht mit Gründen über dem Schema. Solange die Seite offen "
+          "ist, rechnet sie das Netz nach jeder Änderung neu."),
         F("Schema", "Das Netz als Bild: jeder Strang eine Linie in Fließrichtung mit Nummer und "
           "Namen, verknüpfte T-Stücke als Knoten, Verbraucher und Pumpe als Zeichen, der Weg "
           "des ungünstigsten Stranges rot. Bleibt die Maus auf einem Knoten stehen, zeigt ein "
@@ -1934,6 +1935,9 @@ def seiten():
           "ungünstigste Strang ist markiert. Darunter die Pumpe und der Wasserinhalt."),
         F("Stränge im Netz", "Jeder Strang mit Druck und Temperatur an Anfang und Ende, Menge, "
           "Druck- und Temperaturverlust und Inhalt."),
+        F("Teile des Strangs", "Die Teile des gewählten Stranges, wie das Netz sie gerechnet "
+          "hat: Druck und Temperatur am Eintritt, Druck- und Temperaturverlust, Menge, "
+          "Geschwindigkeit und Reynoldszahl."),
         F("Verlauf zum Verbraucher", "Druck und Temperatur über dem Weg von der Wurzel durch "
           "die Stränge zum gewählten Verbraucher, mit seinem Rücklauf bis zur Pumpe."),
         U("Bericht und Kommandozeile"),

@@ -103,6 +103,8 @@ void Fenster_Abbilden(TMainform& hauptfenster, const QString& ordner, const QStr
         hauptfenster.grab().save(QDir(ordner).filePath(QStringLiteral("netz_verlauf.png")));
         reiter->setCurrentIndex(2);
         hauptfenster.grab().save(QDir(ordner).filePath(QStringLiteral("netz_abgleich.png")));
+        reiter->setCurrentIndex(reiter->count() - 2);
+        hauptfenster.grab().save(QDir(ordner).filePath(QStringLiteral("netz_teile.png")));
         reiter->setCurrentIndex(0);
     }
     TMedienform& editor = *hauptfenster.Medienform;

@@ -101,7 +101,7 @@ bool Durchfluss_Uebernehmen(Projekt& P, double qkg)
         const Real faktor = Real(qkg) / vorher;
         for (int i = 1; i <= std::clamp(r.Anz_Teile, 0, Max_Teile); ++i) {
             TeilRecord& t = P.Teil(i);
-            if (t.Typ >= 1 && t.Typ <= 6)
+            if (Ist_TStueck(t))
                 t.Q2 *= faktor;
         }
     }
@@ -340,7 +340,7 @@ Groessentabelle Nennweite_Ermitteln(const Projekt& P, int s, const QString& ordn
     double d_abzweig = 0, rohrlaenge = 0;
     for (int i = 1; i <= n_teile; ++i) {
         const TeilRecord& teil = P.Teile[s][i];
-        if (teil.Typ >= 1 && teil.Typ <= 6)
+        if (Ist_TStueck(teil))
             d_abzweig = std::max(d_abzweig, double(teil.d2_innen));
         if (teil.Typ == Typ_Rohr)
             rohrlaenge += double(teil.Stueck);

@@ -202,8 +202,7 @@ int Auslegen(const Optionen& o)
     auto P = std::make_unique<Projekt>();
     if (auto code = Projekt_Laden_Fuer(o, *P))
         return *code;
-    const QString ordner = Datenordner_Fuer(o);
-    P->Datenordner = ordner;
+    const QString ordner = P->Datenordner;
     Verfahren_Uebernehmen(o, *P);
     const int s = o.strang.value_or(1);
     // The report's title block names the run and its state as the program shows it.

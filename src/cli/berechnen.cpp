@@ -176,8 +176,7 @@ int Berechnen(const Optionen& o)
     auto P = std::make_unique<Projekt>();
     if (auto code = Projekt_Laden_Fuer(o, *P))
         return *code;
-    const QString ordner = Datenordner_Fuer(o);
-    P->Datenordner = ordner;
+    const QString ordner = P->Datenordner;
 
     const std::vector<Strangergebnis> ergebnisse = Straenge_Berechnen(o, *P, ordner);
 

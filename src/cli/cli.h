@@ -63,7 +63,8 @@ QStringList Konsole_Einrichten(int argc, char* argv[]);
 // Writes the reason and the usage text to standard error; gives exit code 2.
 int Falscher_Aufruf(const QString& grund);
 
-// Loads the project of the call; returns an exit code when that fails.
+// Loads the project of the call and takes the call's data folder into it (P.Datenordner);
+// returns an exit code when that fails.
 std::optional<int> Projekt_Laden_Fuer(const Optionen& o, Projekt& P);
 // The data folder of the call; names on stderr, once, the shipped files kept because the user
 // changed them.
@@ -78,11 +79,11 @@ struct Strangergebnis {
     std::optional<heute::Strangergebnis> nach_heute; // --verfahren beide: the modern method beside
 };
 
-// Calculates the runs of the call (--strang N, or all; -j N side by side) as the program does
-// when a run is chosen and "Strang berechnen" clicked.
 // The method that --verfahren names becomes the project's (klassisch for "beide").
 void Verfahren_Uebernehmen(const Optionen& o, Projekt& P);
 
+// Calculates the runs of the call (--strang N, or all; -j N side by side) as the program does
+// when a run is chosen and "Strang berechnen" clicked.
 std::vector<Strangergebnis> Straenge_Berechnen(const Optionen& o, Projekt& P,
                                                const QString& ordner);
 

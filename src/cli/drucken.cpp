@@ -22,8 +22,7 @@ int Drucken(const Optionen& o)
     auto P = std::make_unique<Projekt>();
     if (auto code = Projekt_Laden_Fuer(o, *P))
         return *code;
-    const QString ordner = Datenordner_Fuer(o);
-    P->Datenordner = ordner;
+    const QString ordner = P->Datenordner;
     // Printed by --verfahren, the reports are of that method; results of the other one are
     // marked (and named below) unless --berechnen calculates them anew.
     Verfahren_Uebernehmen(o, *P);

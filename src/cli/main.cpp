@@ -78,6 +78,7 @@ std::optional<int> Projekt_Laden_Fuer(const Optionen& o, Projekt& P)
                 .arg(*o.strang)
                 .arg(P.Anzahl_Straenge));
     }
+    P.Datenordner = Datenordner_Fuer(o);
     return std::nullopt;
 }
 

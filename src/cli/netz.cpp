@@ -140,7 +140,7 @@ int Netz(const Optionen& o)
     auto P = std::make_unique<Projekt>();
     if (auto code = Projekt_Laden_Fuer(o, *P))
         return *code;
-    const QString ordner = Datenordner_Fuer(o);
+    const QString ordner = P->Datenordner;
     Netzergebnis e = Netz_Berechnen(*P, ordner);
     if (e.berechnet && !o.armatur.isEmpty()) {
         QStringList fehler;

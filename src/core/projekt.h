@@ -235,6 +235,12 @@ struct TeilRecord {
     bool operator==(const TeilRecord&) const = default;
 };
 
+// A T-piece: one of the six pictures.
+inline bool Ist_TStueck(const TeilRecord& t)
+{
+    return t.Typ >= 1 && t.Typ <= 6;
+}
+
 // Display texts of one run, each the formatted value of the run field of the same name.
 struct Stringrecord {
     QString QBetr, QNorm, QKg, k, Ad, D, Pabs, Prel, Trel, Tabs, DichteNorm, DichteBetr, VkinNorm,

@@ -14,11 +14,6 @@ bool hat_verbraucher(const StrangRecord::Netzangaben& n)
            n.Verlust != 0 || n.Kv != 0 || n.Ruecklauf != 0;
 }
 
-bool ist_tstueck(const TeilRecord& t)
-{
-    return t.Typ >= 1 && t.Typ <= 6;
-}
-
 // One link found from a run of the network.
 struct Speisung {
     Zulauf art;
@@ -87,7 +82,7 @@ class Bildner {
                 if (b == 0)
                     continue;
                 const QString wo = QStringLiteral("Teil %1").arg(t);
-                if (!ist_tstueck(teil)) {
+                if (!Ist_TStueck(teil)) {
                     g.gruende << QStringLiteral("Teil %1 von %2 ist kein T-Stück und kann keinen "
                                                 "Strang anschließen.")
                                      .arg(t)
@@ -275,7 +270,7 @@ class Bildner {
         const StrangRecord& r = P.Straenge[n.nr];
         for (int t = 1; t <= r.Anz_Teile; ++t) {
             const TeilRecord& teil = P.Teile[n.nr][t];
-            if (!ist_tstueck(teil))
+            if (!Ist_TStueck(teil))
                 continue;
             const int b = int(teil.Zusatz.Netz);
             const QString wo = QStringLiteral("Das T-Stück T%1 (Teil %2 von %3)")
@@ -331,6 +326,12 @@ QString Strang_Name(const Projekt& P, int s)
     const QString nummer = QStringLiteral("Strang %1").arg(s);
     const QString name = P.Straenge[s].Strangname.str().simplified();
     return name.isEmpty() || name == nummer ? nummer : QStringLiteral("%1 „%2“").arg(nummer, name);
+}
+
+QString Strang_Kurzname(const Projekt& P, int s)
+{
+    const QString name = P.Straenge[s].Strangname.str().trimmed();
+    return name.isEmpty() ? QString::number(s) : QStringLiteral("%1 %2").arg(s).arg(name);
 }
 
 bool Netz_Vorhanden(const Projekt& P)

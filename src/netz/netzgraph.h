@@ -62,6 +62,8 @@ struct Netzgraph {
 
 // "Strang 3 „Vorlauf Süd“", or "Strang 3" for a run without a name of its own.
 QString Strang_Name(const Projekt& P, int s);
+// "3 Vorlauf Süd", or "3": for tables and the schematic.
+QString Strang_Kurzname(const Projekt& P, int s);
 
 // Whether the project links any runs at all (a root, a continuation, a T-piece, a consumer).
 bool Netz_Vorhanden(const Projekt& P);

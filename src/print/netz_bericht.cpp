@@ -251,11 +251,9 @@ void straenge(Druckrahmen& R, const Projekt& P, const Netzergebnis& e)
                  {QStringLiteral("ΔT"), QStringLiteral("K"), 11200},
                  {QStringLiteral("Inhalt"), QStringLiteral("l"), 12400}};
     for (const Strang_Im_Netz& s : e.straenge) {
-        const QString name = P.Straenge[s.nr].Strangname.str().trimmed();
-        t.zeilen.push_back(
-            {name.isEmpty() ? QString::number(s.nr) : QStringLiteral("%1 %2").arg(s.nr).arg(name),
-             z(s.anfang.p, 4), z(s.anfang.T, 2), z(s.ende.p, 4), z(s.ende.T, 2), z(s.anfang.m, 1),
-             z(s.dp, 4), z(s.dT, 2), z(s.volumen * 1000, 1)});
+        t.zeilen.push_back({Strang_Kurzname(P, s.nr), z(s.anfang.p, 4), z(s.anfang.T, 2),
+                            z(s.ende.p, 4), z(s.ende.T, 2), z(s.anfang.m, 1), z(s.dp, 4),
+                            z(s.dT, 2), z(s.volumen * 1000, 1)});
         t.fett.push_back(false);
     }
     tabelle_drucken(R, t);

@@ -117,11 +117,8 @@ Netzbild Netzbild_Anlegen(const Projekt& P, const Netzgraph& g, const Netzergebn
             continue;
         const Lage l{b.zeilen++, x0, n->ruecklauf ? -1 : 1};
         lage[n->nr] = l;
-        const QString name = P.Straenge[n->nr].Strangname.str().trimmed();
-        b.linien.push_back(
-            {n->nr, l.zeile, x0, l.bei(1),
-             name.isEmpty() ? QString::number(n->nr) : QStringLiteral("%1 %2").arg(n->nr).arg(name),
-             auf_index(n->nr), n->ruecklauf});
+        b.linien.push_back({n->nr, l.zeile, x0, l.bei(1), Strang_Kurzname(P, n->nr),
+                            auf_index(n->nr), n->ruecklauf});
         const auto& liste = kinder[n->nr];
         for (auto it = liste.rbegin(); it != liste.rend(); ++it) {
             const Netzstrang& k = **it;
@@ -403,9 +400,12 @@ Verlauf Netzpfad_Verlauf(const Projekt& P, const Netzgraph& g, const Netzergebni
     }
 
     Verlaufsreihe druck{
-        QStringLiteral("Überdruck [bar]"), Verlaufsachse::Druck, Farbe_Druck, false, {}};
-    Verlaufsreihe temp{
-        QStringLiteral("Temperatur [°C]"), Verlaufsachse::Temperatur, Farbe_Temperatur, false, {}};
+        Verlauf_Reihenname(Verlaufsachse::Druck), Verlaufsachse::Druck, Farbe_Druck, false, {}};
+    Verlaufsreihe temp{Verlauf_Reihenname(Verlaufsachse::Temperatur),
+                       Verlaufsachse::Temperatur,
+                       Farbe_Temperatur,
+                       false,
+                       {}};
     double anfang = 0;
     const auto punkt = [&](double x, const Netzpunkt& z, const QString& name) {
         teilnamen << name;

@@ -34,12 +34,6 @@ const QString Achsentitel[Anzahl_Verlaufsachsen] = {
     QStringLiteral("Höhe [m]"),
 };
 
-QString reihenname(Verlaufsachse a, const QString& verfahren)
-{
-    const QString& t = Achsentitel[int(a)];
-    return verfahren.isEmpty() ? t : QStringLiteral("%1 – %2").arg(t, verfahren);
-}
-
 // A scale with a round step (1, 2 or 5 times a power of ten) covering [lo, hi] in about n steps,
 // at least `mindestspanne` wide around the middle of the values.
 Verlaufsflaeche::Skala skala(double lo, double hi, int n, double mindestspanne = 0)
@@ -106,6 +100,12 @@ void punkt(Druckflaeche& F, int x, int y, int r)
 
 } // namespace
 
+QString Verlauf_Reihenname(Verlaufsachse a, const QString& verfahren)
+{
+    const QString& t = Achsentitel[int(a)];
+    return verfahren.isEmpty() ? t : QStringLiteral("%1 – %2").arg(t, verfahren);
+}
+
 double Verlaufsflaeche::px(double x) const
 {
     return links + (x - xmin) / (xmax - xmin) * (rechts - links);
@@ -126,14 +126,17 @@ Verlauf Verlauf_Bauen(const Projekt& P, int s, const QString& verfahren)
     v.teil_x.assign(x.begin(), x.end());
     if (n == 0)
         return v;
-    Verlaufsreihe druck{
-        reihenname(Verlaufsachse::Druck, verfahren), Verlaufsachse::Druck, Farbe_Druck, false, {}};
-    Verlaufsreihe temp{reihenname(Verlaufsachse::Temperatur, verfahren),
+    Verlaufsreihe druck{Verlauf_Reihenname(Verlaufsachse::Druck, verfahren),
+                        Verlaufsachse::Druck,
+                        Farbe_Druck,
+                        false,
+                        {}};
+    Verlaufsreihe temp{Verlauf_Reihenname(Verlaufsachse::Temperatur, verfahren),
                        Verlaufsachse::Temperatur,
                        Farbe_Temperatur,
                        false,
                        {}};
-    Verlaufsreihe w{reihenname(Verlaufsachse::Geschwindigkeit, verfahren),
+    Verlaufsreihe w{Verlauf_Reihenname(Verlaufsachse::Geschwindigkeit, verfahren),
                     Verlaufsachse::Geschwindigkeit,
                     Farbe_Geschwindigkeit,
                     false,
@@ -199,14 +202,14 @@ void Verlauf_Zweites_Verfahren(Verlauf& v, const Projekt& P, int s, const Strang
         return;
     for (Verlaufsreihe& r : v.reihen)
         if (r.achse != Verlaufsachse::Hoehe) // the heights are entered, not calculated
-            r.name = reihenname(r.achse, Verfahrensname(P.Verfahren));
+            r.name = Verlauf_Reihenname(r.achse, Verfahrensname(P.Verfahren));
     const StrangRecord& r = P.Straenge[s];
-    Verlaufsreihe druck{reihenname(Verlaufsachse::Druck, Verfahrensname(anderes)),
+    Verlaufsreihe druck{Verlauf_Reihenname(Verlaufsachse::Druck, Verfahrensname(anderes)),
                         Verlaufsachse::Druck,
                         Farbe_Druck,
                         true,
                         {}};
-    Verlaufsreihe temp{reihenname(Verlaufsachse::Temperatur, Verfahrensname(anderes)),
+    Verlaufsreihe temp{Verlauf_Reihenname(Verlaufsachse::Temperatur, Verfahrensname(anderes)),
                        Verlaufsachse::Temperatur,
                        Farbe_Temperatur,
                        true,

@@ -48,6 +48,9 @@ struct Verlauf {
     bool leer() const { return teil_x.size() < 2; }
 };
 
+// A curve's legend text: the axis's title with its unit, and the method when one is named.
+QString Verlauf_Reihenname(Verlaufsachse a, const QString& verfahren = QString());
+
 extern const QRgb Farbe_Druck;
 extern const QRgb Farbe_Temperatur;
 extern const QRgb Farbe_Geschwindigkeit;

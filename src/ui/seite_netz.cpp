@@ -149,10 +149,9 @@ enum Verknuepfungsspalte {
     V_Spreizung,
     V_Verlust,
     V_Kv,
-    V_Ruecklauf,
-    V_Anzahl
+    V_Ruecklauf
 };
-enum TStueckspalte { T_Strang, T_Teil, T_Typ, T_Anderer, T_Q2_Eingabe, T_Q2_Netz, T_Anzahl };
+enum TStueckspalte { T_Strang, T_Teil, T_Typ, T_Anderer, T_Q2_Eingabe, T_Q2_Netz };
 
 QTableWidget* tabelle(const QStringList& koepfe)
 {
@@ -200,19 +199,15 @@ bool lesen(const QString& text, Real& v)
     return Zahl_Parsen(t, v);
 }
 
+// A run's number; empty is 0, none.
 bool lesen(const QString& text, std::int32_t& nr)
 {
-    Real v = 0;
-    if (!lesen(text, v) || v < 0 || v != std::floor(v) || v > Max_Straenge)
+    const QString t = text.trimmed();
+    std::int32_t v = 0;
+    if (!t.isEmpty() && (!Ganzzahl_Parsen(t, v) || v < 0 || v > Max_Straenge))
         return false;
-    nr = std::int32_t(v);
+    nr = v;
     return true;
-}
-
-QString strangtext(const Projekt& P, int s)
-{
-    const QString name = P.Straenge[s].Strangname.str().trimmed();
-    return name.isEmpty() ? QString::number(s) : QStringLiteral("%1 %2").arg(s).arg(name);
 }
 
 std::size_t projektabdruck(const Projekt& P)
@@ -411,7 +406,7 @@ void Seite_Netz::tabellen_fuellen()
     for (int s = 1; s <= P.Anzahl_Straenge; ++s) {
         const StrangRecord::Netzangaben& n = P.Straenge[s].Netz;
         const int z = s - 1;
-        Verknuepfungen->setItem(z, V_Strang, fest(strangtext(P, s)));
+        Verknuepfungen->setItem(z, V_Strang, fest(Strang_Kurzname(P, s)));
         Verknuepfungen->setItem(z, V_Weiter, feld(wert(n.Weiter)));
         auto* name = new QTableWidgetItem(n.Verbraucher);
         Verknuepfungen->setItem(z, V_Verbraucher, name);
@@ -423,15 +418,15 @@ void Seite_Netz::tabellen_fuellen()
     int zeilen = 0;
     for (int s = 1; s <= P.Anzahl_Straenge; ++s)
         for (int t = 1; t <= P.Straenge[s].Anz_Teile; ++t)
-            zeilen += P.Teile[s][t].Typ >= 1 && P.Teile[s][t].Typ <= 6;
+            zeilen += Ist_TStueck(P.Teile[s][t]);
     TStuecke->setRowCount(zeilen);
     int z = 0;
     for (int s = 1; s <= P.Anzahl_Straenge; ++s)
         for (int t = 1; t <= P.Straenge[s].Anz_Teile; ++t) {
             const TeilRecord& teil = P.Teile[s][t];
-            if (teil.Typ < 1 || teil.Typ > 6)
+            if (!Ist_TStueck(teil))
                 continue;
-            auto* strang = fest(strangtext(P, s));
+            auto* strang = fest(Strang_Kurzname(P, s));
             strang->setData(Qt::UserRole, s);
             TStuecke->setItem(z, T_Strang, strang);
             auto* nr = fest(QString::number(t), Qt::AlignRight);
@@ -554,19 +549,15 @@ void Seite_Netz::pfad_zeigen()
     QStringList namen;
     Verlauf v;
     if (ergebnis_.berechnet)
-        v = Netzpfad_Verlauf(P, Netz_Bilden(P), ergebnis_, CB_Pfad->currentIndex(), namen);
+        v = Netzpfad_Verlauf(P, graph_, ergebnis_, CB_Pfad->currentIndex(), namen);
     Pfad->Setzen(std::move(v), namen, P.Nachkommastellen);
 }
 
 void Seite_Netz::verwerfen()
 {
     ergebnis_ = {};
-    CB_Pfad->clear();
-    Pfad->Setzen({}, {}, P.Nachkommastellen);
-    teile_zeigen();
-    Verbraucher->setRowCount(0);
-    Straenge->setRowCount(0);
-    L_Pumpe->clear();
+    graph_ = {};
+    ergebnis_zeigen();
 }
 
 void Seite_Netz::Netz_Berechnen_Zeigen()
@@ -583,7 +574,7 @@ void Seite_Netz::Netz_Berechnen_Zeigen()
         Bild->Setzen({}, QStringLiteral("Noch kein Netz."));
         return;
     }
-    const Netzgraph g = Netz_Bilden(P);
+    Netzgraph g = Netz_Bilden(P);
     if (!g.ok()) {
         verwerfen();
         L_Meldung->setText(g.gruende.join(u'\n'));
@@ -591,6 +582,7 @@ void Seite_Netz::Netz_Berechnen_Zeigen()
                              g.gruende.join(u'\n'));
         return;
     }
+    graph_ = std::move(g);
     ergebnis_ = Netz_Berechnen(P, datenordner_);
     if (ergebnis_.berechnet && CB_Armatur->currentIndex() > 0) {
         QStringList fehler;
@@ -605,7 +597,7 @@ void Seite_Netz::Netz_Berechnen_Zeigen()
     }
     L_Meldung->setText(ergebnis_.meldungen.join(u'\n'));
     ergebnis_zeigen();
-    Bild->Setzen(Netzbild_Anlegen(P, g, ergebnis_.berechnet ? &ergebnis_ : nullptr), {});
+    Bild->Setzen(Netzbild_Anlegen(P, graph_, ergebnis_.berechnet ? &ergebnis_ : nullptr), {});
 }
 
 void Seite_Netz::ergebnis_zeigen()
@@ -616,8 +608,8 @@ void Seite_Netz::ergebnis_zeigen()
     const QString gewaehlt = CB_Pfad->currentText();
     CB_Pfad->clear();
     for (std::size_t i = 0; i < e.verbraucher.size(); ++i)
-        CB_Pfad->addItem(QStringLiteral("%1 (%2)").arg(e.verbraucher[i].name,
-                                                       strangtext(P, e.verbraucher[i].strang)));
+        CB_Pfad->addItem(QStringLiteral("%1 (%2)").arg(
+            e.verbraucher[i].name, Strang_Kurzname(P, e.verbraucher[i].strang)));
     CB_Pfad->setCurrentIndex(CB_Pfad->findText(gewaehlt) >= 0 ? CB_Pfad->findText(gewaehlt)
                                                               : e.unguenstigster);
     fuellen_ = false;
@@ -635,7 +627,7 @@ void Seite_Netz::ergebnis_zeigen()
         const bool index = z == e.unguenstigster;
         const QString zellen[] = {index ? c.name + QStringLiteral(" (ungünstigster Strang)")
                                         : c.name,
-                                  strangtext(P, c.strang),
+                                  Strang_Kurzname(P, c.strang),
                                   Tabellenzahl(c.m, 1),
                                   Tabellenzahl(c.verfuegbar, 4),
                                   Tabellenzahl(c.verlust, 4),
@@ -653,7 +645,7 @@ void Seite_Netz::ergebnis_zeigen()
     Straenge->setRowCount(int(e.straenge.size()));
     for (int z = 0; z < int(e.straenge.size()); ++z) {
         const Strang_Im_Netz& s = e.straenge[std::size_t(z)];
-        const QString zellen[] = {strangtext(P, s.nr),
+        const QString zellen[] = {Strang_Kurzname(P, s.nr),
                                   Tabellenzahl(s.anfang.p, 4),
                                   Tabellenzahl(s.anfang.T, 2),
                                   Tabellenzahl(s.ende.p, 4),
@@ -666,12 +658,11 @@ void Seite_Netz::ergebnis_zeigen()
             Straenge->setItem(z, k, fest(zellen[k], k ? Qt::AlignRight : Qt::AlignLeft));
     }
     // The branch flows the network puts in place of the entered ones.
-    const Netzgraph g = Netz_Bilden(P);
     QStringList ersetzt;
     for (int z = 0; z < TStuecke->rowCount(); ++z) {
         const int s = TStuecke->item(z, T_Strang)->data(Qt::UserRole).toInt();
         const int t = TStuecke->item(z, T_Teil)->data(Qt::UserRole).toInt();
-        const Netzstrang* n = g.strang(s);
+        const Netzstrang* n = graph_.strang(s);
         const Strang_Im_Netz* r = e.strang(s);
         if (!n || !r)
             continue;

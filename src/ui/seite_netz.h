@@ -110,6 +110,7 @@ class Seite_Netz : public Seite {
 
     QString datenordner_;
     std::function<void(int)> waehlen_, oeffnen_;
+    Netzgraph graph_; // the network the result belongs to
     Netzergebnis ergebnis_;
     bool fuellen_ = false;
     std::size_t abdruck_ = 0; // the project as last calculated
